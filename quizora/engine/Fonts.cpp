@@ -1,0 +1,52 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace quizora {
+
+QFont FontFor(const QString &family, int pixelSize, int style)
+{
+    QString face = family;
+    if (family == QLatin1String("MS Sans Serif"))
+        face = QStringLiteral("PT Sans");
+    else if (family == QLatin1String("Comic Sans MS"))
+        face = QStringLiteral("Comic Neue");
+    else if (family == QLatin1String("Arial"))
+        face = QStringLiteral("Liberation Sans");
+    else if (family == QLatin1String("Times New Roman"))
+        face = QStringLiteral("Liberation Serif");
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underline);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QColor InfoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    // Only the enabled groups: a disabled control keeps the greyed text of the style.
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace quizora
