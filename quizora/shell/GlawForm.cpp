@@ -150,8 +150,9 @@ TGlawForm::TGlawForm(QWidget *parent) : QMainWindow(parent)
                                    LinkPlace{"Label4", "стр.3", 136, 15}}) {
         auto *link = new QLabel(QString::fromUtf8(place.text), wibor_);
         link->setObjectName(QLatin1String(place.name));
-        link->setGeometry(place.x, 456, 45, 16);
         link->setFont(FontFor(QStringLiteral("MS Sans Serif"), place.px, BoldItalic | Underline));
+        // 45 × 16, grown in height where the font's underline would fall below 16 pixels.
+        link->setGeometry(place.x, 456, 45, std::max(16, QFontMetrics(link->font()).height()));
         SetTextColour(link, clBlack);
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
