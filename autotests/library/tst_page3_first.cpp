@@ -12,8 +12,8 @@ void ShapeRows()
                               << QList<int>{6, 14, 22, 40} << 1 << 33 << 33 << QList<int>{};
     QTest::newRow("TTest212") << "TTest212" << "Тоска по нежности." << "Тоска по нежности." << 20 << 4
                               << QStringList{} << QList<int>{20, 35, 45, 70} << 0 << 44 << 45 << QList<int>{};
-    // 3 to 47 with 46 missing: 46 needs every question at its best but one that gives one
-    // point less, and no question has two answers one point apart at its top.
+    // 3 to 47 without 46: 46 would need one answer a single point below its question's best,
+    // and no question of TTest213 has one.
     QTest::newRow("TTest213") << "TTest213" << "Сфера Вашей деятельности. В чем она?"
                               << "Сфера Вашей деятельности. В чем она?" << 10 << 3 << QStringList{}
                               << QList<int>{18, 34, 256} << 3 << 47 << 44 << QList<int>{};
