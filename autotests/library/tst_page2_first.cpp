@@ -105,7 +105,7 @@ void CaptionRows()
     // Question 3 that follows has no second line at all.
     Caption("TTest115", 3, 1, "Сказав \"Нет проблем!\", сделаете, что просят");
     Caption("TTest115", 3, 2, "Сославшись на занятость, откажете");
-    Caption("TTest115", 3, 3, "Подумав, выполните просьбу лишь отчасти");
+    Caption("TTest115", 3, 3, "Долго подумав, выполните просьбу отчасти");
     Caption("TTest115", 5, 1, "Друзья — это прекрасно: с их помощью", "я многого добиваюсь");
     Caption("TTest115", 5, 2, "Друзья — это хорошо: я без них не могу,", "они выручают меня в трудную минуту");
     Caption("TTest115", 5, 3, "Друзья для меня — всё");
@@ -131,8 +131,10 @@ void CaptionRows()
 
 void PathRows()
 {
-    QTest::newRow("TTest111 the 0-scoring answer everywhere") << "TTest111" << QList<int>{} << 0 << 1;
-    QTest::newRow("TTest111 the 1-scoring answer everywhere") << "TTest111" << QList<int>{} << 24 << 3;
+    QTest::newRow("TTest111 the 0-scoring answer everywhere")
+        << "TTest111" << QList<int>{2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2, 2, 2, 2} << 0 << 1;
+    QTest::newRow("TTest111 the 1-scoring answer everywhere")
+        << "TTest111" << QList<int>{1, 2, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1, 1} << 24 << 3;
     QTest::newRow("TTest111 Да everywhere") << "TTest111" << QList<int>{1} << 18 << 3;
     QTest::newRow("TTest111 Нет everywhere") << "TTest111" << QList<int>{2} << 6 << 2;
 
@@ -142,8 +144,14 @@ void PathRows()
         << "TTest112" << QList<int>{1, 1, 1, 3, 1, 3, 3, 2, 3, 3} << 50 << 3;
     QTest::newRow("TTest112 the first answer everywhere") << "TTest112" << QList<int>{1} << 38 << 2;
     QTest::newRow("TTest112 the middle answer everywhere") << "TTest112" << QList<int>{2} << 41 << 2;
-    QTest::newRow("TTest112 35 with one 5") << "TTest112" << QList<int>{1, 3, 3, 1, 3, 1, 1, 1, 1, 1} << 32 << 1;
-    QTest::newRow("TTest112 43") << "TTest112" << QList<int>{1, 1, 1, 3, 1, 3, 3, 2, 2, 2} << 48 << 3;
+    QTest::newRow("TTest112 two 5s, a 4 and seven 3s give 35")
+        << "TTest112" << QList<int>{1, 1, 2, 1, 3, 1, 1, 1, 1, 1} << 35 << 1;
+    QTest::newRow("TTest112 two 5s, two 4s and six 3s give 36")
+        << "TTest112" << QList<int>{1, 1, 2, 1, 2, 1, 1, 1, 1, 1} << 36 << 2;
+    QTest::newRow("TTest112 six 5s and four 3s give 42")
+        << "TTest112" << QList<int>{1, 1, 1, 3, 1, 3, 1, 1, 1, 1} << 42 << 2;
+    QTest::newRow("TTest112 six 5s, a 4 and three 3s give 43")
+        << "TTest112" << QList<int>{1, 1, 1, 3, 1, 3, 2, 1, 1, 1} << 43 << 3;
 
     QTest::newRow("TTest113 Нет everywhere") << "TTest113" << QList<int>{3} << 0 << 1;
     QTest::newRow("TTest113 Да everywhere") << "TTest113" << QList<int>{1} << 32 << 7;
