@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -47,6 +49,16 @@ void SetBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+}  // namespace quizora
+
+namespace quizora {
+
+void FitToText(QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
 }
 
 }  // namespace quizora

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace quizora {
@@ -28,6 +29,9 @@ QColor ButtonFace();
 
 // Sets the colour in which a widget draws its text.
 void SetTextColour(QWidget *widget, const QColor &colour);
+// Sizes a one-line label to its text (one measurement, no style polish).
+void FitToText(QLabel *label);
+
 // Fills a widget's background with a colour.
 void SetBackground(QWidget *widget, const QColor &colour);
 

@@ -173,7 +173,7 @@ void TTestForm::ShowQuestion()
             continue;
         continuation_[i]->setText(i < static_cast<int>(options.size()) ? Text(options[static_cast<std::size_t>(i)].Continuation)
                                                                        : QString());
-        continuation_[i]->adjustSize();
+        FitToText(continuation_[i]);
     }
     if (!slots_.isEmpty() && isVisible())
         slots_.first()->setFocus();
@@ -189,7 +189,7 @@ void TTestForm::ShowEndScreen()
     for (QLabel *label : continuation_) {
         if (label) {
             label->clear();
-            label->adjustSize();
+            FitToText(label);
         }
     }
     goBtn_->setFocus();

@@ -128,7 +128,7 @@ TGlawForm::TGlawForm(QWidget *parent) : QMainWindow(parent)
         title->setFont(FontFor(QStringLiteral("MS Sans Serif"), entry.FontPx));
         SetTextColour(title, clNavy);
         title->move(entry.X, entry.Top);
-        title->adjustSize();
+        FitToText(title);
         title->setCursor(Qt::PointingHandCursor);
         title->setMouseTracking(true);
         title->installEventFilter(this);

@@ -18,7 +18,7 @@ QLabel *AddLabel(QWidget *parent, const char *name, int x, int y, int px, const 
     label->setTextFormat(Qt::PlainText);
     label->setFont(FontFor(QStringLiteral("MS Sans Serif"), px, Regular));
     label->move(x, y);
-    label->adjustSize();
+    FitToText(label);
     return label;
 }
 

@@ -1,0 +1,397 @@
+// Decoding and encoding single records, from byte fixtures; the Windows-1251 table.
+#include "Cp1251.h"
+#include "TstFixtures.h"
+#include "TstRecord.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace mentrix;
+using fixtures::NumberField;
+using fixtures::Padded;
+using fixtures::TextField;
+using fixtures::ToRecord;
+
+Q_DECLARE_METATYPE(mentrix::RecordField)
+
+namespace {
+
+QByteArray Hex(const char *hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
+
+// The question record of the format's worked example, as its first 26 bytes.
+const char kWorkedExample[] = "01 00 51 02 00 02 00 C4 E0 03 00 CD E5 F2 00 00 00 00 02 00 00 00 00 00 00 00";
+
+TstRecord WorkedExample()
+{
+    TstRecord record;
+    record.Text = "Q";
+    record.Count = 2;
+    record.Answer1 = "Да";
+    record.Answer2 = "Нет";
+    record.Score1 = 2;
+    return record;
+}
+
+
+}  // namespace
+
+class TstRecordTest : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExampleDecodes();
+    void workedExampleEncodes();
+    void smallestRecordOffsets();
+    void numbers_data();
+    void numbers();
+    void fullRecord_data();
+    void fullRecord();
+    void damage_data();
+    void damage();
+    void encodeRefuses_data();
+    void encodeRefuses();
+    void encodeRoundTrip();
+
+    void visibleAnswers_data();
+    void visibleAnswers();
+    void resultApplies_data();
+    void resultApplies();
+    void resultText_data();
+    void resultText();
+
+    void cp1251EveryByteRoundTrips();
+    void cp1251Characters_data();
+    void cp1251Characters();
+    void utf8Refused_data();
+    void utf8Refused();
+};
+
+void TstRecordTest::workedExampleDecodes()
+{
+    // The free bytes after the fields hold junk: the decoder never reads them.
+    const QByteArray bytes = Padded(Hex(kWorkedExample), char(0xA5));
+    const DecodedRecord decoded = DecodeRecord(ToRecord(bytes));
+    QVERIFY(!decoded.damage);
+    QCOMPARE(decoded.record, WorkedExample());
+    QCOMPARE(QString::fromStdString(decoded.record.Answer2), QStringLiteral("Нет"));
+}
+
+void TstRecordTest::workedExampleEncodes()
+{
+    const EncodedRecord encoded = EncodeRecord(WorkedExample());
+    QCOMPARE(encoded.problem, EncodeProblem::None);
+    const QByteArray bytes(reinterpret_cast<const char *>(encoded.bytes.data()), int(encoded.bytes.size()));
+    QCOMPARE(bytes.left(26).toHex(' ').toUpper(), QByteArray(kWorkedExample));
+    QCOMPARE(bytes.mid(26), QByteArray(800 - 26, '\0'));
+}
+
+void TstRecordTest::smallestRecordOffsets()
+{
+    // All texts empty: the ten 2-byte heads at 0, 2, ... 18; each number gets its own value.
+    QByteArray bytes = TextField({}) + NumberField(0x0102) + TextField({}) + TextField({}) + TextField({}) + TextField({})
+                       + NumberField(0x0304) + NumberField(0x0506) + NumberField(0x0708) + NumberField(0x090A);
+    QCOMPARE(bytes.size(), 20);
+    QCOMPARE(bytes.toHex(' '), QByteArray("00 00 02 01 00 00 00 00 00 00 00 00 04 03 06 05 08 07 0a 09"));
+    const DecodedRecord decoded = DecodeRecord(ToRecord(Padded(bytes, char(0xFF))));
+    QVERIFY(!decoded.damage);
+    QCOMPARE(decoded.record.Count, std::int16_t(0x0102));
+    QCOMPARE(decoded.record.Score1, std::int16_t(0x0304));
+    QCOMPARE(decoded.record.Score2, std::int16_t(0x0506));
+    QCOMPARE(decoded.record.Score3, std::int16_t(0x0708));
+    QCOMPARE(decoded.record.Score4, std::int16_t(0x090A));
+    QVERIFY(decoded.record.Text.empty() && decoded.record.Answer4.empty());
+}
+
+void TstRecordTest::numbers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("value");
+    QTest::newRow("FD FF is -3") << Hex("FD FF") << -3;
+    QTest::newRow("FF FF is -1") << Hex("FF FF") << -1;
+    QTest::newRow("00 80 is -32768") << Hex("00 80") << -32768;
+    QTest::newRow("FF 7F is 32767") << Hex("FF 7F") << 32767;
+    QTest::newRow("01 00 is 1, low byte first") << Hex("01 00") << 1;
+    QTest::newRow("00 01 is 256") << Hex("00 01") << 256;
+}
+
+void TstRecordTest::numbers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, value);
+    // The same two bytes as Count and as each score, behind texts of odd lengths.
+    const QByteArray fields = TextField("abc") + bytes + TextField("d") + TextField({}) + TextField("ef") + TextField({})
+                              + bytes + bytes + bytes + bytes;
+    const DecodedRecord decoded = DecodeRecord(ToRecord(Padded(fields)));
+    QVERIFY(!decoded.damage);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(int(decoded.record.Score(k)), value);
+    QCOMPARE(int(decoded.record.Count), value);
+    QCOMPARE(decoded.record.Answer3, std::string("ef"));
+}
+
+void TstRecordTest::fullRecord_data()
+{
+    QTest::addColumn<QList<int>>("lengths");  // of Text, Answer1..Answer4
+    QTest::newRow("780 in the heading") << QList<int>{780, 0, 0, 0, 0};
+    QTest::newRow("780 in the last answer") << QList<int>{0, 0, 0, 0, 780};
+    QTest::newRow("156 in each") << QList<int>{156, 156, 156, 156, 156};
+}
+
+void TstRecordTest::fullRecord()
+{
+    QFETCH(QList<int>, lengths);
+    QByteArray texts[5];
+    for (int i = 0; i < 5; ++i)
+        texts[i] = QByteArray(lengths[i], char('a' + i));
+    const QByteArray fields = TextField(texts[0]) + NumberField(4) + TextField(texts[1]) + TextField(texts[2])
+                              + TextField(texts[3]) + TextField(texts[4]) + NumberField(-1) + NumberField(-2)
+                              + NumberField(-3) + NumberField(-4);
+    QCOMPARE(fields.size(), 800);  // Score4 takes the last two bytes
+    const DecodedRecord decoded = DecodeRecord(ToRecord(fields));
+    QVERIFY(!decoded.damage);
+    QCOMPARE(decoded.record.Answer4.size(), std::size_t(lengths[4]));
+    QCOMPARE(decoded.record.Score4, std::int16_t(-4));
+    QVERIFY(ReadRange(ToRecord(fields)).has_value());
+
+    // The writer accepts the same record and puts it into the same bytes.
+    const EncodedRecord encoded = EncodeRecord(decoded.record);
+    QCOMPARE(encoded.problem, EncodeProblem::None);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800), fields);
+
+    // One byte more anywhere and it does not fit.
+    TstRecord longer = decoded.record;
+    longer.Answer2 += "x";
+    const EncodedRecord refused = EncodeRecord(longer);
+    QCOMPARE(refused.problem, EncodeProblem::TooLong);
+    QCOMPARE(refused.textBytes, std::size_t(781));
+}
+
+void TstRecordTest::damage_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<RecordField>("field");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("heading of length 0xFFFF") << TextField({}, 0xFFFF) << RecordField::Text << 0;
+    QTest::newRow("first answer of length 0xFFFF")
+        << TextField("Q") + NumberField(2) + TextField({}, 0xFFFF) << RecordField::Answer1 << 5;
+    QTest::newRow("last answer of length 0xFFFF") << TextField("Q") + NumberField(2) + TextField("a") + TextField("b")
+                                                          + TextField("c") + TextField({}, 0xFFFF)
+                                                   << RecordField::Answer4 << 14;
+    QTest::newRow("heading one byte too long") << TextField({}, 799) << RecordField::Text << 0;
+    QTest::newRow("heading of 798 leaves no room for Count") << TextField({}, 798) << RecordField::Count << 800;
+    QTest::newRow("texts of 781 bytes push Score4 out") << TextField({}, 781) << RecordField::Score4 << 799;
+    QTest::newRow("texts of 782 bytes push Score4 out") << TextField({}, 782) << RecordField::Score4 << 800;
+    QTest::newRow("texts of 784 bytes push Score3 out") << TextField({}, 784) << RecordField::Score3 << 800;
+    QTest::newRow("texts of 781 bytes spread over answers")
+        << TextField(QByteArray(100, 't')) + NumberField(0) + TextField(QByteArray(681, 'x')) << RecordField::Score4 << 799;
+}
+
+void TstRecordTest::damage()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(RecordField, field);
+    QFETCH(int, offset);
+    // Length heads only: whatever the declared texts would hold is zeros, inside the record.
+    const RecordBytes bytes = ToRecord(Padded(fields.left(800)));
+    const DecodedRecord decoded = DecodeRecord(bytes);
+    QVERIFY(decoded.damage.has_value());
+    QCOMPARE(decoded.damage->field, field);
+    QCOMPARE(int(decoded.damage->offset), offset);
+    QVERIFY(decoded.damage->offset + decoded.damage->needed > 800);
+    QCOMPARE(decoded.record, TstRecord{});  // nothing of a damaged record is used
+
+    // The search's light walk finds the same damage.
+    RecordDamage rangeDamage;
+    QVERIFY(!ReadRange(bytes, &rangeDamage).has_value());
+    QCOMPARE(rangeDamage.field, field);
+    QCOMPARE(int(rangeDamage.offset), offset);
+}
+
+void TstRecordTest::encodeRefuses_data()
+{
+    QTest::addColumn<QString>("answer3");
+    QTest::addColumn<RecordField>("field");
+    QTest::newRow("a character the code page lacks") << QStringLiteral("日本") << RecordField::Answer3;
+    QTest::newRow("an emoji") << QStringLiteral("🙂") << RecordField::Answer3;
+}
+
+void TstRecordTest::encodeRefuses()
+{
+    QFETCH(QString, answer3);
+    QFETCH(RecordField, field);
+    TstRecord record = WorkedExample();
+    record.Answer3 = answer3.toStdString();
+    const EncodedRecord encoded = EncodeRecord(record);
+    QCOMPARE(encoded.problem, EncodeProblem::NotCp1251);
+    QCOMPARE(encoded.field, field);
+    QVERIFY(QString::fromStdString(encoded.Message()).contains(QLatin1String("Answer3")));
+}
+
+void TstRecordTest::encodeRoundTrip()
+{
+    TstRecord record;
+    record.Text = "Ёлка, «ёжик» и № 5 — €";
+    record.Count = -7;
+    record.Answer1 = "Ответ\r\nв две строки";
+    record.Answer2 = std::string("\0x", 2);  // a NUL is a byte like any other
+    record.Answer3 = "Ђђ Ўў Її";
+    record.Answer4 = "";
+    record.Score1 = -32768;
+    record.Score2 = 32767;
+    record.Score3 = -1;
+    record.Score4 = 12345;
+    const EncodedRecord encoded = EncodeRecord(record);
+    QCOMPARE(encoded.problem, EncodeProblem::None);
+    const DecodedRecord decoded = DecodeRecord(encoded.bytes);
+    QVERIFY(!decoded.damage);
+    QCOMPARE(decoded.record, record);
+}
+
+void TstRecordTest::visibleAnswers_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("visible");
+    QTest::newRow("-32768") << -32768 << 2;
+    QTest::newRow("-1") << -1 << 2;
+    QTest::newRow("0") << 0 << 2;
+    QTest::newRow("1") << 1 << 2;
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("4") << 4 << 4;
+    QTest::newRow("5") << 5 << 4;
+    QTest::newRow("32767") << 32767 << 4;
+}
+
+void TstRecordTest::visibleAnswers()
+{
+    QFETCH(int, count);
+    QFETCH(int, visible);
+    QCOMPARE(VisibleAnswers(std::int16_t(count)), visible);
+}
+
+void TstRecordTest::resultApplies_data()
+{
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("below the range") << 10 << 20 << 9 << false;
+    QTest::newRow("the lowest total applies") << 10 << 20 << 10 << true;
+    QTest::newRow("19 applies") << 10 << 20 << 19 << true;
+    QTest::newRow("the bound does not") << 10 << 20 << 20 << false;
+    QTest::newRow("empty range, bound below") << 20 << 10 << 15 << false;
+    QTest::newRow("empty range, bound equal") << 5 << 5 << 5 << false;
+    QTest::newRow("signed: -1 in -5..3") << -5 << 3 << -1 << true;
+    QTest::newRow("signed: -6 below -5..3") << -5 << 3 << -6 << false;
+    QTest::newRow("the whole range holds -32768") << -32768 << 32767 << -32768 << true;
+    QTest::newRow("but never 32767") << -32768 << 32767 << 32767 << false;
+}
+
+void TstRecordTest::resultApplies()
+{
+    QFETCH(int, lowest);
+    QFETCH(int, bound);
+    QFETCH(int, total);
+    QFETCH(bool, applies);
+    const TstRecord record = fixtures::Result(lowest, bound, {"r"});
+    QCOMPARE(ResultApplies(record, total), applies);
+    // The search's light walk reads the same range.
+    const std::optional<RecordRange> range = ReadRange(EncodeRecord(record).bytes);
+    QVERIFY(range.has_value());
+    QCOMPARE(int(range->lowest), lowest);
+    QCOMPARE(int(range->bound), bound);
+}
+
+void TstRecordTest::resultText_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one letter each, the middle two empty") << QStringList{"A", "", "", "D"} << "A   D";
+    QTest::newRow("four empty pieces") << QStringList{"", "", "", ""} << "   ";
+    QTest::newRow("four words") << QStringList{"Вы", "очень", "добрый", "человек."} << "Вы очень добрый человек.";
+    QTest::newRow("spaces inside pieces stay") << QStringList{"a ", " b", "", "c"} << "a   b  c";
+}
+
+void TstRecordTest::resultText()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, text);
+    std::vector<std::string> answers;
+    for (const QString &piece : pieces)
+        answers.push_back(piece.toStdString());
+    QCOMPARE(QString::fromStdString(ResultText(fixtures::Result(0, 1, answers))), text);
+}
+
+void TstRecordTest::cp1251EveryByteRoundTrips()
+{
+    QSet<uint> seen;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t character = Cp1251ToUnicode(std::uint8_t(byte));
+        QVERIFY2(!seen.contains(uint(character)), qPrintable(QString::number(byte, 16)));
+        seen.insert(uint(character));
+        QCOMPARE(UnicodeToCp1251(character), byte);
+        const std::string utf8 = Cp1251ToUtf8(std::string(1, char(byte)));
+        std::string back;
+        QVERIFY(Utf8ToCp1251(utf8, back));
+        QCOMPARE(back, std::string(1, char(byte)));
+        QCOMPARE(QString::fromStdString(utf8).toUcs4(), QList<uint>{uint(character)});
+    }
+}
+
+void TstRecordTest::cp1251Characters_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<uint>("character");
+    QTest::newRow("A") << 0x41 << 0x41u;
+    QTest::newRow("А, first capital") << 0xC0 << 0x0410u;
+    QTest::newRow("Я") << 0xDF << 0x042Fu;
+    QTest::newRow("а") << 0xE0 << 0x0430u;
+    QTest::newRow("я, last byte") << 0xFF << 0x044Fu;
+    QTest::newRow("Ё") << 0xA8 << 0x0401u;
+    QTest::newRow("ё") << 0xB8 << 0x0451u;
+    QTest::newRow("№") << 0xB9 << 0x2116u;
+    QTest::newRow("«") << 0xAB << 0x00ABu;
+    QTest::newRow("»") << 0xBB << 0x00BBu;
+    QTest::newRow("—") << 0x97 << 0x2014u;
+    QTest::newRow("–") << 0x96 << 0x2013u;
+    QTest::newRow("€") << 0x88 << 0x20ACu;
+    QTest::newRow("Ђ, first of the upper half") << 0x80 << 0x0402u;
+    QTest::newRow("ї, last before А") << 0xBF << 0x0457u;
+    QTest::newRow("no-break space") << 0xA0 << 0x00A0u;
+    QTest::newRow("unassigned 0x98 stands for itself") << 0x98 << 0x0098u;
+    QTest::newRow("Ґ") << 0xA5 << 0x0490u;
+    QTest::newRow("ґ") << 0xB4 << 0x0491u;
+}
+
+void TstRecordTest::cp1251Characters()
+{
+    QFETCH(int, byte);
+    QFETCH(uint, character);
+    QCOMPARE(uint(Cp1251ToUnicode(std::uint8_t(byte))), character);
+}
+
+void TstRecordTest::utf8Refused_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("badOffset");
+    QTest::newRow("Japanese after Russian") << QByteArray("Да日") << 4;
+    QTest::newRow("overlong NUL") << QByteArray("\xC0\x80") << 0;
+    QTest::newRow("overlong А") << QByteArray("x\xE0\x90\x90") << 1;
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << 0;
+    QTest::newRow("a stray continuation byte") << QByteArray("ab\x80") << 2;
+    QTest::newRow("cut short") << QByteArray("Ж\xD0") << 2;
+    QTest::newRow("not UTF-8 at all") << QByteArray("\xFF") << 0;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 0;
+}
+
+void TstRecordTest::utf8Refused()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, badOffset);
+    std::string out;
+    std::size_t offset = 999;
+    QVERIFY(!Utf8ToCp1251(utf8.toStdString(), out, &offset));
+    QCOMPARE(int(offset), badOffset);
+}
+
+QTEST_APPLESS_MAIN(TstRecordTest)
+#include "tst_tstrecord.moc"

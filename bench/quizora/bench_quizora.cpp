@@ -1,0 +1,163 @@
+// Opening a test window and building the catalogue, each against a bare Qt baseline with
+// the same number of widgets, measured in the same run. Prints medians and their ratios.
+#include "GlawForm.h"
+#include "LayoutTable.h"
+#include "TestForm.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace quizora;
+
+namespace {
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shows a window and waits for its first paint.
+void ShowAndPaint(QWidget *window)
+{
+    window->show();
+    window->repaint();
+    QCoreApplication::processEvents();
+}
+
+double MedianMicros(int rounds, const std::function<void()> &work)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // The offscreen platform warns about every fixed-size window; the figures are what matter.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg && !message.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const int rounds = 200;
+
+    // Opening a test window: construct, show, first paint, close, release.
+    const TTestDefinition &definition = *BuiltDefinitions()[0];
+    int children = 0;
+    {
+        TTestForm probe(definition, *FindLayout(definition.Key), nullptr);
+        children = static_cast<int>(probe.findChildren<QWidget *>().size());
+    }
+    auto openTest = [&] {
+        auto *form = new TTestForm(definition, *FindLayout(definition.Key), nullptr);
+        ShowAndPaint(form);
+        form->close();
+        form->deleteLater();
+        Settle();
+    };
+    auto openBare = [&] {
+        auto *dialog = new QDialog;
+        dialog->resize(455, 302);
+        for (int i = 0; i < children; ++i)
+            new QWidget(dialog);
+        ShowAndPaint(dialog);
+        dialog->close();
+        dialog->deleteLater();
+        Settle();
+    };
+    // A second baseline: a QDialog with the same kinds of widgets showing the same texts in
+    // the default font and colours, so the figure shows what the window adds to plain Qt.
+    auto openPlain = [&] {
+        auto *dialog = new QDialog;
+        dialog->resize(455, 302);
+        auto *frame = new QGroupBox(QString::fromUtf8(definition.FrameCaption.data(), definition.FrameCaption.size()), dialog);
+        frame->setGeometry(0, 0, 455, 302);
+        auto *question = new QLabel(QString::fromStdString(QuestionLine(1, definition.Questions[0].Text)), frame);
+        question->setWordWrap(true);
+        question->setGeometry(8, 24, 440, 97);
+        new QLabel(QStringLiteral("ТЕСТ ОКОНЧЕН"), frame);
+        new QLabel(frame);
+        new QRadioButton(QStringLiteral("Да"), frame);
+        new QRadioButton(QStringLiteral("Нет"), frame);
+        new QPushButton(QStringLiteral("Далее >>"), frame);
+        new QPushButton(QStringLiteral("На главную"), frame);
+        ShowAndPaint(dialog);
+        dialog->close();
+        dialog->deleteLater();
+        Settle();
+    };
+    // Warm up both, then interleave the measurements so that neither gets a quieter machine.
+    for (int i = 0; i < 20; ++i) {
+        openTest();
+        openBare();
+        openPlain();
+    }
+    double test = 0, bare = 0, plain = 0;
+    for (int block = 0; block < 5; ++block) {
+        test += MedianMicros(rounds / 5, openTest);
+        bare += MedianMicros(rounds / 5, openBare);
+        plain += MedianMicros(rounds / 5, openPlain);
+    }
+    std::printf("test window %s (%d widgets): open to close %.0f us; bare QDialog with %d empty widgets %.0f us, "
+                "ratio %.2f; same widgets and texts in plain Qt %.0f us, ratio %.2f\n",
+                definition.Key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
+
+    // The catalogue: construction to first paint.
+    int labels = 0;
+    QStringList titles;
+    {
+        TGlawForm probe;
+        labels = static_cast<int>(probe.findChildren<QLabel *>().size());
+        for (QLabel *label : probe.findChildren<QLabel *>())
+            titles << label->text();
+    }
+    auto buildCatalogue = [&] {
+        auto *catalogue = new TGlawForm;
+        ShowAndPaint(catalogue);
+        delete catalogue;
+        Settle();
+    };
+    auto buildBare = [&] {
+        auto *window = new QWidget;
+        window->resize(770, 500);
+        for (int i = 0; i < labels; ++i) {
+            auto *label = new QLabel(titles.value(i), window);
+            label->move(8, 40 + 24 * (i % 17));
+        }
+        ShowAndPaint(window);
+        delete window;
+        Settle();
+    };
+    for (int i = 0; i < 10; ++i) {
+        buildCatalogue();
+        buildBare();
+    }
+    double catalogue = 0, window = 0;
+    for (int block = 0; block < 5; ++block) {
+        catalogue += MedianMicros(rounds / 10, buildCatalogue);
+        window += MedianMicros(rounds / 10, buildBare);
+    }
+    std::printf("catalogue (%d labels): construction to first paint %.0f us, bare window %.0f us, ratio %.2f\n",
+                labels, catalogue / 5, window / 5, catalogue / window);
+    return 0;
+}
