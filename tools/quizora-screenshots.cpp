@@ -88,7 +88,19 @@ int main(int argc, char *argv[])
         const QString key = QString::fromUtf8(definition->Key.data(), definition->Key.size());
         if (!keys.isEmpty() && !keys.contains(key))
             continue;
-        ShootTest(dir, *definition, {1, 2});
+        // Questions 1 and 2, and the first question with a continuation line or hidden slots.
+        QList<int> questions{1, 2};
+        for (int n = 3; n <= static_cast<int>(definition->Questions.size()); ++n) {
+            const TQuestion &question = definition->Questions[static_cast<std::size_t>(n - 1)];
+            bool special = question.OptionCount < definition->SlotCount;
+            for (const TAnswerOption &option : question.Options())
+                special = special || !option.Continuation.empty();
+            if (special) {
+                questions << n;
+                break;
+            }
+        }
+        ShootTest(dir, *definition, questions);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -53,7 +54,13 @@ void LayoutFit::fontsAreInstalled()
 {
     // The measurements below mean something only at the fonts the windows really use.
     QCOMPARE(QFontInfo(FontFor(QStringLiteral("MS Sans Serif"), 15)).family(), QStringLiteral("PT Sans"));
-    QCOMPARE(QFontInfo(FontFor(QStringLiteral("Comic Sans MS"), 15)).family(), QStringLiteral("Comic Neue"));
+    // The description's face draws Russian letters itself rather than through a fallback.
+    for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Comic Sans MS")}) {
+        const QFont font = FontFor(family, 15);
+        const QRawFont face = QRawFont::fromFont(font);
+        QVERIFY2(face.supportsCharacter(QChar(u'ж')) && face.supportsCharacter(QChar(u'Ё')), qPrintable(family));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("PT Sans"));
+    }
     QVERIFY(QFontInfo(FontFor(QStringLiteral("MS Sans Serif"), 15)).italic());
     QVERIFY(QFontInfo(FontFor(QStringLiteral("MS Sans Serif"), 15)).bold());
 }

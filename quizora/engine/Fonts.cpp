@@ -14,7 +14,7 @@ QFont FontFor(const QString &family, int pixelSize, int style)
     if (family == QLatin1String("MS Sans Serif"))
         face = QStringLiteral("PT Sans");
     else if (family == QLatin1String("Comic Sans MS"))
-        face = QStringLiteral("Comic Neue");
+        face = QStringLiteral("PT Sans");  // the free comic faces carry no Cyrillic letters
     else if (family == QLatin1String("Arial"))
         face = QStringLiteral("Liberation Sans");
     else if (family == QLatin1String("Times New Roman"))

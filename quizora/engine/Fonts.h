@@ -19,7 +19,7 @@ inline const QColor clBlue{0x00, 0x00, 0xFF};
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3, Underline = 4 };
 
-// "MS Sans Serif" → PT Sans, "Comic Sans MS" → Comic Neue, "Arial" → Liberation Sans,
+// "MS Sans Serif" and "Comic Sans MS" → PT Sans, "Arial" → Liberation Sans,
 // "Times New Roman" → Liberation Serif; the size is a character height in pixels.
 QFont FontFor(const QString &family, int pixelSize, int style = BoldItalic);
 
