@@ -1,0 +1,57 @@
+// "Какая Вы хозяйка?": a choice among four purchases, then eleven questions answered "Да" or
+// "Нет" on the two upper slots of the four.
+#include "TestModel.h"
+
+namespace quizora {
+
+namespace {
+
+// A question of this test past the first: "Да" over "Нет", the lower slots hidden.
+constexpr TQuestion YesNo(std::string_view text, int yes, int no)
+{
+    return TQuestion(text, {O("Да", yes), O("Нет", no)});
+}
+
+constexpr TQuestion kQuestions[] = {
+    TQuestion("Какую из этих вещей Вы купили бы в первую очередь?",
+              {O("Холодильник", 30), O("Телевизор", 5), O("Стиральную машину", 20), O("Пальто", 10)}),
+    YesNo("Часто ли Вы заглядываете в шкаф, чтобы навести в нем порядок?", 20, 10),
+    YesNo("Вы убираете квартиру каждую неделю в один и тот же день?", 20, 5),
+    YesNo("Когда к Вам приходят гости, Вы хлопочете на кухне?", 8, 20),
+    YesNo("Решитесь ли Вы подать гостям подгоревший пирог?", 10, 20),
+    YesNo("Вам нравится обед, который Вы приготовили сами?", 15, 6),
+    YesNo("Составляете ли Вы список покупок, прежде чем идти в магазин?", 20, 3),
+    YesNo("Есть ли у Вас фирменное блюдо?", 15, 8),
+    YesNo("Собираете ли Вы рецепты из журналов?", 12, 6),
+    YesNo("Помогает ли Вам муж по хозяйству?", 12, 6),
+    YesNo("У каждой кастрюли на Вашей кухне есть свое место?", 25, 5),
+    YesNo("Считаете ли Вы, что холодильник — самая нужная вещь в хозяйстве?", 4, 16),
+};
+
+// Totals run from 76 to 225. The last bound lies above every total a byte can hold, so that
+// band takes every total from 185 up.
+constexpr TResultBand kBands[] = {
+    {155,
+     "К сожалению, хозяйка из Вас неважная. К тому же Вы совсем не цените свое время."},
+    {185,
+     "Вы трудолюбивы и хорошо организованы. Если же дома что-то не ладится, то лишь потому, что "
+     "Вы так и не приучили близких к порядку и всё делали сами."},
+    {300,
+     "Ваш дом — само совершенство, и Вы без конца наводите в нем чистоту. Но если уборка стала для "
+     "Вас единственной целью, хорошей хозяйкой Вас назвать трудно. Остановитесь на минуту и "
+     "вспомните, что на свете есть кино и книги."},
+};
+
+}  // namespace
+
+extern const TTestDefinition TTest218 = {
+    .Key = "TTest218",
+    .CatalogueTitle = "Какая Вы хозяйка?",
+    .FrameCaption = "Какая Вы хозяйка?",
+    .Description = "Проверьте свои хозяйственные способности: умеете ли Вы вести дом?",
+    .SlotCount = 4,
+    .Questions = kQuestions,
+    .Bands = kBands,
+};
+
+}  // namespace quizora
