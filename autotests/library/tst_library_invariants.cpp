@@ -93,12 +93,14 @@ void LibraryInvariants::catalogueMatchesDefinitions()
         ++perPage[entry.Page];
         QCOMPARE(entry.Top, 40 + 24 * (entry.Position - 1));
         QVERIFY(FindLayout(entry.Key));
-        if (const TTestDefinition *definition = FindDefinition(entry.Key))
-            QCOMPARE(Q8(definition->CatalogueTitle), Q8(entry.Title));
+        const TTestDefinition *definition = FindDefinition(entry.Key);
+        QVERIFY2(definition, entry.Key.data());
+        QCOMPARE(Q8(definition->CatalogueTitle), Q8(entry.Title));
     }
     QCOMPARE(perPage[1], 17);
     QCOMPARE(perPage[2], 17);
     QCOMPARE(perPage[3], 10);
+    QCOMPARE(static_cast<int>(BuiltDefinitions().size()), 44);
     // The built definitions come in catalogue order.
     std::size_t at = 0;
     for (const TCatalogueEntry &entry : entries) {

@@ -77,6 +77,8 @@ private slots:
     void pageLinks();
     void pageThreeStaysRedThroughLinks();
     void descriptionMoveClearsAllButLink();
+    void everyTitleOpensItsTest_data();
+    void everyTitleOpensItsTest();
     void openTestHidesAndRestores();
     void openSameTestTwice();
     void realModalLoop();
@@ -287,6 +289,40 @@ void CatalogueTests::descriptionMoveClearsAllButLink()
     QCOMPARE(Colour(catalogue_->PageLink(2)), QColor(Qt::red));
 }
 
+void CatalogueTests::everyTitleOpensItsTest_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("title");
+    for (const TCatalogueEntry &entry : CatalogueEntries())
+        QTest::newRow(entry.Label.data()) << Q8(entry.Label) << entry.Page << Q8(entry.Key) << Q8(entry.Title);
+}
+
+void CatalogueTests::everyTitleOpensItsTest()
+{
+    QFETCH(QString, label);
+    QFETCH(int, page);
+    QFETCH(QString, key);
+    QFETCH(QString, title);
+    const TTestDefinition *definition = FindDefinition(key.toStdString());
+    QVERIFY2(definition, "every title of the catalogue has its test");
+    QCOMPARE(Q8(definition->CatalogueTitle), title);
+    QStringList opened;
+    catalogue_->SetModalRunner([&](TTestForm *form) {
+        opened << form->objectName();
+        QCOMPARE(form->GroupBox1()->title(), Q8(definition->FrameCaption));
+        QCOMPARE(form->Run().QuestionNo(), 1);
+    });
+    ClickOn(catalogue_->PageLink(page));
+    QLabel *titleLabel = catalogue_->findChild<QLabel *>(label);
+    QVERIFY(titleLabel->isVisible());
+    MoveOnto(titleLabel);
+    QCOMPARE(catalogue_->Description()->text(), Q8(definition->Description));
+    ClickOn(titleLabel);
+    QCOMPARE(opened, QStringList{key});
+}
+
 void CatalogueTests::openTestHidesAndRestores()
 {
     QStringList opened;
@@ -311,10 +347,10 @@ void CatalogueTests::openTestHidesAndRestores()
     // The window is released once its pending events are handled.
     QTRY_VERIFY(catalogue_->findChildren<TTestForm *>().isEmpty());
 
-    // Page 1's labels and keys differ: Testik3 opens TTest4 when it is built.
+    // Page 1's labels and keys differ: Testik3 opens TTest4.
     opened.clear();
     ClickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik3")));
-    QCOMPARE(opened, FindDefinition("TTest4") ? QStringList{"TTest4"} : QStringList{});
+    QCOMPARE(opened, QStringList{"TTest4"});
 }
 
 void CatalogueTests::openSameTestTwice()

@@ -1,0 +1,1113 @@
+// The four windows driven as a user drives them, with the message box, the clock, the drive
+// list and the working folder replaced by recorders and fixtures.
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Look.h"
+#include "Notices.h"
+#include "Player.h"
+#include "TstFixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <sys/stat.h>
+
+using namespace mentrix;
+using fixtures::Header;
+using fixtures::Native;
+using fixtures::Question;
+using fixtures::Result;
+
+namespace {
+
+struct Message {
+    QString text;
+    MessageKind kind;
+    QString over;  // the objectName of the window the box belongs to
+};
+
+// The services of one player: what it was told, and what it is given.
+class Harness {
+public:
+    Harness()
+    {
+        if (!dir.isValid())
+            qFatal("no temporary folder");
+        working = dir.path();
+        drives = {{QStringLiteral("/"), QString()}};
+    }
+
+    PlayerServices Services()
+    {
+        PlayerServices services;
+        services.ShowMessage = [this](QWidget *parent, const QString &text, MessageKind kind) {
+            messages.push_back({text, kind, parent ? parent->window()->objectName() : QString()});
+            if (duringMessage)
+                duringMessage();
+        };
+        services.ClockMinute = [this] { return minute; };
+        services.Drives = [this] { return drives; };
+        services.WorkingFolder = [this] { return working; };
+        services.Quit = [this] { ++quits; };
+        return services;
+    }
+
+    QStringList Totals() const
+    {
+        QStringList totals;
+        for (const Message &message : messages) {
+            if (message.kind == MessageKind::Total)
+                totals << message.text;
+        }
+        return totals;
+    }
+    QList<Message> Problems() const
+    {
+        QList<Message> problems;
+        for (const Message &message : messages) {
+            if (message.kind == MessageKind::Problem)
+                problems << message;
+        }
+        return problems;
+    }
+
+    QString Write(const QString &name, const std::vector<TstRecord> &records) const
+    {
+        return fixtures::WriteTest(dir.path(), name, records);
+    }
+
+    QTemporaryDir dir;
+    QString working;
+    QList<DriveEntry> drives;
+    int minute = 10;
+    int quits = 0;
+    QList<Message> messages;
+    std::function<void()> duringMessage;
+};
+
+void Click(QAbstractButton *button)
+{
+    QVERIFY(button->isVisible());
+    // An option button takes clicks on its circle and caption only: aim at the circle.
+    const QPoint place = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, place);
+}
+
+// Clicks the item of that name in a list, as the mouse would.
+void ClickItem(QListWidget *list, const QString &name)
+{
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    const QRect place = list->visualItemRect(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+void DoubleClickItem(QListWidget *list, const QString &name)
+{
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    const QPoint centre = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QStringList Items(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// Opens the chooser from the start window, clicks the file and starts the test.
+Form3 *StartTest(Player &player, const QString &fileName)
+{
+    player.Show();
+    Click(player.StartWindow()->Command1());
+    Form2 *chooser = player.Chooser();
+    if (!chooser)
+        return nullptr;
+    ClickItem(chooser->File1(), fileName);
+    Click(chooser->Command1());
+    return player.QuestionWindow();
+}
+
+// The caption a user reads on an option button.
+QString Shown(const QAbstractButton *button)
+{
+    QString text = button->text();
+    return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+QList<bool> OptionsShown(const Form3 *form)
+{
+    QList<bool> shown;
+    for (int k = 1; k <= 4; ++k)
+        shown << form->Option(k)->isVisibleTo(form->Frame1());
+    return shown;
+}
+
+}  // namespace
+
+class PlayerWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void geometryAndCaptions_data();
+    void geometryAndCaptions();
+    void colours_data();
+    void colours();
+    void fonts_data();
+    void fonts();
+    void clockPicksTheNotice_data();
+    void clockPicksTheNotice();
+    void noticesFit_data();
+    void noticesFit();
+    void messageBox();
+
+    void chooserIsCreatedAndReused();
+    void exitClosesEverything();
+    void fileListShowsTestFiles();
+    void folderList();
+    void driveList();
+    void driveNotReady();
+    void clickingAFileShowsItsHeading();
+    void badEntries_data();
+    void badEntries();
+    void startWithNothingChosen();
+    void cancelKeepsTheChoice();
+    void failedStartKeepsTheChooser();
+
+    void flows_data();
+    void flows();
+    void optionVisibility_data();
+    void optionVisibility();
+    void hiddenChoiceIsCleared();
+    void hintLine_data();
+    void hintLine();
+    void focusWhenTheWindowOpens();
+    void questionWindowReused();
+    void closingTheQuestionWindowAbandons();
+    void resultWindowReusedAndNoMatchSaid();
+    void chooserDuringTest();
+    void fileTextsShownPlainly();
+    void damagedOrVanishedDuringTest_data();
+    void damagedOrVanishedDuringTest();
+};
+
+void PlayerWindowsTest::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void PlayerWindowsTest::geometryAndCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");  // empty: the window's client area
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");  // empty: not checked
+
+    QTest::newRow("Form1") << "Form1" << "" << QRect(0, 0, 335, 165) << "Mentrix for Windows v 1.2";
+    QTest::newRow("Form1.Label1") << "Form1" << "Label1" << QRect(48, 8, 241, 25) << " Mentrix for Windows";
+    QTest::newRow("Form1.Label2") << "Form1" << "Label2" << QRect(8, 48, 193, 97) << "";
+    QTest::newRow("Form1.Command1") << "Form1" << "Command1" << QRect(216, 48, 105, 41) << "Выбор теста";
+    QTest::newRow("Form1.Command2") << "Form1" << "Command2" << QRect(216, 104, 105, 41) << "Выход";
+    QTest::newRow("Form2") << "Form2" << "" << QRect(0, 0, 377, 295) << "Выбор теста";
+    QTest::newRow("Form2.Dir1") << "Form2" << "Dir1" << QRect(8, 8, 113, 171) << "";
+    QTest::newRow("Form2.Drive1") << "Form2" << "Drive1" << QRect(8, 200, 113, 21) << "";
+    QTest::newRow("Form2.File1") << "Form2" << "File1" << QRect(136, 8, 137, 201) << "";
+    QTest::newRow("Form2.Command1") << "Form2" << "Command1" << QRect(288, 16, 81, 33) << "Начать тест";
+    QTest::newRow("Form2.Command2") << "Form2" << "Command2" << QRect(288, 64, 81, 33) << "Отмена";
+    QTest::newRow("Form2.Text1") << "Form2" << "Text1" << QRect(8, 232, 361, 57) << "";
+    QTest::newRow("Form3") << "Form3" << "" << QRect(0, 0, 454, 263) << "Заголовок";
+    QTest::newRow("Form3.Label1") << "Form3" << "Label1" << QRect(24, 16, 409, 41) << "Вопрос первый";
+    QTest::newRow("Form3.Frame1") << "Form3" << "Frame1" << QRect(24, 80, 401, 121) << "Выберите вариант ответа";
+    QTest::newRow("Form3.Option1") << "Form3" << "Option1" << QRect(16, 16, 361, 25) << "a";
+    QTest::newRow("Form3.Option2") << "Form3" << "Option2" << QRect(16, 40, 361, 25) << "b";
+    QTest::newRow("Form3.Option3") << "Form3" << "Option3" << QRect(16, 64, 377, 25) << "c";
+    QTest::newRow("Form3.Option4") << "Form3" << "Option4" << QRect(16, 96, 369, 17) << "d";
+    QTest::newRow("Form3.Label2") << "Form3" << "Label2" << QRect(32, 216, 289, 33)
+                                  << "Выберите вариант ответа и нажмите кнопку Далее";
+    QTest::newRow("Form3.Command1") << "Form3" << "Command1" << QRect(360, 216, 81, 33) << "Далее >>";
+    QTest::newRow("Form4") << "Form4" << "" << QRect(0, 0, 421, 213) << "Результаты тестирования";
+    QTest::newRow("Form4.Text1") << "Form4" << "Text1" << QRect(8, 8, 401, 185) << "";
+}
+
+void PlayerWindowsTest::geometryAndCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос первый", 4, {"a", "b", "c", "d"}, {})});
+    Player player(harness.Services());
+    player.Show();
+    QWidget *form = player.StartWindow();
+    if (window == QLatin1String("Form2")) {
+        player.ShowChooser();
+        form = player.Chooser();
+    } else if (window != QLatin1String("Form1")) {
+        QVERIFY(StartTest(player, QStringLiteral("t.tst")));
+        form = player.QuestionWindow();
+        if (window == QLatin1String("Form4")) {
+            Click(player.QuestionWindow()->Command1());
+            form = player.ResultWindow();
+        }
+    }
+    QVERIFY(form);
+    QCOMPARE(form->objectName(), window);
+    QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
+    QVERIFY2(widget, qPrintable(control));
+    if (control.isEmpty()) {
+        QCOMPARE(form->size(), geometry.size());
+        QCOMPARE(form->minimumSize(), form->maximumSize());  // a fixed border
+        QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (caption.isEmpty())
+        return;
+    QString shown;
+    if (control.isEmpty())
+        shown = form->windowTitle();
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown = Shown(button);
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        shown = frame->title();
+    QCOMPARE(shown, caption);
+}
+
+void PlayerWindowsTest::colours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("colour");
+    const int window = QPalette::Window, text = QPalette::WindowText, button = QPalette::Button, base = QPalette::Base,
+              typed = QPalette::Text;
+    QTest::newRow("Form1 background") << "Form1" << "" << window << QColor(0x00C000);
+    QTest::newRow("Form1.Label1 background") << "Form1" << "Label1" << window << QColor(0xFFFF00);
+    QTest::newRow("Form1.Label1 text") << "Form1" << "Label1" << text << QColor(0x0000FF);
+    QTest::newRow("Form1.Label2 background") << "Form1" << "Label2" << window << QColor(0xFFFFC0);
+    QTest::newRow("Form1.Command1") << "Form1" << "Command1" << button << QColor(0xC0FFC0);
+    QTest::newRow("Form1.Command2") << "Form1" << "Command2" << button << QColor(0xFFC0C0);
+    QTest::newRow("Form2 background") << "Form2" << "" << window << QColor(0x0000FF);
+    QTest::newRow("Form2.Dir1") << "Form2" << "Dir1" << base << QColor(0xC0FFFF);
+    QTest::newRow("Form2.Drive1") << "Form2" << "Drive1" << button << QColor(0xFFFFC0);
+    QTest::newRow("Form2.File1") << "Form2" << "File1" << base << QColor(0xC0FFC0);
+    QTest::newRow("Form2.Command1") << "Form2" << "Command1" << button << QColor(0xFFFF00);
+    QTest::newRow("Form2.Command2") << "Form2" << "Command2" << button << QColor(0xFF8000);
+    QTest::newRow("Form2.Text1 background") << "Form2" << "Text1" << base << QColor(0x000080);
+    QTest::newRow("Form2.Text1 text") << "Form2" << "Text1" << typed << QColor(0xFFFF00);
+}
+
+void PlayerWindowsTest::colours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QColor, colour);
+    Harness harness;
+    Player player(harness.Services());
+    QWidget *form = player.StartWindow();
+    if (window == QLatin1String("Form2")) {
+        player.ShowChooser();
+        form = player.Chooser();
+    }
+    QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
+    if (role == QPalette::Window)
+        QVERIFY(widget->autoFillBackground());
+}
+
+void PlayerWindowsTest::fonts_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("boldItalic");
+    QTest::newRow("Form1.Label1: Arial 15.75") << "Form1" << "Label1" << "Liberation Sans" << 15.75 << true;
+    QTest::newRow("Form1.Label2: Arial 9.75") << "Form1" << "Label2" << "Liberation Sans" << 9.75 << true;
+    QTest::newRow("Form1.Command1: Times New Roman 11.25") << "Form1" << "Command1" << "Liberation Serif" << 11.25 << true;
+    QTest::newRow("Form1.Command2: Times New Roman 11.25") << "Form1" << "Command2" << "Liberation Serif" << 11.25 << true;
+    QTest::newRow("Form2.Text1: Times New Roman 11.25") << "Form2" << "Text1" << "Liberation Serif" << 11.25 << true;
+    QTest::newRow("Form2.Command1: the dialog font") << "Form2" << "Command1" << "PT Sans" << 8.0 << false;
+    QTest::newRow("Form2.File1: the dialog font") << "Form2" << "File1" << "PT Sans" << 8.0 << false;
+}
+
+void PlayerWindowsTest::fonts()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(bool, boldItalic);
+    Harness harness;
+    Player player(harness.Services());
+    QWidget *form = player.StartWindow();
+    if (window == QLatin1String("Form2")) {
+        player.ShowChooser();
+        form = player.Chooser();
+    }
+    QWidget *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), boldItalic);
+    QCOMPARE(font.italic(), boldItalic);
+    // The face is installed and is the one drawn, not a fallback.
+    QCOMPARE(QFontInfo(font).family(), face);
+}
+
+void PlayerWindowsTest::clockPicksTheNotice_data()
+{
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<bool>("horoscope");
+    QTest::newRow("minute 0") << 0 << false;
+    QTest::newRow("minute 44") << 44 << false;
+    QTest::newRow("minute 45") << 45 << true;
+    QTest::newRow("minute 59") << 59 << true;
+}
+
+void PlayerWindowsTest::clockPicksTheNotice()
+{
+    QFETCH(int, minute);
+    QFETCH(bool, horoscope);
+    Harness harness;
+    harness.minute = minute;
+    Player player(harness.Services());
+    const QString shown = player.StartWindow()->Label2()->text();
+    QCOMPARE(shown, horoscope ? HoroscopeNotice() : StartNotice());
+    QVERIFY(shown.contains(WebSite()));
+    QVERIFY(HoroscopeNotice() != StartNotice());
+}
+
+void PlayerWindowsTest::noticesFit_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Form1.Label2 design notice") << "Form1.Label2" << StartNotice();
+    QTest::newRow("Form1.Label2 horoscope") << "Form1.Label2" << HoroscopeNotice();
+    QTest::newRow("Form2.Text1 first notice") << "Form2.Text1" << ChooserNotice();
+    QTest::newRow("Form3.Label2 first hint") << "Form3.Label2" << FirstHint();
+    QTest::newRow("Form3.Label2 new tests") << "Form3.Label2" << NewTestsHint();
+    QTest::newRow("Form3.Label2 affiliate") << "Form3.Label2" << AffiliateHint();
+}
+
+void PlayerWindowsTest::noticesFit()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 1)});
+    Player player(harness.Services());
+    player.Show();
+    QWidget *widget = nullptr;
+    QRect room;
+    if (control == QLatin1String("Form1.Label2")) {
+        widget = player.StartWindow()->Label2();
+        room = widget->contentsRect();
+    } else if (control == QLatin1String("Form2.Text1")) {
+        player.ShowChooser();
+        auto *edit = player.Chooser()->Text1();
+        widget = edit;
+        QApplication::processEvents();  // the text box lays out its viewport once shown
+        // The text box's own margins take their share.
+        room = edit->viewport()->rect().adjusted(0, 0, -2 * int(edit->document()->documentMargin()),
+                                                 -2 * int(edit->document()->documentMargin()));
+    } else {
+        QVERIFY(StartTest(player, QStringLiteral("t.tst")));
+        widget = player.QuestionWindow()->Label2();
+        room = widget->contentsRect();
+    }
+    QVERIFY(widget);
+    const QFontMetrics metrics(widget->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+}
+
+void PlayerWindowsTest::messageBox()
+{
+    const auto total = MakeMessageBox(nullptr, QStringLiteral(" 7"), MessageKind::Total);
+    QCOMPARE(total->windowTitle(), QStringLiteral("Mentrix 12"));
+    QCOMPARE(total->text(), QStringLiteral(" 7"));
+    QCOMPARE(total->icon(), QMessageBox::NoIcon);
+    QCOMPARE(total->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(total->buttons().size(), 1);
+    QCOMPARE(total->textFormat(), Qt::PlainText);
+
+    const auto problem = MakeMessageBox(nullptr, QStringLiteral("<b>x.tst</b>"), MessageKind::Problem);
+    QCOMPARE(problem->windowTitle(), QStringLiteral("Mentrix 12"));
+    QCOMPARE(problem->icon(), QMessageBox::Warning);
+    QCOMPARE(problem->buttons().size(), 1);
+    QCOMPARE(problem->textFormat(), Qt::PlainText);
+}
+
+void PlayerWindowsTest::chooserIsCreatedAndReused()
+{
+    Harness harness;
+    QVERIFY(QDir(harness.dir.path()).mkdir(QStringLiteral("sub")));
+    Player player(harness.Services());
+    player.Show();
+    QVERIFY(!player.Chooser());
+    Click(player.StartWindow()->Command1());
+    QPointer<Form2> first = player.Chooser();
+    QVERIFY(first && first->isVisible());
+    DoubleClickItem(first->Dir1(), QStringLiteral("sub"));
+    QCOMPARE(first->CurrentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
+
+    Click(player.StartWindow()->Command1());  // open: brought to the front, not made anew
+    QCOMPARE(player.Chooser(), first.data());
+    QCOMPARE(first->CurrentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
+
+    Click(first->Command2());  // "Отмена"
+    QVERIFY(!player.Chooser());
+    QVERIFY(!first || !first->isVisible());
+    Click(player.StartWindow()->Command1());
+    QVERIFY(player.Chooser());
+    QCOMPARE(player.Chooser()->CurrentFolder(), harness.dir.path());  // the working folder again
+    QCOMPARE(player.Chooser()->Text1()->toPlainText(), ChooserNotice());
+}
+
+void PlayerWindowsTest::exitClosesEverything()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {})});
+    Player player(harness.Services());
+    player.Show();
+    QVERIFY(StartTest(player, QStringLiteral("t.tst")));
+    Click(player.StartWindow()->Command1());
+    QVERIFY(player.Chooser() && player.QuestionWindow());
+    Click(player.StartWindow()->Command2());  // "Выход"
+    QCOMPARE(harness.quits, 1);
+    QVERIFY(!player.Chooser());
+    QVERIFY(!player.QuestionWindow());
+    QVERIFY(!player.StartWindow()->isVisible());
+    QVERIFY(harness.messages.isEmpty());  // no question asked
+}
+
+void PlayerWindowsTest::fileListShowsTestFiles()
+{
+    Harness harness;
+    const QString dir = harness.dir.path();
+    for (const char *name : {"b.tst", "A.TST", "c.Tst", "notes.txt", "d.tst.bak", "tst", ".hidden.tst", "е.tst"})
+        fixtures::WriteBytes(dir, QString::fromUtf8(name), {});
+    QVERIFY(QDir(dir).mkdir(QStringLiteral("folder.tst")));
+    QCOMPARE(::mkfifo(Native(QDir(dir).filePath(QStringLiteral("pipe.tst"))).c_str(), 0600), 0);
+    Player player(harness.Services());
+    player.ShowChooser();
+    QCOMPARE(Items(player.Chooser()->File1()),
+             (QStringList{"A.TST", "b.tst", "c.Tst", "folder.tst", "pipe.tst", "е.tst"}));
+    QVERIFY(harness.messages.isEmpty());  // listing reads nothing
+}
+
+void PlayerWindowsTest::folderList()
+{
+    Harness harness;
+    const QDir top(harness.dir.path());
+    QVERIFY(top.mkpath(QStringLiteral("Бета/inner")));
+    QVERIFY(top.mkpath(QStringLiteral("alpha")));
+    fixtures::WriteBytes(top.filePath(QStringLiteral("Бета")), QStringLiteral("inside.tst"), {});
+    fixtures::WriteBytes(top.path(), QStringLiteral("top.tst"), {});
+    Player player(harness.Services());
+    player.ShowChooser();
+    Form2 *chooser = player.Chooser();
+    // The folder's path, the way up, its subfolders.
+    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.path(), "..", "alpha", "Бета"}));
+    QCOMPARE(Items(chooser->File1()), QStringList{"top.tst"});
+
+    DoubleClickItem(chooser->Dir1(), QStringLiteral("Бета"));
+    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("Бета")));
+    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.filePath(QStringLiteral("Бета")), "..", "inner"}));
+    QCOMPARE(Items(chooser->File1()), QStringList{"inside.tst"});
+
+    // Enter on ".." goes up again.
+    chooser->Dir1()->setCurrentRow(1);
+    QTest::keyClick(chooser->Dir1(), Qt::Key_Return);
+    QCOMPARE(chooser->CurrentFolder(), top.path());
+    QCOMPARE(Items(chooser->File1()), QStringList{"top.tst"});
+
+    // A folder removed after it was listed: said, and the list shows what is there now.
+    QVERIFY(QDir(top.filePath(QStringLiteral("alpha"))).removeRecursively());
+    DoubleClickItem(chooser->Dir1(), QStringLiteral("alpha"));
+    QCOMPARE(chooser->CurrentFolder(), top.path());
+    QCOMPARE(harness.Problems().size(), 1);
+    QVERIFY(harness.Problems().first().text.contains(top.filePath(QStringLiteral("alpha"))));
+    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.path(), "..", "Бета"}));
+}
+
+void PlayerWindowsTest::driveList()
+{
+    Harness harness;
+    const QDir top(harness.dir.path());
+    QVERIFY(top.mkpath(QStringLiteral("c/work/deep")));
+    QVERIFY(top.mkpath(QStringLiteral("d/games")));
+    QVERIFY(top.mkpath(QStringLiteral("cd")));  // "c" is no prefix of "cd"
+    fixtures::WriteBytes(top.filePath(QStringLiteral("d")), QStringLiteral("on-d.tst"), {});
+    harness.drives = {{QStringLiteral("/"), QString()},
+                      {top.filePath(QStringLiteral("c")), QStringLiteral("Система")},
+                      {top.filePath(QStringLiteral("d")), QString()},
+                      {top.filePath(QStringLiteral("cd")), QString()}};
+    harness.working = top.filePath(QStringLiteral("c/work"));
+    Player player(harness.Services());
+    player.ShowChooser();
+    Form2 *chooser = player.Chooser();
+    QComboBox *drives = chooser->Drive1();
+    QCOMPARE(drives->count(), 4);
+    QCOMPARE(drives->itemText(0), QStringLiteral("/"));
+    QCOMPARE(drives->itemText(1), top.filePath(QStringLiteral("c")) + QStringLiteral(" [Система]"));
+    QCOMPARE(drives->currentIndex(), 1);  // the working folder's drive
+    // At a drive's root there is no way up.
+    QCOMPARE(Items(chooser->Dir1()), (QStringList{harness.working, "..", "deep"}));
+    DoubleClickItem(chooser->Dir1(), QStringLiteral("deep"));
+
+    drives->setCurrentIndex(2);
+    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("d")));
+    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.filePath(QStringLiteral("d")), "games"}));
+    QCOMPARE(Items(chooser->File1()), QStringList{"on-d.tst"});
+
+    // Back on the first drive, its current folder is where the list left it.
+    drives->setCurrentIndex(1);
+    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("c/work/deep")));
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void PlayerWindowsTest::driveNotReady()
+{
+    Harness harness;
+    const QString gone = QDir(harness.dir.path()).filePath(QStringLiteral("unplugged"));
+    harness.drives = {{harness.dir.path(), QString()}, {gone, QStringLiteral("USB")}};
+    Player player(harness.Services());
+    player.ShowChooser();
+    Form2 *chooser = player.Chooser();
+    QCOMPARE(chooser->Drive1()->currentIndex(), 0);
+    chooser->Drive1()->setCurrentIndex(1);
+    QCOMPARE(harness.Problems().size(), 1);
+    QVERIFY(harness.Problems().first().text.contains(gone));
+    QCOMPARE(harness.Problems().first().over, QStringLiteral("Form2"));
+    QCOMPARE(chooser->Drive1()->currentIndex(), 0);  // back on the drive shown
+    QCOMPARE(chooser->CurrentFolder(), harness.dir.path());
+}
+
+void PlayerWindowsTest::clickingAFileShowsItsHeading()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("one.tst"), {Header("Первый тест", 1)});
+    harness.Write(QStringLiteral("two.tst"), {Header("Второй тест", 1)});
+    Player player(harness.Services());
+    player.ShowChooser();
+    Form2 *chooser = player.Chooser();
+    QCOMPARE(chooser->Text1()->toPlainText(), ChooserNotice());
+    ClickItem(chooser->File1(), QStringLiteral("one.tst"));
+    QCOMPARE(chooser->Text1()->toPlainText(), QStringLiteral("Первый тест"));
+    QCOMPARE(player.State().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
+    // The arrow keys move the choice as clicks do.
+    QTest::keyClick(chooser->File1(), Qt::Key_Down);
+    QCOMPARE(chooser->Text1()->toPlainText(), QStringLiteral("Второй тест"));
+    QCOMPARE(player.State().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void PlayerWindowsTest::badEntries_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a FIFO") << "fifo" << "не обычный файл";
+    QTest::newRow("a folder") << "folder" << "это папка";
+    QTest::newRow("removed after listing") << "removed" << "не найден";
+    QTest::newRow("a dangling link") << "dangling" << "не найден";
+    QTest::newRow("a damaged heading") << "damaged" << "повреждён";
+}
+
+void PlayerWindowsTest::badEntries()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
+    Harness harness;
+    const QDir dir(harness.dir.path());
+    harness.Write(QStringLiteral("a-good.tst"), {Header("Хороший", 1)});
+    const QString bad = dir.filePath(QStringLiteral("x.tst"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(Native(bad).c_str(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(dir.mkdir(QStringLiteral("x.tst")));
+    else if (kind == QLatin1String("removed"))
+        harness.Write(QStringLiteral("x.tst"), {Header("Удалённый", 1)});
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.tst")), bad));
+    else
+        fixtures::WriteBytes(dir.path(), QStringLiteral("x.tst"), fixtures::TextField("abc", 0xFFFF));
+
+    Player player(harness.Services());
+    player.ShowChooser();
+    Form2 *chooser = player.Chooser();
+    ClickItem(chooser->File1(), QStringLiteral("a-good.tst"));
+    if (kind == QLatin1String("removed"))
+        QVERIFY(QFile::remove(bad));
+    ClickItem(chooser->File1(), QStringLiteral("x.tst"));
+
+    QCOMPARE(harness.messages.size(), 1);
+    const Message message = harness.messages.first();
+    QCOMPARE(message.kind, MessageKind::Problem);
+    QCOMPARE(message.over, QStringLiteral("Form2"));
+    QVERIFY2(message.text.contains(bad) && message.text.contains(words), qPrintable(message.text));
+    // Nothing changed: the good file stays chosen and its heading shown.
+    QCOMPARE(chooser->Text1()->toPlainText(), QStringLiteral("Хороший"));
+    QCOMPARE(player.State().TestFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
+    QVERIFY(player.Chooser());
+}
+
+void PlayerWindowsTest::startWithNothingChosen()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 1)});
+    Player player(harness.Services());
+    player.ShowChooser();
+    Click(player.Chooser()->Command1());
+    QVERIFY(!player.QuestionWindow());
+    QVERIFY(player.Chooser() && player.Chooser()->isVisible());
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void PlayerWindowsTest::cancelKeepsTheChoice()
+{
+    // The chosen file outlives the chooser: the next one can start it without a click.
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("Тест", 1), Question("q", 2, {"a", "b"}, {})});
+    Player player(harness.Services());
+    player.ShowChooser();
+    ClickItem(player.Chooser()->File1(), QStringLiteral("t.tst"));
+    Click(player.Chooser()->Command2());
+    QVERIFY(!player.Chooser());
+    player.ShowChooser();
+    QCOMPARE(player.Chooser()->Text1()->toPlainText(), ChooserNotice());
+    Click(player.Chooser()->Command1());
+    QVERIFY(player.QuestionWindow());
+    QCOMPARE(player.QuestionWindow()->windowTitle(), QStringLiteral("Тест"));
+    QVERIFY(!player.Chooser());
+}
+
+void PlayerWindowsTest::failedStartKeepsTheChooser()
+{
+    Harness harness;
+    const QString path = harness.Write(QStringLiteral("t.tst"), {Header("Тест", 1)});
+    Player player(harness.Services());
+    player.ShowChooser();
+    ClickItem(player.Chooser()->File1(), QStringLiteral("t.tst"));
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(Native(path).c_str(), 0600), 0);  // a FIFO takes its place
+    Click(player.Chooser()->Command1());
+    QCOMPARE(harness.Problems().size(), 1);
+    QVERIFY(harness.Problems().first().text.contains(path));
+    QVERIFY(!player.QuestionWindow());
+    QVERIFY(player.Chooser() && player.Chooser()->isVisible());
+}
+
+void PlayerWindowsTest::flows_data()
+{
+    // Each row: the test file's records, the option clicked at each question (0: none
+    // touched, the choice left as it was), the totals shown, and the result window's text.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QString>("result");
+    // The file for each row is built in flows() from its name.
+    QTest::newRow("small test") << "small" << QList<int>{1, 4, 3} << QStringList{" 2", " 7", " 5", " 5"}
+                                << "Хорошо: 5 и больше. ";
+    QTest::newRow("QuestionCount 0 asks one question") << "count0" << QList<int>{1} << QStringList{" 4", " 4"}
+                                                       << "Четыре   ";
+    QTest::newRow("negative QuestionCount asks one question") << "count-3" << QList<int>{2} << QStringList{"-1", "-1"}
+                                                              << "Минус   ";
+    QTest::newRow("a choice carries over to the next question")
+        << "carry" << QList<int>{2, 0, 0} << QStringList{" 1", " 21", " 321", " 321"} << "Все вторые   ";
+    QTest::newRow("a choice the next question hides is cleared")
+        << "hide" << QList<int>{4, 0, 0} << QStringList{" 8", " 8", " 8", " 8"} << "Восемь   ";
+    QTest::newRow("no choice adds nothing and moves on") << "small" << QList<int>{0, 0, 2} << QStringList{" 0", " 0", " 1", " 1"}
+                                                         << "Мало: до 5. ";
+    QTest::newRow("negative scores lower the total") << "small" << QList<int>{2, 2, 3} << QStringList{"-3", "-4", "-6", "-6"}
+                                                     << "Мало: до 5. ";
+    QTest::newRow("a total equal to Score2 is not selected, to Score1 is")
+        << "small" << QList<int>{1, 3, 1} << QStringList{" 2", " 2", " 5", " 5"} << "Хорошо: 5 и больше. ";
+    QTest::newRow("two matching results: the later wins") << "overlap" << QList<int>{1} << QStringList{" 5", " 5"}
+                                                           << "Второй   ";
+    QTest::newRow("fewer question records than promised") << "short" << QList<int>{1, 1, 2} << QStringList{" 3", " 3", " 3", " 3"}
+                                                          << NoResultText(QStringLiteral("short.tst"), 3);
+    QTest::newRow("no result records") << "noresults" << QList<int>{1} << QStringList{" 1", " 1"}
+                                       << NoResultText(QStringLiteral("noresults.tst"), 1);
+}
+
+void PlayerWindowsTest::flows()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, totals);
+    QFETCH(QString, result);
+
+    std::vector<TstRecord> records;
+    if (name == QLatin1String("small")) {
+        records = {Header("Маленький тест", 3), Question("Первый?", 2, {"Да", "Нет"}, {2, -3}),
+                   Question("Второй?", 4, {"a", "b", "c", "d"}, {1, -1, 0, 5}),
+                   Question("Третий?", 3, {"x", "y", "z"}, {3, 1, -2}),
+                   Result(-100, 5, {"Мало:", "до", "5.", ""}), Result(5, 100, {"Хорошо:", "5 и", "больше.", ""})};
+    } else if (name.startsWith(QLatin1String("count"))) {
+        const int count = name.mid(5).toInt();
+        records = {Header("H", count), Question("Один?", 2, {"Да", "Нет"}, {4, -1}), Result(4, 5, {"Четыре", "", "", ""}),
+                   Result(-1, 0, {"Минус", "", "", ""})};
+    } else if (name == QLatin1String("carry")) {
+        records = {Header("H", 3), Question("1", 2, {"a", "b"}, {0, 1}), Question("2", 3, {"a", "b", "c"}, {0, 20, 0}),
+                   Question("3", 4, {"a", "b", "c", "d"}, {0, 300, 0, 0}), Result(321, 322, {"Все вторые", "", "", ""})};
+    } else if (name == QLatin1String("hide")) {
+        // The hidden fourth score would add 1000 each time if the choice stayed.
+        records = {Header("H", 3), Question("1", 4, {"a", "b", "c", "d"}, {0, 0, 0, 8}),
+                   Question("2", 2, {"a", "b", "c", "d"}, {0, 0, 1000, 1000}),
+                   Question("3", 3, {"a", "b", "c", "d"}, {0, 0, 1000, 1000}), Result(8, 9, {"Восемь", "", "", ""})};
+    } else if (name == QLatin1String("overlap")) {
+        records = {Header("H", 1), Question("1", 2, {"a", "b"}, {5, 0}), Result(0, 10, {"Первый", "", "", ""}),
+                   Result(5, 6, {"Второй", "", "", ""}), Result(6, 10, {"Третий", "", "", ""})};
+    } else if (name == QLatin1String("short")) {
+        records = {Header("H", 3), Question("1", 2, {"a", "b"}, {3, 0})};
+    } else if (name == QLatin1String("noresults")) {
+        records = {Header("H", 1), Question("1", 2, {"a", "b"}, {1, 0})};
+    }
+    Harness harness;
+    harness.Write(name + QStringLiteral(".tst"), records);
+    Player player(harness.Services());
+    player.Show();
+    QPointer<Form3> form = StartTest(player, name + QStringLiteral(".tst"));
+    QVERIFY(form);
+    QVERIFY(!player.Chooser());  // "Начать тест" closes the chooser
+    for (int i = 0; i < clicks.size(); ++i) {
+        QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("question %1").arg(i + 1)));
+        if (clicks[i] > 0)
+            Click(form->Option(clicks[i]));
+        Click(form->Command1());
+    }
+    QCOMPARE(harness.Totals(), totals);
+    QVERIFY(harness.Problems().isEmpty());
+    for (const Message &message : harness.messages)
+        QCOMPARE(message.over, QStringLiteral("Form3"));
+    QVERIFY(!player.QuestionWindow());
+    QVERIFY(!form || !form->isVisible());
+    QVERIFY(player.ResultWindow() && player.ResultWindow()->isVisible());
+    QCOMPARE(player.ResultWindow()->Text1()->toPlainText(), result);
+}
+
+void PlayerWindowsTest::optionVisibility_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<bool>>("shown");
+    const QList<bool> two{true, true, false, false}, three{true, true, true, false}, four{true, true, true, true};
+    QTest::newRow("-32768") << -32768 << two;
+    QTest::newRow("-1") << -1 << two;
+    QTest::newRow("0") << 0 << two;
+    QTest::newRow("1") << 1 << two;
+    QTest::newRow("2") << 2 << two;
+    QTest::newRow("3") << 3 << three;
+    QTest::newRow("4") << 4 << four;
+    QTest::newRow("5") << 5 << four;
+}
+
+void PlayerWindowsTest::optionVisibility()
+{
+    QFETCH(int, count);
+    QFETCH(QList<bool>, shown);
+    // Each question of the row's count follows one with four answers and one with two, so
+    // the answers are shown again after being hidden and hidden after being shown.
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 3), Question("two", 2, {"1", "2", "3", "4"}, {}),
+                                            Question("four", 4, {"1", "2", "3", "4"}, {}),
+                                            Question("row", count, {"A", "B", "C", "D"}, {})});
+    Player player(harness.Services());
+    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, false, false}));
+    Click(form->Command1());
+    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, true}));
+    Click(form->Command1());
+    QCOMPARE(form->Label1()->text(), QStringLiteral("row"));
+    QCOMPARE(OptionsShown(form), shown);
+    // Hidden answers carry their captions too.
+    QCOMPARE(Shown(form->Option(4)), QStringLiteral("D"));
+}
+
+void PlayerWindowsTest::hiddenChoiceIsCleared()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 3), Question("four", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1}),
+                                            Question("two", 2, {"a", "b", "c", "d"}, {0, 0, 0, 100}),
+                                            Question("four again", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1000})});
+    Player player(harness.Services());
+    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    Click(form->Option(4));
+    Click(form->Command1());
+    QVERIFY(!form->Option(4)->isVisibleTo(form->Frame1()));
+    QVERIFY(!form->Option(4)->isChecked());  // not chosen unseen
+    QCOMPARE(form->ChosenOption(), 0);
+    Click(form->Command1());
+    // Shown again, the fourth answer is not chosen again by itself.
+    QVERIFY(form->Option(4)->isVisibleTo(form->Frame1()));
+    QCOMPARE(form->ChosenOption(), 0);
+    Click(form->Command1());
+    QCOMPARE(harness.Totals(), (QStringList{" 1", " 1", " 1", " 1"}));
+}
+
+void PlayerWindowsTest::hintLine_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("hints");  // the hint line after each answer but the last
+    QStringList ten;
+    for (int i = 1; i <= 9; ++i)
+        ten << (i < 6 ? FirstHint() : NewTestsHint());
+    QStringList twelve;
+    for (int i = 1; i <= 11; ++i)
+        twelve << (i < 6 ? FirstHint() : i < 11 ? NewTestsHint() : AffiliateHint());
+    QTest::newRow("10 questions: changes after the 6th answer only") << 10 << ten;
+    QTest::newRow("12 questions: again after the 11th") << 12 << twelve;
+}
+
+void PlayerWindowsTest::hintLine()
+{
+    QFETCH(int, questions);
+    QFETCH(QStringList, hints);
+    std::vector<TstRecord> records = {Header("H", questions)};
+    for (int i = 1; i <= questions; ++i)
+        records.push_back(Question(std::to_string(i), 2, {"a", "b"}, {1, 0}));
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), records);
+    Player player(harness.Services());
+    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    QCOMPARE(form->Label2()->text(), FirstHint());
+    QStringList seen;
+    for (int i = 1; i < questions; ++i) {
+        Click(form->Command1());
+        seen << form->Label2()->text();
+    }
+    QCOMPARE(seen, hints);
+}
+
+void PlayerWindowsTest::focusWhenTheWindowOpens()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {})});
+    Player player(harness.Services());
+    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    QCOMPARE(form->focusWidget(), static_cast<QWidget *>(form->Command1()));
+    QCOMPARE(form->ChosenOption(), 0);
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(!form->Option(k)->isChecked());
+    // The tab order: the button, then the options top to bottom, then the button again.
+    QStringList order;
+    for (QWidget *next = form->Command1()->nextInFocusChain(); next != form->Command1(); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            order << next->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Option1", "Option2", "Option3", "Option4"}));
+    QVERIFY(form->Command1()->isEnabled());
+}
+
+void PlayerWindowsTest::questionWindowReused()
+{
+    std::vector<TstRecord> records = {Header("Первый", 8)};
+    for (int i = 1; i <= 8; ++i)
+        records.push_back(Question("q" + std::to_string(i), 2, {"a", "b"}, {1, 0}));
+    Harness harness;
+    harness.Write(QStringLiteral("a.tst"), records);
+    harness.Write(QStringLiteral("b.tst"), {Header("Второй", 2), Question("b1", 3, {"x", "y", "z"}, {0, 0, 7}),
+                                            Question("b2", 2, {"x", "y"}, {})});
+    Player player(harness.Services());
+    QPointer<Form3> form = StartTest(player, QStringLiteral("a.tst"));
+    QVERIFY(form);
+    Click(form->Option(2));
+    for (int i = 0; i < 6; ++i)
+        Click(form->Command1());
+    QCOMPARE(form->Label2()->text(), NewTestsHint());
+
+    // A second start while the window is open: the same window, set afresh but for the
+    // hint line and the choice.
+    QCOMPARE(StartTest(player, QStringLiteral("b.tst")), form.data());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Второй"));
+    QCOMPARE(form->Label1()->text(), QStringLiteral("b1"));
+    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, false}));
+    QCOMPARE(form->Label2()->text(), NewTestsHint());
+    QCOMPARE(form->ChosenOption(), 2);
+    QCOMPARE(player.State().CurrentQuestion(), 1);
+    QCOMPARE(int(player.State().RunningTotal()), 0);
+    harness.messages.clear();
+    Click(form->Option(3));
+    Click(form->Command1());
+    QCOMPARE(harness.Totals(), QStringList{" 7"});
+}
+
+void PlayerWindowsTest::closingTheQuestionWindowAbandons()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 2, {"a", "b"}, {1, 0}),
+                                            Question("2", 2, {"a", "b"}, {1, 0}), Result(0, 10, {"r", "", "", ""})});
+    Player player(harness.Services());
+    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    Click(form->Option(1));
+    Click(form->Command1());
+    QVERIFY(form->close());  // the close box
+    QVERIFY(!player.QuestionWindow());
+    QVERIFY(!player.State().TestRunning());
+    QVERIFY(!player.ResultWindow());
+    QCOMPARE(harness.Totals(), QStringList{" 1"});
+    // The next start opens a new window at the first question.
+    Form3 *again = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(again);
+    QCOMPARE(again->Label1()->text(), QStringLiteral("1"));
+    QCOMPARE(again->Label2()->text(), FirstHint());
+    QCOMPARE(again->ChosenOption(), 0);
+}
+
+void PlayerWindowsTest::resultWindowReusedAndNoMatchSaid()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("1", 2, {"a", "b"}, {1, 50}),
+                                            Result(0, 10, {"Первый", "результат", "", ""})});
+    Player player(harness.Services());
+    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    Click(form->Option(1));
+    Click(form->Command1());
+    QPointer<Form4> result = player.ResultWindow();
+    QVERIFY(result);
+    QCOMPARE(result->Text1()->toPlainText(), QStringLiteral("Первый результат  "));
+    result->Text1()->setPlainText(QStringLiteral("edited by the user"));  // the user may edit it
+
+    form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    Click(form->Option(2));
+    Click(form->Command1());
+    QCOMPARE(player.ResultWindow(), result.data());  // the open window is reused
+    // No record holds 50: the window says so rather than keeping the earlier text.
+    QCOMPARE(result->Text1()->toPlainText(), NoResultText(QStringLiteral("t.tst"), 50));
+}
+
+void PlayerWindowsTest::chooserDuringTest()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("a.tst"), {Header("A", 2), Question("A1", 2, {"x", "y"}, {1, 0}),
+                                            Question("A2", 2, {"x", "y"}, {10, 0}), Result(11, 12, {"A", "", "", ""})});
+    harness.Write(QStringLiteral("b.tst"), {Header("B", 9), Question("B1", 4, {"p", "q", "r", "s"}, {900, 900, 900, 900}),
+                                            Result(11, 12, {"B", "", "", ""})});
+    Player player(harness.Services());
+    player.Show();
+    Form3 *form = StartTest(player, QStringLiteral("a.tst"));
+    QVERIFY(form);
+    Click(form->Option(1));
+    Click(player.StartWindow()->Command1());
+    ClickItem(player.Chooser()->File1(), QStringLiteral("b.tst"));
+    QCOMPARE(player.Chooser()->Text1()->toPlainText(), QStringLiteral("B"));
+    // The running test goes on with its own file: A's scores, A's questions.
+    Click(form->Command1());
+    QCOMPARE(form->Label1()->text(), QStringLiteral("A2"));
+    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, false, false}));
+    Click(form->Command1());
+    QCOMPARE(harness.Totals(), (QStringList{" 1", " 11", " 11"}));
+    QCOMPARE(player.ResultWindow()->Text1()->toPlainText(), QStringLiteral("A   "));
+    // The next "Начать тест" starts the file clicked last.
+    Click(player.Chooser()->Command1());
+    QVERIFY(player.QuestionWindow());
+    QCOMPARE(player.QuestionWindow()->windowTitle(), QStringLiteral("B"));
+}
+
+void PlayerWindowsTest::fileTextsShownPlainly()
+{
+    const std::string heading = "<b>Жирный?</b> & [*] тест";
+    const std::string question = "<img src=\"x\"> Вопрос &amp; ответ\nвторая строка";
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header(heading, 1),
+                                            Question(question, 4, {"Tom & Jerry", "&Да", "<i>нет</i>", "&&"}, {})});
+    Player player(harness.Services());
+    player.ShowChooser();
+    ClickItem(player.Chooser()->File1(), QStringLiteral("t.tst"));
+    QCOMPARE(player.Chooser()->Text1()->toPlainText(), QString::fromStdString(heading));
+    Click(player.Chooser()->Command1());
+    Form3 *form = player.QuestionWindow();
+    QVERIFY(form);
+    QVERIFY(form->windowHandle());
+    QCOMPARE(form->windowHandle()->title(), QString::fromStdString(heading));  // "[*]" included
+    QCOMPARE(form->Label1()->textFormat(), Qt::PlainText);
+    QCOMPARE(form->Label1()->text(), QString::fromStdString(question));
+    const QStringList answers{"Tom & Jerry", "&Да", "<i>нет</i>", "&&"};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(Shown(form->Option(k)), answers[k - 1]);
+        QVERIFY(form->Option(k)->shortcut().isEmpty());  // no '&' became a mnemonic
+    }
+}
+
+void PlayerWindowsTest::damagedOrVanishedDuringTest_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a damaged question record") << "question" << QStringList{" 1"} << "записи 3";
+    QTest::newRow("a damaged result record") << "result" << QStringList{" 1", " 2", " 2"} << "записи 5";
+    QTest::newRow("the file removed") << "removed" << QStringList{" 1"} << "не найден";
+}
+
+void PlayerWindowsTest::damagedOrVanishedDuringTest()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, totals);
+    QFETCH(QString, words);
+    auto bytes = [](const TstRecord &record) {
+        const EncodedRecord encoded = EncodeRecord(record);
+        return QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800);
+    };
+    const QByteArray damaged = fixtures::Padded(fixtures::TextField({}, 0xFFFF));
+    QByteArray content = bytes(Header("H", 2)) + bytes(Question("1", 2, {"a", "b"}, {1, 0}));
+    content += kind == QLatin1String("question") ? damaged : bytes(Question("2", 2, {"a", "b"}, {1, 0}));
+    content += bytes(Result(0, 10, {"fine", "", "", ""}));
+    if (kind == QLatin1String("result"))
+        content += damaged;
+    Harness harness;
+    const QString path = fixtures::WriteBytes(harness.dir.path(), QStringLiteral("t.tst"), content);
+    Player player(harness.Services());
+    QPointer<Form3> form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    if (kind == QLatin1String("removed"))
+        QVERIFY(QFile::remove(path));
+    Click(form->Option(1));
+    Click(form->Command1());
+    if (form && form->isVisible())
+        Click(form->Command1());
+    QCOMPARE(harness.Totals(), totals);
+    QCOMPARE(harness.Problems().size(), 1);
+    const QString message = harness.Problems().first().text;
+    QVERIFY2(message.contains(path) && message.contains(words), qPrintable(message));
+    // The test is over without a result; nothing stale is shown.
+    QVERIFY(!player.QuestionWindow());
+    QVERIFY(!player.State().TestRunning());
+    QVERIFY(!player.ResultWindow());
+}
+
+QTEST_MAIN(PlayerWindowsTest)
+#include "tst_playerwindows.moc"
