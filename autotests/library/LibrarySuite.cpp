@@ -31,6 +31,28 @@ std::vector<std::vector<int>> ParseScores(const QString &text)
 
 }  // namespace
 
+namespace quizora::checks {
+
+void AddCaptionRows(std::initializer_list<TCaptionRow> rows)
+{
+    for (const TCaptionRow &row : rows) {
+        const QByteArray tag = QByteArray(row.key) + " q" + QByteArray::number(row.question) + " slot "
+                               + QByteArray::number(row.slot);
+        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.question << row.slot
+                                       << QString::fromUtf8(row.caption) << QString::fromUtf8(row.continuation);
+    }
+}
+
+void AddBoundaryRows(std::initializer_list<TBoundaryRow> rows)
+{
+    for (const TBoundaryRow &row : rows) {
+        const QByteArray tag = QByteArray(row.key) + " " + QByteArray::number(row.total);
+        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.total << row.band;
+    }
+}
+
+}  // namespace quizora::checks
+
 // A table that a group leaves without rows has nothing to check.
 #define SKIP_WITHOUT_ROWS()                                                                        \
     if (!QTest::currentDataTag())                                                                  \

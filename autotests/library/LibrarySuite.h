@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <initializer_list>
 
 namespace quizora::checks {
 
@@ -22,5 +23,20 @@ void CaptionRows();
 void PathRows();
 // Columns: key, total, band (1-based; 0 for an empty result).
 void BoundaryRows();
+
+// Rows of the caption and boundary tables given as plain structs.
+struct TCaptionRow {
+    const char *key;
+    int question, slot;
+    const char *caption;
+    const char *continuation = "";
+};
+void AddCaptionRows(std::initializer_list<TCaptionRow> rows);
+
+struct TBoundaryRow {
+    const char *key;
+    int total, band;
+};
+void AddBoundaryRows(std::initializer_list<TBoundaryRow> rows);
 
 }  // namespace quizora::checks

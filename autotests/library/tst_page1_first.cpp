@@ -36,14 +36,9 @@ void ScoreRows()
 
 void CaptionRows()
 {
-    struct Row {
-        const char *key;
-        int question, slot;
-        const char *caption, *continuation;
-    };
     // The captions that stand on the slots exactly as the test prints them, and every
     // option that continues on the label under its slot.
-    static const Row rows[] = {
+    AddCaptionRows({
         {"TTest2", 1, 1, "Да", ""},
         {"TTest2", 2, 1, "Да, в большинстве случаев", ""},
         {"TTest2", 2, 2, "Нет", ""},
@@ -116,12 +111,7 @@ void CaptionRows()
         {"TTest6", 15, 1, "Да", ""},
         {"TTest6", 15, 2, "Нет", ""},
         {"TTest6", 15, 3, "Не знаю", ""},
-    };
-    for (const Row &row : rows) {
-        const QString tag = QStringLiteral("%1 q%2 slot %3").arg(QLatin1String(row.key)).arg(row.question).arg(row.slot);
-        QTest::newRow(qPrintable(tag)) << QString::fromLatin1(row.key) << row.question << row.slot
-                                       << QString::fromUtf8(row.caption) << QString::fromUtf8(row.continuation);
-    }
+    });
 }
 
 void PathRows()
@@ -188,22 +178,14 @@ void PathRows()
 
 void BoundaryRows()
 {
-    struct Row {
-        const char *key;
-        int total, band;
-    };
-    static const Row rows[] = {
+    AddBoundaryRows({
         {"TTest1", 95, 1},  {"TTest1", 100, 2},
         {"TTest2", 22, 1},  {"TTest2", 23, 2},  {"TTest2", 47, 2},  {"TTest2", 48, 3},
         {"TTest4", 12, 1},  {"TTest4", 14, 2},  {"TTest4", 28, 2},  {"TTest4", 30, 3},
         {"TTest5", 9, 1},   {"TTest5", 10, 2},  {"TTest5", 29, 2},  {"TTest5", 30, 3},
         {"TTest6", 45, 1},  {"TTest6", 50, 2},  {"TTest6", 95, 2},  {"TTest6", 100, 3},
         {"TTest7", 59, 1},  {"TTest7", 60, 2},  {"TTest7", 119, 2}, {"TTest7", 120, 3},
-    };
-    for (const Row &row : rows) {
-        const QString tag = QStringLiteral("%1 %2").arg(QLatin1String(row.key)).arg(row.total);
-        QTest::newRow(qPrintable(tag)) << QString::fromLatin1(row.key) << row.total << row.band;
-    }
+    });
 }
 
 }  // namespace quizora::checks

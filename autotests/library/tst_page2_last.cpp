@@ -30,15 +30,9 @@ void ScoreRows()
 
 void CaptionRows()
 {
-    struct Row {
-        const char *key;
-        int question;
-        int slot;
-        const char *caption;
-    };
     // Every caption of TTest123; the quoted ones of TTest125, each at least once and at the
     // slot it belongs to; the three shared captions of TTest126 on its first and last question.
-    static const Row rows[] = {
+    AddCaptionRows({
         {"TTest123", 1, 1, "Да"},
         {"TTest123", 1, 2, "Нет"},
         {"TTest123", 2, 1, "Да"},
@@ -91,13 +85,7 @@ void CaptionRows()
         {"TTest126", 16, 1, "Очень"},
         {"TTest126", 16, 2, "Не особенно"},
         {"TTest126", 16, 3, "Ни в коем случае"},
-    };
-    for (const Row &row : rows) {
-        const QByteArray tag = QByteArray(row.key) + " q" + QByteArray::number(row.question) + " slot "
-                               + QByteArray::number(row.slot);
-        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.question << row.slot
-                                       << QString::fromUtf8(row.caption) << QString();
-    }
+    });
 }
 
 void PathRows()

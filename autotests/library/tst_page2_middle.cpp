@@ -44,13 +44,7 @@ void ScoreRows()
 
 void CaptionRows()
 {
-    struct Row {
-        const char *key;
-        int question, slot;
-        const char *caption;
-        const char *continuation = "";
-    };
-    static const Row rows[] = {
+    AddCaptionRows({
         {"TTest118", 1, 2, "Между 21 и 30"},
         {"TTest118", 2, 3, "Между 30 и 37"},
         {"TTest118", 3, 1, "Нет"},
@@ -110,13 +104,7 @@ void CaptionRows()
         {"TTest122", 10, 1, "Не обращаете никакого внимания"},
         {"TTest122", 10, 2, "Настаиваете, чтобы это прекратилось"},
         {"TTest122", 12, 3, "Вы испытываете противоречивые чувства"},
-    };
-    for (const Row &row : rows) {
-        const QByteArray tag = QByteArray(row.key) + " q" + QByteArray::number(row.question) + " slot "
-                               + QByteArray::number(row.slot);
-        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.question << row.slot
-                                       << QString::fromUtf8(row.caption) << QString::fromUtf8(row.continuation);
-    }
+    });
 }
 
 void PathRows()
@@ -177,11 +165,7 @@ void PathRows()
 
 void BoundaryRows()
 {
-    struct Row {
-        const char *key;
-        int total, band;
-    };
-    static const Row rows[] = {
+    AddBoundaryRows({
         {"TTest117", 30, 1},  {"TTest117", 35, 2},  {"TTest117", 65, 2},
         {"TTest118", 55, 1},  {"TTest118", 60, 2},  {"TTest118", 115, 2}, {"TTest118", 120, 3}, {"TTest118", 125, 3},
         {"TTest119", 45, 1},  {"TTest119", 50, 2},  {"TTest119", 95, 2},  {"TTest119", 100, 3}, {"TTest119", 150, 3},
@@ -189,11 +173,7 @@ void BoundaryRows()
         {"TTest121", 10, 1},  {"TTest121", 12, 2},  {"TTest121", 20, 2},  {"TTest121", 22, 3},  {"TTest121", 30, 3},
         {"TTest122", 12, 1},  {"TTest122", 19, 1},  {"TTest122", 20, 2},  {"TTest122", 27, 2},  {"TTest122", 28, 3},
         {"TTest122", 36, 3},
-    };
-    for (const Row &row : rows) {
-        const QByteArray tag = QByteArray(row.key) + " " + QByteArray::number(row.total);
-        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.total << row.band;
-    }
+    });
 }
 
 }  // namespace quizora::checks

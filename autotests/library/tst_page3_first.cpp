@@ -40,14 +40,8 @@ void ScoreRows()
 
 void CaptionRows()
 {
-    struct Row {
-        const char *key;
-        int question;
-        int slot;
-        const char *caption;
-    };
     // Every caption is one line: no test of this group has continuation labels.
-    static const Row rows[] = {
+    AddCaptionRows({
         {"TTest211", 2, 3, "Смеюсь над ним"},
         {"TTest211", 3, 2, "Заставлю объяснить его поступок"},
         {"TTest211", 3, 3, "Плачу, перестаю разговаривать"},
@@ -124,13 +118,7 @@ void CaptionRows()
         {"TTest215", 8, 3, "Позволяете себе высмеивать \"хобби\""},
         {"TTest215", 9, 3, "Соглашаетесь на свидание"},
         {"TTest215", 10, 1, "Проводите время с друзьями"},
-    };
-    for (const Row &row : rows) {
-        const QByteArray tag = QByteArray(row.key) + " q" + QByteArray::number(row.question) + " slot "
-                               + QByteArray::number(row.slot);
-        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.question << row.slot
-                                       << QString::fromUtf8(row.caption) << QString();
-    }
+    });
 }
 
 void PathRows()
@@ -173,12 +161,7 @@ void PathRows()
 
 void BoundaryRows()
 {
-    struct Row {
-        const char *key;
-        int total;
-        int band;
-    };
-    static const Row rows[] = {
+    AddBoundaryRows({
         {"TTest211", 5, 1},  {"TTest211", 6, 2},  {"TTest211", 13, 2}, {"TTest211", 14, 3},
         {"TTest211", 21, 3}, {"TTest211", 22, 4}, {"TTest211", 39, 4}, {"TTest211", 40, 0},
 
@@ -194,11 +177,7 @@ void BoundaryRows()
 
         {"TTest215", 14, 1}, {"TTest215", 15, 2}, {"TTest215", 26, 2}, {"TTest215", 27, 3},
         {"TTest215", 59, 3}, {"TTest215", 60, 0},
-    };
-    for (const Row &row : rows) {
-        const QByteArray tag = QByteArray(row.key) + " " + QByteArray::number(row.total);
-        QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.total << row.band;
-    }
+    });
 }
 
 }  // namespace quizora::checks

@@ -40,15 +40,9 @@ void ScoreRows()
 
 void CaptionRows()
 {
-    struct Row {
-        const char *key;
-        int question;
-        int slot;
-        const char *caption;
-    };
     // The captions that stand on the slots exactly as the test prints them. No test of this
     // group has continuation labels: every caption is one line.
-    static const Row rows[] = {
+    AddCaptionRows({
         {"TTest216", 1, 2, "Любой ценой"},
         {"TTest216", 2, 1, "Самое малое - двоих"},
         {"TTest216", 2, 2, "Нет"},
@@ -119,12 +113,7 @@ void CaptionRows()
         {"TTest220", 5, 4, "Только после намека"},
         {"TTest220", 8, 1, "Цветы, духи или конфеты"},
         {"TTest220", 8, 3, "Предмет домашнего обихода"},
-    };
-    for (const Row &row : rows) {
-        const QString tag = QStringLiteral("%1 q%2 slot %3").arg(QLatin1String(row.key)).arg(row.question).arg(row.slot);
-        QTest::newRow(qPrintable(tag)) << QString::fromLatin1(row.key) << row.question << row.slot
-                                       << QString::fromUtf8(row.caption) << QString();
-    }
+    });
 }
 
 void PathRows()
@@ -198,12 +187,7 @@ void PathRows()
 
 void BoundaryRows()
 {
-    struct Row {
-        const char *key;
-        int total;
-        int band;
-    };
-    static const Row rows[] = {
+    AddBoundaryRows({
         {"TTest216", 22, 1},  {"TTest216", 23, 2},  {"TTest216", 31, 2},  {"TTest216", 32, 3},
         {"TTest216", 59, 3},  {"TTest216", 60, 0},
         // Below zero the first band; zero itself is not below the first bound.
@@ -217,11 +201,7 @@ void BoundaryRows()
         {"TTest219", 34, 3},  {"TTest219", 35, 4},  {"TTest219", 59, 4},  {"TTest219", 60, 0},
         {"TTest220", 4, 1},   {"TTest220", 5, 2},   {"TTest220", 9, 2},   {"TTest220", 10, 3},
         {"TTest220", 16, 3},  {"TTest220", 17, 4},  {"TTest220", 59, 4},  {"TTest220", 60, 0},
-    };
-    for (const Row &row : rows) {
-        const QString tag = QStringLiteral("%1 %2").arg(QLatin1String(row.key)).arg(row.total);
-        QTest::newRow(qPrintable(tag)) << QString::fromLatin1(row.key) << row.total << row.band;
-    }
+    });
 }
 
 }  // namespace quizora::checks
