@@ -83,7 +83,12 @@ void WindowLeaks::openAndCloseManyTimes()
     QVERIFY(catalogue.findChildren<TTestForm *>().isEmpty());
     // 20 × every test: a leak of one window per opening would be tens of megabytes.
     qInfo("resident memory: %ld KiB before, %ld KiB after %d more openings", before, after, perRound * ROUNDS);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory in quarantine: the resident size says nothing.
+    QSKIP("resident memory is not measured under the address sanitizer");
+#else
     QVERIFY2(after - before < 2048, qPrintable(QStringLiteral("grew by %1 KiB").arg(after - before)));
+#endif
 }
 
 QTEST_MAIN(WindowLeaks)
