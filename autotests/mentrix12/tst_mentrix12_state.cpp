@@ -394,4 +394,4 @@ void ProgramStateTest::totalStaysInRange()
 }
 
 QTEST_APPLESS_MAIN(ProgramStateTest)
-#include "tst_programstate.moc"
+#include "tst_mentrix12_state.moc"

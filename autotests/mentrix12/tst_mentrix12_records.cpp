@@ -394,4 +394,4 @@ void TstRecordTest::utf8Refused()
 }
 
 QTEST_APPLESS_MAIN(TstRecordTest)
-#include "tst_tstrecord.moc"
+#include "tst_mentrix12_records.moc"

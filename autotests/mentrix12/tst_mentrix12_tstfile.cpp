@@ -394,4 +394,4 @@ void TstFileTest::writerRefusesAndWritesNothing()
 }
 
 QTEST_APPLESS_MAIN(TstFileTest)
-#include "tst_tstfile.moc"
+#include "tst_mentrix12_tstfile.moc"

@@ -187,6 +187,7 @@ private slots:
     void driveList();
     void driveNotReady();
     void clickingAFileShowsItsHeading();
+    void focusAloneChoosesNothing();
     void badEntries_data();
     void badEntries();
     void startWithNothingChosen();
@@ -630,6 +631,21 @@ void PlayerWindowsTest::clickingAFileShowsItsHeading()
     QVERIFY(harness.messages.isEmpty());
 }
 
+void PlayerWindowsTest::focusAloneChoosesNothing()
+{
+    // Tabbing into the file list marks its first entry as current; that is no click.
+    Harness harness;
+    harness.Write(QStringLiteral("one.tst"), {Header("Первый тест", 1)});
+    Player player(harness.Services());
+    player.ShowChooser();
+    Form2 *chooser = player.Chooser();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(chooser->File1(), &focusIn);
+    QVERIFY(chooser->File1()->currentItem());
+    QCOMPARE(chooser->Text1()->toPlainText(), ChooserNotice());
+    QVERIFY(player.State().TestFilePath().empty());
+}
+
 void PlayerWindowsTest::badEntries_data()
 {
     QTest::addColumn<QString>("kind");
@@ -756,6 +772,10 @@ void PlayerWindowsTest::flows_data()
                                                           << NoResultText(QStringLiteral("short.tst"), 3);
     QTest::newRow("no result records") << "noresults" << QList<int>{1} << QStringList{" 1", " 1"}
                                        << NoResultText(QStringLiteral("noresults.tst"), 1);
+    QTest::newRow("an empty file: one empty question") << "empty" << QList<int>{1} << QStringList{" 0", " 0"}
+                                                       << NoResultText(QStringLiteral("empty.tst"), 0);
+    QTest::newRow("a header only: its questions are empty") << "header" << QList<int>{2, 1} << QStringList{" 0", " 0", " 0"}
+                                                            << NoResultText(QStringLiteral("header.tst"), 0);
 }
 
 void PlayerWindowsTest::flows()
@@ -790,6 +810,8 @@ void PlayerWindowsTest::flows()
         records = {Header("H", 3), Question("1", 2, {"a", "b"}, {3, 0})};
     } else if (name == QLatin1String("noresults")) {
         records = {Header("H", 1), Question("1", 2, {"a", "b"}, {1, 0})};
+    } else if (name == QLatin1String("header")) {
+        records = {Header("Только заголовок", 2)};
     }
     Harness harness;
     harness.Write(name + QStringLiteral(".tst"), records);
@@ -1110,4 +1132,4 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
 }
 
 QTEST_MAIN(PlayerWindowsTest)
-#include "tst_playerwindows.moc"
+#include "tst_mentrix12_windows.moc"

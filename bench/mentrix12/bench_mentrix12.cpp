@@ -1,0 +1,166 @@
+// bench_mentrix12: the result search over a test file of 100,000 records, timed against a
+// plain sequential read of the same file in the same run. Prints the medians and the ratio.
+#include "TstFile.h"
+#include "TstRecord.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRecords = 100000;
+constexpr int kRounds = 15;
+
+std::string Piece(int seed, std::size_t size)
+{
+    static const char *const words[] = {"Вы", "умеете", "слушать", "и", "находить", "общий", "язык", "с", "людьми,",
+                                        "хотя", "иногда", "торопитесь", "с", "выводами."};
+    std::string text;
+    for (int i = seed; text.size() < size; ++i) {
+        text += words[static_cast<std::size_t>(i) % (sizeof words / sizeof *words)];
+        text += ' ';
+    }
+    return text;
+}
+
+// Header, one question, and 99,998 result records with texts of about 700 bytes. Result i
+// covers the totals (i mod 1000) to (i mod 1000) + 49.
+bool WriteBenchFile(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    std::vector<mentrix::RecordBytes> batch;
+    batch.reserve(1000);
+    bool ok = true;
+    auto flush = [&] {
+        const auto *data = reinterpret_cast<const char *>(batch.data());
+        const std::size_t size = batch.size() * mentrix::kRecordSize;
+        ok = ok && ::write(fd, data, size) == static_cast<ssize_t>(size);
+        batch.clear();
+    };
+    for (int n = 1; n <= kRecords && ok; ++n) {
+        mentrix::TstRecord record;
+        if (n == 1) {
+            record.Text = "Проверка скорости";
+            record.Count = 1;
+        } else if (n == 2) {
+            record.Text = "Единственный вопрос?";
+            record.Count = 2;
+            record.Answer1 = "Да";
+            record.Answer2 = "Нет";
+        } else {
+            // Cyrillic letters take two bytes in UTF-8 and one in the file.
+            record.Answer1 = Piece(n, 300);
+            record.Answer2 = Piece(n + 1, 300);
+            record.Answer3 = Piece(n + 2, 300);
+            record.Answer4 = Piece(n + 3, 200);
+            record.Score1 = static_cast<std::int16_t>(n % 1000);
+            record.Score2 = static_cast<std::int16_t>(n % 1000 + 50);
+        }
+        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(record);
+        if (encoded.problem != mentrix::EncodeProblem::None) {
+            std::fprintf(stderr, "bench_mentrix12: record %d: %s\n", n, encoded.Message().c_str());
+            ok = false;
+            break;
+        }
+        batch.push_back(encoded.bytes);
+        if (batch.size() == batch.capacity())
+            flush();
+    }
+    if (ok && !batch.empty())
+        flush();
+    return ::close(fd) == 0 && ok;
+}
+
+// The baseline: the file read from start to end in 64 KiB blocks, nothing decoded.
+double PlainRead(const std::string &path, long long &bytes)
+{
+    const auto start = Clock::now();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        std::exit(1);
+    static char buffer[65536];
+    bytes = 0;
+    volatile char sink = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        sink = buffer[got - 1];
+        bytes += got;
+    }
+    (void)sink;
+    ::close(fd);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Search(const std::string &path, int total, mentrix::SearchResult &result)
+{
+    const auto start = Clock::now();
+    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::Open(path);
+    if (!file) {
+        std::fprintf(stderr, "bench_mentrix12: %s\n", file.error().Message().c_str());
+        std::exit(1);
+    }
+    mentrix::Outcome<mentrix::SearchResult> found = file->SearchResults(3, total);
+    if (!found) {
+        std::fprintf(stderr, "bench_mentrix12: %s\n", found.error().Message().c_str());
+        std::exit(1);
+    }
+    result = *found;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main()
+{
+    const char *tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_mentrix12_" + std::to_string(::getpid()) + ".tst";
+    if (!WriteBenchFile(path)) {
+        std::fprintf(stderr, "bench_mentrix12: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    long long bytes = 0;
+    PlainRead(path, bytes);  // the page cache holds the file for both from here on
+    std::printf("file: %d records, %lld bytes\n", kRecords, bytes);
+
+    struct Case {
+        const char *name;
+        int total;
+    };
+    // 525 lies in 50 of every 1000 ranges; -1 in none; the search cost hardly depends on it.
+    const Case cases[] = {{"total 525 (5% of the records apply)", 525}, {"total -1 (no record applies)", -1}};
+    for (const Case &c : cases) {
+        std::vector<double> reads, searches;
+        mentrix::SearchResult result;
+        for (int round = 0; round < kRounds; ++round) {
+            reads.push_back(PlainRead(path, bytes));
+            searches.push_back(Search(path, c.total, result));
+        }
+        const double read = Median(reads), search = Median(searches);
+        std::printf("%s: found %s (record %lld of %lld visited)\n", c.name, result.found ? "yes" : "no",
+                    static_cast<long long>(result.record), static_cast<long long>(result.visited));
+        std::printf("  plain sequential read: %8.2f ms (median of %d)\n", read, kRounds);
+        std::printf("  result search:         %8.2f ms (median of %d)\n", search, kRounds);
+        std::printf("  ratio: %.2fx (aim: at most 1.5x)\n", search / read);
+    }
+    ::unlink(path.c_str());
+    return 0;
+}

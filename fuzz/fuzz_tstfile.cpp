@@ -1,0 +1,138 @@
+// Arbitrary bytes as a test file: the record decoder on the first record, every record of
+// the file, the result search against a record-by-record search, and a test taken through
+// the player's state with answers drawn from the bytes.
+#include "ProgramState.h"
+#include "TstFile.h"
+#include "TstRecord.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+void Require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_tstfile: %s\n", what);
+        std::abort();
+    }
+}
+
+// The file the reader opens: an in-memory file reached through /proc, rewritten for each
+// input, so that a run costs no disk writes.
+int ScratchFd()
+{
+    static const int fd = ::memfd_create("fuzz_tstfile", MFD_CLOEXEC);
+    Require(fd >= 0, "cannot create the scratch file");
+    return fd;
+}
+
+const std::string &ScratchPath()
+{
+    static const std::string path = "/proc/self/fd/" + std::to_string(ScratchFd());
+    return path;
+}
+
+void WriteScratch(const std::uint8_t *data, std::size_t size)
+{
+    Require(::ftruncate(ScratchFd(), 0) == 0, "cannot empty the scratch file");
+    Require(::pwrite(ScratchFd(), data, size, 0) == static_cast<ssize_t>(size), "short write to the scratch file");
+}
+
+void CheckRecord(const mentrix::RecordBytes &bytes)
+{
+    const mentrix::DecodedRecord decoded = mentrix::DecodeRecord(bytes);
+    mentrix::RecordDamage damage;
+    const std::optional<mentrix::RecordRange> range = mentrix::ReadRange(bytes, &damage);
+    Require(decoded.damage.has_value() == !range.has_value(), "decoder and range walk disagree on damage");
+    if (decoded.damage) {
+        Require(damage.field == decoded.damage->field && damage.offset == decoded.damage->offset,
+                "decoder and range walk report different damage");
+        Require(decoded.damage->offset + decoded.damage->needed > mentrix::kRecordSize, "damage that fits");
+        return;
+    }
+    Require(range->lowest == decoded.record.Score1 && range->bound == decoded.record.Score2, "range differs from scores");
+    // Every byte has a character, so a whole record encodes back to the bytes of its fields.
+    const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(decoded.record);
+    Require(encoded.problem == mentrix::EncodeProblem::None, "a decoded record does not encode");
+    const std::size_t used = 20 + encoded.textBytes;
+    Require(std::memcmp(encoded.bytes.data(), bytes.data(), used) == 0, "re-encoded fields differ");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    mentrix::RecordBytes first{};
+    std::memcpy(first.data(), data, std::min(size, first.size()));
+    CheckRecord(first);
+
+    WriteScratch(data, size);
+    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::Open(ScratchPath());
+    Require(static_cast<bool>(file), "a regular file does not open");
+    const std::int64_t present = file->RecordsPresent();
+    Require(present == static_cast<std::int64_t>((size + 799) / 800), "records present");
+    // Every record on its own (nullopt where it is damaged), and one past the end.
+    std::vector<std::optional<mentrix::TstRecord>> records;
+    bool damaged = false;
+    for (std::int64_t n = 1; n <= present + 1; ++n) {
+        mentrix::Outcome<mentrix::RecordRead> read = file->Read(n);
+        if (!read) {
+            Require(read.error().problem == mentrix::FileProblem::DamagedRecord && read.error().record == n, "read error");
+            damaged = true;
+            records.emplace_back();
+            continue;
+        }
+        Require(read->endOfFile == (static_cast<std::size_t>(n) * 800 > size), "end of file");
+        records.emplace_back(std::move(read->record));
+    }
+    Require(!records.back() || *records.back() == mentrix::TstRecord{}, "beyond the end is not empty");
+
+    // The one-pass search against the records read one by one, from every start and for a
+    // total taken from the bytes.
+    const int total = size >= 2 ? static_cast<std::int16_t>(data[0] | (data[1] << 8)) : 0;
+    for (std::int64_t start = 1; start <= present + 1; ++start) {
+        mentrix::Outcome<mentrix::SearchResult> result = file->SearchResults(start, total);
+        bool expectDamage = false, found = false;
+        std::string text;
+        for (std::int64_t n = start; n <= present && !expectDamage; ++n) {
+            const std::optional<mentrix::TstRecord> &record = records[static_cast<std::size_t>(n - 1)];
+            expectDamage = !record;
+            if (record && mentrix::ResultApplies(*record, total)) {
+                found = true;
+                text = mentrix::ResultText(*record);
+            }
+        }
+        Require(!result == expectDamage, "search and reads disagree on damage");
+        if (result)
+            Require(result->found == found && result->text == text, "search and reads disagree on the result");
+    }
+
+    // A test taken through the state; answers come from the bytes, the number of steps is
+    // bounded (a header may promise 32767 questions).
+    mentrix::ProgramState state;
+    if (!state.ChooseFile(ScratchPath())) {
+        const auto start = state.StartTest();
+        Require(start == mentrix::ProgramState::Start::Started || (start == mentrix::ProgramState::Start::Failed && damaged),
+                "a readable file does not start");
+        for (std::size_t step = 0; step < 16 && state.TestRunning(); ++step) {
+            state.AddAnswer(size > step ? data[size - 1 - step] % 6 : 0);
+            const auto next = state.NextQuestion();
+            if (next == mentrix::ProgramState::Step::Finished) {
+                const auto result = state.FindResult();
+                Require(result.kind != mentrix::ProgramState::ResultKind::Failed || damaged, "result search failed");
+            }
+        }
+    } else {
+        Require(damaged, "record 1 fails without damage");
+    }
+    return 0;
+}

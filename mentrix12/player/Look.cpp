@@ -1,0 +1,80 @@
+#include "Look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace mentrix {
+
+QString FaceFor(const QString &family)
+{
+    if (family == QLatin1String("Arial"))
+        return QStringLiteral("Liberation Sans");
+    if (family == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    if (family == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("PT Sans");
+    return family;
+}
+
+QFont PlayerFont(const QString &family, qreal points, bool boldItalic)
+{
+    QFont font(FaceFor(family));
+    font.setPointSizeF(points);
+    font.setBold(boldItalic);
+    font.setItalic(boldItalic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont DialogFont() { return PlayerFont(QStringLiteral("MS Sans Serif"), 8.0, false); }
+
+void SetBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    // The enabled groups only: a disabled control keeps the style's greyed text.
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void SetButtonColour(QWidget *button, const QColor &colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+}
+
+void SetFieldColour(QWidget *field, const QColor &colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    field->setPalette(palette);
+}
+
+QString ButtonCaption(const QString &text)
+{
+    QString caption = text;
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return caption;
+}
+
+QString WindowCaption(const QString &text)
+{
+    QString caption = text;
+    caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    return caption;
+}
+
+}  // namespace mentrix

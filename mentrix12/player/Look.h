@@ -1,0 +1,41 @@
+// Geometry, fonts and colours of the player's windows, and the escaping that keeps file
+// texts exactly as written when they become captions.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace mentrix {
+
+// The windows are laid out in twips; 15 twips make one pixel at 96 dots per inch.
+constexpr int Twips(int twips) { return twips / 15; }
+constexpr QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+// The family the window names, mapped to the face that stands in for it here:
+// "Arial" → Liberation Sans, "Times New Roman" → Liberation Serif, "MS Sans Serif" → PT Sans.
+QString FaceFor(const QString &family);
+QFont PlayerFont(const QString &family, qreal points, bool boldItalic);
+// The system's dialog font, for controls that name none: MS Sans Serif 8 pt.
+QFont DialogFont();
+
+// Fills the widget's background (windows, labels) with a colour.
+void SetBackground(QWidget *widget, const QColor &colour);
+// The colour in which the widget draws its text.
+void SetTextColour(QWidget *widget, const QColor &colour);
+// The face colour of a button, or the field colour of a list, a drop-down or a text box.
+void SetButtonColour(QWidget *button, const QColor &colour);
+void SetFieldColour(QWidget *field, const QColor &colour);
+
+// A caption for a button: '&' would mark a mnemonic and vanish, so it is doubled.
+QString ButtonCaption(const QString &text);
+// A window title: "[*]" would be taken for the modified-marker and vanish, so it is doubled.
+QString WindowCaption(const QString &text);
+
+}  // namespace mentrix

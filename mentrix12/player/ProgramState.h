@@ -1,0 +1,95 @@
+// The player's program-wide state and what the windows' handlers do with it, without any
+// window: the file chosen in the chooser with its record 1, and the running test with its own
+// file, question record, counters and total.
+//
+// The running test keeps its own copy of the file path and of the question on screen, so a
+// file clicked in the chooser while a test runs only changes what the next start begins.
+#pragma once
+
+#include "TstFile.h"
+#include "TstRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mentrix {
+
+// What the question window's hint line shows after an answer is submitted.
+enum class HintNotice { Unchanged, NewTests, Affiliate };
+// currentQuestion is the number of the question being answered: from the 6th answer on the
+// notice about new tests, from the 11th on the affiliate notice.
+HintNotice HintAfterAnswer(int currentQuestion);
+
+// The total as the message box shows it: " 7", " 0", "-3".
+std::string TotalText(std::int16_t total);
+
+// The folder and the file name with one separator between, none added when the folder
+// already ends in one (the root "/").
+std::string JoinFolderAndName(const std::string &folder, const std::string &name);
+
+// total + score, held at -32768 and 32767 instead of leaving the 16-bit range.
+std::int16_t AddScore(std::int16_t total, std::int16_t score);
+
+class ProgramState {
+public:
+    // --- the chooser ---
+    // The file chosen last and its record 1 (its heading).
+    const std::string &TestFilePath() const { return testFilePath_; }
+    const TstRecord &CurrentRecord() const { return currentRecord_; }
+
+    // Reads record 1 of the file; on success it becomes the chosen file. On failure nothing
+    // changes and the error says why.
+    std::optional<FileError> ChooseFile(const std::string &path);
+
+    // --- the running test ---
+    enum class Start { NothingChosen, Started, Failed };
+    // Reads the chosen file's header and first question and starts the test afresh. With no
+    // file chosen it does nothing; on failure nothing changes (a running test runs on).
+    Start StartTest(FileError *error = nullptr);
+
+    bool TestRunning() const { return running_; }
+    const std::string &RunningFilePath() const { return runningFilePath_; }
+    const std::string &RunningHeading() const { return runningHeading_; }
+    std::int16_t QuestionCount() const { return questionCount_; }
+    // An int, not 16 bits: after the last of 32767 questions it counts one past.
+    int CurrentQuestion() const { return currentQuestion_; }
+    std::int16_t RunningTotal() const { return runningTotal_; }
+    // The question on screen.
+    const TstRecord &QuestionRecord() const { return questionRecord_; }
+
+    // Adds the score of the chosen option (1 to 4; 0 for none). An option the question does
+    // not show is never scored.
+    void AddAnswer(int chosen);
+
+    enum class Step { NextQuestion, Finished, Failed };
+    // Moves to the next question and reads it. Finished when the last one was answered;
+    // Failed (and the test abandoned) when the next record cannot be read.
+    Step NextQuestion(FileError *error = nullptr);
+
+    enum class ResultKind { Found, NoMatch, Failed };
+    struct Result {
+        ResultKind kind = ResultKind::NoMatch;
+        std::string text;  // Found: the result text
+        FileError error;   // Failed: why
+    };
+    // Searches the result records after the last question for the total and ends the test.
+    Result FindResult();
+
+    // The question window was closed: the test is over without a result.
+    void AbandonTest() { running_ = false; }
+
+private:
+    std::string testFilePath_;
+    TstRecord currentRecord_;
+
+    bool running_ = false;
+    std::string runningFilePath_;
+    std::string runningHeading_;
+    std::int16_t questionCount_ = 0;
+    int currentQuestion_ = 0;
+    std::int16_t runningTotal_ = 0;
+    TstRecord questionRecord_;
+};
+
+}  // namespace mentrix

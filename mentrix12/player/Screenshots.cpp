@@ -1,0 +1,177 @@
+// mentrix12-screenshots OUTPUT_FOLDER: renders every window of the player to PNG, taking a
+// small test from a temporary folder through the chooser, two questions and the result.
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Player.h"
+#include "TstFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+using mentrix::TstRecord;
+
+std::vector<TstRecord> SampleTest()
+{
+    std::vector<TstRecord> records;
+    TstRecord header;
+    header.Text = "Умеете ли Вы отдыхать?";
+    header.Count = 3;
+    records.push_back(header);
+    TstRecord q1;
+    q1.Text = "Вы легко откладываете дела, когда устали?";
+    q1.Count = 2;
+    q1.Answer1 = "Да";
+    q1.Answer2 = "Нет";
+    q1.Score1 = 2;
+    records.push_back(q1);
+    TstRecord q2;
+    q2.Text = "Как Вы чаще всего проводите выходные: дома, на природе, в гостях или за работой, которую не успели "
+              "закончить за неделю?";
+    q2.Count = 4;
+    q2.Answer1 = "Дома, с книгой или фильмом";
+    q2.Answer2 = "На природе, подальше от города";
+    q2.Answer3 = "В гостях у друзей или родных";
+    q2.Answer4 = "За работой";
+    q2.Score1 = 3;
+    q2.Score2 = 3;
+    q2.Score3 = 2;
+    q2.Score4 = -3;
+    records.push_back(q2);
+    TstRecord q3;
+    q3.Text = "Вы спите не меньше семи часов?";
+    q3.Count = 3;
+    q3.Answer1 = "Почти всегда";
+    q3.Answer2 = "Иногда";
+    q3.Answer3 = "Редко";
+    q3.Score1 = 2;
+    q3.Score2 = 1;
+    records.push_back(q3);
+    TstRecord low;
+    low.Answer1 = "Вы почти не умеете отдыхать.";
+    low.Answer2 = "Усталость копится, и её стоит замечать раньше, чем она скажется на здоровье.";
+    low.Answer3 = "Начните с малого: один вечер в неделю без дел.";
+    low.Score1 = -32768;
+    low.Score2 = 4;
+    records.push_back(low);
+    TstRecord high;
+    high.Answer1 = "Вы умеете отдыхать.";
+    high.Answer2 = "Работа и отдых у Вас в равновесии, и близкие это ценят.";
+    high.Answer3 = "Так держать!";
+    high.Score1 = 4;
+    high.Score2 = 32767;
+    records.push_back(high);
+    return records;
+}
+
+bool Save(QWidget *window, const QString &folder, const QString &name)
+{
+    window->show();
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "mentrix12-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: mentrix12-screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir tests;
+    if (!QDir().mkpath(out) || !tests.isValid()) {
+        std::fprintf(stderr, "mentrix12-screenshots: cannot prepare the folders\n");
+        return 1;
+    }
+    QDir(tests.path()).mkdir(QStringLiteral("Архив"));
+    std::string problem;
+    const std::string testPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Отдых.tst"))).toStdString();
+    const std::string otherPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Память.TST"))).toStdString();
+    if (!mentrix::WriteTestFile(testPath, SampleTest(), &problem) || !mentrix::WriteTestFile(otherPath, {}, &problem)) {
+        std::fprintf(stderr, "mentrix12-screenshots: %s\n", problem.c_str());
+        return 1;
+    }
+
+    int minute = 10;
+    mentrix::PlayerServices services;
+    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.ClockMinute = [&minute] { return minute; };
+    services.Drives = [&tests] {
+        return QList<mentrix::DriveEntry>{{QStringLiteral("/"), QString()}, {tests.path(), QStringLiteral("Тесты")}};
+    };
+    services.WorkingFolder = [&tests] { return tests.path(); };
+    services.Quit = [] {};
+
+    bool ok = true;
+    {
+        mentrix::Player player(services);
+        ok &= Save(player.StartWindow(), out, QStringLiteral("Form1"));
+    }
+    minute = 50;
+    mentrix::Player player(services);
+    ok &= Save(player.StartWindow(), out, QStringLiteral("Form1-horoscope"));
+
+    player.ShowChooser();
+    mentrix::Form2 *chooser = player.Chooser();
+    ok &= Save(chooser, out, QStringLiteral("Form2-opened"));
+    const QList<QListWidgetItem *> items = chooser->File1()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
+    if (items.isEmpty()) {
+        std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
+        return 1;
+    }
+    chooser->File1()->setCurrentItem(items.first());
+    ok &= Save(chooser, out, QStringLiteral("Form2"));
+
+    chooser->Command1Click();
+    mentrix::Form3 *question = player.QuestionWindow();
+    if (!question) {
+        std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
+        return 1;
+    }
+    ok &= Save(question, out, QStringLiteral("Form3-two-answers"));
+    question->Option(1)->setChecked(true);
+    question->Command1Click();
+    ok &= Save(question, out, QStringLiteral("Form3-four-answers"));
+
+    // The boxes are children of the question window, which goes when the test ends: each is
+    // rendered and deleted before that.
+    auto totalBox = mentrix::MakeMessageBox(question, QStringLiteral(" 5"), mentrix::MessageKind::Total);
+    ok &= Save(totalBox.get(), out, QStringLiteral("MessageBox"));
+    totalBox.reset();
+    auto problemBox = mentrix::MakeMessageBox(
+        question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.Message()),
+        mentrix::MessageKind::Problem);
+    ok &= Save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
+    problemBox.reset();
+
+    question->Option(2)->setChecked(true);
+    question->Command1Click();
+    question->Command1Click();  // "Иногда" stays chosen: 2 + 3 + 1
+    if (!player.ResultWindow()) {
+        std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
+        return 1;
+    }
+    ok &= Save(player.ResultWindow(), out, QStringLiteral("Form4"));
+    return ok ? 0 : 1;
+}

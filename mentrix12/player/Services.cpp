@@ -1,0 +1,64 @@
+#include "Services.h"
+
+#include "Look.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSet>
+#include <QStorageInfo>
+#include <QTime>
+
+#include <algorithm>
+
+namespace mentrix {
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text, MessageKind kind)
+{
+    auto box = std::make_unique<QMessageBox>(kind == MessageKind::Total ? QMessageBox::NoIcon : QMessageBox::Warning,
+                                             QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setTextFormat(Qt::PlainText);  // file names and texts are shown as they are
+    box->setFont(DialogFont());
+    return box;
+}
+
+QList<DriveEntry> MountedDrives(const QString &workingFolder)
+{
+    const QSet<QByteArray> pseudo = {"proc",   "sysfs",    "devpts",      "devtmpfs",  "cgroup",    "cgroup2",
+                                     "debugfs", "tracefs", "securityfs",  "pstore",    "bpf",       "configfs",
+                                     "fusectl", "mqueue",  "hugetlbfs",   "autofs",    "binfmt_misc", "efivarfs",
+                                     "nsfs",    "rpc_pipefs", "squashfs", "overlay"};
+    const QString workingRoot = QStorageInfo(workingFolder).rootPath();
+    QList<DriveEntry> drives{{QStringLiteral("/"), QString()}};
+    QList<DriveEntry> others;
+    QSet<QString> seen{QStringLiteral("/")};
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (!volume.isValid() || !volume.isReady() || seen.contains(root))
+            continue;
+        const bool onDevice = volume.device().startsWith("/dev/") && !pseudo.contains(volume.fileSystemType());
+        if (!onDevice && root != workingRoot)
+            continue;
+        seen.insert(root);
+        others.push_back({root, volume.name()});
+    }
+    std::sort(others.begin(), others.end(), [](const DriveEntry &a, const DriveEntry &b) { return a.root < b.root; });
+    drives += others;
+    return drives;
+}
+
+PlayerServices PlayerServices::Desktop()
+{
+    PlayerServices services;
+    services.ShowMessage = [](QWidget *parent, const QString &text, MessageKind kind) {
+        MakeMessageBox(parent, text, kind)->exec();
+    };
+    services.ClockMinute = [] { return QTime::currentTime().minute(); };
+    services.WorkingFolder = [] { return QDir::currentPath(); };
+    services.Drives = [] { return MountedDrives(QDir::currentPath()); };
+    services.Quit = [] { QCoreApplication::quit(); };
+    return services;
+}
+
+}  // namespace mentrix

@@ -1,0 +1,294 @@
+#include "TstFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mentrix {
+
+namespace {
+
+static_assert(sizeof(RecordBytes) == kRecordSize, "records lie back to back in a buffer of RecordBytes");
+
+// Records a search reads per system call: 80 records, 64,000 bytes.
+constexpr std::size_t kSearchChunk = 80;
+
+FileError ErrorFor(const std::string &path, int systemError)
+{
+    FileError error;
+    error.path = path;
+    error.systemError = systemError;
+    switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+        error.problem = FileProblem::NotFound;
+        break;
+    case EACCES:
+    case EPERM:
+        error.problem = FileProblem::NoAccess;
+        break;
+    case EISDIR:
+        error.problem = FileProblem::IsDirectory;
+        break;
+    case ENXIO:  // a FIFO with no writer, a device without its driver
+        error.problem = FileProblem::NotRegularFile;
+        break;
+    default:
+        error.problem = FileProblem::OpenFailed;
+        break;
+    }
+    return error;
+}
+
+std::optional<FileError> CheckKind(const std::string &path, const struct stat &st)
+{
+    if (S_ISREG(st.st_mode))
+        return std::nullopt;
+    FileError error;
+    error.path = path;
+    error.problem = S_ISDIR(st.st_mode) ? FileProblem::IsDirectory : FileProblem::NotRegularFile;
+    return error;
+}
+
+// Reads up to size bytes at offset; returns the bytes read (fewer at the end of the file) or
+// -1 on an error.
+ssize_t ReadAt(int fd, std::uint8_t *buffer, std::size_t size, std::int64_t offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+}  // namespace
+
+std::string FileError::Message() const
+{
+    const std::string name = "«" + path + "»";
+    const std::string number = std::to_string(record);
+    switch (problem) {
+    case FileProblem::NotFound:
+        return "Файл " + name + " не найден: возможно, он удалён или переименован.";
+    case FileProblem::NoAccess:
+        return "Нет доступа к файлу " + name + ": его нельзя прочитать.";
+    case FileProblem::IsDirectory:
+        return name + " — это папка, а не файл теста.";
+    case FileProblem::NotRegularFile:
+        return name + " — не обычный файл (канал, устройство или сокет), его нельзя открыть как файл теста.";
+    case FileProblem::OpenFailed:
+        return "Не удалось открыть файл " + name + " (системная ошибка " + std::to_string(systemError) + ").";
+    case FileProblem::ReadFailed:
+        return "Не удалось прочитать запись " + number + " файла " + name + " (системная ошибка "
+               + std::to_string(systemError) + ").";
+    case FileProblem::DamagedRecord: {
+        const bool text = damage.field == RecordField::Text
+                          || (damage.field >= RecordField::Answer1 && damage.field <= RecordField::Answer4);
+        return "Файл " + name + " повреждён: в записи " + number + (text ? " длина текста поля " : " поле ")
+               + FieldName(damage.field) + (text ? " выходит за пределы записи" : " не помещается в запись")
+               + " (800 байт).";
+    }
+    }
+    return {};
+}
+
+Outcome<TstFile> TstFile::Open(const std::string &path)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return ErrorFor(path, ENOENT);
+    // Look before opening: opening a FIFO for reading would wait for a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return ErrorFor(path, errno);
+    if (auto wrong = CheckKind(path, st))
+        return *wrong;
+    // O_NONBLOCK closes the race in which a FIFO takes the file's place after the look; for
+    // a regular file it changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return ErrorFor(path, errno);
+    if (::fstat(fd, &st) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        return ErrorFor(path, saved);
+    }
+    if (auto wrong = CheckKind(path, st)) {
+        ::close(fd);
+        return *wrong;
+    }
+    return TstFile(fd, path, static_cast<std::int64_t>(st.st_size));
+}
+
+TstFile::TstFile(TstFile &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), size_(other.size_)
+{
+}
+
+TstFile &TstFile::operator=(TstFile &&other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+TstFile::~TstFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::int64_t TstFile::RecordsPresent() const
+{
+    const auto record = static_cast<std::int64_t>(kRecordSize);
+    return (size_ + record - 1) / record;
+}
+
+bool TstFile::ReadRecords(std::int64_t first, std::size_t count, std::uint8_t *buffer, FileError &error)
+{
+    const auto record = static_cast<std::int64_t>(kRecordSize);
+    const std::size_t size = count * kRecordSize;
+    // Callers keep first within the records present, so the offset stays below the size.
+    const std::int64_t offset = (first - 1) * record;
+    const std::int64_t wanted = std::min<std::int64_t>(static_cast<std::int64_t>(size), size_ - offset);
+    const ssize_t got = wanted > 0 ? ReadAt(fd_, buffer, static_cast<std::size_t>(wanted), offset) : 0;
+    if (got < 0) {
+        error = ErrorFor(path_, errno);
+        error.problem = FileProblem::ReadFailed;
+        error.record = first;
+        return false;
+    }
+    // Past the end of the file (or of what it still holds, had it shrunk since it was
+    // opened) the records read as zeros.
+    std::memset(buffer + got, 0, size - static_cast<std::size_t>(got));
+    return true;
+}
+
+Outcome<RecordRead> TstFile::Read(std::int64_t n)
+{
+    RecordRead read;
+    const auto record = static_cast<std::int64_t>(kRecordSize);
+    if (n < 1 || n > RecordsPresent()) {
+        read.endOfFile = true;
+        return read;
+    }
+    RecordBytes bytes{};
+    const std::int64_t offset = (n - 1) * record;
+    const auto wanted = static_cast<std::size_t>(std::min(record, size_ - offset));
+    const ssize_t got = ReadAt(fd_, bytes.data(), wanted, offset);
+    if (got < 0) {
+        FileError error = ErrorFor(path_, errno);
+        error.problem = FileProblem::ReadFailed;
+        error.record = n;
+        return error;
+    }
+    read.endOfFile = static_cast<std::size_t>(got) < kRecordSize;
+    DecodedRecord decoded = DecodeRecord(bytes);
+    if (decoded.damage) {
+        FileError error;
+        error.problem = FileProblem::DamagedRecord;
+        error.path = path_;
+        error.record = n;
+        error.damage = *decoded.damage;
+        return error;
+    }
+    read.record = std::move(decoded.record);
+    return read;
+}
+
+Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
+{
+    SearchResult result;
+    const std::int64_t last = RecordsPresent();
+    first = std::max<std::int64_t>(first, 1);
+    if (first > last)
+        return result;
+
+    std::vector<RecordBytes> chunk(static_cast<std::size_t>(std::min<std::int64_t>(kSearchChunk, last - first + 1)));
+    RecordBytes match{};
+    FileError error;
+    for (std::int64_t n = first; n <= last;) {
+        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()), last - n + 1));
+        if (!ReadRecords(n, count, chunk.front().data(), error))
+            return error;
+        // Only the last record that applies matters; it is kept once per chunk.
+        std::size_t matchInChunk = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            RecordDamage damage;
+            const std::optional<RecordRange> range = ReadRange(chunk[i], &damage);
+            if (!range) {
+                error = FileError{};
+                error.problem = FileProblem::DamagedRecord;
+                error.path = path_;
+                error.record = n + static_cast<std::int64_t>(i);
+                error.damage = damage;
+                return error;
+            }
+            if (range->lowest <= total && total < range->bound)
+                matchInChunk = i;
+        }
+        if (matchInChunk < count) {
+            match = chunk[matchInChunk];
+            result.found = true;
+            result.record = n + static_cast<std::int64_t>(matchInChunk);
+        }
+        result.visited += static_cast<std::int64_t>(count);
+        n += static_cast<std::int64_t>(count);
+    }
+    if (result.found)
+        result.text = ResultText(DecodeRecord(match).record);
+    return result;
+}
+
+bool WriteTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem)
+{
+    std::vector<RecordBytes> encoded;
+    encoded.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EncodedRecord record = EncodeRecord(records[i]);
+        if (record.problem != EncodeProblem::None) {
+            if (problem)
+                *problem = "запись " + std::to_string(i + 1) + ": " + record.Message();
+            return false;
+        }
+        encoded.push_back(record.bytes);
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int failure = fd < 0 ? errno : 0;
+    const auto *data = reinterpret_cast<const std::uint8_t *>(encoded.data());
+    std::size_t left = encoded.size() * kRecordSize;
+    while (failure == 0 && left > 0) {
+        const ssize_t put = ::write(fd, data, left);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            failure = put < 0 ? errno : EIO;
+            break;
+        }
+        data += put;
+        left -= static_cast<std::size_t>(put);
+    }
+    if (fd >= 0 && ::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0 && problem)
+        *problem = "не удалось записать файл «" + path + "» (системная ошибка " + std::to_string(failure) + ")";
+    return failure == 0;
+}
+
+}  // namespace mentrix

@@ -1,0 +1,228 @@
+#include "TstRecord.h"
+
+#include "Cp1251.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mentrix {
+
+namespace {
+
+constexpr RecordField kOrder[] = {RecordField::Text,    RecordField::Count,   RecordField::Answer1, RecordField::Answer2,
+                                  RecordField::Answer3, RecordField::Answer4, RecordField::Score1,  RecordField::Score2,
+                                  RecordField::Score3,  RecordField::Score4};
+
+bool IsText(RecordField field) { return field == RecordField::Text || (field >= RecordField::Answer1 && field <= RecordField::Answer4); }
+
+std::uint16_t Read16(const RecordBytes &bytes, std::size_t offset)
+{
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+std::int16_t ToSigned(std::uint16_t value)
+{
+    // Two's complement without relying on the implementation's narrowing.
+    return value < 0x8000 ? static_cast<std::int16_t>(value) : static_cast<std::int16_t>(static_cast<int>(value) - 0x10000);
+}
+
+void Write16(RecordBytes &bytes, std::size_t offset, std::uint16_t value)
+{
+    bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// Walks the ten fields from the first byte. For each field calls visit(field, offset, size),
+// where size is the text's length (texts) or 2 (numbers) and offset is where the text's bytes
+// or the number start. Stops at the first field that does not fit and reports it.
+template <typename Visit>
+bool WalkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
+{
+    std::size_t pos = 0;
+    for (RecordField field : kOrder) {
+        if (pos + 2 > kRecordSize) {
+            if (damage)
+                *damage = {field, pos, 2};
+            return false;
+        }
+        if (IsText(field)) {
+            const std::size_t length = Read16(bytes, pos);
+            if (pos + 2 + length > kRecordSize) {
+                if (damage)
+                    *damage = {field, pos, 2 + length};
+                return false;
+            }
+            visit(field, pos + 2, length);
+            pos += 2 + length;
+        } else {
+            visit(field, pos, 2);
+            pos += 2;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::string &TstRecord::Answer(int k) const
+{
+    switch (k) {
+    case 1: return Answer1;
+    case 2: return Answer2;
+    case 3: return Answer3;
+    default: return Answer4;
+    }
+}
+
+std::int16_t TstRecord::Score(int k) const
+{
+    switch (k) {
+    case 1: return Score1;
+    case 2: return Score2;
+    case 3: return Score3;
+    default: return Score4;
+    }
+}
+
+const char *FieldName(RecordField field)
+{
+    switch (field) {
+    case RecordField::Text: return "Text";
+    case RecordField::Count: return "Count";
+    case RecordField::Answer1: return "Answer1";
+    case RecordField::Answer2: return "Answer2";
+    case RecordField::Answer3: return "Answer3";
+    case RecordField::Answer4: return "Answer4";
+    case RecordField::Score1: return "Score1";
+    case RecordField::Score2: return "Score2";
+    case RecordField::Score3: return "Score3";
+    case RecordField::Score4: return "Score4";
+    }
+    return "?";
+}
+
+DecodedRecord DecodeRecord(const RecordBytes &bytes)
+{
+    DecodedRecord decoded;
+    TstRecord &r = decoded.record;
+    RecordDamage damage;
+    const bool whole = WalkFields(bytes, &damage, [&](RecordField field, std::size_t offset, std::size_t size) {
+        if (IsText(field)) {
+            std::string *text = field == RecordField::Text      ? &r.Text
+                                : field == RecordField::Answer1 ? &r.Answer1
+                                : field == RecordField::Answer2 ? &r.Answer2
+                                : field == RecordField::Answer3 ? &r.Answer3
+                                                                : &r.Answer4;
+            AppendCp1251AsUtf8(*text, bytes.data() + offset, size);
+            return;
+        }
+        const std::int16_t value = ToSigned(Read16(bytes, offset));
+        switch (field) {
+        case RecordField::Count: r.Count = value; break;
+        case RecordField::Score1: r.Score1 = value; break;
+        case RecordField::Score2: r.Score2 = value; break;
+        case RecordField::Score3: r.Score3 = value; break;
+        case RecordField::Score4: r.Score4 = value; break;
+        default: break;
+        }
+    });
+    if (!whole) {
+        decoded.record = TstRecord{};
+        decoded.damage = damage;
+    }
+    return decoded;
+}
+
+std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *damage)
+{
+    // The same walk as DecodeRecord, but the texts are only stepped over: a search visits
+    // every result record and decodes the texts of the one it shows.
+    RecordRange range;
+    const bool whole = WalkFields(bytes, damage, [&](RecordField field, std::size_t offset, std::size_t) {
+        if (field == RecordField::Score1)
+            range.lowest = ToSigned(Read16(bytes, offset));
+        else if (field == RecordField::Score2)
+            range.bound = ToSigned(Read16(bytes, offset));
+    });
+    if (!whole)
+        return std::nullopt;
+    return range;
+}
+
+int VisibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
+
+bool ResultApplies(const TstRecord &record, int total) { return record.Score1 <= total && total < record.Score2; }
+
+std::string ResultText(const TstRecord &record)
+{
+    std::string text;
+    text.reserve(record.Answer1.size() + record.Answer2.size() + record.Answer3.size() + record.Answer4.size() + 3);
+    text += record.Answer1;
+    text += ' ';
+    text += record.Answer2;
+    text += ' ';
+    text += record.Answer3;
+    text += ' ';
+    text += record.Answer4;
+    return text;
+}
+
+EncodedRecord EncodeRecord(const TstRecord &record)
+{
+    EncodedRecord encoded;
+    const std::pair<RecordField, const std::string *> texts[] = {
+        {RecordField::Text, &record.Text},       {RecordField::Answer1, &record.Answer1}, {RecordField::Answer2, &record.Answer2},
+        {RecordField::Answer3, &record.Answer3}, {RecordField::Answer4, &record.Answer4},
+    };
+    std::string converted[5];
+    std::size_t total = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!Utf8ToCp1251(*texts[i].second, converted[i])) {
+            encoded.problem = EncodeProblem::NotCp1251;
+            encoded.field = texts[i].first;
+            return encoded;
+        }
+        total += converted[i].size();
+    }
+    encoded.textBytes = total;
+    if (total > kMaxTextBytes) {
+        encoded.problem = EncodeProblem::TooLong;
+        return encoded;
+    }
+    std::size_t pos = 0;
+    auto putText = [&](const std::string &bytes) {
+        Write16(encoded.bytes, pos, static_cast<std::uint16_t>(bytes.size()));
+        std::memcpy(encoded.bytes.data() + pos + 2, bytes.data(), bytes.size());
+        pos += 2 + bytes.size();
+    };
+    auto putNumber = [&](std::int16_t value) {
+        Write16(encoded.bytes, pos, static_cast<std::uint16_t>(value));
+        pos += 2;
+    };
+    putText(converted[0]);
+    putNumber(record.Count);
+    for (int i = 1; i < 5; ++i)
+        putText(converted[i]);
+    putNumber(record.Score1);
+    putNumber(record.Score2);
+    putNumber(record.Score3);
+    putNumber(record.Score4);
+    return encoded;
+}
+
+std::string EncodedRecord::Message() const
+{
+    switch (problem) {
+    case EncodeProblem::None:
+        return {};
+    case EncodeProblem::NotCp1251:
+        return std::string("поле ") + FieldName(field)
+               + " содержит символ, которого нет в кодировке Windows-1251, или не является текстом UTF-8";
+    case EncodeProblem::TooLong:
+        return "тексты записи занимают " + std::to_string(textBytes) + " байт, а в записи есть место только для "
+               + std::to_string(kMaxTextBytes);
+    }
+    return {};
+}
+
+}  // namespace mentrix

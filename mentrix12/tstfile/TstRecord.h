@@ -1,0 +1,92 @@
+// One 800-byte record of a test file and its ten fields.
+//
+// A record is ten fields written one after another from its first byte: Text, Count,
+// Answer1..Answer4, Score1..Score4. A text is a 2-byte little-endian length L and L bytes of
+// Windows-1251; a number is a signed 16-bit little-endian integer. The bytes after the last
+// field up to the end of the record belong to no field.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mentrix {
+
+inline constexpr std::size_t kRecordSize = 800;
+// Five texts and five numbers of 2-byte heads leave this much for the texts of one record.
+inline constexpr std::size_t kMaxTextBytes = kRecordSize - 10 * 2;
+
+using RecordBytes = std::array<std::uint8_t, kRecordSize>;
+
+// Texts are held as UTF-8; the file holds them as Windows-1251.
+struct TstRecord {
+    std::string Text;
+    std::int16_t Count = 0;
+    std::string Answer1;
+    std::string Answer2;
+    std::string Answer3;
+    std::string Answer4;
+    std::int16_t Score1 = 0;
+    std::int16_t Score2 = 0;
+    std::int16_t Score3 = 0;
+    std::int16_t Score4 = 0;
+
+    // Answer k and score k, k from 1 to 4.
+    const std::string &Answer(int k) const;
+    std::int16_t Score(int k) const;
+
+    bool operator==(const TstRecord &) const = default;
+};
+
+enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1, Score2, Score3, Score4 };
+
+// The field's name as the format calls it ("Answer2").
+const char *FieldName(RecordField field);
+
+// Where a record breaks its 800 bytes: the first field that does not fit, the byte at which
+// it starts and the bytes it needs there (2 for a number, 2 + L for a text of length L).
+struct RecordDamage {
+    RecordField field = RecordField::Text;
+    std::size_t offset = 0;
+    std::size_t needed = 0;
+};
+
+struct DecodedRecord {
+    TstRecord record;                    // all empty when the record is damaged
+    std::optional<RecordDamage> damage;  // set when a field runs past the record's end
+};
+
+// Decodes one record; never looks outside the 800 bytes.
+DecodedRecord DecodeRecord(const RecordBytes &bytes);
+
+// What a result search needs of a record: the range, found without decoding any text.
+struct RecordRange {
+    std::int16_t lowest = 0;  // Score1, inclusive
+    std::int16_t bound = 0;   // Score2, exclusive
+};
+// Walks the field layout and returns the range, or the damage when a field does not fit.
+std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
+
+// The answers a question shows: 2 always, 3 from a Count of 3, 4 from a Count of 4.
+int VisibleAnswers(std::int16_t count);
+
+// Whether a result record applies to a total: Score1 <= total < Score2, signed.
+bool ResultApplies(const TstRecord &record, int total);
+
+// The result text: the four pieces joined by single spaces, empty pieces included.
+std::string ResultText(const TstRecord &record);
+
+// Encoding a record for a writer.
+enum class EncodeProblem { None, NotCp1251, TooLong };
+struct EncodedRecord {
+    RecordBytes bytes{};  // the record, zeros after its last field
+    EncodeProblem problem = EncodeProblem::None;
+    RecordField field = RecordField::Text;  // for NotCp1251: the text that cannot be encoded
+    std::size_t textBytes = 0;              // for TooLong: the bytes the five texts need
+    std::string Message() const;            // what went wrong, in Russian; empty when none
+};
+EncodedRecord EncodeRecord(const TstRecord &record);
+
+}  // namespace mentrix
