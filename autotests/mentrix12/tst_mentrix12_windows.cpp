@@ -9,6 +9,8 @@
 #include "Player.h"
 #include "TstFixtures.h"
 
+#include <QAccessible>
+#include <functional>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -133,6 +135,34 @@ QStringList Items(const QListWidget *list)
     return items;
 }
 
+// Every named kind of control below a window, visible ones only, must carry a name for a
+// screen reader; returns the names met and, in unnamed, the controls without one.
+QStringList AccessibleNames(QWidget *window, QStringList &unnamed)
+{
+    QStringList names;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            const QAccessible::Role role = child->role();
+            const QString name = child->text(QAccessible::Name);
+            const bool needsName = role == QAccessible::StaticText || role == QAccessible::RadioButton
+                || role == QAccessible::PushButton || role == QAccessible::Grouping || role == QAccessible::List
+                || role == QAccessible::ComboBox || role == QAccessible::EditableText;
+            if (needsName && name.trimmed().isEmpty()) {
+                auto *widget = qobject_cast<QWidget *>(child->object());
+                unnamed << (widget ? widget->objectName() : QStringLiteral("?"));
+            }
+            names << name;
+            if (role != QAccessible::List && role != QAccessible::ComboBox)
+                walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return names;
+}
+
 // Opens the chooser from the start window, clicks the file and starts the test.
 Form3 *StartTest(Player &player, const QString &fileName)
 {
@@ -167,6 +197,7 @@ class PlayerWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void accessibleNames();
 
     void geometryAndCaptions_data();
     void geometryAndCaptions();
@@ -1129,6 +1160,39 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QVERIFY(!player.QuestionWindow());
     QVERIFY(!player.State().TestRunning());
     QVERIFY(!player.ResultWindow());
+}
+
+void PlayerWindowsTest::accessibleNames()
+{
+    Harness harness;
+    harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос?", 3, {"Один", "Два", "Три"}, {1, 2, 3}),
+                                            Result(0, 10, {"Итог", "", "", ""})});
+    Player player(harness.Services());
+    player.Show();
+    QStringList unnamed;
+    QStringList names = AccessibleNames(player.StartWindow(), unnamed);
+    QVERIFY(names.contains(QStringLiteral("Выбор теста")));
+    QVERIFY(names.contains(QStringLiteral("Выход")));
+    Click(player.StartWindow()->Command1());
+    Form2 *chooser = player.Chooser();
+    QVERIFY(chooser);
+    names = AccessibleNames(chooser, unnamed);
+    QVERIFY(names.contains(QStringLiteral("Файлы тестов")));
+    QVERIFY(names.contains(QStringLiteral("Начать тест")));
+    ClickItem(chooser->File1(), QStringLiteral("t.tst"));
+    Click(chooser->Command1());
+    Form3 *question = player.QuestionWindow();
+    QVERIFY(question);
+    names = AccessibleNames(question, unnamed);
+    // A screen reader reads the question with its answers.
+    for (const QString &text : {QStringLiteral("Вопрос?"), QStringLiteral("Один"), QStringLiteral("Два"),
+                                QStringLiteral("Три"), QStringLiteral("Далее >>")})
+        QVERIFY2(names.contains(text), qPrintable(text));
+    Click(question->Option(2));
+    Click(question->Command1());
+    QVERIFY(player.ResultWindow());
+    AccessibleNames(player.ResultWindow(), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
 }
 
 QTEST_MAIN(PlayerWindowsTest)

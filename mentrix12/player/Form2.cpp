@@ -44,6 +44,7 @@ Form2::Form2(Player &player) : PlayerWindow(player, "Form2", 5655, 4425)
 
     dir1_ = new QListWidget(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
+    dir1_->setAccessibleName(QStringLiteral("Папки"));
     dir1_->setGeometry(TwipsRect(120, 120, 1695, 2565));
     dir1_->setTextElideMode(Qt::ElideLeft);  // the end of a long path says the most
     dir1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,11 +52,13 @@ Form2::Form2(Player &player) : PlayerWindow(player, "Form2", 5655, 4425)
 
     drive1_ = new QComboBox(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));
+    drive1_->setAccessibleName(QStringLiteral("Диск"));
     drive1_->setGeometry(TwipsRect(120, 3000, 1695, 315));
     SetFieldColour(drive1_, QColor(0xFF, 0xFF, 0xC0));
 
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setAccessibleName(QStringLiteral("Файлы тестов"));
     file1_->setGeometry(TwipsRect(2040, 120, 2055, 3015));
     SetFieldColour(file1_, QColor(0xC0, 0xFF, 0xC0));
 
@@ -72,6 +75,7 @@ Form2::Form2(Player &player) : PlayerWindow(player, "Form2", 5655, 4425)
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setAccessibleName(QStringLiteral("Описание теста"));
     text1_->setGeometry(TwipsRect(120, 3480, 5415, 855));
     text1_->setFont(PlayerFont(QStringLiteral("Times New Roman"), 11.25, true));
     text1_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
