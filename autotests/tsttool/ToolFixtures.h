@@ -1,0 +1,100 @@
+// Small builders for the tsttool suites: records, raw record bytes for what a writer would
+// never produce (damaged records, bytes in the free part), and readable diagnostics.
+#pragma once
+
+#include "Cp1251.h"
+#include "Diagnostic.h"
+#include "Image.h"
+#include "Source.h"
+#include "Tool.h"
+#include "TstRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+inline QString Q(const std::string &text) { return QString::fromStdString(text); }
+
+inline mentrix::TstRecord Record(const std::string &text, int count, const std::vector<std::string> &answers = {},
+                                 const std::vector<int> &scores = {})
+{
+    mentrix::TstRecord r;
+    r.Text = text;
+    r.Count = std::int16_t(count);
+    std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
+    std::int16_t *numbers[] = {&r.Score1, &r.Score2, &r.Score3, &r.Score4};
+    for (std::size_t i = 0; i < answers.size() && i < 4; ++i)
+        *texts[i] = answers[i];
+    for (std::size_t i = 0; i < scores.size() && i < 4; ++i)
+        *numbers[i] = std::int16_t(scores[i]);
+    return r;
+}
+
+// A result record: the range lowest <= T < bound and the four pieces of its text.
+inline mentrix::TstRecord Result(int lowest, int bound, const std::vector<std::string> &pieces)
+{
+    return Record({}, 0, pieces, {lowest, bound});
+}
+
+// A clean two-question test: totals 0..3, results 0..1 and 2..3.
+inline std::vector<mentrix::TstRecord> CleanTest()
+{
+    return {Record("Проверка", 2),
+            Record("Первый вопрос?", 2, {"Да", "Нет"}, {1, 0}),
+            Record("Второй вопрос?", 3, {"Часто", "Иногда", "Никогда"}, {2, 1, 0}),
+            Result(0, 2, {"Мало", "баллов.", "", ""}),
+            Result(2, 4, {"Много", "баллов.", "", ""})};
+}
+
+inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return tsttool::EncodeTest(records); }
+inline QByteArray ToBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+
+// Raw fields, for records the writer would not make.
+inline std::string TextField(const std::string &cp1251, int declaredLength = -1)
+{
+    const int length = declaredLength < 0 ? int(cp1251.size()) : declaredLength;
+    return std::string{char(length & 0xFF), char((length >> 8) & 0xFF)} + cp1251;
+}
+inline std::string NumberField(int value)
+{
+    const auto bits = std::uint16_t(std::int16_t(value));
+    return std::string{char(bits & 0xFF), char(bits >> 8)};
+}
+inline std::string Padded(std::string fields, char fill = 0)
+{
+    fields.resize(mentrix::kRecordSize, fill);
+    return fields;
+}
+
+// A record whose Answer2 claims more bytes than the record holds.
+inline std::string DamagedRecord()
+{
+    return Padded(TextField("") + NumberField(0) + TextField("") + TextField("", 900));
+}
+
+inline QString Where(const tsttool::Diagnostic &d)
+{
+    if (d.place.line)
+        return QStringLiteral("%1:%2").arg(d.place.line).arg(d.place.column);
+    return d.place.record ? QStringLiteral("запись %1").arg(d.place.record) : QStringLiteral("файл");
+}
+
+// "LINE:COLUMN: message" (or "запись N: message") for each diagnostic, to compare and to show.
+inline QStringList Lines(const tsttool::Diagnostics &diagnostics)
+{
+    QStringList lines;
+    for (const tsttool::Diagnostic &d : diagnostics)
+        lines << Where(d) + QStringLiteral(": ") + Q(d.message);
+    return lines;
+}
+
+inline tsttool::ParsedSource Parse(const QString &source) { return tsttool::ParseSource(source.toStdString()); }
+
+}  // namespace fixtures

@@ -1,0 +1,449 @@
+#include "Check.h"
+
+#include "Text.h"
+#include "Totals.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace tsttool {
+
+namespace {
+
+// Texts as the player shows them, but with control characters escaped.
+std::string Quoted(const std::string &utf8) { return "«" + EscapeText(ToCp1251(utf8), false) + "»"; }
+
+// "5" or "от 5 до 9".
+std::string Between(int lowest, int highest)
+{
+    return lowest == highest ? std::to_string(lowest) : "от " + std::to_string(lowest) + " до " + std::to_string(highest);
+}
+
+// The words for one total or a stretch of them, in the grammatical number that agrees.
+struct Sums {
+    Sums(int lowest, int highest) : one(lowest == highest), span(Between(lowest, highest)) {}
+    std::string Subject() const { return (one ? "сумма " : "суммы ") + span; }  // сумма 5 / суммы от 5 до 9
+    std::string Object() const { return (one ? "сумму " : "суммы ") + span; }   // набрать сумму 5
+    const char *Verb(const char *singular, const char *plural) const { return one ? singular : plural; }
+    const char *Them() const { return one ? "ней" : "ним"; }
+    bool one;
+    std::string span;
+};
+
+std::string Range(int lowest, int bound)
+{
+    if (bound <= lowest)
+        return "пустой диапазон";
+    return bound - 1 == lowest ? "сумма " + std::to_string(lowest)
+                               : "от " + std::to_string(lowest) + " до " + std::to_string(bound - 1);
+}
+
+struct Span {
+    int lowest = 0;
+    int highest = 0;
+    bool any = false;
+    void Add(int total)
+    {
+        if (!any)
+            lowest = total;
+        highest = total;
+        any = true;
+    }
+};
+
+// The least and the greatest total of a set within slots first..last.
+Span SpanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTotals - 1)
+{
+    Span span;
+    for (std::size_t slot = first; slot <= last; ++slot) {
+        if (set[slot])
+            span.Add(TotalAt(slot));
+    }
+    return span;
+}
+
+class Checker {
+public:
+    Checker(const TestImage &image, const std::vector<RecordPlaces> *places)
+        : image_(image), places_(places), layout_(LayoutOf(image))
+    {
+    }
+
+    CheckOutcome Run();
+
+private:
+    enum class At { Block, Text, Answer1, Answer2, Answer3, Answer4 };
+
+    void Say(Severity severity, std::int64_t record, At at, std::string message)
+    {
+        Diagnostic d;
+        d.severity = severity;
+        const auto index = static_cast<std::size_t>(record - 1);
+        if (places_ && record >= 1 && index < places_->size()) {
+            const RecordPlaces &p = (*places_)[index];
+            const Place *place = &p.block;
+            if (at == At::Text && p.text.line)
+                place = &p.text;
+            if (at >= At::Answer1) {
+                const Place &answer = p.answers[static_cast<std::size_t>(at) - static_cast<std::size_t>(At::Answer1)];
+                if (answer.line)
+                    place = &answer;
+            }
+            d.place = {place->line, place->column, 0};
+        } else {
+            d.place.record = record;
+        }
+        d.message = std::move(message);
+        outcome_.diagnostics.push_back(std::move(d));
+    }
+    void Warn(std::int64_t record, At at, std::string message) { Say(Severity::Warning, record, at, std::move(message)); }
+
+    const ImageRecord *Record(std::int64_t number) const
+    {
+        if (number < 1 || number > static_cast<std::int64_t>(image_.records.size()))
+            return nullptr;
+        return &image_.records[static_cast<std::size_t>(number - 1)];
+    }
+    int ResultNumber(std::int64_t record) const { return static_cast<int>(record - layout_.firstResult + 1); }
+
+    void Damage();
+    void Heading();
+    void Questions();
+    void Results();
+    void Totals();
+
+    const TestImage &image_;
+    const std::vector<RecordPlaces> *places_;
+    Layout layout_;
+    CheckOutcome outcome_;
+    std::string &out_ = outcome_.report;
+    bool damaged_ = false;
+};
+
+void Checker::Damage()
+{
+    for (const ImageRecord &entry : image_.records) {
+        if (entry.Partial())
+            Warn(entry.number, At::Block,
+                 "запись обрезана концом файла: в ней " + Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                     + " из 800, недостающие плеер прочтёт как нули");
+        if (!entry.Damaged())
+            continue;
+        damaged_ = true;
+        const mentrix::RecordField field = entry.damage->field;
+        const bool text = field == mentrix::RecordField::Text
+                          || (field >= mentrix::RecordField::Answer1 && field <= mentrix::RecordField::Answer4);
+        Say(Severity::Error, entry.number, At::Block,
+            DescribeRecord(layout_, entry.number) + ": запись повреждена — "
+                + (text ? "длина текста поля " : "поле ") + mentrix::FieldName(field)
+                + (text ? " выходит за пределы записи (800 байт)" : " не помещается в запись (800 байт)")
+                + "; плеер сочтёт файл повреждённым");
+    }
+}
+
+void Checker::Heading()
+{
+    const ImageRecord *header = Record(1);
+    const mentrix::TstRecord empty;
+    const mentrix::TstRecord &r = header ? header->record : empty;
+    out_ += "Заголовок: " + Quoted(r.Text) + "\n";
+    if (!header) {
+        Say(Severity::Warning, 0, At::Block, "файл пуст: плеер покажет тест без заголовка с одним пустым вопросом");
+    } else if (r.Text.empty() && !header->Damaged()) {
+        Warn(1, At::Text, "у теста пустой заголовок: ни в окне выбора, ни в заголовке окна вопросов его не будет");
+    } else if (CharacterCount(r.Text) > kHeadingFits) {
+        Warn(1, At::Text,
+             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(CharacterCount(r.Text))
+                 + "): в заголовке окна вопросов он, скорее всего, не уместится");
+    }
+    const int n = layout_.declaredQuestions;
+    out_ += "Вопросов: " + std::to_string(n);
+    if (layout_.questionRecords > 0)
+        out_ += " (записи 2–" + std::to_string(layout_.questionRecords + 1) + ")";
+    out_ += "\n";
+    const std::int64_t results = layout_.resultRecords;
+    out_ += "Результатов: " + std::to_string(results);
+    if (results > 0)
+        out_ += " (записи " + std::to_string(layout_.firstResult) + "–"
+                + std::to_string(layout_.firstResult + results - 1) + ")";
+    out_ += "\n";
+    if (!header || header->Damaged())
+        return;
+    if (n < 1)
+        Warn(1, At::Block,
+             "в заголовке число вопросов " + std::to_string(n)
+                 + ": плеер всё равно задаст один вопрос, из записи 2, а результаты будет искать с записи 3");
+    else if (layout_.questionRecords < n)
+        Warn(1, At::Block,
+             "заголовок обещает " + Counted(n, "вопрос", "вопроса", "вопросов") + ", а в файле их "
+                 + std::to_string(layout_.questionRecords) + ": недостающие плеер покажет пустыми, с двумя пустыми ответами по 0 баллов");
+    if (results == 0)
+        Warn(1, At::Block, "в файле нет ни одной записи результата: в конце теста плееру нечего показать");
+}
+
+void Checker::Questions()
+{
+    for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
+        const std::int64_t number = k + 1;
+        const ImageRecord &entry = *Record(number);
+        const mentrix::TstRecord &r = entry.record;
+        const std::string name = "вопрос " + std::to_string(k);
+        out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
+        if (entry.Damaged()) {
+            out_ += "запись повреждена\n";
+            continue;
+        }
+        out_ += Quoted(r.Text) + "\n";
+        const int visible = mentrix::VisibleAnswers(r.Count);
+        int shown = visible;
+        for (int a = visible + 1; a <= 4; ++a) {
+            if (!r.Answer(a).empty() || r.Score(a) != 0)
+                shown = a;
+        }
+        for (int a = 1; a <= shown; ++a) {
+            std::string score = std::to_string(r.Score(a));
+            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + Quoted(r.Answer(a))
+                    + (a > visible ? "  (не показывается)" : "") + "\n";
+        }
+
+        if (r.Count < 2 || r.Count > 4)
+            Warn(number, At::Block,
+                 name + ": число ответов Count = " + std::to_string(r.Count) + " вне пределов 2–4, плеер покажет "
+                     + std::to_string(visible));
+        if (r.Text.empty()) {
+            Warn(number, At::Text, name + ": нет текста вопроса");
+        } else {
+            const std::size_t size = CharacterCount(r.Text);
+            // Each line the text breaks itself takes at least one line of the label.
+            std::size_t lines = 0;
+            std::size_t begin = 0;
+            for (;;) {
+                const std::size_t end = std::min(r.Text.find('\n', begin), r.Text.size());
+                const std::size_t length = CharacterCount(std::string_view(r.Text).substr(begin, end - begin));
+                lines += std::max<std::size_t>(1, (length + kQuestionLineFits - 1) / kQuestionLineFits);
+                if (end == r.Text.size())
+                    break;
+                begin = end + 1;
+            }
+            if (size > kQuestionFits)
+                Warn(number, At::Text,
+                     name + ": текст длиннее " + std::to_string(kQuestionFits) + " знаков (" + std::to_string(size)
+                         + ") и в окне вопроса, скорее всего, не уместится");
+            else if (lines > kQuestionLinesFit)
+                Warn(number, At::Text,
+                     name + ": с переводами строк текст займёт около "
+                         + Counted(static_cast<long long>(lines), "строки", "строк", "строк")
+                         + ", а в окне вопроса помещаются две");
+        }
+        for (int a = 1; a <= 4; ++a) {
+            const At at = static_cast<At>(static_cast<int>(At::Answer1) + a - 1);
+            const std::string answer = name + ", ответ " + std::to_string(a);
+            const std::string &text = r.Answer(a);
+            if (a > visible) {
+                if (!text.empty() || r.Score(a) != 0)
+                    Warn(number, at,
+                         answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.Count));
+                continue;
+            }
+            if (text.empty())
+                Warn(number, at, answer + ": пустой");
+            else if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
+                Warn(number, at, answer + ": в тексте перевод строки, а кнопка ответа показывает одну строку");
+            else if (CharacterCount(text) > kAnswerFits)
+                Warn(number, at,
+                     answer + ": текст длиннее " + std::to_string(kAnswerFits) + " знаков ("
+                         + std::to_string(CharacterCount(text)) + ") и на кнопке, скорее всего, не уместится");
+        }
+    }
+}
+
+void Checker::Results()
+{
+    if (layout_.resultRecords == 0)
+        return;
+    out_ += "\nРезультаты:\n";
+    for (std::int64_t number = layout_.firstResult; number <= static_cast<std::int64_t>(image_.records.size()); ++number) {
+        const ImageRecord &entry = *Record(number);
+        const mentrix::TstRecord &r = entry.record;
+        const std::string name = "результат " + std::to_string(ResultNumber(number));
+        out_ += "  " + std::to_string(ResultNumber(number)) + " (запись " + std::to_string(number) + "): ";
+        if (entry.Damaged()) {
+            out_ += "запись повреждена\n";
+            continue;
+        }
+        out_ += Range(r.Score1, r.Score2) + ": " + Quoted(mentrix::ResultText(r)) + "\n";
+        if (r.Score2 <= r.Score1)
+            Warn(number, At::Block,
+                 name + ": пустой диапазон (Score1 = " + std::to_string(r.Score1) + ", Score2 = " + std::to_string(r.Score2)
+                     + "), этот результат никогда не будет показан");
+        if (r.Answer1.empty() && r.Answer2.empty() && r.Answer3.empty() && r.Answer4.empty())
+            Warn(number, At::Text, name + ": нет текста");
+    }
+}
+
+void Checker::Totals()
+{
+    if (damaged_) {
+        out_ += "\nСуммы не проверены: файл повреждён.\n";
+        return;
+    }
+    std::vector<AskedQuestion> asked;
+    for (std::int64_t k = 1; k <= layout_.askedQuestions; ++k) {
+        AskedQuestion q;
+        if (const ImageRecord *entry = Record(k + 1)) {
+            q.visible = mentrix::VisibleAnswers(entry->record.Count);
+            for (int a = 1; a <= 4; ++a)
+                q.scores[static_cast<std::size_t>(a - 1)] = entry->record.Score(a);
+        }
+        asked.push_back(q);
+        if (!Record(k + 1))
+            break;  // every missing question is the same empty one; after the first it changes nothing
+    }
+    const auto reach = std::make_unique<Reach>(ReachableTotals(asked));
+    const TotalSet &answered = reach->answered;
+    const TotalSet &possible = reach->possible;
+
+    const Span answeredSpan = SpanOf(answered);
+    const Span possibleSpan = SpanOf(possible);
+    out_ += "\nСуммы, которые можно набрать ответами: " + Between(answeredSpan.lowest, answeredSpan.highest) + "\n";
+    if (possible != answered)
+        out_ += "С вопросами, оставленными без ответа: " + Between(possibleSpan.lowest, possibleSpan.highest) + "\n";
+    if (reach->saturates)
+        Say(Severity::Warning, 0, At::Block,
+            "сумма баллов может выйти за пределы от -32768 до 32767; плеер остановит её на границе");
+
+    if (layout_.resultRecords == 0)
+        return;
+
+    struct Entry {
+        std::int64_t record;
+        int lowest;
+        int bound;
+    };
+    std::vector<Entry> results;
+    for (std::int64_t number = layout_.firstResult; number <= static_cast<std::int64_t>(image_.records.size()); ++number) {
+        const mentrix::TstRecord &r = Record(number)->record;
+        if (r.Score1 < r.Score2)
+            results.push_back({number, r.Score1, r.Score2});
+    }
+
+    // A result is shown for the totals in its range that no result after it in the file
+    // takes: the last one that applies wins.
+    auto later = std::make_unique<TotalSet>();
+    std::vector<std::pair<std::int64_t, std::string>> neverShown;
+    for (auto it = results.rbegin(); it != results.rend(); ++it) {
+        const TotalSet range = RangeSet(it->lowest, it->bound);
+        const std::string name = "результат " + std::to_string(ResultNumber(it->record)) + " ("
+                                 + Range(it->lowest, it->bound) + ")";
+        if ((range & possible).none())
+            neverShown.emplace_back(it->record, name + " никогда не будет показан: ни одну из этих сумм набрать нельзя");
+        else if ((range & possible & ~*later).none())
+            neverShown.emplace_back(it->record, name + " никогда не будет показан: все его суммы, которые можно набрать, "
+                                                       "достаются результатам, стоящим дальше");
+        *later |= range;
+    }
+    for (auto it = neverShown.rbegin(); it != neverShown.rend(); ++it)
+        Warn(it->first, At::Block, it->second);
+    const std::unique_ptr<TotalSet> covered = std::move(later);
+
+    // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total.
+    std::vector<Entry> sorted = results;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry &a, const Entry &b) { return a.lowest < b.lowest; });
+    std::vector<Entry> open;
+    std::vector<std::pair<Entry, Entry>> overlaps;
+    bool more = false;
+    for (const Entry &e : sorted) {
+        open.erase(std::remove_if(open.begin(), open.end(), [&](const Entry &o) { return o.bound <= e.lowest; }), open.end());
+        for (const Entry &o : open) {
+            if (overlaps.size() == kOverlapsShown) {
+                more = true;
+                break;
+            }
+            overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
+        }
+        if (more)
+            break;
+        open.push_back(e);
+    }
+    std::sort(overlaps.begin(), overlaps.end(), [](const auto &a, const auto &b) {
+        return std::make_pair(a.second.record, a.first.record) < std::make_pair(b.second.record, b.first.record);
+    });
+    for (const auto &[first, second] : overlaps) {
+        const Sums shared(std::max(first.lowest, second.lowest), std::min(first.bound, second.bound) - 1);
+        Warn(second.record, At::Block,
+             "результаты " + std::to_string(ResultNumber(first.record)) + " и " + std::to_string(ResultNumber(second.record))
+                 + " пересекаются: " + shared.Subject() + " " + shared.Verb("подходит", "подходят")
+                 + " обоим, и плеер покажет результат " + std::to_string(ResultNumber(second.record))
+                 + ", стоящий дальше");
+    }
+    if (more)
+        Warn(0, At::Block, "есть и другие пересечения результатов; показаны первые " + std::to_string(kOverlapsShown));
+
+    // The totals no result takes, stretch by stretch.
+    const Span coveredSpan = SpanOf(*covered);
+    std::size_t slot = 0;
+    while (slot < kTotals) {
+        if ((*covered)[slot]) {
+            ++slot;
+            continue;
+        }
+        const std::size_t first = slot;
+        while (slot < kTotals && !(*covered)[slot])
+            ++slot;
+        const std::size_t last = slot - 1;
+        const Span byAnswers = SpanOf(answered, first, last);
+        const Span byAll = SpanOf(possible & ~answered, first, last);
+        if (byAnswers.any) {
+            const Sums sums(byAnswers.lowest, byAnswers.highest);
+            Warn(0, At::Block,
+                 sums.Object() + " можно набрать ответами, но ни один результат к " + sums.Them()
+                     + " не подходит, и плеер не покажет результата");
+        }
+        if (byAll.any) {
+            const Sums sums(byAll.lowest, byAll.highest);
+            Warn(0, At::Block,
+                 "если оставить вопросы без ответа (нажать «Далее», ничего не выбрав), можно набрать " + sums.Object()
+                     + ", а к " + sums.Them() + " не подходит ни один результат");
+        }
+        const bool inside = coveredSpan.any && TotalAt(first) > coveredSpan.lowest && TotalAt(last) < coveredSpan.highest;
+        if (inside && !SpanOf(possible, first, last).any) {
+            // Name the result whose range begins right after the gap.
+            std::int64_t next = 0;
+            for (const Entry &e : results) {
+                if (e.lowest == TotalAt(last) + 1 && (!next || e.record < next))
+                    next = e.record;
+            }
+            const Sums gap(TotalAt(first), TotalAt(last));
+            Warn(next, At::Block,
+                 std::string("между диапазонами результатов ") + gap.Verb("пропущена ", "пропущены ") + gap.Subject()
+                     + "; набрать " + gap.Verb("её", "их") + " нельзя, но, может быть, границы заданы с ошибкой");
+        }
+    }
+}
+
+CheckOutcome Checker::Run()
+{
+    Damage();
+    Heading();
+    Questions();
+    Results();
+    Totals();
+    std::size_t warnings = 0, errors = 0;
+    for (const Diagnostic &d : outcome_.diagnostics)
+        (d.severity == Severity::Error ? errors : warnings) += 1;
+    out_ += "\n";
+    if (errors + warnings == 0)
+        out_ += "Замечаний нет.\n";
+    else
+        out_ += "Ошибок: " + std::to_string(errors) + ", предупреждений: " + std::to_string(warnings) + ".\n";
+    return std::move(outcome_);
+}
+
+}  // namespace
+
+CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places)
+{
+    return Checker(image, places).Run();
+}
+
+}  // namespace tsttool

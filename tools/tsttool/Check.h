@@ -1,0 +1,36 @@
+// What an author needs to know about a test before publishing it: a report of what the
+// player will show, errors for damaged records and warnings for what will go wrong.
+#pragma once
+
+#include "Diagnostic.h"
+#include "Image.h"
+#include "Source.h"
+
+#include <string>
+#include <vector>
+
+namespace tsttool {
+
+// The estimates of what fits the question window, by characters of the default dialog
+// font (8 pt, about 6 px for an average Russian letter, lines 14 px apart): the question
+// label is 409 × 41 px and wraps, two lines of some 60 characters; an answer's option
+// button is 361 px wide and shows one line; the window's title bar holds the heading.
+inline constexpr std::size_t kQuestionFits = 120;
+inline constexpr std::size_t kQuestionLineFits = 60;
+inline constexpr std::size_t kQuestionLinesFit = 2;
+inline constexpr std::size_t kAnswerFits = 55;
+inline constexpr std::size_t kHeadingFits = 50;
+
+// Overlapping pairs of results reported before the rest are summed up in one warning.
+inline constexpr std::size_t kOverlapsShown = 20;
+
+struct CheckOutcome {
+    std::string report;       // for stdout
+    Diagnostics diagnostics;  // for stderr
+};
+
+// places: where each record stands in its source, when the test comes from one; the
+// diagnostics then name lines and columns instead of records.
+CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr);
+
+}  // namespace tsttool

@@ -1,0 +1,223 @@
+#include "Dump.h"
+
+#include "Source.h"
+#include "Text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tsttool {
+
+namespace {
+
+constexpr std::size_t kWidth = 78;  // columns a dumped line keeps within where it can
+
+std::string Escaped(std::string_view utf8) { return EscapeText(ToCp1251(utf8), true); }
+
+// "Тест: заголовок", or "Тест:" alone for an empty one.
+std::string KeywordLine(const char *keyword, const std::string &utf8)
+{
+    return std::string(keyword) + ":" + (utf8.empty() ? "" : " " + Escaped(utf8)) + "\n";
+}
+
+void Warn(Diagnostics &diagnostics, Severity severity, std::int64_t record, std::string message)
+{
+    Diagnostic d;
+    d.severity = severity;
+    d.place.record = record;
+    d.message = std::move(message);
+    diagnostics.push_back(std::move(d));
+}
+
+void FieldLine(std::string &out, const char *name, const std::string &utf8)
+{
+    if (!utf8.empty())
+        out += std::string("@") + name + ": " + Escaped(utf8) + "\n";
+}
+
+void FieldLine(std::string &out, const char *name, int value, int usual = 0)  // written unless usual
+{
+    if (value != usual)
+        out += std::string("@") + name + ": " + std::to_string(value) + "\n";
+}
+
+// The result text as lines: the first after the result's own line, the others indented.
+// It is broken only at single spaces, which the reader puts back, and never before a word
+// that would begin a line of another kind.
+void WrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped)
+{
+    std::vector<std::string> words;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const bool single = escaped[i] == ' ' && i > begin && escaped[i - 1] != ' ' && i + 1 < escaped.size()
+                            && escaped[i + 1] != ' ';
+        if (single) {
+            words.push_back(escaped.substr(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    words.push_back(escaped.substr(begin));
+
+    std::size_t column = firstColumn;
+    bool lineHasWord = false;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        const std::size_t size = CharacterCount(words[w]);
+        bool mayBreak = lineHasWord && column + 1 + size > kWidth;
+        if (mayBreak) {
+            std::string rest;
+            for (std::size_t v = w; v < words.size(); ++v)
+                rest += (v > w ? " " : "") + words[v];
+            std::u32string line;
+            DecodeUtf8(rest, line);
+            mayBreak = ClassifyLine(line) == LineKind::Text;
+        }
+        if (mayBreak) {
+            out += "\n  ";
+            column = 2;
+        } else if (lineHasWord) {
+            out += ' ';
+            ++column;
+        }
+        out += words[w];
+        column += size;
+        lineHasWord = true;
+    }
+    out += '\n';
+}
+
+void Header(std::string &out, const ImageRecord &entry, const Layout &layout)
+{
+    const mentrix::TstRecord &r = entry.record;
+    out += KeywordLine("Тест", r.Text);
+    FieldLine(out, "Count", r.Count, static_cast<int>(layout.questionRecords));
+    for (int k = 1; k <= 4; ++k)
+        FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.Answer(k));
+    for (int k = 1; k <= 4; ++k)
+        FieldLine(out, ("Score" + std::to_string(k)).c_str(), r.Score(k));
+}
+
+void Question(std::string &out, const ImageRecord &entry)
+{
+    const mentrix::TstRecord &r = entry.record;
+    out += KeywordLine("Вопрос", r.Text);
+    int lines = 2;
+    for (int k = 3; k <= 4; ++k) {
+        if (!r.Answer(k).empty() || r.Score(k) != 0)
+            lines = k;
+    }
+    std::size_t width = 0;
+    for (int k = 1; k <= lines; ++k)
+        width = std::max(width, std::to_string(r.Score(k)).size());
+    for (int k = 1; k <= lines; ++k) {
+        const std::string score = std::to_string(r.Score(k));
+        out += std::string(2 + width - score.size(), ' ') + score + ":";
+        if (!r.Answer(k).empty())
+            out += " " + Escaped(r.Answer(k));
+        out += "\n";
+    }
+    if (r.Count != lines)
+        out += "  @Count: " + std::to_string(r.Count) + "\n";
+}
+
+void Result(std::string &out, const ImageRecord &entry)
+{
+    const mentrix::TstRecord &r = entry.record;
+    std::array<std::string, 4> pieces;
+    for (int k = 1; k <= 4; ++k)
+        pieces[static_cast<std::size_t>(k - 1)] = ToCp1251(r.Answer(k));
+
+    // The text the reader would cut into exactly these pieces, if there is one: the pieces
+    // joined as the player joins them, without or with the empty pieces at the end.
+    std::optional<std::string> text;
+    std::size_t used = 4;
+    while (used > 1 && pieces[used - 1].empty())
+        --used;
+    for (std::size_t take : {used, std::size_t{4}}) {
+        std::string joined;
+        for (std::size_t k = 0; k < take; ++k)
+            joined += (k ? " " : "") + pieces[k];
+        if (!text && SplitResultText(joined) == pieces)
+            text = joined;
+    }
+
+    std::string head;
+    if (r.Score2 != -32768) {
+        head = "Результат от " + std::to_string(r.Score1) + " до " + std::to_string(r.Score2 - 1) + ":";
+    } else {
+        head = "Результат:";  // no inclusive bound below -32768: the range goes in fields
+    }
+    out += head;
+    if (text && !text->empty()) {
+        // A text that fits stays on the result's line; a longer one begins on a line of its
+        // own, unless that line would be taken for another kind.
+        const std::string escaped = EscapeText(*text, true);
+        std::u32string first;
+        DecodeUtf8(escaped, first);
+        if (CharacterCount(head) + 1 + CharacterCount(escaped) > kWidth && ClassifyLine(first) == LineKind::Text) {
+            out += "\n  ";
+            WrappedText(out, 2, escaped);
+        } else {
+            out += ' ';
+            WrappedText(out, CharacterCount(head) + 1, escaped);
+        }
+    } else {
+        out += '\n';
+    }
+    if (r.Score2 == -32768)
+        out += "@Score1: " + std::to_string(r.Score1) + "\n@Score2: -32768\n";
+    if (!text) {
+        for (int k = 1; k <= 4; ++k)
+            FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.Answer(k));
+    }
+    FieldLine(out, "Text", r.Text);
+    FieldLine(out, "Count", r.Count);
+    FieldLine(out, "Score3", r.Score3);
+    FieldLine(out, "Score4", r.Score4);
+}
+
+}  // namespace
+
+DumpOutcome DumpSource(const TestImage &image)
+{
+    DumpOutcome outcome;
+    std::string &out = outcome.source;
+    const Layout layout = LayoutOf(image);
+    if (image.records.empty()) {
+        Warn(outcome.diagnostics, Severity::Warning, 0,
+             "файл пуст; он записан как тест с пустым заголовком, и собранный из этого текста файл будет "
+             "состоять из одной пустой записи");
+        out += "Тест:\n";
+        return outcome;
+    }
+    for (const ImageRecord &entry : image.records) {
+        if (entry.number > 1)
+            out += '\n';
+        if (entry.Damaged()) {
+            Warn(outcome.diagnostics, Severity::Error, entry.number,
+                 "запись повреждена: поле " + std::string(mentrix::FieldName(entry.damage->field))
+                     + " выходит за её 800 байт; в исходном тексте она записана пустой");
+            out += "# Запись " + std::to_string(entry.number) + " повреждена и записана здесь пустой.\n";
+        }
+        if (entry.freeBytesUsed)
+            Warn(outcome.diagnostics, Severity::Warning, entry.number,
+                 "после последнего поля записи остались ненулевые байты; в исходном тексте их нет, и собранный "
+                 "файл будет отличаться от этого");
+        if (entry.Partial())
+            Warn(outcome.diagnostics, Severity::Warning, entry.number,
+                 "запись обрезана концом файла: в ней " + Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                     + " из 800, недостающие прочитаны как нули, и собранный файл будет на "
+                     + Counted(static_cast<long long>(mentrix::kRecordSize - entry.bytesPresent), "байт", "байта", "байт")
+                     + " длиннее");
+        if (entry.number == 1)
+            Header(out, entry, layout);
+        else if (entry.number < layout.firstResult)
+            Question(out, entry);
+        else
+            Result(out, entry);
+    }
+    return outcome;
+}
+
+}  // namespace tsttool

@@ -1,0 +1,21 @@
+// A test file written back in the source form.
+#pragma once
+
+#include "Diagnostic.h"
+#include "Image.h"
+
+#include <string>
+
+namespace tsttool {
+
+struct DumpOutcome {
+    std::string source;
+    // Warnings where the source cannot say exactly what the file holds (a record cut short,
+    // bytes in a record's free part, an empty file), so that building it gives other bytes;
+    // an error for each damaged record, which the source then holds as an empty one.
+    Diagnostics diagnostics;
+};
+
+DumpOutcome DumpSource(const TestImage &image);
+
+}  // namespace tsttool

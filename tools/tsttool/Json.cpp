@@ -1,0 +1,55 @@
+#include "Json.h"
+
+#include "Text.h"
+
+namespace tsttool {
+
+std::string JsonString(std::string_view utf8)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::u32string chars;
+    DecodeUtf8(utf8, chars);
+    std::string out = "\"";
+    for (char32_t c : chars) {
+        switch (c) {
+        case U'"': out += "\\\""; break;
+        case U'\\': out += "\\\\"; break;
+        case U'\n': out += "\\n"; break;
+        case U'\r': out += "\\r"; break;
+        case U'\t': out += "\\t"; break;
+        case U'\b': out += "\\b"; break;
+        case U'\f': out += "\\f"; break;
+        default:
+            // Control characters, DEL and the C1 range (U+0098 among them) as \u escapes.
+            if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+                out += "\\u00";
+                out.push_back(kHex[(c >> 4) & 0xF]);
+                out.push_back(kHex[c & 0xF]);
+            } else {
+                AppendUtf8(out, c);
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string RecordJson(const ImageRecord &entry)
+{
+    const mentrix::TstRecord &r = entry.record;
+    std::string line = "{\"record\":" + std::to_string(entry.number) + ",\"text\":" + JsonString(r.Text)
+                       + ",\"count\":" + std::to_string(r.Count) + ",\"answers\":[";
+    for (int k = 1; k <= 4; ++k)
+        line += (k > 1 ? "," : "") + JsonString(r.Answer(k));
+    line += "],\"scores\":[";
+    for (int k = 1; k <= 4; ++k)
+        line += (k > 1 ? "," : "") + std::to_string(r.Score(k));
+    line += "],\"partial\":";
+    line += entry.Partial() ? "true" : "false";
+    line += ",\"malformed\":";
+    line += entry.Damaged() ? "true" : "false";
+    line += "}";
+    return line;
+}
+
+}  // namespace tsttool

@@ -1,0 +1,18 @@
+// The records of a test file as JSON, one object per line, for scripts.
+#pragma once
+
+#include "Image.h"
+
+#include <string>
+#include <string_view>
+
+namespace tsttool {
+
+// A JSON string: quotes, backslash and control characters escaped, the rest as UTF-8.
+std::string JsonString(std::string_view utf8);
+
+// {"record":2,"text":"…","count":3,"answers":["…","…","…","…"],"scores":[1,0,-2,0],
+//  "partial":false,"malformed":false}
+std::string RecordJson(const ImageRecord &entry);
+
+}  // namespace tsttool

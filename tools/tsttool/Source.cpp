@@ -1,0 +1,720 @@
+#include "Source.h"
+
+#include "Cp1251.h"
+#include "Text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace tsttool {
+
+namespace {
+
+std::size_t SkipBlanks(std::u32string_view line, std::size_t pos)
+{
+    while (pos < line.size() && IsBlank(line[pos]))
+        ++pos;
+    return pos;
+}
+
+// The letters from pos on, folded; end receives the position after them.
+std::u32string WordAt(std::u32string_view line, std::size_t pos, std::size_t &end)
+{
+    std::u32string word;
+    end = pos;
+    while (end < line.size() && IsLetter(line[end]))
+        word.push_back(FoldCase(line[end++]));
+    return word;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212; }  // U+2212 is the minus sign
+
+std::string CodePoint(char32_t c)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (char32_t rest = c; rest != 0 || digits.size() < 4; rest >>= 4)
+        digits.insert(digits.begin(), kHex[rest & 0xF]);
+    return "U+" + digits;
+}
+
+// Characters that may be quoted in a message as they are: nothing that moves the cursor,
+// turns the writing direction or hides itself.
+bool Quotable(char32_t c)
+{
+    if (c < 0xA0)
+        return c >= 0x20 && c < 0x7F;
+    return !(c >= 0x200B && c <= 0x200F) && !(c >= 0x2028 && c <= 0x202E) && !(c >= 0x2060 && c <= 0x206F)
+           && c != 0xFEFF && !(c >= 0xFFF0 && c <= 0xFFFF) && !(c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+std::string CharacterName(char32_t c)
+{
+    std::string name;
+    if (Quotable(c)) {
+        name = "«";
+        AppendUtf8(name, c);
+        name += "» ";
+    }
+    return name + "(" + CodePoint(c) + ")";
+}
+
+// The fields in the order of the record, as mentrix::RecordField has them.
+enum Field { kText, kCount, kAnswer1, kAnswer2, kAnswer3, kAnswer4, kScore1, kScore2, kScore3, kScore4, kFields };
+
+std::string Folded(std::string_view ascii)
+{
+    std::string folded;
+    for (char c : ascii)
+        folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c);
+    return folded;
+}
+
+struct Block {
+    enum Kind { Header, Question, Result } kind = Header;
+    RecordPlaces places;
+    std::string text;  // Windows-1251 here and below
+    std::array<std::string, 4> answers{};
+    std::array<std::int16_t, 4> scores{};
+    int answerLines = 0;
+    bool hasRange = false;
+    std::int16_t lowest = 0;
+    std::int16_t bound = 0;
+    std::vector<std::string> resultLines;
+    bool textOpen = false;  // a result's text goes on on the next line
+    std::size_t errorsBefore = 0;  // errors reported before the block began
+    // Fields set with "@Name:", and the line of each.
+    std::array<int, kFields> fieldLine{};
+    std::optional<std::string> fieldTexts[kFields];
+    std::optional<std::int16_t> fieldNumbers[kFields];
+};
+
+class Parser {
+public:
+    explicit Parser(ParsedSource &out) : out_(out) {}
+
+    void Line(int number, std::u32string_view line);
+    void Finish(int lines);
+
+private:
+    void Error(int line, std::size_t index, std::string message)
+    {
+        Diagnostic d;
+        d.severity = Severity::Error;
+        d.place.line = line;
+        d.place.column = static_cast<int>(index) + 1;
+        d.message = std::move(message);
+        out_.errors.push_back(std::move(d));
+    }
+
+    // The text between from and to: blanks around it dropped, escapes replaced, converted
+    // to Windows-1251. Nothing when it holds an error, which is then reported.
+    std::optional<std::string> Value(int line, std::u32string_view text, std::size_t from, std::size_t to);
+    // A signed 16-bit number at pos; pos moves past it.
+    std::optional<std::int16_t> Number(int line, std::u32string_view text, std::size_t &pos, const char *what);
+    // Expects a blank and skips all blanks; reports when there is none.
+    bool Blanks(int line, std::u32string_view text, std::size_t &pos, const char *next);
+
+    // The line before the heading that is neither blank nor a comment: reported once, then
+    // read as though a heading had come first, so that its other mistakes show as well.
+    bool EnsureHeader(int line, std::size_t index);
+    void FinishBlock();
+    void Begin(Block::Kind kind, int line, std::size_t index);
+
+    void OnHeading(int line, std::u32string_view text, std::size_t index);
+    void OnQuestion(int line, std::u32string_view text, std::size_t index);
+    void OnResult(int line, std::u32string_view text, std::size_t index);
+    void OnField(int line, std::u32string_view text, std::size_t index);
+    void OnAnswer(int line, std::u32string_view text, std::size_t index);
+    void OnOther(int line, std::u32string_view text, std::size_t index, LineKind kind);
+
+    ParsedSource &out_;
+    std::optional<Block> block_;
+    int headingLine_ = 0;
+    bool implicitHeader_ = false;
+    int questions_ = 0;
+    int firstResultLine_ = 0;
+    std::optional<std::int16_t> headerCount_;
+    int headerIndex_ = -1;
+};
+
+std::optional<std::string> Parser::Value(int line, std::u32string_view text, std::size_t from, std::size_t to)
+{
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+    std::string bytes;
+    for (std::size_t i = from; i < to; ++i) {
+        const char32_t c = text[i];
+        if (c != U'\\') {
+            const int byte = mentrix::UnicodeToCp1251(c);
+            if (byte < 0) {
+                Error(line, i, "символ " + CharacterName(c) + " нельзя записать в кодировке Windows-1251");
+                return std::nullopt;
+            }
+            bytes.push_back(static_cast<char>(byte));
+            continue;
+        }
+        const char32_t next = i + 1 < to ? text[i + 1] : 0;
+        auto hex = [&](std::size_t at) -> int {
+            if (at >= to)
+                return -1;
+            const char32_t h = text[at];
+            if (IsDigit(h))
+                return static_cast<int>(h - U'0');
+            if (h >= U'a' && h <= U'f')
+                return static_cast<int>(h - U'a' + 10);
+            if (h >= U'A' && h <= U'F')
+                return static_cast<int>(h - U'A' + 10);
+            return -1;
+        };
+        if (next == U'\\') {
+            bytes.push_back('\\');
+        } else if (next == U'n') {
+            bytes.push_back('\n');
+        } else if (next == U'r') {
+            bytes.push_back('\r');
+        } else if (next == U't') {
+            bytes.push_back('\t');
+        } else if (next == U'x' && hex(i + 2) >= 0 && hex(i + 3) >= 0) {
+            bytes.push_back(static_cast<char>(hex(i + 2) * 16 + hex(i + 3)));
+            i += 2;
+        } else if (next == U'x') {
+            Error(line, i, "после «\\x» нужны две шестнадцатеричные цифры — код символа в Windows-1251, например «\\x20»");
+            return std::nullopt;
+        } else {
+            std::string shown = "\\";
+            if (next != 0 && Quotable(next))
+                AppendUtf8(shown, next);
+            Error(line, i, "непонятное сочетание «" + shown
+                               + "»: после обратной косой черты бывают только n, r, t, x с двумя цифрами или ещё одна "
+                                 "обратная косая черта");
+            return std::nullopt;
+        }
+        ++i;
+    }
+    return bytes;
+}
+
+std::optional<std::int16_t> Parser::Number(int line, std::u32string_view text, std::size_t &pos, const char *what)
+{
+    const std::size_t start = pos;
+    bool negative = false;
+    if (pos < text.size() && IsSign(text[pos]))
+        negative = text[pos++] != U'+';
+    if (pos >= text.size() || !IsDigit(text[pos])) {
+        Error(line, start, std::string("ожидается ") + what + " — целое число");
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    std::string digits;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        if (value < 1000000)
+            value = value * 10 + (text[pos] - U'0');
+        digits.push_back(static_cast<char>(text[pos]));
+        ++pos;
+    }
+    if (negative)
+        value = -value;
+    if (value < -32768 || value > 32767) {
+        while (digits.size() > 1 && digits.front() == '0')
+            digits.erase(digits.begin());
+        Error(line, start, std::string("число ") + (negative ? "-" : "") + digits
+                               + " не помещается в файл: допустимы числа от -32768 до 32767");
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+bool Parser::Blanks(int line, std::u32string_view text, std::size_t &pos, const char *next)
+{
+    if (pos >= text.size() || !IsBlank(text[pos])) {
+        Error(line, pos, std::string("ожидается пробел, а за ним ") + next);
+        return false;
+    }
+    pos = SkipBlanks(text, pos);
+    return true;
+}
+
+bool Parser::EnsureHeader(int line, std::size_t index)
+{
+    if (block_ || headingLine_ || implicitHeader_)
+        return true;
+    Error(line, index, "тест начинается со строки «Тест: …» с его заголовком; до неё бывают только пустые строки и "
+                       "комментарии");
+    implicitHeader_ = true;
+    Begin(Block::Header, line, index);
+    return false;
+}
+
+void Parser::Begin(Block::Kind kind, int line, std::size_t index)
+{
+    FinishBlock();
+    block_.emplace();
+    block_->kind = kind;
+    block_->places.block = {line, static_cast<int>(index) + 1, 0};
+    block_->errorsBefore = out_.errors.size();
+}
+
+void Parser::FinishBlock()
+{
+    if (!block_)
+        return;
+    Block &b = *block_;
+    const int line = b.places.block.line;
+    const std::size_t index = static_cast<std::size_t>(b.places.block.column - 1);
+    mentrix::TstRecord record;
+    std::string texts[5];
+    const char *what = "заголовка";
+    if (b.kind == Block::Header) {
+        texts[0] = b.text;
+        for (int k = 0; k < 4; ++k) {
+            texts[1 + k] = b.fieldTexts[kAnswer1 + k].value_or(std::string());
+            const std::int16_t score = b.fieldNumbers[kScore1 + k].value_or(0);
+            (k == 0 ? record.Score1 : k == 1 ? record.Score2 : k == 2 ? record.Score3 : record.Score4) = score;
+        }
+        headerCount_ = b.fieldNumbers[kCount];
+        headerIndex_ = static_cast<int>(out_.records.size());
+    } else if (b.kind == Block::Question) {
+        what = "вопроса";
+        // After a mistake inside the question its lines may well have been meant as answers.
+        if (b.answerLines < 2 && out_.errors.size() == b.errorsBefore)
+            Error(line, index,
+                  b.answerLines == 0 ? "у вопроса нет ни одного ответа, а нужно от двух до четырёх"
+                                     : "у вопроса только один ответ, а нужно от двух до четырёх");
+        texts[0] = b.text;
+        for (int k = 0; k < 4; ++k)
+            texts[1 + k] = b.answers[static_cast<std::size_t>(k)];
+        record.Count = b.fieldNumbers[kCount].value_or(static_cast<std::int16_t>(b.answerLines));
+        record.Score1 = b.scores[0];
+        record.Score2 = b.scores[1];
+        record.Score3 = b.scores[2];
+        record.Score4 = b.scores[3];
+    } else {
+        what = "результата";
+        if (!b.hasRange && !(b.fieldNumbers[kScore1] && b.fieldNumbers[kScore2]))
+            Error(line, index, "у результата нет диапазона сумм: напишите, например, «Результат от 0 до 5:»");
+        texts[0] = b.fieldTexts[kText].value_or(std::string());
+        bool byFields = false;
+        for (int k = 0; k < 4; ++k)
+            byFields = byFields || b.fieldTexts[kAnswer1 + k].has_value();
+        if (byFields) {
+            for (int k = 0; k < 4; ++k)
+                texts[1 + k] = b.fieldTexts[kAnswer1 + k].value_or(std::string());
+        } else {
+            std::string joined;
+            for (std::size_t i = 0; i < b.resultLines.size(); ++i)
+                joined += (i ? " " : "") + b.resultLines[i];
+            const std::array<std::string, 4> pieces = SplitResultText(joined);
+            for (int k = 0; k < 4; ++k)
+                texts[1 + k] = pieces[static_cast<std::size_t>(k)];
+        }
+        record.Count = b.fieldNumbers[kCount].value_or(0);
+        record.Score1 = b.hasRange ? b.lowest : b.fieldNumbers[kScore1].value_or(0);
+        record.Score2 = b.hasRange ? b.bound : b.fieldNumbers[kScore2].value_or(0);
+        record.Score3 = b.fieldNumbers[kScore3].value_or(0);
+        record.Score4 = b.fieldNumbers[kScore4].value_or(0);
+    }
+    std::size_t total = 0;
+    for (const std::string &t : texts)
+        total += t.size();
+    if (total > mentrix::kMaxTextBytes)
+        Error(line, index,
+              std::string("тексты ") + what + " занимают " + Counted(static_cast<long long>(total), "байт", "байта", "байт")
+                  + " — на " + Counted(static_cast<long long>(total - mentrix::kMaxTextBytes), "байт", "байта", "байт")
+                  + " больше, чем помещается в запись (" + std::to_string(mentrix::kMaxTextBytes) + ")");
+    record.Text = mentrix::Cp1251ToUtf8(texts[0]);
+    record.Answer1 = mentrix::Cp1251ToUtf8(texts[1]);
+    record.Answer2 = mentrix::Cp1251ToUtf8(texts[2]);
+    record.Answer3 = mentrix::Cp1251ToUtf8(texts[3]);
+    record.Answer4 = mentrix::Cp1251ToUtf8(texts[4]);
+    out_.records.push_back(std::move(record));
+    out_.places.push_back(b.places);
+    block_.reset();
+}
+
+void Parser::OnHeading(int line, std::u32string_view text, std::size_t index)
+{
+    if (headingLine_) {
+        Error(line, index, "второй заголовок: строка «Тест: …» уже есть в строке " + std::to_string(headingLine_));
+        return;
+    }
+    if (implicitHeader_ && (questions_ > 0 || firstResultLine_)) {
+        Error(line, index, "строка «Тест: …» должна стоять до вопросов и результатов");
+        return;
+    }
+    headingLine_ = line;
+    if (implicitHeader_)
+        block_->places.block = {line, static_cast<int>(index) + 1, 0};  // the header, begun by the stray line
+    else
+        Begin(Block::Header, line, index);
+    const std::size_t colon = text.find(U':', index);
+    block_->places.text = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
+    if (auto value = Value(line, text, colon + 1, text.size()))
+        block_->text = *value;
+}
+
+void Parser::OnQuestion(int line, std::u32string_view text, std::size_t index)
+{
+    EnsureHeader(line, index);
+    if (firstResultLine_)
+        Error(line, index, "вопрос после результатов: все вопросы идут до первого результата (строка "
+                               + std::to_string(firstResultLine_) + ")");
+    Begin(Block::Question, line, index);
+    ++questions_;
+    const std::size_t colon = text.find(U':', index);
+    block_->places.text = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
+    if (auto value = Value(line, text, colon + 1, text.size()))
+        block_->text = *value;
+}
+
+void Parser::OnResult(int line, std::u32string_view text, std::size_t index)
+{
+    EnsureHeader(line, index);
+    if (!firstResultLine_)
+        firstResultLine_ = line;
+    Begin(Block::Result, line, index);
+    Block &b = *block_;
+    // After a mistake in the range the rest of the block is still read, but nothing more is
+    // said about the range.
+    auto fail = [&b] {
+        b.hasRange = true;
+        b.textOpen = true;
+    };
+    std::size_t pos;
+    WordAt(text, index, pos);  // "Результат"
+    pos = SkipBlanks(text, pos);
+    if (pos < text.size() && text[pos] != U':') {
+        std::size_t end;
+        if (WordAt(text, pos, end) != U"от") {
+            Error(line, pos, "диапазон пишется так: «Результат от 0 до 5:»");
+            return fail();
+        }
+        pos = end;
+        if (!Blanks(line, text, pos, "наименьшая сумма"))
+            return fail();
+        const auto lowest = Number(line, text, pos, "наименьшая сумма результата");
+        if (!lowest || !Blanks(line, text, pos, "«до»"))
+            return fail();
+        const std::size_t wordAt = pos;
+        if (WordAt(text, pos, end) != U"до") {
+            Error(line, wordAt, "ожидается «до» и наибольшая сумма, например «Результат от 0 до 5:»");
+            return fail();
+        }
+        pos = end;
+        if (!Blanks(line, text, pos, "наибольшая сумма"))
+            return fail();
+        const std::size_t highestAt = pos;
+        const auto highest = Number(line, text, pos, "наибольшая сумма результата");
+        if (!highest)
+            return fail();
+        if (*highest > kHighestInclusiveBound) {
+            Error(line, highestAt, "наибольшая сумма результата может быть не больше 32766: в файле хранится граница "
+                                   "на единицу больше, а она не может превышать 32767");
+            return fail();
+        }
+        pos = SkipBlanks(text, pos);
+        if (pos >= text.size() || text[pos] != U':') {
+            Error(line, pos, "после диапазона ожидается двоеточие, а за ним текст результата");
+            return fail();
+        }
+        b.hasRange = true;
+        b.lowest = *lowest;
+        b.bound = static_cast<std::int16_t>(*highest + 1);
+    }
+    b.textOpen = true;
+    b.places.text = {line, static_cast<int>(SkipBlanks(text, pos + 1)) + 1, 0};
+    if (auto value = Value(line, text, pos + 1, text.size())) {
+        if (!value->empty())
+            b.resultLines.push_back(*value);
+    }
+}
+
+void Parser::OnField(int line, std::u32string_view text, std::size_t index)
+{
+    EnsureHeader(line, index);
+    Block &b = *block_;
+    b.textOpen = false;
+    std::size_t pos = index + 1;
+    std::string name;
+    while (pos < text.size() && text[pos] < 0x80 && (IsLetter(text[pos]) || IsDigit(text[pos])))
+        name.push_back(static_cast<char>(text[pos++]));
+    int field = -1;
+    for (int f = 0; f < kFields; ++f) {
+        if (Folded(name) == Folded(mentrix::FieldName(static_cast<mentrix::RecordField>(f))))
+            field = f;
+    }
+    if (field < 0) {
+        Error(line, index + 1, (name.empty() ? std::string("после «@» ожидается имя поля")
+                                             : "неизвестное поле «" + name + "»")
+                                   + ": бывают Text, Count, Answer1–Answer4 и Score1–Score4");
+        return;
+    }
+    const std::string fieldName = mentrix::FieldName(static_cast<mentrix::RecordField>(field));
+    pos = SkipBlanks(text, pos);
+    if (pos >= text.size() || text[pos] != U':') {
+        Error(line, pos, "после имени поля ожидается двоеточие, а за ним значение: «@" + fieldName + ": …»");
+        return;
+    }
+    ++pos;
+    // Fields that the block's own lines set cannot be set again.
+    const char *taken = nullptr;
+    if (b.kind == Block::Header && field == kText)
+        taken = "заголовок теста задаёт строка «Тест: …»";
+    if (b.kind == Block::Question && field == kText)
+        taken = "текст вопроса задаёт строка «Вопрос: …»";
+    if (b.kind == Block::Question && field >= kAnswer1)
+        taken = "ответы и их баллы задают строки ответов вида «2: Да»";
+    if (b.kind == Block::Result && (field == kScore1 || field == kScore2) && b.hasRange)
+        taken = "диапазон сумм уже задан строкой «Результат от … до …:»";
+    if (b.kind == Block::Result && field >= kAnswer1 && field <= kAnswer4 && !b.resultLines.empty())
+        taken = "текст результата уже написан; по частям Answer1–Answer4 его задают только вместо текста";
+    if (taken) {
+        Error(line, index, "поле " + fieldName + " здесь задать нельзя: " + taken);
+        return;
+    }
+    if (b.fieldLine[static_cast<std::size_t>(field)]) {
+        Error(line, index, "поле " + fieldName + " уже задано в строке "
+                               + std::to_string(b.fieldLine[static_cast<std::size_t>(field)]));
+        return;
+    }
+    if (field == kCount || field >= kScore1) {
+        pos = SkipBlanks(text, pos);
+        const auto number = Number(line, text, pos, "значение поля");
+        if (!number)
+            return;
+        pos = SkipBlanks(text, pos);
+        if (pos < text.size()) {
+            Error(line, pos, "после числа в строке поля не должно быть ничего");
+            return;
+        }
+        b.fieldNumbers[field] = *number;
+    } else {
+        auto value = Value(line, text, pos, text.size());
+        if (!value)
+            return;
+        b.fieldTexts[field] = *value;
+    }
+    b.fieldLine[static_cast<std::size_t>(field)] = line;
+}
+
+void Parser::OnAnswer(int line, std::u32string_view text, std::size_t index)
+{
+    Block &b = *block_;
+    if (b.answerLines == 4) {
+        Error(line, index, "пятый ответ: у вопроса может быть не больше четырёх ответов");
+        return;
+    }
+    // A line with a mistake still counts as an answer, so that the mistake is not reported
+    // a second time as a missing answer.
+    const auto k = static_cast<std::size_t>(b.answerLines++);
+    std::size_t pos = index;
+    const auto score = Number(line, text, pos, "число баллов");
+    if (!score)
+        return;
+    const std::size_t colon = text.find(U':', pos);
+    b.places.answers[k] = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
+    auto value = Value(line, text, colon + 1, text.size());
+    if (!value)
+        return;
+    b.answers[k] = *value;
+    b.scores[k] = *score;
+}
+
+void Parser::OnOther(int line, std::u32string_view text, std::size_t index, LineKind kind)
+{
+    if (!EnsureHeader(line, index))
+        return;
+    Block &b = *block_;
+    if (b.kind == Block::Result && b.textOpen) {
+        if (auto value = Value(line, text, index, text.size()))
+            b.resultLines.push_back(*value);
+        return;
+    }
+    if (b.kind == Block::Question && kind == LineKind::Answer) {
+        OnAnswer(line, text, index);
+        return;
+    }
+    if (b.kind == Block::Question) {
+        Error(line, index, "ожидается ответ вида «2: Да» — число баллов, двоеточие и текст ответа");
+    } else if (b.kind == Block::Header && kind == LineKind::Answer) {
+        Error(line, index, "ответ без вопроса: перед ответами нужна строка «Вопрос: …»");
+    } else if (b.kind == Block::Header) {
+        Error(line, index, "непонятная строка: после заголовка ожидается вопрос — строка «Вопрос: …»");
+    } else {
+        Error(line, index, "строка вне текста результата: текст кончается пустой строкой или строкой поля «@…», "
+                           "а новый блок начинается с «Вопрос:» или «Результат»");
+    }
+}
+
+void Parser::Line(int number, std::u32string_view line)
+{
+    const std::size_t start = SkipBlanks(line, 0);
+    const LineKind kind = ClassifyLine(line);
+    switch (kind) {
+    case LineKind::Blank:
+        if (block_)
+            block_->textOpen = false;
+        return;
+    case LineKind::Comment:
+        return;
+    case LineKind::Heading:
+        OnHeading(number, line, start);
+        return;
+    case LineKind::Question:
+        OnQuestion(number, line, start);
+        return;
+    case LineKind::Result:
+        OnResult(number, line, start);
+        return;
+    case LineKind::Field:
+        OnField(number, line, start);
+        return;
+    case LineKind::Answer:
+    case LineKind::Text:
+        OnOther(number, line, start, kind);
+        return;
+    }
+}
+
+void Parser::Finish(int lines)
+{
+    FinishBlock();
+    if (out_.records.empty()) {
+        Error(lines > 0 ? lines : 1, 0, "в файле нет теста: он начинается со строки «Тест: …» с заголовком");
+        return;
+    }
+    if (headerIndex_ >= 0) {
+        if (!headerCount_ && questions_ > 32767)
+            Error(out_.places[static_cast<std::size_t>(headerIndex_)].block.line, 0,
+                  "вопросов больше 32767: их число не помещается в заголовок");
+        out_.records[static_cast<std::size_t>(headerIndex_)].Count =
+            headerCount_.value_or(static_cast<std::int16_t>(questions_));
+    }
+}
+
+}  // namespace
+
+LineKind ClassifyLine(std::u32string_view line)
+{
+    const std::size_t start = SkipBlanks(line, 0);
+    if (start == line.size())
+        return LineKind::Blank;
+    const char32_t first = line[start];
+    if (first == U'#')
+        return LineKind::Comment;
+    if (first == U'@')
+        return LineKind::Field;
+    std::size_t end;
+    const std::u32string word = WordAt(line, start, end);
+    if (word == U"тест" || word == U"вопрос") {
+        const std::size_t pos = SkipBlanks(line, end);
+        if (pos < line.size() && line[pos] == U':')
+            return word == U"тест" ? LineKind::Heading : LineKind::Question;
+        return LineKind::Text;
+    }
+    if (word == U"результат") {
+        const std::size_t pos = SkipBlanks(line, end);
+        if (pos < line.size() && line[pos] == U':')
+            return LineKind::Result;
+        // "Результат от …" and also a range written some other way ("Результат 0-5:"), so
+        // that the mistake is reported instead of being taken for text.
+        std::size_t after;
+        if (pos > end && pos < line.size() && (WordAt(line, pos, after) == U"от" || IsSign(line[pos]) || IsDigit(line[pos])))
+            return LineKind::Result;
+        return LineKind::Text;
+    }
+    std::size_t pos = start;
+    if (IsSign(line[pos]))
+        ++pos;
+    if (pos < line.size() && IsDigit(line[pos])) {
+        while (pos < line.size() && IsDigit(line[pos]))
+            ++pos;
+        pos = SkipBlanks(line, pos);
+        if (pos < line.size() && line[pos] == U':')
+            return LineKind::Answer;
+    }
+    return LineKind::Text;
+}
+
+std::array<std::string, 4> SplitResultText(std::string_view text)
+{
+    std::array<std::string, 4> pieces;
+    std::vector<std::size_t> spaces;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ')
+            spaces.push_back(i);
+    }
+    std::vector<std::size_t> cuts;
+    if (spaces.size() <= 3) {
+        cuts = spaces;
+    } else {
+        // Cut k (1 to 3) at the space nearest to k quarters of the text, among those that
+        // leave room for the cuts after it; of two equally near, the earlier.
+        const std::size_t m = spaces.size();
+        const auto length = static_cast<long long>(text.size());
+        std::size_t from = 0;
+        for (int k = 1; k <= 3; ++k) {
+            const std::size_t last = m - static_cast<std::size_t>(4 - k);
+            std::size_t best = from;
+            for (std::size_t i = from; i <= last; ++i) {
+                const long long distance = std::llabs(4 * static_cast<long long>(spaces[i]) - k * length);
+                const long long bestDistance = std::llabs(4 * static_cast<long long>(spaces[best]) - k * length);
+                if (distance < bestDistance)
+                    best = i;
+            }
+            cuts.push_back(spaces[best]);
+            from = best + 1;
+        }
+    }
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+        pieces[k] = std::string(text.substr(begin, cuts[k] - begin));
+        begin = cuts[k] + 1;
+    }
+    pieces[cuts.size()] = std::string(text.substr(begin));
+    return pieces;
+}
+
+ParsedSource ParseSource(std::string_view text)
+{
+    ParsedSource out;
+    Parser parser(out);
+    int number = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++number;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        if (number == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF")
+            raw.remove_prefix(3);  // a byte order mark
+        std::u32string line;
+        std::size_t bad = 0;
+        if (!DecodeUtf8(raw, line, &bad)) {
+            Diagnostic d;
+            d.place = {number, static_cast<int>(bad) + 1, 0};
+            d.message = "здесь текст не в кодировке UTF-8: сохраните файл в UTF-8";
+            out.errors.push_back(std::move(d));
+        }
+        // A line with bytes that are not UTF-8 is still read, with a '?' for each, so that
+        // the lines after it are understood.
+        parser.Line(number, line);
+    }
+    parser.Finish(number);
+    // Mistakes found at the end of a block are put in the order of the lines.
+    std::stable_sort(out.errors.begin(), out.errors.end(), [](const Diagnostic &a, const Diagnostic &b) {
+        return std::make_pair(a.place.line, a.place.column) < std::make_pair(b.place.line, b.place.column);
+    });
+    return out;
+}
+
+}  // namespace tsttool

@@ -1,0 +1,42 @@
+// The source form of a test: a plain UTF-8 text that a person writes in any editor
+// (docs/tst-source-format.md), read into the records of a test file.
+#pragma once
+
+#include "Diagnostic.h"
+#include "TstRecord.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tsttool {
+
+// Where the parts of one record stand in the source.
+struct RecordPlaces {
+    Place block;                     // the line that begins the record
+    Place text;                      // the heading, the question or the result text
+    std::array<Place, 4> answers{};  // a question's answer lines, at the answer's text
+};
+
+struct ParsedSource {
+    std::vector<mentrix::TstRecord> records;  // header, questions, results, in file order
+    std::vector<RecordPlaces> places;         // one per record
+    Diagnostics errors;                       // nothing to build when not empty
+};
+
+ParsedSource ParseSource(std::string_view text);
+
+// The kinds of line; a line's kind follows from its beginning alone.
+enum class LineKind { Blank, Comment, Heading, Question, Result, Field, Answer, Text };
+LineKind ClassifyLine(std::u32string_view line);
+
+// The four pieces in which a result text (Windows-1251 bytes) is stored. The player shows
+// the pieces joined by single spaces, so the text is cut at three of its spaces, those
+// nearest to its quarters; the player then shows exactly the text. A text with fewer than
+// three spaces is cut at each of them and the remaining pieces stay empty.
+std::array<std::string, 4> SplitResultText(std::string_view cp1251);
+
+inline constexpr int kHighestInclusiveBound = 32766;  // the file holds the bound above, + 1
+
+}  // namespace tsttool

@@ -1,0 +1,267 @@
+#include "Tool.h"
+
+#include "Check.h"
+#include "Diagnostic.h"
+#include "Dump.h"
+#include "Files.h"
+#include "Image.h"
+#include "Json.h"
+#include "Source.h"
+
+#include <optional>
+
+#ifndef TSTTOOL_VERSION
+#define TSTTOOL_VERSION "1.0"
+#endif
+
+namespace tsttool {
+
+namespace {
+
+const char kUsage[] =
+    "Использование:\n"
+    "  tsttool build ИСХОДНИК [-o ФАЙЛ.tst]\n"
+    "  tsttool dump ФАЙЛ.tst [-o ИСХОДНИК]\n"
+    "  tsttool check ФАЙЛ\n"
+    "  tsttool records ФАЙЛ.tst\n"
+    "  tsttool --help | --version\n";
+
+const char kHelp[] =
+    "tsttool собирает файлы тестов для плеера mentrix12 из исходного текста, записывает их\n"
+    "обратно исходным текстом и проверяет их перед публикацией.\n"
+    "\n"
+    "Команды:\n"
+    "  build ИСХОДНИК [-o ФАЙЛ.tst]   собрать файл теста; без -o он появится рядом\n"
+    "                                 с исходником, с расширением .tst\n"
+    "  dump ФАЙЛ.tst [-o ИСХОДНИК]    записать файл теста исходным текстом (без -o —\n"
+    "                                 на стандартный вывод); из него build соберёт\n"
+    "                                 те же байты, а где это невозможно, dump\n"
+    "                                 предупредит\n"
+    "  check ФАЙЛ                     отчёт о тесте: заголовок, вопросы с ответами\n"
+    "                                 и баллами, результаты; предупреждения о суммах,\n"
+    "                                 к которым не подходит ни один результат, о\n"
+    "                                 пересечениях и пропусках в диапазонах, о\n"
+    "                                 текстах, которые не уместятся в окне вопроса.\n"
+    "                                 Файл с расширением .tst проверяется как файл\n"
+    "                                 теста, любой другой — как исходный текст\n"
+    "  records ФАЙЛ.tst               записи файла в JSON, по объекту на строку\n"
+    "\n"
+    "Параметры:\n"
+    "  -o, --output ФАЙЛ              куда записать результат (build, dump)\n"
+    "  -h, --help                     эта справка\n"
+    "      --version                  версия программы\n"
+    "\n"
+    "Исходный текст — обычный текст в UTF-8:\n"
+    "  Тест: Хорошо ли Вы спите?\n"
+    "\n"
+    "  Вопрос: Сколько часов Вы спите в будни?\n"
+    "    2: Восемь и больше\n"
+    "    0: Шесть-семь\n"
+    "   -2: Меньше шести\n"
+    "\n"
+    "  Результат от -2 до 0: Вам стоит больше спать.\n"
+    "  Результат от 1 до 2: Вы высыпаетесь.\n"
+    "\n"
+    "Полное описание формата — в docs/tst-source-format.md в исходных текстах проекта.\n"
+    "\n"
+    "Коды выхода: 0 — замечаний нет, 1 — есть предупреждения (check, dump),\n"
+    "2 — ошибки: неверный вызов, файл не читается или повреждён, ошибки в исходном тексте.\n"
+    "Ошибки и предупреждения выводятся в стандартный поток ошибок в виде\n"
+    "«tsttool: ФАЙЛ:СТРОКА:СТОЛБЕЦ: ошибка: …».\n";
+
+struct Call {
+    std::string command;
+    std::vector<std::string> files;
+    std::optional<std::string> output;
+};
+
+int UsageError(std::ostream &err, const std::string &message, bool withUsage = false)
+{
+    err << "tsttool: " << message << "\n" << (withUsage ? kUsage : "") << "Подробнее: tsttool --help\n";
+    return kErrors;
+}
+
+int Report(std::ostream &err, const std::string &file, const Diagnostics &diagnostics)
+{
+    for (const Diagnostic &d : diagnostics)
+        err << FormatDiagnostic(file, d) << "\n";
+    return HasErrors(diagnostics) ? kErrors : HasWarnings(diagnostics) ? kWarnings : kClean;
+}
+
+int FileError(std::ostream &err, const std::string &file, const std::string &problem)
+{
+    Diagnostic d;
+    d.message = problem;
+    err << FormatDiagnostic(file, d) << "\n";
+    return kErrors;
+}
+
+bool EndsWithTst(const std::string &path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char &c : tail)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+    return tail == ".tst";
+}
+
+// SOURCE → SOURCE without its extension, + ".tst".
+std::string DefaultOutput(const std::string &source)
+{
+    const std::size_t slash = source.rfind('/');
+    const std::size_t dot = source.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? source.substr(0, dot) : source) + ".tst";
+}
+
+int Build(const Call &call, std::ostream &err)
+{
+    const std::string &source = call.files.front();
+    const std::string target = call.output.value_or(DefaultOutput(source));
+    if (!call.output && target == source)
+        return UsageError(err, "исходник «" + source + "» уже называется как файл теста; укажите, куда собрать, в -o");
+    std::string text, problem;
+    if (!ReadWholeFile(source, text, &problem))
+        return FileError(err, source, problem);
+    const ParsedSource parsed = ParseSource(text);
+    if (!parsed.errors.empty())
+        return Report(err, source, parsed.errors);
+    if (!WriteWholeFile(target, EncodeTest(parsed.records), &problem))
+        return FileError(err, target, problem);
+    return kClean;
+}
+
+int Dump(const Call &call, std::ostream &out, std::ostream &err)
+{
+    const std::string &file = call.files.front();
+    std::string bytes, problem;
+    if (!ReadWholeFile(file, bytes, &problem))
+        return FileError(err, file, problem);
+    const DumpOutcome dump = DumpSource(DecodeImage(bytes));
+    if (call.output) {
+        if (!WriteWholeFile(*call.output, dump.source, &problem))
+            return FileError(err, *call.output, problem);
+    } else {
+        out << dump.source;
+    }
+    return Report(err, file, dump.diagnostics);
+}
+
+int Check(const Call &call, std::ostream &out, std::ostream &err)
+{
+    const std::string &file = call.files.front();
+    std::string bytes, problem;
+    if (!ReadWholeFile(file, bytes, &problem))
+        return FileError(err, file, problem);
+    if (EndsWithTst(file)) {
+        const CheckOutcome outcome = CheckTest(DecodeImage(bytes));
+        out << outcome.report;
+        return Report(err, file, outcome.diagnostics);
+    }
+    const ParsedSource parsed = ParseSource(bytes);
+    if (!parsed.errors.empty())
+        return Report(err, file, parsed.errors);
+    const CheckOutcome outcome = CheckTest(DecodeImage(EncodeTest(parsed.records)), &parsed.places);
+    out << outcome.report;
+    return Report(err, file, outcome.diagnostics);
+}
+
+int Records(const Call &call, std::ostream &out, std::ostream &err)
+{
+    const std::string &file = call.files.front();
+    std::string bytes, problem;
+    if (!ReadWholeFile(file, bytes, &problem))
+        return FileError(err, file, problem);
+    const TestImage image = DecodeImage(bytes);
+    Diagnostics damage;
+    for (const ImageRecord &entry : image.records) {
+        out << RecordJson(entry) << "\n";
+        if (entry.Damaged()) {
+            Diagnostic d;
+            d.place.record = entry.number;
+            d.message = "запись повреждена: поле " + std::string(mentrix::FieldName(entry.damage->field))
+                        + " выходит за её 800 байт";
+            damage.push_back(std::move(d));
+        }
+    }
+    return Report(err, file, damage);
+}
+
+}  // namespace
+
+std::string EncodeTest(const std::vector<mentrix::TstRecord> &records)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * mentrix::kRecordSize);
+    for (const mentrix::TstRecord &record : records) {
+        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(record);
+        // The reader of sources refuses what cannot be encoded, so this holds.
+        bytes.append(reinterpret_cast<const char *>(encoded.bytes.data()), encoded.bytes.size());
+    }
+    return bytes;
+}
+
+int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+{
+    if (arguments.empty())
+        return UsageError(err, "не указана команда", true);
+    Call call;
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &a = arguments[i];
+        if (!optionsEnd && (a == "-h" || a == "--help" || (i == 0 && a == "help"))) {
+            out << kUsage << "\n" << kHelp;
+            return out ? kClean : kErrors;
+        }
+        if (!optionsEnd && a == "--version") {
+            out << "tsttool " TSTTOOL_VERSION "\n";
+            return out ? kClean : kErrors;
+        }
+        if (!optionsEnd && a == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && (a == "-o" || a == "--output" || a.rfind("--output=", 0) == 0 || a.rfind("-o", 0) == 0)) {
+            std::string value;
+            if (a == "-o" || a == "--output") {
+                if (i + 1 == arguments.size())
+                    return UsageError(err, "после " + a + " нужно имя файла");
+                value = arguments[++i];
+            } else {
+                value = a.substr(a[1] == 'o' ? 2 : 9);
+            }
+            if (value.empty())
+                return UsageError(err, "после " + a.substr(0, 2 + (a[1] == '-' ? 6 : 0)) + " нужно имя файла");
+            if (call.output)
+                return UsageError(err, "файл результата указан дважды");
+            call.output = value;
+        } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
+            return UsageError(err, "неизвестный параметр «" + a + "»");
+        } else if (call.command.empty()) {
+            call.command = a;
+        } else {
+            call.files.push_back(a);
+        }
+    }
+    const std::string &c = call.command;
+    if (c.empty())
+        return UsageError(err, "не указана команда", true);
+    if (c != "build" && c != "dump" && c != "check" && c != "records")
+        return UsageError(err, "неизвестная команда «" + c + "»");
+    if (call.files.empty())
+        return UsageError(err, "команде " + c + " нужен файл");
+    if (call.files.size() > 1)
+        return UsageError(err, "команда " + c + " работает с одним файлом, а указано " + std::to_string(call.files.size()));
+    if (call.output && (c == "check" || c == "records"))
+        return UsageError(err, "у команды " + c + " нет параметра -o: она пишет на стандартный вывод");
+
+    int status = c == "build" ? Build(call, err) : c == "dump" ? Dump(call, out, err) : c == "check" ? Check(call, out, err)
+                                                                                        : Records(call, out, err);
+    out.flush();
+    if (!out) {
+        err << "tsttool: не удалось записать на стандартный вывод\n";
+        status = kErrors;
+    }
+    return status;
+}
+
+}  // namespace tsttool

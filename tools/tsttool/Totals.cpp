@@ -1,0 +1,79 @@
+#include "Totals.h"
+
+namespace tsttool {
+
+namespace {
+
+// Every total moved by the score; a total that would leave the range stops at its bound,
+// as the player's addition does.
+void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
+{
+    if (by == 0) {
+        into |= from;
+        return;
+    }
+    if (by > 0) {
+        const auto k = static_cast<std::size_t>(by);
+        into |= from << k;
+        if ((from >> (kTotals - k)).any()) {
+            into.set(kTotals - 1);
+            saturates = true;
+        }
+        return;
+    }
+    const auto k = static_cast<std::size_t>(-by);
+    into |= from >> k;
+    if ((from << (kTotals - k)).any()) {
+        into.set(0);
+        saturates = true;
+    }
+}
+
+}  // namespace
+
+TotalSet RangeSet(int lowest, int bound)
+{
+    TotalSet set;
+    if (bound <= lowest)
+        return set;
+    set.set();
+    const auto width = static_cast<std::size_t>(bound - lowest);
+    return (set >> (kTotals - width)) << Slot(lowest);
+}
+
+Reach ReachableTotals(const std::vector<AskedQuestion> &questions)
+{
+    Reach reach;
+    TotalSet answered;
+    answered.set(Slot(0));
+    // byChoice[p]: the totals with position p chosen (0: nothing chosen).
+    std::array<TotalSet, 5> byChoice{};
+    byChoice[0].set(Slot(0));
+    for (const AskedQuestion &q : questions) {
+        const int visible = q.visible < 2 ? 2 : q.visible > 4 ? 4 : q.visible;
+        TotalSet next;
+        for (int k = 0; k < visible; ++k)
+            AddShifted(next, answered, q.scores[static_cast<std::size_t>(k)], reach.saturates);
+        answered = next;
+
+        for (int p = visible + 1; p <= 4; ++p) {
+            byChoice[0] |= byChoice[static_cast<std::size_t>(p)];
+            byChoice[static_cast<std::size_t>(p)].reset();
+        }
+        TotalSet any;
+        for (const TotalSet &set : byChoice)
+            any |= set;
+        // A position that stays chosen and a new choice score alike; nothing chosen adds 0.
+        for (int p = 1; p <= visible; ++p) {
+            TotalSet &set = byChoice[static_cast<std::size_t>(p)];
+            set.reset();
+            AddShifted(set, any, q.scores[static_cast<std::size_t>(p - 1)], reach.saturates);
+        }
+    }
+    reach.answered = answered;
+    for (const TotalSet &set : byChoice)
+        reach.possible |= set;
+    return reach;
+}
+
+}  // namespace tsttool
