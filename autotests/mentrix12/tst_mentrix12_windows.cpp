@@ -594,7 +594,7 @@ void PlayerWindowsTest::driveList()
 {
     Harness harness;
     const QDir top(harness.dir.path());
-    QVERIFY(top.mkpath(QStringLiteral("c/work/deep")));
+    QVERIFY(top.mkpath(QStringLiteral("c/home/deep")));
     QVERIFY(top.mkpath(QStringLiteral("d/games")));
     QVERIFY(top.mkpath(QStringLiteral("cd")));  // "c" is no prefix of "cd"
     fixtures::WriteBytes(top.filePath(QStringLiteral("d")), QStringLiteral("on-d.tst"), {});
@@ -602,7 +602,7 @@ void PlayerWindowsTest::driveList()
                       {top.filePath(QStringLiteral("c")), QStringLiteral("Система")},
                       {top.filePath(QStringLiteral("d")), QString()},
                       {top.filePath(QStringLiteral("cd")), QString()}};
-    harness.working = top.filePath(QStringLiteral("c/work"));
+    harness.working = top.filePath(QStringLiteral("c/home"));
     Player player(harness.Services());
     player.ShowChooser();
     Form2 *chooser = player.Chooser();
@@ -622,7 +622,7 @@ void PlayerWindowsTest::driveList()
 
     // Back on the first drive, its current folder is where the list left it.
     drives->setCurrentIndex(1);
-    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("c/work/deep")));
+    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("c/home/deep")));
     QVERIFY(harness.messages.isEmpty());
 }
 

@@ -44,6 +44,22 @@ inline mentrix::TstRecord Result(int lowest, int bound, const std::vector<std::s
 }
 
 // A clean two-question test: totals 0..3, results 0..1 and 2..3.
+// The source form of CleanTest(), as dump writes it and build reads it.
+inline constexpr char kCleanTestSource[] = "Тест: Проверка\n"
+                                           "\n"
+                                           "Вопрос: Первый вопрос?\n"
+                                           "  1: Да\n"
+                                           "  0: Нет\n"
+                                           "\n"
+                                           "Вопрос: Второй вопрос?\n"
+                                           "  2: Часто\n"
+                                           "  1: Иногда\n"
+                                           "  0: Никогда\n"
+                                           "\n"
+                                           "Результат от 0 до 1: Мало баллов.\n"
+                                           "\n"
+                                           "Результат от 2 до 3: Много баллов.\n";
+
 inline std::vector<mentrix::TstRecord> CleanTest()
 {
     return {Record("Проверка", 2),

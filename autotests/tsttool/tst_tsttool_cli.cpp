@@ -26,20 +26,6 @@ struct Run {
     QString err;
 };
 
-const char kSource[] = "Тест: Проверка\n"
-                       "\n"
-                       "Вопрос: Первый вопрос?\n"
-                       "  1: Да\n"
-                       "  0: Нет\n"
-                       "\n"
-                       "Вопрос: Второй вопрос?\n"
-                       "  2: Часто\n"
-                       "  1: Иногда\n"
-                       "  0: Никогда\n"
-                       "\n"
-                       "Результат от 0 до 1: Мало баллов.\n"
-                       "\n"
-                       "Результат от 2 до 3: Много баллов.\n";
 
 }  // namespace
 
@@ -79,7 +65,7 @@ void CliTest::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    Put(QStringLiteral("test.tsts"), QByteArray(kSource));
+    Put(QStringLiteral("test.tsts"), QByteArray(fixtures::kCleanTestSource));
     Put(QStringLiteral("clean.tst"), fixtures::ToBytes(Encode(fixtures::CleanTest())));
 }
 
@@ -211,7 +197,7 @@ void CliTest::buildWritesWhereAsked()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
-    Put(QStringLiteral("-test.tsts"), QByteArray(kSource));
+    Put(QStringLiteral("-test.tsts"), QByteArray(fixtures::kCleanTestSource));
     Put(output, "old");
     const QByteArray expected = fixtures::ToBytes(Encode(fixtures::CleanTest()));
     const Run run = Tool(arguments);
@@ -225,7 +211,7 @@ void CliTest::buildWritesWhereAsked()
 
 void CliTest::buildErrorsLeaveTheOutputAlone()
 {
-    Put(QStringLiteral("bad.tsts"), QByteArray(kSource).replace("  0: Нет", "  0 Нет").replace("от 2 до 3", "от 2 до 99999"));
+    Put(QStringLiteral("bad.tsts"), QByteArray(fixtures::kCleanTestSource).replace("  0: Нет", "  0 Нет").replace("от 2 до 3", "от 2 до 99999"));
     Put(QStringLiteral("bad.tst"), "old");
     const Run run = Tool({QStringLiteral("build"), QStringLiteral("bad.tsts")});
     QCOMPARE(run.status, 2);
@@ -317,7 +303,7 @@ void CliTest::checkStatuses()
 void CliTest::checkOfASource()
 {
     // A name without ".tst" is read as a source; the warnings then name lines and columns.
-    Put(QStringLiteral("warn.txt"), QByteArray(kSource).replace("  0: Нет", "  0:"));
+    Put(QStringLiteral("warn.txt"), QByteArray(fixtures::kCleanTestSource).replace("  0: Нет", "  0:"));
     Run run = Tool({QStringLiteral("check"), QStringLiteral("warn.txt")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("tsttool: warn.txt:5:5: предупреждение: вопрос 1, ответ 2: пустой\n"));
@@ -331,7 +317,7 @@ void CliTest::checkOfASource()
              qPrintable(run.err));
 
     // ".TST" in capitals is a test file too: this source is not one, and checks as damaged.
-    Put(QStringLiteral("source.TST"), QByteArray(kSource));
+    Put(QStringLiteral("source.TST"), QByteArray(fixtures::kCleanTestSource));
     run = Tool({QStringLiteral("check"), QStringLiteral("source.TST")});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QStringLiteral(": ошибка: заголовок: запись повреждена")), qPrintable(run.err));
@@ -342,13 +328,13 @@ void CliTest::dumpStatuses()
     Run run = Tool({QStringLiteral("dump"), QStringLiteral("clean.tst")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QString::fromUtf8(kSource));
+    QCOMPARE(run.out, QString::fromUtf8(fixtures::kCleanTestSource));
 
     const QByteArray clean = Get(QStringLiteral("clean.tst"));
     Put(QStringLiteral("cut.tst"), clean.left(clean.size() - 10));
     run = Tool({QStringLiteral("dump"), QStringLiteral("cut.tst")});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, QString::fromUtf8(kSource));
+    QCOMPARE(run.out, QString::fromUtf8(fixtures::kCleanTestSource));
     QCOMPARE(run.err, QStringLiteral("tsttool: cut.tst: запись 5: предупреждение: запись обрезана концом файла: в ней 790 байт из 800, "
                                      "недостающие прочитаны как нули, и собранный файл будет на 10 байт длиннее\n"));
 
@@ -367,7 +353,7 @@ void CliTest::dumpToAFile()
     const Run run = Tool({QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("back.tsts"), QStringLiteral("clean.tst")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out + run.err, QString());
-    QCOMPARE(Get(QStringLiteral("back.tsts")), QByteArray(kSource));
+    QCOMPARE(Get(QStringLiteral("back.tsts")), QByteArray(fixtures::kCleanTestSource));
     const Run again = Tool({QStringLiteral("build"), QStringLiteral("back.tsts")});
     QCOMPARE(again.status, 0);
     QCOMPARE(Get(QStringLiteral("back.tst")), Get(QStringLiteral("clean.tst")));

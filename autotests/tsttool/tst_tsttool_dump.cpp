@@ -61,20 +61,7 @@ void DumpTest::plainLook()
 {
     const DumpOutcome dump = DumpSource(DecodeImage(Encode(fixtures::CleanTest())));
     QVERIFY(dump.diagnostics.empty());
-    QCOMPARE(Q(dump.source), QStringLiteral("Тест: Проверка\n"
-                                            "\n"
-                                            "Вопрос: Первый вопрос?\n"
-                                            "  1: Да\n"
-                                            "  0: Нет\n"
-                                            "\n"
-                                            "Вопрос: Второй вопрос?\n"
-                                            "  2: Часто\n"
-                                            "  1: Иногда\n"
-                                            "  0: Никогда\n"
-                                            "\n"
-                                            "Результат от 0 до 1: Мало баллов.\n"
-                                            "\n"
-                                            "Результат от 2 до 3: Много баллов.\n"));
+    QCOMPARE(Q(dump.source), QString::fromUtf8(fixtures::kCleanTestSource));
 }
 
 void DumpTest::samples_data()
