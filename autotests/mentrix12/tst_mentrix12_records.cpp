@@ -163,6 +163,15 @@ void TstRecordTest::fullRecord()
     const EncodedRecord refused = EncodeRecord(longer);
     QCOMPARE(refused.problem, EncodeProblem::TooLong);
     QCOMPARE(refused.textBytes, std::size_t(781));
+    QCOMPARE(QString::fromStdString(refused.Message()),
+             QStringLiteral("тексты записи занимают 781 байт, а в записи есть место только для 780 байт"));
+    longer.Answer2 += "x";
+    QCOMPARE(QString::fromStdString(EncodeRecord(longer).Message()),
+             QStringLiteral("тексты записи занимают 782 байта, а в записи есть место только для 780 байт"));
+    longer.Answer2 += "xxxxxxxxxx";
+    QVERIFY(QString::fromStdString(EncodeRecord(longer).Message()).startsWith(QStringLiteral("тексты записи занимают 792 байта,")));
+    longer.Answer2 += "xxxxxxx";
+    QVERIFY(QString::fromStdString(EncodeRecord(longer).Message()).startsWith(QStringLiteral("тексты записи занимают 799 байт,")));
 }
 
 void TstRecordTest::damage_data()

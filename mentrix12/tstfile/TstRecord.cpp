@@ -210,6 +210,18 @@ EncodedRecord EncodeRecord(const TstRecord &record)
     return encoded;
 }
 
+namespace {
+
+// "1 байт", "2 байта", "5 байт", "12 байт", "22 байта".
+std::string CountOfBytes(std::size_t n)
+{
+    const std::size_t lastTwo = n % 100, last = n % 10;
+    const bool fewForm = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+    return std::to_string(n) + (fewForm ? " байта" : " байт");
+}
+
+}  // namespace
+
 std::string EncodedRecord::Message() const
 {
     switch (problem) {
@@ -219,8 +231,8 @@ std::string EncodedRecord::Message() const
         return std::string("поле ") + FieldName(field)
                + " содержит символ, которого нет в кодировке Windows-1251, или не является текстом UTF-8";
     case EncodeProblem::TooLong:
-        return "тексты записи занимают " + std::to_string(textBytes) + " байт, а в записи есть место только для "
-               + std::to_string(kMaxTextBytes);
+        return "тексты записи занимают " + CountOfBytes(textBytes) + ", а в записи есть место только для "
+               + std::to_string(kMaxTextBytes) + " байт";
     }
     return {};
 }
