@@ -140,6 +140,17 @@ void CatalogueTests::titlesAndGeometry()
         QVERIFY(title->font().bold() && title->font().italic());
         QCOMPARE(title->cursor().shape(), Qt::PointingHandCursor);
     }
+    // Every title is as large as its text once its page is shown, so the mouse meets all of it.
+    for (int page : {2, 3, 1}) {
+        ClickOn(catalogue_->PageLink(page));
+        for (const TCatalogueEntry &entry : CatalogueEntries()) {
+            auto *title = catalogue_->findChild<QLabel *>(Q8(entry.Label));
+            if (entry.Page != page)
+                continue;
+            const QFontMetrics metrics(title->font());
+            QCOMPARE(title->size(), QSize(metrics.horizontalAdvance(title->text()), metrics.height()));
+        }
+    }
     QCOMPARE(catalogue_->PageLink(1)->objectName(), QStringLiteral("Label1"));
     QCOMPARE(catalogue_->PageLink(2)->pos(), QPoint(72, 456));
     QCOMPARE(catalogue_->PageLink(3)->text(), QStringLiteral("стр.3"));

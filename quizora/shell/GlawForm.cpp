@@ -128,7 +128,8 @@ TGlawForm::TGlawForm(QWidget *parent) : QMainWindow(parent)
         title->setFont(FontFor(QStringLiteral("MS Sans Serif"), entry.FontPx));
         SetTextColour(title, clNavy);
         title->move(entry.X, entry.Top);
-        FitToText(title);
+        if (entry.Page == 1)
+            FitToText(title);  // the other pages' titles are measured when first shown
         title->setCursor(Qt::PointingHandCursor);
         title->setMouseTracking(true);
         title->installEventFilter(this);
@@ -229,8 +230,13 @@ void TGlawForm::PageClick(int page)
 {
     page_ = page;
     const auto entries = CatalogueEntries();
-    for (int i = 0; i < titles_.size(); ++i)
-        titles_[i]->setVisible(entries[static_cast<std::size_t>(i)].Page == page);
+    for (int i = 0; i < titles_.size(); ++i) {
+        const bool shown = entries[static_cast<std::size_t>(i)].Page == page;
+        if (shown && !measured_[static_cast<std::size_t>(page - 1)])
+            FitToText(titles_[i]);
+        titles_[i]->setVisible(shown);
+    }
+    measured_[static_cast<std::size_t>(page - 1)] = true;
     wibor_->setTitle(page == 3 ? QStringLiteral("Тесты для женщин") : QStringLiteral("Выбор теста"));
     keyboardIndex_ = -1;
 }

@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 
 #include <QMainWindow>
+#include <array>
 #include <QVector>
 #include <functional>
 
@@ -66,6 +67,7 @@ private:
     QVector<QLabel *> links_;
     TProga *about_ = nullptr;
     int page_ = 1;
+    std::array<bool, kPageCount> measured_{true, false, false};  // titles sized to their text
     int keyboardIndex_ = -1;
     std::function<void(TTestForm *)> runModal_;
 };
