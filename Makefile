@@ -17,8 +17,9 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	scripts/run-gui $(BUILD)/quizora/quizora
 
+# The player starts in the folder of the built sample tests.
 run-player: build
-	cd $(BUILD)/samples 2>/dev/null || cd $(BUILD); scripts_dir=$(CURDIR)/scripts; $$scripts_dir/run-gui $(CURDIR)/$(BUILD)/mentrix12/mentrix12
+	cd $(abspath $(BUILD))/samples && $(CURDIR)/scripts/run-gui $(abspath $(BUILD))/mentrix12/mentrix12
 
 test: build
 	scripts/run-tests $(BUILD)
