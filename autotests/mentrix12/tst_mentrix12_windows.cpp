@@ -176,6 +176,26 @@ Form3 *StartTest(Player &player, const QString &fileName)
     return player.QuestionWindow();
 }
 
+// Brings the named window up as a user would: the start window; the chooser from it; the
+// question window by starting a one-question test; the result window by answering it.
+// nullptr when the window did not come up.
+QWidget *OpenWindow(Harness &harness, Player &player, const QString &window)
+{
+    player.Show();
+    if (window == QLatin1String("Form1"))
+        return player.StartWindow();
+    if (window == QLatin1String("Form2")) {
+        player.ShowChooser();
+        return player.Chooser();
+    }
+    harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос первый", 4, {"a", "b", "c", "d"}, {})});
+    Form3 *question = StartTest(player, QStringLiteral("t.tst"));
+    if (!question || window == QLatin1String("Form3"))
+        return question;
+    Click(question->Command1());
+    return player.ResultWindow();
+}
+
 // The caption a user reads on an option button.
 QString Shown(const QAbstractButton *button)
 {
@@ -288,21 +308,8 @@ void PlayerWindowsTest::geometryAndCaptions()
     QFETCH(QString, caption);
 
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос первый", 4, {"a", "b", "c", "d"}, {})});
     Player player(harness.Services());
-    player.Show();
-    QWidget *form = player.StartWindow();
-    if (window == QLatin1String("Form2")) {
-        player.ShowChooser();
-        form = player.Chooser();
-    } else if (window != QLatin1String("Form1")) {
-        QVERIFY(StartTest(player, QStringLiteral("t.tst")));
-        form = player.QuestionWindow();
-        if (window == QLatin1String("Form4")) {
-            Click(player.QuestionWindow()->Command1());
-            form = player.ResultWindow();
-        }
-    }
+    QWidget *form = OpenWindow(harness, player, window);
     QVERIFY(form);
     QCOMPARE(form->objectName(), window);
     QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
@@ -360,11 +367,8 @@ void PlayerWindowsTest::colours()
     QFETCH(QColor, colour);
     Harness harness;
     Player player(harness.Services());
-    QWidget *form = player.StartWindow();
-    if (window == QLatin1String("Form2")) {
-        player.ShowChooser();
-        form = player.Chooser();
-    }
+    QWidget *form = OpenWindow(harness, player, window);
+    QVERIFY(form);
     QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(widget->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
@@ -397,11 +401,8 @@ void PlayerWindowsTest::fonts()
     QFETCH(bool, boldItalic);
     Harness harness;
     Player player(harness.Services());
-    QWidget *form = player.StartWindow();
-    if (window == QLatin1String("Form2")) {
-        player.ShowChooser();
-        form = player.Chooser();
-    }
+    QWidget *form = OpenWindow(harness, player, window);
+    QVERIFY(form);
     QWidget *widget = form->findChild<QWidget *>(control);
     QVERIFY(widget);
     const QFont font = widget->font();

@@ -65,22 +65,25 @@ const TTestDefinition *const kBuilt[] = {
 #undef QUIZORA_BUILT_TEST
 };
 
-// The built definitions in catalogue order.
-const std::array<const TTestDefinition *, std::size(kEntries)> &Ordered(std::size_t &count)
+// The built definitions in catalogue order, put in order once.
+struct TOrderedDefinitions {
+    std::array<const TTestDefinition *, std::size(kEntries)> Definitions{};
+    std::size_t Count = 0;
+};
+
+const TOrderedDefinitions &Ordered()
 {
-    static const auto ordered = [] {
-        std::array<const TTestDefinition *, std::size(kEntries)> result{};
-        std::size_t n = 0;
+    static const TOrderedDefinitions ordered = [] {
+        TOrderedDefinitions result;
         for (const TCatalogueEntry &entry : kEntries) {
             for (const TTestDefinition *definition : kBuilt) {
                 if (definition->Key == entry.Key)
-                    result[n++] = definition;
+                    result.Definitions[result.Count++] = definition;
             }
         }
-        return std::pair{result, n};
+        return result;
     }();
-    count = ordered.second;
-    return ordered.first;
+    return ordered;
 }
 
 }  // namespace
@@ -98,9 +101,8 @@ const TTestDefinition *FindDefinition(std::string_view key)
 
 std::span<const TTestDefinition *const> BuiltDefinitions()
 {
-    std::size_t count = 0;
-    const auto &ordered = Ordered(count);
-    return {ordered.data(), count};
+    const TOrderedDefinitions &ordered = Ordered();
+    return {ordered.Definitions.data(), ordered.Count};
 }
 
 }  // namespace quizora
