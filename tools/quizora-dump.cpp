@@ -1,7 +1,7 @@
 // Prints the whole built-in library as JSON on standard output, in catalogue order:
-// every built test with its questions, options, bands and layout row, and the catalogue.
-#include "Catalogue.h"
-#include "LayoutTable.h"
+// every built-in test with its questions, options, bands and window geometry, and the catalogue.
+#include "BuiltInTest.h"
+#include "TestRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,75 +12,73 @@ using namespace quizora;
 
 namespace {
 
-QString Q8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QJsonObject Layout(const TLayoutRow &row)
+QJsonObject geometryJson(const TestGeometry &row)
 {
     QJsonArray slotPlaces;
-    for (int i = 0; i < row.SlotRows; ++i) {
-        const TSlotPlace &slot = row.Slots[static_cast<std::size_t>(i)];
-        QJsonObject place{{"top", slot.Top}, {"width", slot.Width}, {"x", kSlotX}, {"height", kSlotHeight}};
-        if (i < 3 && !row.ContinuationNames[static_cast<std::size_t>(i)].empty()) {
-            place["continuationLabel"] = Q8(row.ContinuationNames[static_cast<std::size_t>(i)]);
-            place["continuationTop"] = slot.Top + kContinuationBelowSlot;
+    for (int i = 0; i < row.slotRows; ++i) {
+        const SlotPlace &slot = row.slotPlaces[static_cast<std::size_t>(i)];
+        QJsonObject place{{"top", slot.top}, {"width", slot.width}, {"x", kSlotX}, {"height", kSlotHeight}};
+        if (i < 3 && !row.continuationNames[static_cast<std::size_t>(i)].empty()) {
+            place["continuationLabel"] = QString::fromUtf8(row.continuationNames[static_cast<std::size_t>(i)]);
+            place["continuationTop"] = slot.top + kContinuationBelowSlot;
         }
         slotPlaces.append(place);
     }
     return QJsonObject{
-        {"clientWidth", row.ClientWidth},   {"clientHeight", row.ClientHeight},
-        {"voprViewX", row.VoprX},           {"voprViewWidth", row.VoprWidth},
-        {"resultViewWidth", row.ResultWidth}, {"resultViewHeight", row.ResultHeight},
-        {"resultViewFontPx", row.ResultFontPx},
-        {"finishViewX", row.FinishX},       {"finishViewWidth", row.FinishWidth},
-        {"finishViewPlain", row.FinishPlain},
-        {"goBtnX", row.GoX},                {"cancelBtnX", row.CancelX}, {"buttonsTop", row.ButtonTop},
-        {"slots", slotPlaces},              {"maximisable", row.Maximisable},
+        {"clientWidth", row.clientWidth},   {"clientHeight", row.clientHeight},
+        {"voprViewX", row.questionX},           {"voprViewWidth", row.questionWidth},
+        {"resultViewWidth", row.resultWidth}, {"resultViewHeight", row.resultHeight},
+        {"resultViewFontPx", row.resultFontPx},
+        {"finishViewX", row.finishX},       {"finishViewWidth", row.finishWidth},
+        {"finishViewPlain", row.finishPlain},
+        {"goBtnX", row.nextX},                {"cancelBtnX", row.homeX}, {"buttonsTop", row.buttonTop},
+        {"slots", slotPlaces},              {"maximisable", row.maximisable},
     };
 }
 
-QJsonObject Test(const TTestDefinition &definition)
+QJsonObject testJson(const BuiltInTest &test)
 {
-    const TLayoutRow *layout = FindLayout(definition.Key);
+    const TestDefinition &definition = test.definition;
     QJsonValue fixed = QJsonValue::Null;
-    if (!definition.FixedCaptions.empty()) {
+    if (!definition.fixedCaptions.empty()) {
         QJsonArray captions;
-        for (std::string_view caption : definition.FixedCaptions)
-            captions.append(Q8(caption));
+        for (std::string_view caption : definition.fixedCaptions)
+            captions.append(QString::fromUtf8(caption));
         fixed = captions;
     }
     QJsonArray questions;
     int n = 0;
-    for (const TQuestion &question : definition.Questions) {
+    for (const Question &question : definition.questions) {
         ++n;
         QJsonArray options;
         int slot = 0;
-        for (const TAnswerOption &option : question.Options()) {
-            const std::string_view caption = definition.FixedCaptions.empty()
-                ? option.Caption
-                : definition.FixedCaptions[static_cast<std::size_t>(slot)];
+        for (const AnswerOption &option : question.options()) {
+            const std::string_view caption = definition.fixedCaptions.empty()
+                ? option.caption
+                : definition.fixedCaptions[static_cast<std::size_t>(slot)];
             options.append(QJsonObject{
-                {"caption", Q8(caption)}, {"continuation", Q8(option.Continuation)}, {"score", option.Score}});
+                {"caption", QString::fromUtf8(caption)}, {"continuation", QString::fromUtf8(option.continuation)}, {"score", option.score}});
             ++slot;
         }
-        questions.append(QJsonObject{{"text", Q8(question.Text)},
-                                     {"line", QString::fromStdString(QuestionLine(n, question.Text))},
+        questions.append(QJsonObject{{"text", QString::fromUtf8(question.text)},
+                                     {"line", QString::fromStdString(questionLine(n, question.text))},
                                      {"options", options}});
     }
     QJsonArray bands;
-    for (const TResultBand &band : definition.Bands)
-        bands.append(QJsonObject{{"bound", band.Bound}, {"text", Q8(band.Text)}});
+    for (const ResultBand &band : definition.bands)
+        bands.append(QJsonObject{{"bound", band.bound}, {"text", QString::fromUtf8(band.text)}});
     return QJsonObject{
-        {"key", Q8(definition.Key)},
-        {"catalogueTitle", Q8(definition.CatalogueTitle)},
-        {"frameCaption", Q8(definition.FrameCaption)},
-        {"windowTitle", layout ? Q8(layout->WindowTitle) : QString()},
-        {"description", Q8(definition.Description)},
-        {"slotCount", definition.SlotCount},
+        {"key", QString::fromUtf8(definition.key)},
+        {"catalogueTitle", QString::fromUtf8(definition.title)},
+        {"frameCaption", QString::fromUtf8(definition.frameCaption)},
+        {"windowTitle", QString::fromUtf8(test.geometry.windowTitle)},
+        {"description", QString::fromUtf8(definition.description)},
+        {"slotCount", definition.slotCount},
         {"fixedCaptions", fixed},
-        {"signedTotal", definition.SignedTotal},
+        {"signedTotal", definition.signedTotal},
         {"questions", questions},
         {"bands", bands},
-        {"layout", layout ? QJsonValue(Layout(*layout)) : QJsonValue::Null},
+        {"layout", geometryJson(test.geometry)},
     };
 }
 
@@ -89,13 +87,19 @@ QJsonObject Test(const TTestDefinition &definition)
 int main()
 {
     QJsonArray tests;
-    for (const TTestDefinition *definition : BuiltDefinitions())
-        tests.append(Test(*definition));
+    for (const BuiltInTest *test : builtInTests())
+        tests.append(testJson(*test));
     QJsonArray catalogue;
-    for (const TCatalogueEntry &entry : CatalogueEntries()) {
-        catalogue.append(QJsonObject{{"label", Q8(entry.Label)}, {"page", entry.Page}, {"position", entry.Position},
-                                     {"key", Q8(entry.Key)},     {"x", entry.X},       {"top", entry.Top},
-                                     {"fontPx", entry.FontPx},   {"title", Q8(entry.Title)}});
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
+        catalogue.append(QJsonObject{{"label", QString::fromUtf8(entry.labelName)},
+                                     {"page", entry.page},
+                                     {"position", entry.position},
+                                     {"key", QString::fromUtf8(test->definition.key)},
+                                     {"x", entry.x},
+                                     {"top", entry.top},
+                                     {"fontPx", entry.fontPx},
+                                     {"title", QString::fromUtf8(test->definition.title)}});
     }
     const QByteArray json = QJsonDocument(QJsonObject{{"tests", tests}, {"catalogue", catalogue}}).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);

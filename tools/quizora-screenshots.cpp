@@ -1,10 +1,10 @@
 // Renders the quizora windows to PNG files in the folder given as the first argument:
 // the catalogue's pages and a hovered title, the about window, and the stages of test
 // windows (every key named after the folder, or a representative set).
-#include "GlawForm.h"
-#include "LayoutTable.h"
-#include "Proga.h"
-#include "TestForm.h"
+#include "CatalogueWindow.h"
+#include "TestGeometry.h"
+#include "AboutWindow.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +18,7 @@ using namespace quizora;
 
 namespace {
 
-void Save(QWidget *widget, const QString &path)
+void save(QWidget *widget, const QString &path)
 {
     widget->show();
     QApplication::processEvents();
@@ -27,33 +27,33 @@ void Save(QWidget *widget, const QString &path)
 }
 
 // Shows question n of a fresh window (answering slot 1 up to it), then the end and result.
-void ShootTest(const QString &dir, const TTestDefinition &definition, const QList<int> &questions)
+void shootTest(const QString &dir, const TestDefinition &definition, const QList<int> &questions)
 {
-    const TLayoutRow *layout = FindLayout(definition.Key);
-    const QString key = QString::fromUtf8(definition.Key.data(), definition.Key.size());
-    TTestForm form(definition, *layout, nullptr);
+    const TestGeometry *layout = FindLayout(definition.key);
+    const QString key = QString::fromUtf8(definition.key.data(), definition.key.size());
+    TestWindow form(definition, *layout, nullptr);
     int at = 1;
     for (int n : questions) {
         while (at < n) {
-            form.Slots().first()->setChecked(true);
-            form.SlotClick();
-            form.GoBtnClick();
+            form.answerSlots().first()->setChecked(true);
+            form.slotClicked();
+            form.nextClicked();
             ++at;
         }
-        if (n == 1 && form.Slots().size() > 1) {
-            form.Slots()[1]->setChecked(true);
-            form.SlotClick();
+        if (n == 1 && form.answerSlots().size() > 1) {
+            form.answerSlots()[1]->setChecked(true);
+            form.slotClicked();
         }
-        Save(&form, QStringLiteral("%1/%2-question%3.png").arg(dir, key).arg(n));
+        save(&form, QStringLiteral("%1/%2-question%3.png").arg(dir, key).arg(n));
     }
-    while (form.Run().Stage() == TStage::Answering) {
-        form.Slots().first()->setChecked(true);
-        form.SlotClick();
-        form.GoBtnClick();
+    while (form.run().stage() == RunStage::Answering) {
+        form.answerSlots().first()->setChecked(true);
+        form.slotClicked();
+        form.nextClicked();
     }
-    Save(&form, QStringLiteral("%1/%2-finished.png").arg(dir, key));
-    form.GoBtnClick();
-    Save(&form, QStringLiteral("%1/%2-result.png").arg(dir, key));
+    save(&form, QStringLiteral("%1/%2-finished.png").arg(dir, key));
+    form.nextClicked();
+    save(&form, QStringLiteral("%1/%2-result.png").arg(dir, key));
 }
 
 }  // namespace
@@ -65,42 +65,42 @@ int main(int argc, char *argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(dir);
 
-    TGlawForm catalogue;
-    TProga about;
-    catalogue.SetAbout(&about);
-    Save(&catalogue, dir + QStringLiteral("/catalogue-page1.png"));
-    catalogue.TitleMouseMove(2);  // Testik3
-    Save(&catalogue, dir + QStringLiteral("/catalogue-page1-hover.png"));
-    catalogue.WiborMouseMove();
-    catalogue.PageClick(2);
-    catalogue.TitleMouseMove(17 + 4);
-    Save(&catalogue, dir + QStringLiteral("/catalogue-page2-hover.png"));
-    catalogue.WiborMouseMove();
-    catalogue.PageClick(3);
-    catalogue.PageLinkMouseMove(3);
-    Save(&catalogue, dir + QStringLiteral("/catalogue-page3.png"));
-    Save(&about, dir + QStringLiteral("/about.png"));
+    CatalogueWindow catalogue;
+    AboutWindow about;
+    catalogue.setAboutWindow(&about);
+    save(&catalogue, dir + QStringLiteral("/catalogue-page1.png"));
+    catalogue.titleHovered(2);  // Testik3
+    save(&catalogue, dir + QStringLiteral("/catalogue-page1-hover.png"));
+    catalogue.titleListHovered();
+    catalogue.pageLinkClicked(2);
+    catalogue.titleHovered(17 + 4);
+    save(&catalogue, dir + QStringLiteral("/catalogue-page2-hover.png"));
+    catalogue.titleListHovered();
+    catalogue.pageLinkClicked(3);
+    catalogue.pageLinkHovered(3);
+    save(&catalogue, dir + QStringLiteral("/catalogue-page3.png"));
+    save(&about, dir + QStringLiteral("/about.png"));
 
     QStringList keys;
     for (int i = 2; i < argc; ++i)
         keys << QString::fromLocal8Bit(argv[i]);
-    for (const TTestDefinition *definition : BuiltDefinitions()) {
-        const QString key = QString::fromUtf8(definition->Key.data(), definition->Key.size());
+    for (const TestDefinition *definition : BuiltDefinitions()) {
+        const QString key = QString::fromUtf8(definition->key.data(), definition->key.size());
         if (!keys.isEmpty() && !keys.contains(key))
             continue;
-        // Questions 1 and 2, and the first question with a continuation line or hidden slots.
+        // questions 1 and 2, and the first question with a continuation line or hidden slots.
         QList<int> questions{1, 2};
-        for (int n = 3; n <= static_cast<int>(definition->Questions.size()); ++n) {
-            const TQuestion &question = definition->Questions[static_cast<std::size_t>(n - 1)];
-            bool special = question.OptionCount < definition->SlotCount;
-            for (const TAnswerOption &option : question.Options())
-                special = special || !option.Continuation.empty();
+        for (int n = 3; n <= static_cast<int>(definition->questions.size()); ++n) {
+            const Question &question = definition->questions[static_cast<std::size_t>(n - 1)];
+            bool special = question.optionCount < definition->slotCount;
+            for (const AnswerOption &option : question.options())
+                special = special || !option.continuation.empty();
             if (special) {
                 questions << n;
                 break;
             }
         }
-        ShootTest(dir, *definition, questions);
+        shootTest(dir, *definition, questions);
     }
     return 0;
 }

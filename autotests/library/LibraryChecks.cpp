@@ -4,39 +4,39 @@
 
 namespace quizora::checks {
 
-const TTestDefinition &Definition(const QString &key)
+const TestDefinition &definitionOf(const QString &key)
 {
-    const TTestDefinition *definition = FindDefinition(key.toStdString());
+    const TestDefinition *definition = FindDefinition(key.toStdString());
     if (!definition)
         qFatal("no built-in test with key %s", qPrintable(key));
     return *definition;
 }
 
-TPathResult RunPath(const TTestDefinition &definition, const std::vector<int> &choices)
+PathResult runPath(const TestDefinition &definition, const std::vector<int> &choices)
 {
-    TTestRun run(definition);
+    TestRun run(definition);
     std::size_t i = 0;
-    while (run.Stage() == TStage::Answering) {
+    while (run.stage() == RunStage::Answering) {
         const int slot = choices.size() == 1 ? choices[0] : choices.at(i);
-        run.Advance(slot);
+        run.advance(slot);
         ++i;
     }
-    run.Advance(std::nullopt);  // the end screen's "Результат"
-    TPathResult result;
-    result.Total = run.Total();
-    result.Band = BandFor(definition, run.Total());
-    result.Text = std::string(run.ResultText());
+    run.advance(std::nullopt);  // the end screen's "Результат"
+    PathResult result;
+    result.total = run.total();
+    result.band = BandFor(definition, run.total());
+    result.text = std::string(run.resultText());
     return result;
 }
 
-std::set<int> ReachableTotals(const TTestDefinition &definition)
+std::set<int> reachableTotals(const TestDefinition &definition)
 {
     std::set<int> totals{0};
-    for (const TQuestion &question : definition.Questions) {
+    for (const Question &question : definition.questions) {
         std::set<int> next;
         for (int total : totals) {
-            for (const TAnswerOption &option : question.Options())
-                next.insert(AddScore(definition, total, option.Score));
+            for (const AnswerOption &option : question.options())
+                next.insert(addScore(definition, total, option.score));
         }
         totals.swap(next);
     }
@@ -45,14 +45,14 @@ std::set<int> ReachableTotals(const TTestDefinition &definition)
 
 namespace {
 
-std::vector<int> ExtremePath(const TTestDefinition &definition, bool highest)
+std::vector<int> extremePath(const TestDefinition &definition, bool highest)
 {
     std::vector<int> path;
-    for (const TQuestion &question : definition.Questions) {
-        const auto options = question.Options();
+    for (const Question &question : definition.questions) {
+        const auto options = question.options();
         int best = 0;
         for (int i = 1; i < static_cast<int>(options.size()); ++i) {
-            if (highest ? options[i].Score > options[best].Score : options[i].Score < options[best].Score)
+            if (highest ? options[i].score > options[best].score : options[i].score < options[best].score)
                 best = i;
         }
         path.push_back(best + 1);
@@ -62,25 +62,25 @@ std::vector<int> ExtremePath(const TTestDefinition &definition, bool highest)
 
 }  // namespace
 
-std::vector<int> LowestPath(const TTestDefinition &definition) { return ExtremePath(definition, false); }
-std::vector<int> HighestPath(const TTestDefinition &definition) { return ExtremePath(definition, true); }
+std::vector<int> lowestPath(const TestDefinition &definition) { return extremePath(definition, false); }
+std::vector<int> highestPath(const TestDefinition &definition) { return extremePath(definition, true); }
 
-int BandFor(const TTestDefinition &definition, int total)
+int BandFor(const TestDefinition &definition, int total)
 {
-    for (std::size_t i = 0; i < definition.Bands.size(); ++i) {
-        if (total < definition.Bands[i].Bound)
+    for (std::size_t i = 0; i < definition.bands.size(); ++i) {
+        if (total < definition.bands[i].bound)
             return static_cast<int>(i);
     }
     return -1;
 }
 
-std::vector<std::vector<int>> ScoreTable(const TTestDefinition &definition)
+std::vector<std::vector<int>> scoreTable(const TestDefinition &definition)
 {
     std::vector<std::vector<int>> table;
-    for (const TQuestion &question : definition.Questions) {
+    for (const Question &question : definition.questions) {
         std::vector<int> row;
-        for (const TAnswerOption &option : question.Options())
-            row.push_back(option.Score);
+        for (const AnswerOption &option : question.options())
+            row.push_back(option.score);
         table.push_back(row);
     }
     return table;

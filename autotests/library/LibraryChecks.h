@@ -1,8 +1,8 @@
 // Helpers for the checks of the built-in test library.
 #pragma once
 
-#include "Catalogue.h"
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "TestRun.h"
 
 #include <QString>
 #include <set>
@@ -12,29 +12,29 @@
 namespace quizora::checks {
 
 // The definition with that key; fails the calling test when it is missing.
-const TTestDefinition &Definition(const QString &key);
+const TestDefinition &definitionOf(const QString &key);
 
-struct TPathResult {
-    int Total = 0;
-    int Band = -1;  // index into Bands of the band shown, or -1 for an empty result
-    std::string Text;
+struct PathResult {
+    int total = 0;
+    int band = -1;  // index into bands of the band shown, or -1 for an empty result
+    std::string text;
 };
 
-// Runs the test through TTestRun, choosing choices[i] (1-based) for question i + 1; a
+// Runs the test through TestRun, choosing choices[i] (1-based) for question i + 1; a
 // single value stands for every question.
-TPathResult RunPath(const TTestDefinition &definition, const std::vector<int> &choices);
+PathResult runPath(const TestDefinition &definition, const std::vector<int> &choices);
 
 // Every total that some choice of shown options reaches.
-std::set<int> ReachableTotals(const TTestDefinition &definition);
+std::set<int> reachableTotals(const TestDefinition &definition);
 
 // The lowest / highest scoring choice at every question.
-std::vector<int> LowestPath(const TTestDefinition &definition);
-std::vector<int> HighestPath(const TTestDefinition &definition);
+std::vector<int> lowestPath(const TestDefinition &definition);
+std::vector<int> highestPath(const TestDefinition &definition);
 
-// The index of the band that SelectBand picks for a total, or -1 when none.
-int BandFor(const TTestDefinition &definition, int total);
+// The index of the band that selectBand picks for a total, or -1 when none.
+int BandFor(const TestDefinition &definition, int total);
 
 // The scores of every question, slot by slot, e.g. {{10, 5}, {5, 10}, ...}.
-std::vector<std::vector<int>> ScoreTable(const TTestDefinition &definition);
+std::vector<std::vector<int>> scoreTable(const TestDefinition &definition);
 
 }  // namespace quizora::checks

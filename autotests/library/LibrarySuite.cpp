@@ -7,9 +7,8 @@ using namespace quizora::checks;
 
 namespace {
 
-QString Q8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::vector<std::vector<int>> ParseScores(const QString &text)
+std::vector<std::vector<int>> parseScores(const QString &text)
 {
     std::vector<std::vector<int>> table;
     for (const QString &part : text.split(u'|')) {
@@ -33,9 +32,9 @@ std::vector<std::vector<int>> ParseScores(const QString &text)
 
 namespace quizora::checks {
 
-void AddCaptionRows(std::initializer_list<TCaptionRow> rows)
+void addCaptionRows(std::initializer_list<CaptionRow> rows)
 {
-    for (const TCaptionRow &row : rows) {
+    for (const CaptionRow &row : rows) {
         const QByteArray tag = QByteArray(row.key) + " q" + QByteArray::number(row.question) + " slot "
                                + QByteArray::number(row.slot);
         QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.question << row.slot
@@ -43,9 +42,9 @@ void AddCaptionRows(std::initializer_list<TCaptionRow> rows)
     }
 }
 
-void AddBoundaryRows(std::initializer_list<TBoundaryRow> rows)
+void addBoundaryRows(std::initializer_list<BoundaryRow> rows)
 {
-    for (const TBoundaryRow &row : rows) {
+    for (const BoundaryRow &row : rows) {
         const QByteArray tag = QByteArray(row.key) + " " + QByteArray::number(row.total);
         QTest::newRow(tag.constData()) << QString::fromLatin1(row.key) << row.total << row.band;
     }
@@ -86,7 +85,7 @@ void LibrarySuite::shape_data()
     QTest::addColumn<int>("highest");
     QTest::addColumn<int>("reachableCount");
     QTest::addColumn<QList<int>>("emptyTotals");
-    ShapeRows();
+    shapeRows();
 }
 
 void LibrarySuite::shape()
@@ -104,30 +103,30 @@ void LibrarySuite::shape()
     QFETCH(int, reachableCount);
     QFETCH(QList<int>, emptyTotals);
 
-    const TTestDefinition &definition = Definition(key);
-    QCOMPARE(Q8(definition.CatalogueTitle), title);
-    QCOMPARE(Q8(definition.FrameCaption), frame);
-    QCOMPARE(static_cast<int>(definition.Questions.size()), questions);
-    QCOMPARE(definition.SlotCount, slotCount);
+    const TestDefinition &definition = definitionOf(key);
+    QCOMPARE(QString::fromUtf8(definition.title), title);
+    QCOMPARE(QString::fromUtf8(definition.frameCaption), frame);
+    QCOMPARE(static_cast<int>(definition.questions.size()), questions);
+    QCOMPARE(definition.slotCount, slotCount);
     QStringList fixed;
-    for (std::string_view caption : definition.FixedCaptions)
-        fixed << Q8(caption);
+    for (std::string_view caption : definition.fixedCaptions)
+        fixed << QString::fromUtf8(caption);
     QCOMPARE(fixed, fixedCaptions);
     QList<int> actualBounds;
-    for (const TResultBand &band : definition.Bands)
-        actualBounds << band.Bound;
+    for (const ResultBand &band : definition.bands)
+        actualBounds << band.bound;
     QCOMPARE(actualBounds, bounds);
 
-    const std::set<int> reachable = ReachableTotals(definition);
+    const std::set<int> reachable = reachableTotals(definition);
     QCOMPARE(*reachable.begin(), lowest);
     QCOMPARE(*reachable.rbegin(), highest);
     QCOMPARE(static_cast<int>(reachable.size()), reachableCount);
-    QCOMPARE(RunPath(definition, LowestPath(definition)).Total, lowest);
-    QCOMPARE(RunPath(definition, HighestPath(definition)).Total, highest);
+    QCOMPARE(runPath(definition, lowestPath(definition)).total, lowest);
+    QCOMPARE(runPath(definition, highestPath(definition)).total, highest);
     QList<int> empty;
     for (int total : reachable) {
         const int band = BandFor(definition, total);
-        if (band < 0 || definition.Bands[static_cast<std::size_t>(band)].Text.empty())
+        if (band < 0 || definition.bands[static_cast<std::size_t>(band)].text.empty())
             empty << total;
     }
     QCOMPARE(empty, emptyTotals);
@@ -137,7 +136,7 @@ void LibrarySuite::scores_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("table");
-    ScoreRows();
+    scoreRows();
 }
 
 void LibrarySuite::scores()
@@ -145,7 +144,7 @@ void LibrarySuite::scores()
     SKIP_WITHOUT_ROWS();
     QFETCH(QString, key);
     QFETCH(QString, table);
-    QCOMPARE(ScoreTable(Definition(key)), ParseScores(table));
+    QCOMPARE(scoreTable(definitionOf(key)), parseScores(table));
 }
 
 void LibrarySuite::captions_data()
@@ -155,7 +154,7 @@ void LibrarySuite::captions_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("continuation");
-    CaptionRows();
+    captionRows();
 }
 
 void LibrarySuite::captions()
@@ -166,13 +165,13 @@ void LibrarySuite::captions()
     QFETCH(int, slot);
     QFETCH(QString, caption);
     QFETCH(QString, continuation);
-    const TTestDefinition &definition = Definition(key);
-    QVERIFY(question >= 1 && question <= static_cast<int>(definition.Questions.size()));
-    const auto options = definition.Questions[static_cast<std::size_t>(question - 1)].Options();
+    const TestDefinition &definition = definitionOf(key);
+    QVERIFY(question >= 1 && question <= static_cast<int>(definition.questions.size()));
+    const auto options = definition.questions[static_cast<std::size_t>(question - 1)].options();
     QVERIFY(slot >= 1 && slot <= static_cast<int>(options.size()));
-    const TAnswerOption &option = options[static_cast<std::size_t>(slot - 1)];
-    QCOMPARE(Q8(option.Caption), caption);
-    QCOMPARE(Q8(option.Continuation), continuation);
+    const AnswerOption &option = options[static_cast<std::size_t>(slot - 1)];
+    QCOMPARE(QString::fromUtf8(option.caption), caption);
+    QCOMPARE(QString::fromUtf8(option.continuation), continuation);
 }
 
 void LibrarySuite::paths_data()
@@ -181,7 +180,7 @@ void LibrarySuite::paths_data()
     QTest::addColumn<QList<int>>("path");
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("band");
-    PathRows();
+    pathRows();
 }
 
 void LibrarySuite::paths()
@@ -191,12 +190,12 @@ void LibrarySuite::paths()
     QFETCH(QList<int>, path);
     QFETCH(int, total);
     QFETCH(int, band);
-    const TTestDefinition &definition = Definition(key);
-    QVERIFY(path.size() == 1 || path.size() == static_cast<int>(definition.Questions.size()));
-    const TPathResult result = RunPath(definition, std::vector<int>(path.begin(), path.end()));
-    QCOMPARE(result.Total, total);
-    QCOMPARE(result.Band + 1, band);
-    QCOMPARE(result.Text, band > 0 ? std::string(definition.Bands[static_cast<std::size_t>(band - 1)].Text) : std::string());
+    const TestDefinition &definition = definitionOf(key);
+    QVERIFY(path.size() == 1 || path.size() == static_cast<int>(definition.questions.size()));
+    const PathResult result = runPath(definition, std::vector<int>(path.begin(), path.end()));
+    QCOMPARE(result.total, total);
+    QCOMPARE(result.band + 1, band);
+    QCOMPARE(result.text, band > 0 ? std::string(definition.bands[static_cast<std::size_t>(band - 1)].text) : std::string());
 }
 
 void LibrarySuite::boundaries_data()
@@ -204,7 +203,7 @@ void LibrarySuite::boundaries_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("band");
-    BoundaryRows();
+    boundaryRows();
 }
 
 void LibrarySuite::boundaries()
@@ -213,10 +212,10 @@ void LibrarySuite::boundaries()
     QFETCH(QString, key);
     QFETCH(int, total);
     QFETCH(int, band);
-    const TTestDefinition &definition = Definition(key);
+    const TestDefinition &definition = definitionOf(key);
     QCOMPARE(BandFor(definition, total) + 1, band);
-    QCOMPARE(Q8(SelectBand(total, definition.Bands)),
-             band > 0 ? Q8(definition.Bands[static_cast<std::size_t>(band - 1)].Text) : QString());
+    QCOMPARE(QString::fromUtf8(selectBand(total, definition.bands)),
+             band > 0 ? QString::fromUtf8(definition.bands[static_cast<std::size_t>(band - 1)].text) : QString());
 }
 
 QTEST_APPLESS_MAIN(LibrarySuite)

@@ -13,30 +13,30 @@ namespace quizora::checks {
 // Columns: key, title, frame, questions, slotCount, fixedCaptions (QStringList), bounds
 // (QList<int>), lowest, highest, reachableCount (reachable totals), emptyTotals (QList<int>:
 // the reachable totals that show no text; usually empty).
-void ShapeRows();
+void shapeRows();
 // Columns: key, table (QString: "10 5|5 10|..."; "*15:4 3 0 0 0" repeats a row 15 times).
-void ScoreRows();
+void scoreRows();
 // Columns: key, question, slot, caption, continuation: the exact captions of the group.
-void CaptionRows();
+void captionRows();
 // Columns: key, path (QList<int>: slot per question, or one slot for all), total, band
 // (1-based; 0 for an empty result).
-void PathRows();
+void pathRows();
 // Columns: key, total, band (1-based; 0 for an empty result).
-void BoundaryRows();
+void boundaryRows();
 
 // Rows of the caption and boundary tables given as plain structs.
-struct TCaptionRow {
+struct CaptionRow {
     const char *key;
     int question, slot;
     const char *caption;
     const char *continuation = "";
 };
-void AddCaptionRows(std::initializer_list<TCaptionRow> rows);
+void addCaptionRows(std::initializer_list<CaptionRow> rows);
 
-struct TBoundaryRow {
+struct BoundaryRow {
     const char *key;
     int total, band;
 };
-void AddBoundaryRows(std::initializer_list<TBoundaryRow> rows);
+void addBoundaryRows(std::initializer_list<BoundaryRow> rows);
 
 }  // namespace quizora::checks

@@ -3,7 +3,7 @@
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     QTest::newRow("TTest1") << "TTest1" << "Умеете ли Вы радоваться?" << "Умеете ли Вы радоваться?" << 15 << 2
                             << QStringList{"Да", "Нет"} << QList<int>{100, 256} << 75 << 150 << 16 << QList<int>{};
@@ -20,7 +20,7 @@ void ShapeRows()
                             << QList<int>{60, 120, 250} << 32 << 154 << 107 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest1") << "TTest1"
                             << "10 5|5 10|10 5|5 10|10 5|5 10|10 5|5 10|10 5|5 10|10 5|5 10|10 5|5 10|10 5";
@@ -34,11 +34,11 @@ void ScoreRows()
     QTest::newRow("TTest7") << "TTest7" << "4 16|18 5|6 12|16 2|3 12|2 16|1 12|4 20|2 16|16 3";
 }
 
-void CaptionRows()
+void captionRows()
 {
     // The captions that stand on the slots exactly as the test prints them, and every
     // option that continues on the label under its slot.
-    AddCaptionRows({
+    addCaptionRows({
         {"TTest2", 1, 1, "Да", ""},
         {"TTest2", 2, 1, "Да, в большинстве случаев", ""},
         {"TTest2", 2, 2, "Нет", ""},
@@ -114,7 +114,7 @@ void CaptionRows()
     });
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest1 Да to odd, Нет to even")
         << "TTest1" << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1} << 150 << 2;
@@ -176,9 +176,9 @@ void PathRows()
     QTest::newRow("TTest7 reaching 120") << "TTest7" << QList<int>{1, 1, 1, 1, 2, 2, 2, 1, 2, 1} << 120 << 3;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
-    AddBoundaryRows({
+    addBoundaryRows({
         {"TTest1", 95, 1},  {"TTest1", 100, 2},
         {"TTest2", 22, 1},  {"TTest2", 23, 2},  {"TTest2", 47, 2},  {"TTest2", 48, 3},
         {"TTest4", 12, 1},  {"TTest4", 14, 2},  {"TTest4", 28, 2},  {"TTest4", 30, 3},

@@ -3,7 +3,7 @@
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     QTest::newRow("TTest15") << "TTest15" << "Есть ли у Вас фантазия?" << "Есть ли у Вас фантазия?" << 12 << 2
                              << QStringList{"Да", "Нет"} << QList<int>{8, 12, 20} << 4 << 16 << 13 << QList<int>{};
@@ -19,7 +19,7 @@ void ShapeRows()
                              << QList<int>{13, 29, 256} << 5 << 50 << 10 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest15") << "TTest15" << "2 1|1 2|1 0|2 1|1 0|1 0|0 1|1 0|2 1|1 0|1 0|1 0";
     QTest::newRow("TTest16") << "TTest16" << "0 2|0 2|0 2|2 0|0 2|0 2|0 2|0 2|2 0";
@@ -28,7 +28,7 @@ void ScoreRows()
     QTest::newRow("TTest19") << "TTest19" << "0 0 5|0 5 0|0 0 5|0 0 5|0 0 5|0 5 0|5 5 5|0 0 5|0 0 5|0 0 5";
 }
 
-void CaptionRows()
+void captionRows()
 {
     // Every caption of TTest16 that is fixed word for word; the others are the questions' own.
     QTest::newRow("TTest16 q1 Да") << "TTest16" << 1 << 1 << "Да" << "";
@@ -73,7 +73,7 @@ void CaptionRows()
         << "TTest19" << 10 << 1 << "Их возбудимостью и недостатком" << "     внутренней дисциплины";
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest15 lower answer everywhere")
         << "TTest15" << QList<int>{2, 1, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2} << 4 << 1;
@@ -125,7 +125,7 @@ void PathRows()
         << "TTest19" << QList<int>{3, 2, 3, 3, 3, 1, 2, 1, 1, 1} << 30 << 3;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
     QTest::newRow("TTest15 7") << "TTest15" << 7 << 1;
     QTest::newRow("TTest15 8") << "TTest15" << 8 << 2;

@@ -1,9 +1,9 @@
-// Page 1, titles 7 to 12.
+// page 1, titles 7 to 12.
 #include "LibrarySuite.h"
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     const QStringList yesNo{"Да", "Нет"};
     QTest::newRow("TTest8") << "TTest8" << "Насколько Вы обаятельны?" << "Насколько Вы обаятельны?" << 8 << 2 << yesNo
@@ -21,7 +21,7 @@ void ShapeRows()
                              << QList<int>{20, 30, 45, 70} << 15 << 60 << 46 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest8") << "TTest8" << "*8:1 0";
     QTest::newRow("TTest10") << "TTest10" << "*3:1 0|*2:0 0|*6:1 0";
@@ -33,7 +33,7 @@ void ScoreRows()
     QTest::newRow("TTest14") << "TTest14" << "*15:4 3 2 1";
 }
 
-void CaptionRows()
+void captionRows()
 {
     // Every caption of the five-answer test, question by question; the one empty entry is the
     // freely worded third answer of question 7.
@@ -74,14 +74,14 @@ void CaptionRows()
     }
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest8 Да everywhere") << "TTest8" << QList<int>{1} << 8 << 4;
     QTest::newRow("TTest8 Нет everywhere") << "TTest8" << QList<int>{2} << 0 << 1;
     QTest::newRow("TTest8 Да to the first five") << "TTest8" << QList<int>{1, 1, 1, 1, 1, 2, 2, 2} << 5 << 3;
     QTest::newRow("TTest8 Да to the last three") << "TTest8" << QList<int>{2, 2, 2, 2, 2, 1, 1, 1} << 3 << 2;
 
-    // Questions 4 and 5 never move the total.
+    // questions 4 and 5 never move the total.
     QTest::newRow("TTest10 Да everywhere") << "TTest10" << QList<int>{1} << 9 << 3;
     QTest::newRow("TTest10 Нет everywhere") << "TTest10" << QList<int>{2} << 0 << 1;
     QTest::newRow("TTest10 Да but Нет to 4 and 5")
@@ -125,7 +125,7 @@ void PathRows()
     QTest::newRow("TTest14 Иногда everywhere") << "TTest14" << QList<int>{2} << 45 << 4;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
     struct Boundary {
         const char *key;

@@ -3,7 +3,7 @@
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     QTest::newRow("TTest111") << "TTest111" << "Есть ли у Вас артистические наклонности?"
                               << "Есть ли у Вас артистические наклонности?" << 24 << 2 << QStringList{"Да", "Нет"}
@@ -14,7 +14,7 @@ void ShapeRows()
     QTest::newRow("TTest113") << "TTest113" << "Ваша коммуникабельность." << "Ваша коммуникабельность." << 16 << 3
                               << QStringList{} << QList<int>{3, 8, 13, 18, 24, 29, 50} << 0 << 32 << 33
                               << QList<int>{};
-    // Questions 4 and 5 offer two answers; the reachable totals follow from the answers shown.
+    // questions 4 and 5 offer two answers; the reachable totals follow from the answers shown.
     QTest::newRow("TTest114") << "TTest114" << "Какой Вы психолог?" << "Какой Вы психолог?" << 10 << 3
                               << QStringList{} << QList<int>{15, 25, 34, 90} << 10 << 38 << 29 << QList<int>{};
     // Eight sums of 3, 5 and 10: 25, 27, 29, 57, 62, 64, 67, 69, 71, 72, 74 and 76 to 79 are out of reach.
@@ -24,7 +24,7 @@ void ShapeRows()
                               << QStringList{} << QList<int>{14, 29, 50} << 0 << 44 << 23 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest111") << "TTest111"
                               << "1 0|0 1|1 0|1 0|1 0|0 1|1 0|1 0|1 0|0 1|1 0|1 0|"
@@ -39,7 +39,7 @@ void ScoreRows()
 
 namespace {
 
-void Caption(const char *key, int question, int slot, const char *caption, const char *continuation = "")
+void caption(const char *key, int question, int slot, const char *caption, const char *continuation = "")
 {
     QTest::addRow("%s q%d slot %d", key, question, slot)
         << QString::fromUtf8(key) << question << slot << QString::fromUtf8(caption) << QString::fromUtf8(continuation);
@@ -47,89 +47,89 @@ void Caption(const char *key, int question, int slot, const char *caption, const
 
 }  // namespace
 
-void CaptionRows()
+void captionRows()
 {
     // Every distinct caption, and the questions where the usual order changes.
-    Caption("TTest112", 1, 1, "Да");
-    Caption("TTest112", 1, 2, "Не всегда");
-    Caption("TTest112", 1, 3, "Нет");
-    Caption("TTest112", 2, 2, "Иногда");
-    Caption("TTest112", 3, 3, "Почти всегда");
-    Caption("TTest112", 6, 2, "Не всегда");
-    Caption("TTest112", 7, 2, "В некоторых случаях");
-    Caption("TTest112", 8, 2, "Нет");
-    Caption("TTest112", 8, 3, "Зависит от обстоятельств");
-    Caption("TTest112", 10, 1, "Да");
-    Caption("TTest112", 10, 3, "Нет");
+    caption("TTest112", 1, 1, "Да");
+    caption("TTest112", 1, 2, "Не всегда");
+    caption("TTest112", 1, 3, "Нет");
+    caption("TTest112", 2, 2, "Иногда");
+    caption("TTest112", 3, 3, "Почти всегда");
+    caption("TTest112", 6, 2, "Не всегда");
+    caption("TTest112", 7, 2, "В некоторых случаях");
+    caption("TTest112", 8, 2, "Нет");
+    caption("TTest112", 8, 3, "Зависит от обстоятельств");
+    caption("TTest112", 10, 1, "Да");
+    caption("TTest112", 10, 3, "Нет");
 
     // The same three captions on every question, first to last.
     for (int question : {1, 9, 16}) {
-        Caption("TTest113", question, 1, "Да");
-        Caption("TTest113", question, 2, "Иногда");
-        Caption("TTest113", question, 3, "Нет");
+        caption("TTest113", question, 1, "Да");
+        caption("TTest113", question, 2, "Иногда");
+        caption("TTest113", question, 3, "Нет");
     }
 
-    Caption("TTest114", 1, 1, "Вежливы, приятны в общении");
-    Caption("TTest114", 1, 2, "Строго воспитаны");
-    Caption("TTest114", 1, 3, "Скрывают истинный характер");
-    Caption("TTest114", 2, 1, "Они счастливы");
-    Caption("TTest114", 2, 2, "Равнодушны друг к другу");
-    Caption("TTest114", 3, 1, "Остряк");
-    Caption("TTest114", 3, 2, "Скрывает неуверенность");
-    Caption("TTest114", 3, 3, "Хочет произвести впечатление");
+    caption("TTest114", 1, 1, "Вежливы, приятны в общении");
+    caption("TTest114", 1, 2, "Строго воспитаны");
+    caption("TTest114", 1, 3, "Скрывают истинный характер");
+    caption("TTest114", 2, 1, "Они счастливы");
+    caption("TTest114", 2, 2, "Равнодушны друг к другу");
+    caption("TTest114", 3, 1, "Остряк");
+    caption("TTest114", 3, 2, "Скрывает неуверенность");
+    caption("TTest114", 3, 3, "Хочет произвести впечатление");
     // Two-answer questions, then the third slot back with its own caption.
-    Caption("TTest114", 4, 1, "Волнуется");
-    Caption("TTest114", 4, 2, "Неискренен");
-    Caption("TTest114", 5, 2, "Понаблюдать его в деле");
-    Caption("TTest114", 6, 1, "Он хочет произвести впечатление");
-    Caption("TTest114", 6, 2, "Ему нужно расположение официантки");
-    Caption("TTest114", 6, 3, "Это от щедрости души");
-    Caption("TTest114", 7, 1, "Он не хочет разговаривать");
-    Caption("TTest114", 7, 2, "Он слишком робок");
-    Caption("TTest114", 7, 3, "Он боится быть непонятым");
-    Caption("TTest114", 8, 1, "Глуповатость");
-    Caption("TTest114", 8, 2, "Упрямство");
-    Caption("TTest114", 9, 1, "У него комплекс неполноценности");
-    Caption("TTest114", 9, 2, "Он неискренен");
-    Caption("TTest114", 9, 3, "Он слишком рассеян");
-    Caption("TTest114", 10, 1, "Он бережлив");
-    Caption("TTest114", 10, 2, "Он скромен");
-    Caption("TTest114", 10, 3, "Он скряга");
+    caption("TTest114", 4, 1, "Волнуется");
+    caption("TTest114", 4, 2, "Неискренен");
+    caption("TTest114", 5, 2, "Понаблюдать его в деле");
+    caption("TTest114", 6, 1, "Он хочет произвести впечатление");
+    caption("TTest114", 6, 2, "Ему нужно расположение официантки");
+    caption("TTest114", 6, 3, "Это от щедрости души");
+    caption("TTest114", 7, 1, "Он не хочет разговаривать");
+    caption("TTest114", 7, 2, "Он слишком робок");
+    caption("TTest114", 7, 3, "Он боится быть непонятым");
+    caption("TTest114", 8, 1, "Глуповатость");
+    caption("TTest114", 8, 2, "Упрямство");
+    caption("TTest114", 9, 1, "У него комплекс неполноценности");
+    caption("TTest114", 9, 2, "Он неискренен");
+    caption("TTest114", 9, 3, "Он слишком рассеян");
+    caption("TTest114", 10, 1, "Он бережлив");
+    caption("TTest114", 10, 2, "Он скромен");
+    caption("TTest114", 10, 3, "Он скряга");
 
     // A caption that carries quotation marks of its own.
-    Caption("TTest115", 1, 1, "Вы говорите \"Позже, солнышко\"");
+    caption("TTest115", 1, 1, "Вы говорите \"Позже, солнышко\"");
     // Second lines: question 2 continues slots 1 and 3 and leaves slot 2 without one.
-    Caption("TTest115", 2, 1, "Твердя, что делу время, потехе час, начнете", "уборку");
-    Caption("TTest115", 2, 2, "Убежите на вечеринку, решив прибраться потом");
-    Caption("TTest115", 2, 3, "Вяло поворчав и махнув рукой на бумаги,", "гордо удалитесь");
+    caption("TTest115", 2, 1, "Твердя, что делу время, потехе час, начнете", "уборку");
+    caption("TTest115", 2, 2, "Убежите на вечеринку, решив прибраться потом");
+    caption("TTest115", 2, 3, "Вяло поворчав и махнув рукой на бумаги,", "гордо удалитесь");
     // Question 3 that follows has no second line at all.
-    Caption("TTest115", 3, 1, "Сказав \"Нет проблем!\", сделаете, что просят");
-    Caption("TTest115", 3, 2, "Сославшись на занятость, откажете");
-    Caption("TTest115", 3, 3, "Долго подумав, выполните просьбу отчасти");
-    Caption("TTest115", 5, 1, "Друзья — это прекрасно: с их помощью", "я многого добиваюсь");
-    Caption("TTest115", 5, 2, "Друзья — это хорошо: я без них не могу,", "они выручают меня в трудную минуту");
-    Caption("TTest115", 5, 3, "Друзья для меня — всё");
-    Caption("TTest115", 6, 3, "Конечно, позвоню: как можно заставлять", "близкого человека волноваться");
-    Caption("TTest115", 7, 3, "Ну уж нет: провести всю жизнь на кухне —", "никогда!");
-    Caption("TTest115", 8, 1, "Могу, но не всегда");
+    caption("TTest115", 3, 1, "Сказав \"Нет проблем!\", сделаете, что просят");
+    caption("TTest115", 3, 2, "Сославшись на занятость, откажете");
+    caption("TTest115", 3, 3, "Долго подумав, выполните просьбу отчасти");
+    caption("TTest115", 5, 1, "Друзья — это прекрасно: с их помощью", "я многого добиваюсь");
+    caption("TTest115", 5, 2, "Друзья — это хорошо: я без них не могу,", "они выручают меня в трудную минуту");
+    caption("TTest115", 5, 3, "Друзья для меня — всё");
+    caption("TTest115", 6, 3, "Конечно, позвоню: как можно заставлять", "близкого человека волноваться");
+    caption("TTest115", 7, 3, "Ну уж нет: провести всю жизнь на кухне —", "никогда!");
+    caption("TTest115", 8, 1, "Могу, но не всегда");
 
-    Caption("TTest116", 1, 2, "Прислушивались к мнению родителей");
-    Caption("TTest116", 2, 1, "Только на свои силы");
-    Caption("TTest116", 2, 3, "Только на связи");
-    Caption("TTest116", 3, 2, "Иногда просили помочь преподавателей");
-    Caption("TTest116", 4, 1, "По распределению");
-    Caption("TTest116", 4, 2, "Использовали информацию знакомых, друзей");
-    Caption("TTest116", 4, 3, "Устроились благодаря связям");
-    Caption("TTest116", 5, 3, "Всегда с ними советуетесь");
-    Caption("TTest116", 6, 3, "Посоветовались с близкими");
-    Caption("TTest116", 7, 1, "Да");
-    Caption("TTest116", 7, 3, "Нет");
-    Caption("TTest116", 9, 1, "Разумеется, отстаиваете");
-    Caption("TTest116", 9, 3, "Редко");
-    Caption("TTest116", 10, 1, "Полностью отдаете себя профессии");
+    caption("TTest116", 1, 2, "Прислушивались к мнению родителей");
+    caption("TTest116", 2, 1, "Только на свои силы");
+    caption("TTest116", 2, 3, "Только на связи");
+    caption("TTest116", 3, 2, "Иногда просили помочь преподавателей");
+    caption("TTest116", 4, 1, "По распределению");
+    caption("TTest116", 4, 2, "Использовали информацию знакомых, друзей");
+    caption("TTest116", 4, 3, "Устроились благодаря связям");
+    caption("TTest116", 5, 3, "Всегда с ними советуетесь");
+    caption("TTest116", 6, 3, "Посоветовались с близкими");
+    caption("TTest116", 7, 1, "Да");
+    caption("TTest116", 7, 3, "Нет");
+    caption("TTest116", 9, 1, "Разумеется, отстаиваете");
+    caption("TTest116", 9, 3, "Редко");
+    caption("TTest116", 10, 1, "Полностью отдаете себя профессии");
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest111 the 0-scoring answer everywhere")
         << "TTest111" << QList<int>{2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2, 2, 2, 2} << 0 << 1;
@@ -187,7 +187,7 @@ void PathRows()
     QTest::newRow("TTest116 seven firsts") << "TTest116" << QList<int>{1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3} << 28 << 2;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
     const struct {
         const char *key;

@@ -3,7 +3,7 @@
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     QTest::newRow("TTest123") << "TTest123" << "Умеете ли Вы воспитывать детей?" << "Умеете ли Вы воспитывать детей?"
                               << 10 << 3 << QStringList{} << QList<int>{23, 37, 60} << 10 << 50 << 21 << QList<int>{};
@@ -18,9 +18,9 @@ void ShapeRows()
                               << QStringList{"Да", "Нет"} << QList<int>{30, 60, 110} << 0 << 100 << 11 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
-    // Questions 1 and 2 show two options only.
+    // questions 1 and 2 show two options only.
     QTest::newRow("TTest123") << "TTest123" << "5 1|5 1|5 3 1|5 3 1|1 3 5|1 3 5|5 3 1|5 3 1|5 3 1|5 3 1";
     QTest::newRow("TTest124") << "TTest124" << "*20:1 0";
     QTest::newRow("TTest125") << "TTest125" << "*14:4 2 0";
@@ -28,11 +28,11 @@ void ScoreRows()
     QTest::newRow("TTest127") << "TTest127" << "*10:10 0";
 }
 
-void CaptionRows()
+void captionRows()
 {
     // Every caption of TTest123; the quoted ones of TTest125, each at least once and at the
     // slot it belongs to; the three shared captions of TTest126 on its first and last question.
-    AddCaptionRows({
+    addCaptionRows({
         {"TTest123", 1, 1, "Да"},
         {"TTest123", 1, 2, "Нет"},
         {"TTest123", 2, 1, "Да"},
@@ -88,7 +88,7 @@ void CaptionRows()
     });
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest123 lowest everywhere") << "TTest123" << QList<int>{2, 2, 3, 3, 1, 1, 3, 3, 3, 3} << 10 << 1;
     QTest::newRow("TTest123 highest everywhere") << "TTest123" << QList<int>{1, 1, 1, 1, 3, 3, 1, 1, 1, 1} << 50 << 3;
@@ -121,7 +121,7 @@ void PathRows()
     QTest::newRow("TTest127 Да to odd, Нет to even") << "TTest127" << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1, 2} << 50 << 2;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
     // TTest123 has only even totals.
     QTest::newRow("TTest123 22") << "TTest123" << 22 << 1;

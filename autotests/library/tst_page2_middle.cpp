@@ -1,4 +1,4 @@
-// Page 2, the seventh to twelfth tests.
+// page 2, the seventh to twelfth tests.
 #include "LibrarySuite.h"
 
 namespace quizora::checks {
@@ -9,7 +9,7 @@ const QStringList kYesNo{"Да", "Нет"};
 
 }  // namespace
 
-void ShapeRows()
+void shapeRows()
 {
     QTest::newRow("TTest117") << "TTest117" << "Ведущий или ведомый?" << "Ведущий или ведомый?" << 13 << 2 << kYesNo
                               << QList<int>{35, 70} << 0 << 65 << 14 << QList<int>{};
@@ -27,10 +27,10 @@ void ShapeRows()
                               << QList<int>{20, 28, 256} << 12 << 36 << 25 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest117") << "TTest117" << "5 0|0 5|5 0|5 0|5 0|5 0|5 0|0 5|0 5|5 0|5 0|5 0|5 0";
-    // Questions 5, 9, 13, 15 and 17 show two slots only.
+    // questions 5, 9, 13, 15 and 17 show two slots only.
     QTest::newRow("TTest118") << "TTest118"
                               << "5 0 0|0 0 5|0 0 5|0 0 5|5 0|0 0 5|5 0 0|0 0 5|5 0|0 0 5|0 5 0|0 5 0|0 5|"
                                  "0 0 5|5 0|5 0 0|0 5|0 5 0|0 0 5|0 0 5|0 0 5|5 5 0|0 0 5|0 0 5|0 0 5";
@@ -42,9 +42,9 @@ void ScoreRows()
     QTest::newRow("TTest122") << "TTest122" << "2 3 1|3 1 2|3 2 1|1 2 3|3 2 1|3 2 1|2 3 1|2 1 3|1 2 3|1 3 2|1 3 2|1 2 3";
 }
 
-void CaptionRows()
+void captionRows()
 {
-    AddCaptionRows({
+    addCaptionRows({
         {"TTest118", 1, 2, "Между 21 и 30"},
         {"TTest118", 2, 3, "Между 30 и 37"},
         {"TTest118", 3, 1, "Нет"},
@@ -107,7 +107,7 @@ void CaptionRows()
     });
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest117 lowest") << "TTest117" << QList<int>{2, 1, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 2} << 0 << 1;
     QTest::newRow("TTest117 highest") << "TTest117" << QList<int>{1, 2, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1} << 65 << 2;
@@ -163,9 +163,9 @@ void PathRows()
     QTest::newRow("TTest122 28") << "TTest122" << QList<int>{2, 1, 1, 3, 1, 1, 2, 3, 1, 1, 1, 1} << 28 << 3;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
-    AddBoundaryRows({
+    addBoundaryRows({
         {"TTest117", 30, 1},  {"TTest117", 35, 2},  {"TTest117", 65, 2},
         {"TTest118", 55, 1},  {"TTest118", 60, 2},  {"TTest118", 115, 2}, {"TTest118", 120, 3}, {"TTest118", 125, 3},
         {"TTest119", 45, 1},  {"TTest119", 50, 2},  {"TTest119", 95, 2},  {"TTest119", 100, 3}, {"TTest119", 150, 3},

@@ -3,7 +3,7 @@
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     // No test of this group leaves a reachable total without a text: the highest totals (33,
     // 44, 20 and 30) stay below the last bound, and TTest213 ends with a band for every total.
@@ -24,7 +24,7 @@ void ShapeRows()
                               << QList<int>{15, 27, 60} << 10 << 30 << 21 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest211") << "TTest211"
                               << "0 3 2 1|0 1 2 3|0 1 2 3|3 1 2 6|2 0 3 1|1 0 3 2|0 1 1 3|3 2 1 0|0 1 2 3|3 2 1 0";
@@ -38,10 +38,10 @@ void ScoreRows()
     QTest::newRow("TTest215") << "TTest215" << "*10:2 3 1";
 }
 
-void CaptionRows()
+void captionRows()
 {
     // Every caption is one line: no test of this group has continuation labels.
-    AddCaptionRows({
+    addCaptionRows({
         {"TTest211", 2, 3, "Смеюсь над ним"},
         {"TTest211", 3, 2, "Заставлю объяснить его поступок"},
         {"TTest211", 3, 3, "Плачу, перестаю разговаривать"},
@@ -121,7 +121,7 @@ void CaptionRows()
     });
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest211 lowest everywhere") << "TTest211" << QList<int>{1, 1, 1, 2, 2, 2, 1, 4, 1, 4} << 1 << 1;
     QTest::newRow("TTest211 highest everywhere") << "TTest211" << QList<int>{2, 4, 4, 4, 3, 3, 4, 1, 4, 1} << 33 << 4;
@@ -159,9 +159,9 @@ void PathRows()
     QTest::newRow("TTest215 27") << "TTest215" << QList<int>{2, 2, 2, 2, 2, 2, 2, 2, 1, 3} << 27 << 3;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
-    AddBoundaryRows({
+    addBoundaryRows({
         {"TTest211", 5, 1},  {"TTest211", 6, 2},  {"TTest211", 13, 2}, {"TTest211", 14, 3},
         {"TTest211", 21, 3}, {"TTest211", 22, 4}, {"TTest211", 39, 4}, {"TTest211", 40, 0},
 

@@ -3,7 +3,7 @@
 
 namespace quizora::checks {
 
-void ShapeRows()
+void shapeRows()
 {
     // Every reachable total of this group lies below the last bound, so no finished test
     // leaves the result area empty.
@@ -25,24 +25,24 @@ void ShapeRows()
                               << QStringList{} << QList<int>{5, 10, 17, 60} << 0 << 24 << 25 << QList<int>{};
 }
 
-void ScoreRows()
+void scoreRows()
 {
     QTest::newRow("TTest216") << "TTest216"
                               << "2 3 1|3 1 2|2 1 3|1 2 3|2 1 3|1 2 3|3 2 1|1 3 2|3 2 1|1 2 3|3 2 1|1 3 2|3 2 1|3 1 2";
     QTest::newRow("TTest217") << "TTest217"
                               << "10 5 -5|-5 5 10|5 -5 10|5 -5 10|5 11 -5|-5 5 10|10 5 -5|-5 5 10|-5 5 10|5 10 10";
-    // Questions 2 to 12 offer only "Да" and "Нет": two entries, the lower slots hidden.
+    // questions 2 to 12 offer only "Да" and "Нет": two entries, the lower slots hidden.
     QTest::newRow("TTest218") << "TTest218"
                               << "30 5 20 10|20 10|20 5|8 20|10 20|15 6|20 3|15 8|12 6|12 6|25 5|4 16";
     QTest::newRow("TTest219") << "TTest219" << "*10:5 0";
     QTest::newRow("TTest220") << "TTest220" << "3 2 1 0|2 2 3 0|2 1 3 0|1 2 3 0|3 0 2 1|3 2 1 0|3 1 2 0|3 2 1 0";
 }
 
-void CaptionRows()
+void captionRows()
 {
     // The captions that stand on the slots exactly as the test prints them. No test of this
     // group has continuation labels: every caption is one line.
-    AddCaptionRows({
+    addCaptionRows({
         {"TTest216", 1, 2, "Любой ценой"},
         {"TTest216", 2, 1, "Самое малое - двоих"},
         {"TTest216", 2, 2, "Нет"},
@@ -116,7 +116,7 @@ void CaptionRows()
     });
 }
 
-void PathRows()
+void pathRows()
 {
     QTest::newRow("TTest216 all lowest")
         << "TTest216" << QList<int>{3, 2, 2, 1, 2, 1, 3, 1, 3, 1, 3, 1, 3, 2} << 14 << 1;
@@ -185,9 +185,9 @@ void PathRows()
     QTest::newRow("TTest220 reaching 17") << "TTest220" << QList<int>{1, 1, 1, 1, 1, 1, 1, 4} << 17 << 4;
 }
 
-void BoundaryRows()
+void boundaryRows()
 {
-    AddBoundaryRows({
+    addBoundaryRows({
         {"TTest216", 22, 1},  {"TTest216", 23, 2},  {"TTest216", 31, 2},  {"TTest216", 32, 3},
         {"TTest216", 59, 3},  {"TTest216", 60, 0},
         // Below zero the first band; zero itself is not below the first bound.

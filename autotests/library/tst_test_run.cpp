@@ -1,5 +1,5 @@
 // The run of a test on small made-up definitions: stages, totals, wrapping, band choice.
-#include "TestModel.h"
+#include "TestRun.h"
 
 #include <QTest>
 
@@ -7,23 +7,23 @@ using namespace quizora;
 
 namespace {
 
-constexpr TQuestion kThreeQuestions[] = {
+constexpr Question kThreeQuestions[] = {
     Q("Первый", {250, 1}),
     Q("Второй", {10, 2}),
     Q("Третий", {0, 3}),
 };
-constexpr TResultBand kTenTwentyThirty[] = {{10, "A"}, {20, "B"}, {30, "C"}};
-constexpr TTestDefinition kWrapping = {
-    .Key = "TWrap", .SlotCount = 2, .FixedCaptions = kYesNoCaptions, .Questions = kThreeQuestions,
-    .Bands = kTenTwentyThirty};
+constexpr ResultBand kTenTwentyThirty[] = {{10, "A"}, {20, "B"}, {30, "C"}};
+constexpr TestDefinition kWrapping = {
+    .key = "TWrap", .slotCount = 2, .fixedCaptions = kYesNoCaptions, .questions = kThreeQuestions,
+    .bands = kTenTwentyThirty};
 
-constexpr TQuestion kSigned[] = {Q("Минус", {-5, 0}), Q("Минус", {-5, 0})};
-constexpr TResultBand kSignedBands[] = {{0, "ниже нуля"}, {256, "остальное"}};
-constexpr TTestDefinition kSignedTest = {
-    .Key = "TSigned", .SlotCount = 2, .FixedCaptions = kYesNoCaptions, .Questions = kSigned,
-    .Bands = kSignedBands, .SignedTotal = true};
+constexpr Question kSigned[] = {Q("Минус", {-5, 0}), Q("Минус", {-5, 0})};
+constexpr ResultBand kSignedBands[] = {{0, "ниже нуля"}, {256, "остальное"}};
+constexpr TestDefinition kSignedTest = {
+    .key = "TSigned", .slotCount = 2, .fixedCaptions = kYesNoCaptions, .questions = kSigned,
+    .bands = kSignedBands, .signedTotal = true};
 
-std::string Band(int total, std::span<const TResultBand> bands) { return std::string(SelectBand(total, bands)); }
+std::string band(int total, std::span<const ResultBand> bands) { return std::string(selectBand(total, bands)); }
 
 }  // namespace
 
@@ -57,13 +57,13 @@ void TestRunTests::selectBand()
 {
     QFETCH(int, total);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(Band(total, kTenTwentyThirty)), expected);
+    QCOMPARE(QString::fromStdString(band(total, kTenTwentyThirty)), expected);
 
     // A band with bound 0 never matches a byte total; a bound of 300 after 185 takes the rest.
-    constexpr TResultBand zeroFirst[] = {{0, "never"}, {185, "low"}, {300, "high"}};
-    QCOMPARE(Band(0, zeroFirst), std::string("low"));
-    QCOMPARE(Band(185, zeroFirst), std::string("high"));
-    QCOMPARE(Band(255, zeroFirst), std::string("high"));
+    constexpr ResultBand zeroFirst[] = {{0, "never"}, {185, "low"}, {300, "high"}};
+    QCOMPARE(band(0, zeroFirst), std::string("low"));
+    QCOMPARE(band(185, zeroFirst), std::string("high"));
+    QCOMPARE(band(255, zeroFirst), std::string("high"));
 }
 
 void TestRunTests::questionLine_data()
@@ -84,72 +84,72 @@ void TestRunTests::questionLine()
     QFETCH(QString, text);
     QFETCH(QString, line);
     const QByteArray utf8 = text.toUtf8();
-    QCOMPARE(QString::fromStdString(QuestionLine(n, std::string_view(utf8.constData(), utf8.size()))), line);
+    QCOMPARE(QString::fromStdString(questionLine(n, std::string_view(utf8.constData(), utf8.size()))), line);
 }
 
 void TestRunTests::stagesAndTotal()
 {
-    TTestRun run(kWrapping);
-    QCOMPARE(run.Stage(), TStage::Answering);
-    QCOMPARE(run.QuestionNo(), 1);
-    QCOMPARE(run.Total(), 0);
-    QCOMPARE(run.OptionScore(1), 250);
-    QCOMPARE(run.OptionScore(2), 1);
-    run.Advance(2);
-    QCOMPARE(run.QuestionNo(), 2);
-    QCOMPARE(run.OptionScore(1), 10);
-    run.Advance(2);
-    run.Advance(2);
-    QCOMPARE(run.Stage(), TStage::Finished);
-    QCOMPARE(run.QuestionNo(), 3);  // kept after the questions
-    QCOMPARE(run.Total(), 6);
-    QVERIFY(run.ResultText().empty());
-    run.Advance(std::nullopt);
-    QCOMPARE(run.Stage(), TStage::ResultShown);
-    QCOMPARE(std::string(run.ResultText()), std::string("A"));
+    TestRun run(kWrapping);
+    QCOMPARE(run.stage(), RunStage::Answering);
+    QCOMPARE(run.questionNumber(), 1);
+    QCOMPARE(run.total(), 0);
+    QCOMPARE(run.optionScore(1), 250);
+    QCOMPARE(run.optionScore(2), 1);
+    run.advance(2);
+    QCOMPARE(run.questionNumber(), 2);
+    QCOMPARE(run.optionScore(1), 10);
+    run.advance(2);
+    run.advance(2);
+    QCOMPARE(run.stage(), RunStage::Finished);
+    QCOMPARE(run.questionNumber(), 3);  // kept after the questions
+    QCOMPARE(run.total(), 6);
+    QVERIFY(run.resultText().empty());
+    run.advance(std::nullopt);
+    QCOMPARE(run.stage(), RunStage::ResultShown);
+    QCOMPARE(std::string(run.resultText()), std::string("A"));
 }
 
 void TestRunTests::noSlotChosenAddsNothing()
 {
-    TTestRun run(kWrapping);
-    run.Advance(std::nullopt);
-    QCOMPARE(run.Total(), 0);
-    QCOMPARE(run.QuestionNo(), 2);
+    TestRun run(kWrapping);
+    run.advance(std::nullopt);
+    QCOMPARE(run.total(), 0);
+    QCOMPARE(run.questionNumber(), 2);
 }
 
 void TestRunTests::byteTotalWraps()
 {
-    TTestRun run(kWrapping);
-    run.Advance(1);  // 250
-    run.Advance(1);  // 260 wraps to 4
-    QCOMPARE(run.Total(), 4);
-    run.Advance(2);
-    run.Advance(std::nullopt);
-    QCOMPARE(std::string(run.ResultText()), std::string("A"));
+    TestRun run(kWrapping);
+    run.advance(1);  // 250
+    run.advance(1);  // 260 wraps to 4
+    QCOMPARE(run.total(), 4);
+    run.advance(2);
+    run.advance(std::nullopt);
+    QCOMPARE(std::string(run.resultText()), std::string("A"));
 }
 
 void TestRunTests::signedTotalGoesBelowZero()
 {
-    TTestRun run(kSignedTest);
-    run.Advance(1);
-    run.Advance(1);
-    QCOMPARE(run.Total(), -10);
-    run.Advance(std::nullopt);
-    QCOMPARE(std::string(run.ResultText()), std::string("ниже нуля"));
+    TestRun run(kSignedTest);
+    run.advance(1);
+    run.advance(1);
+    QCOMPARE(run.total(), -10);
+    run.advance(std::nullopt);
+    QCOMPARE(std::string(run.resultText()), std::string("ниже нуля"));
 }
 
 void TestRunTests::advanceAfterResultChangesNothing()
 {
-    TTestRun run(kWrapping);
+    TestRun run(kWrapping);
     for (int i = 0; i < 4; ++i)
-        run.Advance(2);
-    QCOMPARE(run.Stage(), TStage::ResultShown);
-    const int total = run.Total();
-    const std::string text(run.ResultText());
-    run.Advance(1);
-    QCOMPARE(run.Stage(), TStage::ResultShown);
-    QCOMPARE(run.Total(), total);
-    QCOMPARE(std::string(run.ResultText()), text);
+        run.advance(2);
+    QCOMPARE(run.stage(), RunStage::ResultShown);
+    const int total = run.total();
+    const std::string text(run.resultText());
+    run.advance(1);
+    QCOMPARE(run.stage(), RunStage::ResultShown);
+    QCOMPARE(run.total(), total);
+    QCOMPARE(std::string(run.resultText()), text);
 }
 
 QTEST_APPLESS_MAIN(TestRunTests)

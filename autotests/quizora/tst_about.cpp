@@ -1,7 +1,7 @@
 // The about window: its labels, the two links with their colours and addresses, closing
 // and showing again.
 #include "Fonts.h"
-#include "Proga.h"
+#include "AboutWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,19 +13,19 @@ using namespace quizora;
 
 namespace {
 
-QColor Colour(const QWidget *widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
+QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
 
-void Send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton)
+void send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
-void Click(QWidget *widget)
+void click(QWidget *widget)
 {
-    Send(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton);
-    Send(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::LeftButton);
+    send(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton);
+    send(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void AboutTests::labels()
     QFETCH(QPoint, pos);
     QFETCH(int, px);
     QFETCH(QString, text);
-    TProga about;
+    AboutWindow about;
     auto *label = about.findChild<QLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->pos(), pos);
@@ -80,7 +80,7 @@ void AboutTests::labels()
 
 void AboutTests::window()
 {
-    TProga about;
+    AboutWindow about;
     QCOMPARE(about.windowTitle(), QStringLiteral("О программе..."));
     QCOMPARE(about.size(), QSize(339, 221));
     QCOMPARE(about.minimumSize(), about.maximumSize());
@@ -92,57 +92,57 @@ void AboutTests::window()
 
 void AboutTests::linksOpenTheirAddresses()
 {
-    TProga about;
+    AboutWindow about;
     QList<QUrl> opened;
-    about.SetUrlOpener([&](const QUrl &url) { opened << url; });
+    about.setUrlOpener([&](const QUrl &url) { opened << url; });
     about.show();
-    Click(about.WebLink());
-    Click(about.MailLink());
-    QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("http://") + about.WebLink()->text()),
-                                  QUrl(QStringLiteral("mailto:") + about.MailLink()->text())}));
+    click(about.webLink());
+    click(about.mailLink());
+    QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("http://") + about.webLink()->text()),
+                                  QUrl(QStringLiteral("mailto:") + about.mailLink()->text())}));
     QCOMPARE(opened[0].scheme(), QStringLiteral("http"));
     QCOMPARE(opened[1].scheme(), QStringLiteral("mailto"));
-    QCOMPARE(about.WebLink()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(about.webLink()->cursor().shape(), Qt::PointingHandCursor);
     // An opener that finds no handler changes nothing in the window and shows nothing.
-    about.SetUrlOpener([](const QUrl &) {});
-    Click(about.WebLink());
+    about.setUrlOpener([](const QUrl &) {});
+    click(about.webLink());
     QVERIFY(about.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
 void AboutTests::linkColours()
 {
-    TProga about;
-    about.SetUrlOpener([](const QUrl &) {});
+    AboutWindow about;
+    about.setUrlOpener([](const QUrl &) {});
     about.show();
-    QCOMPARE(Colour(about.WebLink()), clBlue);
-    Send(about.WebLink(), QEvent::MouseMove, QPoint(2, 2));
-    QCOMPARE(Colour(about.WebLink()), clRed);
-    QCOMPARE(Colour(about.MailLink()), clBlue);
+    QCOMPARE(textColour(about.webLink()), kBlue);
+    send(about.webLink(), QEvent::MouseMove, QPoint(2, 2));
+    QCOMPARE(textColour(about.webLink()), kRed);
+    QCOMPARE(textColour(about.mailLink()), kBlue);
     // A move over another label leaves the link red; the window's background resets both.
     auto *credit = about.findChild<QLabel *>(QStringLiteral("Label2"));
-    Send(&about, QEvent::MouseMove, credit->geometry().center());
-    QCOMPARE(Colour(about.WebLink()), clRed);
-    Send(about.MailLink(), QEvent::MouseMove, QPoint(2, 2));
-    QCOMPARE(Colour(about.MailLink()), clRed);
-    Send(&about, QEvent::MouseMove, QPoint(330, 10));
-    QCOMPARE(Colour(about.WebLink()), clBlue);
-    QCOMPARE(Colour(about.MailLink()), clBlue);
+    send(&about, QEvent::MouseMove, credit->geometry().center());
+    QCOMPARE(textColour(about.webLink()), kRed);
+    send(about.mailLink(), QEvent::MouseMove, QPoint(2, 2));
+    QCOMPARE(textColour(about.mailLink()), kRed);
+    send(&about, QEvent::MouseMove, QPoint(330, 10));
+    QCOMPARE(textColour(about.webLink()), kBlue);
+    QCOMPARE(textColour(about.mailLink()), kBlue);
 }
 
 void AboutTests::closeCallsClosingAndHides()
 {
-    TProga about;
+    AboutWindow about;
     int closings = 0;
-    about.SetClosingHandler([&] { ++closings; });
+    about.setClosingHandler([&] { ++closings; });
     about.show();
-    Send(about.WebLink(), QEvent::MouseMove, QPoint(2, 2));
+    send(about.webLink(), QEvent::MouseMove, QPoint(2, 2));
     QVERIFY(about.close());
     QCOMPARE(closings, 1);
     QVERIFY(!about.isVisible());
     // Shown again as it was left: the link is still red.
     about.show();
-    QCOMPARE(Colour(about.WebLink()), clRed);
+    QCOMPARE(textColour(about.webLink()), kRed);
     QTest::keyClick(&about, Qt::Key_Escape);
     QCOMPARE(closings, 2);
     QVERIFY(!about.isVisible());

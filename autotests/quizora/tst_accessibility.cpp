@@ -1,9 +1,9 @@
 // Screen readers: every control of the catalogue, a test window and the about window has a
 // name in the accessibility tree, and a question reads with its answers and the result.
-#include "GlawForm.h"
-#include "LayoutTable.h"
-#include "Proga.h"
-#include "TestForm.h"
+#include "CatalogueWindow.h"
+#include "TestGeometry.h"
+#include "AboutWindow.h"
+#include "TestWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +17,8 @@ using namespace quizora;
 
 namespace {
 
-// Names of every visible node below an interface, depth first.
-void Walk(QAccessibleInterface *node, QStringList &names, QStringList &unnamed)
+// names of every visible node below an interface, depth first.
+void walk(QAccessibleInterface *node, QStringList &names, QStringList &unnamed)
 {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface *child = node->child(i);
@@ -35,14 +35,14 @@ void Walk(QAccessibleInterface *node, QStringList &names, QStringList &unnamed)
                 unnamed << QStringLiteral("?");
         }
         names << name;
-        Walk(child, names, unnamed);
+        walk(child, names, unnamed);
     }
 }
 
-QStringList Names(QWidget *window, QStringList &unnamed)
+QStringList names(QWidget *window, QStringList &unnamed)
 {
     QStringList names;
-    Walk(QAccessible::queryAccessibleInterface(window), names, unnamed);
+    walk(QAccessible::queryAccessibleInterface(window), names, unnamed);
     return names;
 }
 
@@ -60,63 +60,63 @@ private slots:
 
 void Accessibility::catalogue()
 {
-    TGlawForm catalogue;
+    CatalogueWindow catalogue;
     catalogue.show();
     QStringList unnamed;
-    const QStringList names = Names(&catalogue, unnamed);
+    const QStringList names = names(&catalogue, unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
-    for (const TCatalogueEntry &entry : CatalogueEntries()) {
-        if (entry.Page == 1)
-            QVERIFY(names.contains(QString::fromUtf8(entry.Title.data(), entry.Title.size())));
+    for (const CataloguePlacement &entry : CatalogueEntries()) {
+        if (entry.page == 1)
+            QVERIFY(names.contains(QString::fromUtf8(entry.title.data(), entry.title.size())));
     }
     QVERIFY(names.contains(QStringLiteral("стр.3")));
     QVERIFY(names.contains(QStringLiteral("О программе...")));
-    catalogue.TitleMouseMove(0);
-    QVERIFY(Names(&catalogue, unnamed).contains(catalogue.Description()->text()));
+    catalogue.titleHovered(0);
+    QVERIFY(names(&catalogue, unnamed).contains(catalogue.descriptionLabel()->text()));
 }
 
 void Accessibility::testWindow_data()
 {
     QTest::addColumn<QString>("key");
-    for (const TTestDefinition *definition : BuiltDefinitions())
-        QTest::newRow(definition->Key.data()) << QString::fromUtf8(definition->Key.data(), definition->Key.size());
+    for (const TestDefinition *definition : BuiltDefinitions())
+        QTest::newRow(definition->key.data()) << QString::fromUtf8(definition->key.data(), definition->key.size());
 }
 
 void Accessibility::testWindow()
 {
     QFETCH(QString, key);
-    const TTestDefinition &definition = *FindDefinition(key.toStdString());
-    TTestForm form(definition, *FindLayout(definition.Key), nullptr);
+    const TestDefinition &definition = *FindDefinition(key.toStdString());
+    TestWindow form(definition, *FindLayout(definition.key), nullptr);
     form.show();
     QStringList unnamed;
-    QStringList names = Names(&form, unnamed);
+    QStringList names = names(&form, unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
-    QVERIFY(names.contains(form.VoprView()->text()));
-    for (QRadioButton *slot : form.Slots()) {
+    QVERIFY(names.contains(form.questionView()->text()));
+    for (QRadioButton *slot : form.answerSlots()) {
         if (slot->isVisible())
             QVERIFY(names.contains(slot->text()));
     }
     QVERIFY(names.contains(QStringLiteral("На главную")));
-    while (form.Run().Stage() == TStage::Answering) {
-        form.Slots().first()->setChecked(true);
-        form.SlotClick();
-        form.GoBtnClick();
+    while (form.run().stage() == RunStage::Answering) {
+        form.answerSlots().first()->setChecked(true);
+        form.slotClicked();
+        form.nextClicked();
     }
-    form.GoBtnClick();
-    names = Names(&form, unnamed);
-    if (!form.ResultView()->text().isEmpty())
-        QVERIFY(names.contains(form.ResultView()->text()));
+    form.nextClicked();
+    names = names(&form, unnamed);
+    if (!form.resultView()->text().isEmpty())
+        QVERIFY(names.contains(form.resultView()->text()));
 }
 
 void Accessibility::about()
 {
-    TProga about;
+    AboutWindow about;
     about.show();
     QStringList unnamed;
-    const QStringList names = Names(&about, unnamed);
+    const QStringList names = names(&about, unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
     QVERIFY(names.contains(QStringLiteral("Roridid uruvoz")));
-    QVERIFY(names.contains(about.WebLink()->accessibleName()));
+    QVERIFY(names.contains(about.webLink()->accessibleName()));
 }
 
 QTEST_MAIN(Accessibility)

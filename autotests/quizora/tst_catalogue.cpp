@@ -1,8 +1,8 @@
 // The catalogue driven with synthetic mouse events: highlight sets, page links, the
 // description, opening tests (twice in a row, and coming back as it was), the about window.
-#include "GlawForm.h"
-#include "Proga.h"
-#include "TestForm.h"
+#include "CatalogueWindow.h"
+#include "AboutWindow.h"
+#include "TestWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,44 +20,43 @@ using namespace quizora;
 
 namespace {
 
-QString Q8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QColor Colour(const QWidget *widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
+QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
 
 int IndexOf(const QString &label)
 {
     const auto entries = CatalogueEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (Q8(entries[i].Label) == label)
+        if (QString::fromUtf8(entries[i].labelName) == label)
             return static_cast<int>(i);
     }
     return -1;
 }
 
-QString DescriptionOf(const QString &label)
+QString descriptionOf(const QString &label)
 {
-    const TTestDefinition *definition = FindDefinition(CatalogueEntries()[static_cast<std::size_t>(IndexOf(label))].Key);
-    return definition ? Q8(definition->Description) : QString();
+    const TestDefinition *definition = FindDefinition(CatalogueEntries()[static_cast<std::size_t>(IndexOf(label))].key);
+    return definition ? QString::fromUtf8(definition->description) : QString();
 }
 
 // Mouse events go straight to the control, so that no real pointer on the X server adds
 // moves of its own between two synthetic ones.
-void Send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button)
+void send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
-void MoveOnto(QWidget *widget) { Send(widget, QEvent::MouseMove, widget->rect().center(), Qt::NoButton); }
+void moveOnto(QWidget *widget) { send(widget, QEvent::MouseMove, widget->rect().center(), Qt::NoButton); }
 
 // A point of the title frame's background, above the first title.
-void MoveOntoBackground(TGlawForm *catalogue) { Send(catalogue->Wibor(), QEvent::MouseMove, QPoint(300, 30), Qt::NoButton); }
+void moveOntoBackground(CatalogueWindow *catalogue) { send(catalogue->titleList(), QEvent::MouseMove, QPoint(300, 30), Qt::NoButton); }
 
-void ClickOn(QWidget *widget)
+void clickOn(QWidget *widget)
 {
-    Send(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton);
-    Send(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::LeftButton);
+    send(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton);
+    send(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -86,75 +85,75 @@ private slots:
     void keyboard();
 
 private:
-    TGlawForm *catalogue_ = nullptr;
-    TProga *about_ = nullptr;
+    CatalogueWindow *catalogue_ = nullptr;
+    AboutWindow *aboutWindow_ = nullptr;
 };
 
 void CatalogueTests::init()
 {
-    catalogue_ = new TGlawForm;
-    about_ = new TProga;
-    about_->SetUrlOpener([](const QUrl &) {});
-    catalogue_->SetAbout(about_);
+    catalogue_ = new CatalogueWindow;
+    aboutWindow_ = new AboutWindow;
+    aboutWindow_->setUrlOpener([](const QUrl &) {});
+    catalogue_->setAboutWindow(aboutWindow_);
     catalogue_->show();
     QVERIFY(QTest::qWaitForWindowExposed(catalogue_));
 }
 
 void CatalogueTests::cleanup()
 {
-    delete about_;
+    delete aboutWindow_;
     delete catalogue_;
 }
 
 void CatalogueTests::startState()
 {
     QCOMPARE(catalogue_->windowTitle(), QStringLiteral("Roridid uruvoz"));
-    QCOMPARE(catalogue_->Wibor()->title(), QStringLiteral("Выбор теста "));
+    QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Выбор теста "));
     QCOMPARE(catalogue_->findChild<QGroupBox *>(QStringLiteral("Opisanie"))->title(), QStringLiteral("Описание "));
-    QCOMPARE(catalogue_->Description()->text(), QString());
-    QCOMPARE(catalogue_->AboutCommand()->text(), QStringLiteral("О программе..."));
+    QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
+    QCOMPARE(catalogue_->aboutCommand()->text(), QStringLiteral("О программе..."));
     QVERIFY(!(catalogue_->windowFlags() & Qt::WindowMaximizeButtonHint));
     const auto entries = CatalogueEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        QLabel *title = catalogue_->Title(static_cast<int>(i));
-        QCOMPARE(title->isVisible(), entries[i].Page == 1);
-        QCOMPARE(Colour(title), QColor(0x00, 0x00, 0x80));
+        QLabel *title = catalogue_->title(static_cast<int>(i));
+        QCOMPARE(title->isVisible(), entries[i].page == 1);
+        QCOMPARE(textColour(title), QColor(0x00, 0x00, 0x80));
     }
     for (int page = 1; page <= 3; ++page) {
-        QVERIFY(catalogue_->PageLink(page)->isVisible());
-        QCOMPARE(Colour(catalogue_->PageLink(page)), QColor(Qt::black));
+        QVERIFY(catalogue_->pageLink(page)->isVisible());
+        QCOMPARE(textColour(catalogue_->pageLink(page)), QColor(Qt::black));
     }
 }
 
 void CatalogueTests::titlesAndGeometry()
 {
-    QCOMPARE(catalogue_->Wibor()->geometry(), QRect(0, 0, 393, 481));
+    QCOMPARE(catalogue_->titleList()->geometry(), QRect(0, 0, 393, 481));
     QCOMPARE(catalogue_->findChild<QGroupBox *>(QStringLiteral("Opisanie"))->geometry(), QRect(392, 0, 377, 481));
-    QCOMPARE(catalogue_->Description()->geometry(), QRect(8, 40, 361, 425));
-    for (const TCatalogueEntry &entry : CatalogueEntries()) {
-        auto *title = catalogue_->findChild<QLabel *>(Q8(entry.Label));
+    QCOMPARE(catalogue_->descriptionLabel()->geometry(), QRect(8, 40, 361, 425));
+    for (const CataloguePlacement &entry : CatalogueEntries()) {
+        auto *title = catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName));
         QVERIFY(title);
-        QCOMPARE(title->text(), Q8(entry.Title));
-        QCOMPARE(title->pos(), QPoint(entry.X, entry.Top));
-        QCOMPARE(title->font().pixelSize(), entry.FontPx);
+        QCOMPARE(title->text(), QString::fromUtf8(entry.title));
+        QCOMPARE(title->pos(), QPoint(entry.x, entry.top));
+        QCOMPARE(title->font().pixelSize(), entry.fontPx);
         QVERIFY(title->font().bold() && title->font().italic());
         QCOMPARE(title->cursor().shape(), Qt::PointingHandCursor);
     }
     // Every title is as large as its text once its page is shown, so the mouse meets all of it.
     for (int page : {2, 3, 1}) {
-        ClickOn(catalogue_->PageLink(page));
-        for (const TCatalogueEntry &entry : CatalogueEntries()) {
-            auto *title = catalogue_->findChild<QLabel *>(Q8(entry.Label));
-            if (entry.Page != page)
+        clickOn(catalogue_->pageLink(page));
+        for (const CataloguePlacement &entry : CatalogueEntries()) {
+            auto *title = catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName));
+            if (entry.page != page)
                 continue;
             const QFontMetrics metrics(title->font());
             QCOMPARE(title->size(), QSize(metrics.horizontalAdvance(title->text()), metrics.height()));
         }
     }
-    QCOMPARE(catalogue_->PageLink(1)->objectName(), QStringLiteral("Label1"));
-    QCOMPARE(catalogue_->PageLink(2)->pos(), QPoint(72, 456));
-    QCOMPARE(catalogue_->PageLink(3)->text(), QStringLiteral("стр.3"));
-    QVERIFY(catalogue_->PageLink(3)->font().underline());
+    QCOMPARE(catalogue_->pageLink(1)->objectName(), QStringLiteral("Label1"));
+    QCOMPARE(catalogue_->pageLink(2)->pos(), QPoint(72, 456));
+    QCOMPARE(catalogue_->pageLink(3)->text(), QStringLiteral("стр.3"));
+    QVERIFY(catalogue_->pageLink(3)->font().underline());
 }
 
 void CatalogueTests::hover_data()
@@ -190,25 +189,25 @@ void CatalogueTests::hover()
     QFETCH(int, page);
     QFETCH(QStringList, moves);
     QFETCH(QStringList, red);
-    ClickOn(catalogue_->PageLink(page));
-    MoveOntoBackground(catalogue_);
+    clickOn(catalogue_->pageLink(page));
+    moveOntoBackground(catalogue_);
     for (const QString &name : moves)
-        MoveOnto(catalogue_->findChild<QLabel *>(name));
+        moveOnto(catalogue_->findChild<QLabel *>(name));
     QStringList actual;
-    for (const TCatalogueEntry &entry : CatalogueEntries()) {
-        const QColor colour = Colour(catalogue_->findChild<QLabel *>(Q8(entry.Label)));
+    for (const CataloguePlacement &entry : CatalogueEntries()) {
+        const QColor colour = textColour(catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName)));
         if (colour == QColor(Qt::red))
-            actual << Q8(entry.Label);
+            actual << QString::fromUtf8(entry.labelName);
         else
             QCOMPARE(colour, QColor(0x00, 0x00, 0x80));
     }
     QCOMPARE(actual, red);
-    QCOMPARE(catalogue_->Description()->text(), DescriptionOf(moves.last()));
+    QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(moves.last()));
 
-    MoveOntoBackground(catalogue_);  // the background resets every title and the description
+    moveOntoBackground(catalogue_);  // the background resets every title and the description
     for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i)
-        QCOMPARE(Colour(catalogue_->Title(i)), QColor(0x00, 0x00, 0x80));
-    QCOMPARE(catalogue_->Description()->text(), QString());
+        QCOMPARE(textColour(catalogue_->title(i)), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
 }
 
 void CatalogueTests::navySets_data()
@@ -231,73 +230,73 @@ void CatalogueTests::navySets()
     QFETCH(QString, label);
     QFETCH(QStringList, navy);
     QStringList actual;
-    for (int index : NavyOnHover(IndexOf(label)))
-        actual << Q8(CatalogueEntries()[static_cast<std::size_t>(index)].Label);
+    for (int index : navyOnHover(IndexOf(label)))
+        actual << QString::fromUtf8(CatalogueEntries()[static_cast<std::size_t>(index)].labelName);
     QCOMPARE(actual, navy);
 }
 
 void CatalogueTests::pageLinks()
 {
-    ClickOn(catalogue_->PageLink(3));
-    QCOMPARE(catalogue_->Wibor()->title(), QStringLiteral("Тесты для женщин"));
+    clickOn(catalogue_->pageLink(3));
+    QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Тесты для женщин"));
     int visible = 0;
     for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i)
-        visible += catalogue_->Title(i)->isVisible();
+        visible += catalogue_->title(i)->isVisible();
     QCOMPARE(visible, 10);
     QVERIFY(catalogue_->findChild<QLabel *>(QStringLiteral("Testik211"))->isVisible());
     QVERIFY(!catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))->isVisible());
 
-    ClickOn(catalogue_->PageLink(2));
-    QCOMPARE(catalogue_->Wibor()->title(), QStringLiteral("Выбор теста"));
+    clickOn(catalogue_->pageLink(2));
+    QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Выбор теста"));
     QVERIFY(catalogue_->findChild<QLabel *>(QStringLiteral("Testik127"))->isVisible());
 
-    ClickOn(catalogue_->PageLink(1));
-    QCOMPARE(catalogue_->Wibor()->title(), QStringLiteral("Выбор теста"));  // no trailing space now
+    clickOn(catalogue_->pageLink(1));
+    QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Выбор теста"));  // no trailing space now
     visible = 0;
     for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i)
-        visible += catalogue_->Title(i)->isVisible();
+        visible += catalogue_->title(i)->isVisible();
     QCOMPARE(visible, 17);
 
     // A move over a link turns it red and the others black.
-    MoveOnto(catalogue_->PageLink(2));
-    QCOMPARE(Colour(catalogue_->PageLink(2)), QColor(Qt::red));
-    MoveOnto(catalogue_->PageLink(1));
-    QCOMPARE(Colour(catalogue_->PageLink(1)), QColor(Qt::red));
-    QCOMPARE(Colour(catalogue_->PageLink(2)), QColor(Qt::black));
+    moveOnto(catalogue_->pageLink(2));
+    QCOMPARE(textColour(catalogue_->pageLink(2)), QColor(Qt::red));
+    moveOnto(catalogue_->pageLink(1));
+    QCOMPARE(textColour(catalogue_->pageLink(1)), QColor(Qt::red));
+    QCOMPARE(textColour(catalogue_->pageLink(2)), QColor(Qt::black));
 }
 
 void CatalogueTests::pageThreeStaysRedThroughLinks()
 {
-    ClickOn(catalogue_->PageLink(3));
+    clickOn(catalogue_->pageLink(3));
     QLabel *title = catalogue_->findChild<QLabel *>(QStringLiteral("Testik213"));
-    MoveOnto(title);
-    MoveOnto(catalogue_->PageLink(1));
-    QCOMPARE(Colour(title), QColor(Qt::red));  // links reset pages 1 and 2 only
-    ClickOn(catalogue_->PageLink(1));
-    ClickOn(catalogue_->PageLink(3));
-    QCOMPARE(Colour(title), QColor(Qt::red));
-    MoveOntoBackground(catalogue_);
-    QCOMPARE(Colour(title), QColor(0x00, 0x00, 0x80));
-    QCOMPARE(Colour(catalogue_->PageLink(1)), QColor(Qt::black));
+    moveOnto(title);
+    moveOnto(catalogue_->pageLink(1));
+    QCOMPARE(textColour(title), QColor(Qt::red));  // links reset pages 1 and 2 only
+    clickOn(catalogue_->pageLink(1));
+    clickOn(catalogue_->pageLink(3));
+    QCOMPARE(textColour(title), QColor(Qt::red));
+    moveOntoBackground(catalogue_);
+    QCOMPARE(textColour(title), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(textColour(catalogue_->pageLink(1)), QColor(Qt::black));
 
     // A page-1 title is reset by a link.
-    ClickOn(catalogue_->PageLink(1));
+    clickOn(catalogue_->pageLink(1));
     QLabel *first = catalogue_->findChild<QLabel *>(QStringLiteral("Testik5"));
-    MoveOnto(first);
-    MoveOnto(catalogue_->PageLink(2));
-    QCOMPARE(Colour(first), QColor(0x00, 0x00, 0x80));
+    moveOnto(first);
+    moveOnto(catalogue_->pageLink(2));
+    QCOMPARE(textColour(first), QColor(0x00, 0x00, 0x80));
 }
 
 void CatalogueTests::descriptionMoveClearsAllButLink()
 {
-    MoveOnto(catalogue_->PageLink(2));
-    MoveOnto(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
-    QCOMPARE(catalogue_->Description()->text(), DescriptionOf(QStringLiteral("Testik1")));
-    QVERIFY(!catalogue_->Description()->text().isEmpty());
-    MoveOnto(catalogue_->Description());
-    QCOMPARE(catalogue_->Description()->text(), QString());
-    QCOMPARE(Colour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
-    QCOMPARE(Colour(catalogue_->PageLink(2)), QColor(Qt::red));
+    moveOnto(catalogue_->pageLink(2));
+    moveOnto(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(QStringLiteral("Testik1")));
+    QVERIFY(!catalogue_->descriptionLabel()->text().isEmpty());
+    moveOnto(catalogue_->descriptionLabel());
+    QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
+    QCOMPARE(textColour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(textColour(catalogue_->pageLink(2)), QColor(Qt::red));
 }
 
 void CatalogueTests::everyTitleOpensItsTest_data()
@@ -306,8 +305,8 @@ void CatalogueTests::everyTitleOpensItsTest_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("title");
-    for (const TCatalogueEntry &entry : CatalogueEntries())
-        QTest::newRow(entry.Label.data()) << Q8(entry.Label) << entry.Page << Q8(entry.Key) << Q8(entry.Title);
+    for (const CataloguePlacement &entry : CatalogueEntries())
+        QTest::newRow(entry.labelName.data()) << QString::fromUtf8(entry.labelName) << entry.page << QString::fromUtf8(entry.key) << QString::fromUtf8(entry.title);
 }
 
 void CatalogueTests::everyTitleOpensItsTest()
@@ -316,21 +315,21 @@ void CatalogueTests::everyTitleOpensItsTest()
     QFETCH(int, page);
     QFETCH(QString, key);
     QFETCH(QString, title);
-    const TTestDefinition *definition = FindDefinition(key.toStdString());
+    const TestDefinition *definition = FindDefinition(key.toStdString());
     QVERIFY2(definition, "every title of the catalogue has its test");
-    QCOMPARE(Q8(definition->CatalogueTitle), title);
+    QCOMPARE(QString::fromUtf8(definition->title), title);
     QStringList opened;
-    catalogue_->SetModalRunner([&](TTestForm *form) {
+    catalogue_->setModalRunner([&](TestWindow *form) {
         opened << form->objectName();
-        QCOMPARE(form->GroupBox1()->title(), Q8(definition->FrameCaption));
-        QCOMPARE(form->Run().QuestionNo(), 1);
+        QCOMPARE(form->frame()->title(), QString::fromUtf8(definition->frameCaption));
+        QCOMPARE(form->run().questionNumber(), 1);
     });
-    ClickOn(catalogue_->PageLink(page));
+    clickOn(catalogue_->pageLink(page));
     QLabel *titleLabel = catalogue_->findChild<QLabel *>(label);
     QVERIFY(titleLabel->isVisible());
-    MoveOnto(titleLabel);
-    QCOMPARE(catalogue_->Description()->text(), Q8(definition->Description));
-    ClickOn(titleLabel);
+    moveOnto(titleLabel);
+    QCOMPARE(catalogue_->descriptionLabel()->text(), QString::fromUtf8(definition->description));
+    clickOn(titleLabel);
     QCOMPARE(opened, QStringList{key});
 }
 
@@ -338,29 +337,29 @@ void CatalogueTests::openTestHidesAndRestores()
 {
     QStringList opened;
     bool catalogueHidden = false;
-    catalogue_->SetModalRunner([&](TTestForm *form) {
+    catalogue_->setModalRunner([&](TestWindow *form) {
         opened << form->objectName();
         catalogueHidden = !catalogue_->isVisible();
         QCOMPARE(form->parent(), catalogue_);
         form->show();
-        QTest::mouseClick(form->CancelBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->homeButton(), Qt::LeftButton);
     });
     QLabel *title = catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"));
-    MoveOnto(title);
-    ClickOn(title);
+    moveOnto(title);
+    clickOn(title);
     QCOMPARE(opened, QStringList{"TTest1"});
     QVERIFY(catalogueHidden);
     QVERIFY(catalogue_->isVisible());
     // Back as it was: same page, the clicked title red, its description shown.
-    QCOMPARE(Colour(title), QColor(Qt::red));
-    QCOMPARE(catalogue_->Description()->text(), DescriptionOf(QStringLiteral("Testik1")));
-    QCOMPARE(catalogue_->Page(), 1);
+    QCOMPARE(textColour(title), QColor(Qt::red));
+    QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(QStringLiteral("Testik1")));
+    QCOMPARE(catalogue_->page(), 1);
     // The window is released once its pending events are handled.
-    QTRY_VERIFY(catalogue_->findChildren<TTestForm *>().isEmpty());
+    QTRY_VERIFY(catalogue_->findChildren<TestWindow *>().isEmpty());
 
-    // Page 1's labels and keys differ: Testik3 opens TTest4.
+    // page 1's labels and keys differ: Testik3 opens TTest4.
     opened.clear();
-    ClickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik3")));
+    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik3")));
     QCOMPARE(opened, QStringList{"TTest4"});
 }
 
@@ -368,23 +367,23 @@ void CatalogueTests::openSameTestTwice()
 {
     QList<int> firstQuestion;
     QList<int> firstTotal;
-    catalogue_->SetModalRunner([&](TTestForm *form) {
+    catalogue_->setModalRunner([&](TestWindow *form) {
         form->show();
-        firstQuestion << form->Run().QuestionNo();
-        firstTotal << form->Run().Total();
-        QVERIFY(!form->GoBtn()->isEnabled());
+        firstQuestion << form->run().questionNumber();
+        firstTotal << form->run().total();
+        QVERIFY(!form->nextButton()->isEnabled());
         // Answer five questions, then go back to the catalogue.
         for (int i = 0; i < 5; ++i) {
-            QRadioButton *yes = form->Slots().first();
+            QRadioButton *yes = form->answerSlots().first();
             QTest::mouseClick(yes, Qt::LeftButton, {}, QPoint(6, yes->height() / 2));
-            QTest::mouseClick(form->GoBtn(), Qt::LeftButton);
+            QTest::mouseClick(form->nextButton(), Qt::LeftButton);
         }
-        QCOMPARE(form->Run().QuestionNo(), 6);
-        QTest::mouseClick(form->CancelBtn(), Qt::LeftButton);
+        QCOMPARE(form->run().questionNumber(), 6);
+        QTest::mouseClick(form->homeButton(), Qt::LeftButton);
     });
     QLabel *title = catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"));
-    ClickOn(title);
-    ClickOn(title);
+    clickOn(title);
+    clickOn(title);
     QCOMPARE(firstQuestion, (QList<int>{1, 1}));
     QCOMPARE(firstTotal, (QList<int>{0, 0}));
 }
@@ -394,38 +393,38 @@ void CatalogueTests::realModalLoop()
     // The default runner: a real modal loop, left through "На главную".
     bool wasModal = false;
     QTimer::singleShot(0, this, [&] {
-        auto *form = qobject_cast<TTestForm *>(QApplication::activeModalWidget());
+        auto *form = qobject_cast<TestWindow *>(QApplication::activeModalWidget());
         QVERIFY(form);
         wasModal = form->isModal() && form->isVisible() && !catalogue_->isVisible();
-        QTest::mouseClick(form->CancelBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->homeButton(), Qt::LeftButton);
     });
-    ClickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
     QVERIFY(wasModal);
     QVERIFY(catalogue_->isVisible());
 }
 
 void CatalogueTests::aboutDisablesCatalogue()
 {
-    catalogue_->AboutCommand()->trigger();
-    QVERIFY(about_->isVisible());
+    catalogue_->aboutCommand()->trigger();
+    QVERIFY(aboutWindow_->isVisible());
     QVERIFY(!catalogue_->isEnabled());
     bool opened = false;
-    catalogue_->SetModalRunner([&](TTestForm *) { opened = true; });
-    ClickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
-    ClickOn(catalogue_->PageLink(3));
-    MoveOnto(catalogue_->findChild<QLabel *>(QStringLiteral("Testik2")));
+    catalogue_->setModalRunner([&](TestWindow *) { opened = true; });
+    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    clickOn(catalogue_->pageLink(3));
+    moveOnto(catalogue_->findChild<QLabel *>(QStringLiteral("Testik2")));
     QVERIFY(!opened);
-    QCOMPARE(catalogue_->Page(), 1);
-    QCOMPARE(catalogue_->Description()->text(), QString());
+    QCOMPARE(catalogue_->page(), 1);
+    QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
 
-    about_->close();
-    QVERIFY(!about_->isVisible());
+    aboutWindow_->close();
+    QVERIFY(!aboutWindow_->isVisible());
     QVERIFY(catalogue_->isEnabled());
-    ClickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
     QVERIFY(opened);
-    catalogue_->AboutCommand()->trigger();
-    QVERIFY(about_->isVisible());
-    about_->close();
+    catalogue_->aboutCommand()->trigger();
+    QVERIFY(aboutWindow_->isVisible());
+    aboutWindow_->close();
 }
 
 void CatalogueTests::keyboard()
@@ -435,19 +434,19 @@ void CatalogueTests::keyboard()
     QTest::keyClick(catalogue_, Qt::Key_Down);
     QTest::keyClick(catalogue_, Qt::Key_Down);
     QLabel *second = catalogue_->findChild<QLabel *>(QStringLiteral("Testik2"));
-    QCOMPARE(Colour(second), QColor(Qt::red));
-    QCOMPARE(Colour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
-    QCOMPARE(catalogue_->Description()->text(), DescriptionOf(QStringLiteral("Testik2")));
+    QCOMPARE(textColour(second), QColor(Qt::red));
+    QCOMPARE(textColour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(QStringLiteral("Testik2")));
     QTest::keyClick(catalogue_, Qt::Key_Up);
-    QCOMPARE(Colour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(Qt::red));
-    QCOMPARE(Colour(second), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(textColour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(Qt::red));
+    QCOMPARE(textColour(second), QColor(0x00, 0x00, 0x80));
     QStringList opened;
-    catalogue_->SetModalRunner([&](TTestForm *form) { opened << form->objectName(); });
+    catalogue_->setModalRunner([&](TestWindow *form) { opened << form->objectName(); });
     QTest::keyClick(catalogue_, Qt::Key_Return);
     QCOMPARE(opened, QStringList{"TTest1"});
     QTest::keyClick(catalogue_, Qt::Key_3);
-    QCOMPARE(catalogue_->Page(), 3);
-    QCOMPARE(catalogue_->Wibor()->title(), QStringLiteral("Тесты для женщин"));
+    QCOMPARE(catalogue_->page(), 3);
+    QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Тесты для женщин"));
 }
 
 QTEST_MAIN(CatalogueTests)

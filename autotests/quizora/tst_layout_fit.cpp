@@ -1,9 +1,9 @@
 // Every text of the built-in library fits its control at the real fonts: question lines,
 // slot captions, continuation lines, result texts, frame captions, descriptions, titles.
-#include "Catalogue.h"
+#include "BuiltInTest.h"
 #include "Fonts.h"
-#include "LayoutTable.h"
-#include "TestForm.h"
+#include "TestGeometry.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -19,16 +19,15 @@ using namespace quizora;
 
 namespace {
 
-QString Q8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Height that a word-wrapped text takes in a given width.
-int WrappedHeight(const QFont &font, int width, const QString &text)
+int wrappedHeight(const QFont &font, int width, const QString &text)
 {
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text).height();
 }
 
-// Width that a radio button needs for its indicator and a caption.
-int RadioWidth(const QRadioButton *slot, const QString &caption)
+// width that a radio button needs for its indicator and a caption.
+int radioWidth(const QRadioButton *slot, const QString &caption)
 {
     const QStyle *style = slot->style();
     return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, slot)
@@ -53,61 +52,61 @@ void LayoutFit::initTestCase() { QApplication::setStyle(QStyleFactory::create(QS
 void LayoutFit::fontsAreInstalled()
 {
     // The measurements below mean something only at the fonts the windows really use.
-    QCOMPARE(QFontInfo(FontFor(QStringLiteral("MS Sans Serif"), 15)).family(), QStringLiteral("PT Sans"));
+    QCOMPARE(QFontInfo(fontFor(QStringLiteral("MS Sans Serif"), 15)).family(), QStringLiteral("PT Sans"));
     // The description's face draws Russian letters itself rather than through a fallback.
     for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Comic Sans MS")}) {
-        const QFont font = FontFor(family, 15);
+        const QFont font = fontFor(family, 15);
         const QRawFont face = QRawFont::fromFont(font);
         QVERIFY2(face.supportsCharacter(QChar(u'ж')) && face.supportsCharacter(QChar(u'Ё')), qPrintable(family));
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("PT Sans"));
     }
-    QVERIFY(QFontInfo(FontFor(QStringLiteral("MS Sans Serif"), 15)).italic());
-    QVERIFY(QFontInfo(FontFor(QStringLiteral("MS Sans Serif"), 15)).bold());
+    QVERIFY(QFontInfo(fontFor(QStringLiteral("MS Sans Serif"), 15)).italic());
+    QVERIFY(QFontInfo(fontFor(QStringLiteral("MS Sans Serif"), 15)).bold());
 }
 
 void LayoutFit::test_data()
 {
     QTest::addColumn<QString>("key");
-    for (const TTestDefinition *definition : BuiltDefinitions())
-        QTest::newRow(definition->Key.data()) << Q8(definition->Key);
+    for (const TestDefinition *definition : BuiltDefinitions())
+        QTest::newRow(definition->key.data()) << QString::fromUtf8(definition->key);
 }
 
 void LayoutFit::test()
 {
     QFETCH(QString, key);
-    const TTestDefinition &definition = *FindDefinition(key.toStdString());
-    const TLayoutRow &layout = *FindLayout(definition.Key);
-    TTestForm form(definition, layout, nullptr);
+    const TestDefinition &definition = *FindDefinition(key.toStdString());
+    const TestGeometry &layout = *FindLayout(definition.key);
+    TestWindow form(definition, layout, nullptr);
     QStringList faults;
 
-    const QFont frameFont = form.GroupBox1()->font();
-    if (QFontMetrics(frameFont).horizontalAdvance(Q8(definition.FrameCaption)) > layout.ClientWidth - 16)
+    const QFont frameFont = form.frame()->font();
+    if (QFontMetrics(frameFont).horizontalAdvance(QString::fromUtf8(definition.frameCaption)) > layout.clientWidth - 16)
         faults << QStringLiteral("frame caption too wide");
 
-    const QFont voprFont = form.VoprView()->font();
+    const QFont voprFont = form.questionView()->font();
     int n = 0;
-    for (const TQuestion &question : definition.Questions) {
+    for (const Question &question : definition.questions) {
         ++n;
-        const QString line = QString::fromStdString(QuestionLine(n, question.Text));
-        const int height = WrappedHeight(voprFont, layout.VoprWidth, line);
-        if (height > kVoprHeight)
-            faults << QStringLiteral("question %1: %2 px high, %3 px available").arg(n).arg(height).arg(kVoprHeight);
+        const QString line = QString::fromStdString(questionLine(n, question.text));
+        const int height = wrappedHeight(voprFont, layout.questionWidth, line);
+        if (height > kQuestionHeight)
+            faults << QStringLiteral("question %1: %2 px high, %3 px available").arg(n).arg(height).arg(kQuestionHeight);
         int slot = 0;
-        for (const TAnswerOption &option : question.Options()) {
+        for (const AnswerOption &option : question.options()) {
             ++slot;
-            const QRadioButton *button = form.Slots().value(slot - 1);
+            const QRadioButton *button = form.answerSlots().value(slot - 1);
             if (!button)
                 break;
-            const QString caption = definition.FixedCaptions.empty()
-                ? Q8(option.Caption)
-                : Q8(definition.FixedCaptions[static_cast<std::size_t>(slot - 1)]);
-            const int width = layout.Slots[static_cast<std::size_t>(slot - 1)].Width;
-            if (RadioWidth(button, caption) > width)
+            const QString caption = definition.fixedCaptions.empty()
+                ? QString::fromUtf8(option.caption)
+                : QString::fromUtf8(definition.fixedCaptions[static_cast<std::size_t>(slot - 1)]);
+            const int width = layout.slotPlaces[static_cast<std::size_t>(slot - 1)].width;
+            if (radioWidth(button, caption) > width)
                 faults << QStringLiteral("question %1, slot %2: caption needs %3 px of %4: %5")
-                              .arg(n).arg(slot).arg(RadioWidth(button, caption)).arg(width).arg(caption);
-            if (!option.Continuation.empty()) {
-                const int available = layout.ClientWidth - kContinuationX - 8;
-                const int needed = QFontMetrics(button->font()).horizontalAdvance(Q8(option.Continuation));
+                              .arg(n).arg(slot).arg(radioWidth(button, caption)).arg(width).arg(caption);
+            if (!option.continuation.empty()) {
+                const int available = layout.clientWidth - kContinuationX - 8;
+                const int needed = QFontMetrics(button->font()).horizontalAdvance(QString::fromUtf8(option.continuation));
                 if (needed > available)
                     faults << QStringLiteral("question %1, slot %2: continuation needs %3 px of %4")
                                   .arg(n).arg(slot).arg(needed).arg(available);
@@ -115,19 +114,19 @@ void LayoutFit::test()
         }
     }
 
-    const QFont resultFont = form.ResultView()->font();
+    const QFont resultFont = form.resultView()->font();
     int band = 0;
-    for (const TResultBand &result : definition.Bands) {
+    for (const ResultBand &result : definition.bands) {
         ++band;
-        const int height = WrappedHeight(resultFont, layout.ResultWidth, Q8(result.Text));
+        const int height = wrappedHeight(resultFont, layout.resultWidth, QString::fromUtf8(result.text));
         // The result area must not reach under the buttons' row.
-        const int available = std::min(layout.ResultHeight, layout.ButtonTop - kResultTop);
+        const int available = std::min(layout.resultHeight, layout.buttonTop - kResultTop);
         if (height > available)
             faults << QStringLiteral("band %1: result %2 px high, %3 px available").arg(band).arg(height).arg(available);
     }
 
-    const QFont descriptionFont = FontFor(QStringLiteral("Comic Sans MS"), 15);
-    const int descriptionHeight = WrappedHeight(descriptionFont, 361, Q8(definition.Description));
+    const QFont descriptionFont = fontFor(QStringLiteral("Comic Sans MS"), 15);
+    const int descriptionHeight = wrappedHeight(descriptionFont, 361, QString::fromUtf8(definition.description));
     if (descriptionHeight > 425)
         faults << QStringLiteral("description %1 px high, 425 px available").arg(descriptionHeight);
 
@@ -137,10 +136,10 @@ void LayoutFit::test()
 void LayoutFit::catalogue()
 {
     QStringList faults;
-    for (const TCatalogueEntry &entry : CatalogueEntries()) {
-        const int width = QFontMetrics(FontFor(QStringLiteral("MS Sans Serif"), entry.FontPx)).horizontalAdvance(Q8(entry.Title));
-        if (entry.X + width > 393 - 4)
-            faults << QStringLiteral("%1: %2 px wide").arg(Q8(entry.Label)).arg(width);
+    for (const CataloguePlacement &entry : CatalogueEntries()) {
+        const int width = QFontMetrics(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx)).horizontalAdvance(QString::fromUtf8(entry.title));
+        if (entry.x + width > 393 - 4)
+            faults << QStringLiteral("%1: %2 px wide").arg(QString::fromUtf8(entry.labelName)).arg(width);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

@@ -1,8 +1,8 @@
 // The test window driven with synthetic mouse and key events: what each stage shows,
 // hidden slots, continuation lines, the keyboard, and closing in every stage.
-#include "Catalogue.h"
-#include "LayoutTable.h"
-#include "TestForm.h"
+#include "BuiltInTest.h"
+#include "TestGeometry.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,46 +19,46 @@ using namespace quizora;
 namespace {
 
 // A four-slot test whose questions show 2, 4 and 3 slots.
-constexpr TQuestion kVarying[] = {
-    TQuestion("Два ответа", {O("Первый", 1), O("Второй", 2)}),
-    TQuestion("Четыре ответа", {O("А", 10), O("Б", 20), O("В", 30), O("Г", 40)}),
-    TQuestion("Три ответа", {O("Один", 100), O("Два", 0), O("Три", 0)}),
+constexpr Question kVarying[] = {
+    Question("Два ответа", {O("Первый", 1), O("Второй", 2)}),
+    Question("Четыре ответа", {O("А", 10), O("Б", 20), O("В", 30), O("Г", 40)}),
+    Question("Три ответа", {O("Один", 100), O("Два", 0), O("Три", 0)}),
 };
-constexpr TResultBand kVaryingBands[] = {{50, "мало"}, {256, "много"}};
-constexpr TTestDefinition kFourSlots = {.Key = "TTest212", .FrameCaption = "Рамка", .Description = "Описание",
-                                        .SlotCount = 4, .Questions = kVarying, .Bands = kVaryingBands};
+constexpr ResultBand kVaryingBands[] = {{50, "мало"}, {256, "много"}};
+constexpr TestDefinition kFourSlots = {.key = "TTest212", .frameCaption = "Рамка", .description = "Описание",
+                                        .slotCount = 4, .questions = kVarying, .bands = kVaryingBands};
 
 // A three-slot test with continuation lines, on the layout row of a test that has them.
-constexpr TQuestion kContinued[] = {
-    TQuestion("Первый", {O("Раз", "раз дальше", 1), O("Два", 2), O("Три", "три дальше", 3)}),
-    TQuestion("Второй", {O("Раз", 1), O("Два", "два дальше", 2), O("Три", 3)}),
+constexpr Question kContinued[] = {
+    Question("Первый", {O("Раз", "раз дальше", 1), O("Два", 2), O("Три", "три дальше", 3)}),
+    Question("Второй", {O("Раз", 1), O("Два", "два дальше", 2), O("Три", 3)}),
 };
-constexpr TTestDefinition kContinuation = {.Key = "TTest2", .FrameCaption = "Рамка", .Description = "Описание",
-                                           .SlotCount = 3, .Questions = kContinued, .Bands = kVaryingBands};
+constexpr TestDefinition kContinuation = {.key = "TTest2", .frameCaption = "Рамка", .description = "Описание",
+                                           .slotCount = 3, .questions = kContinued, .bands = kVaryingBands};
 
-constexpr TQuestion kYesNo[] = {Q("Да или нет?", {3, 1}), Q("И ещё?", {5, 0})};
-constexpr TResultBand kYesNoBands[] = {{4, "меньше четырёх"}, {7, "от четырёх до шести"}};
-constexpr TTestDefinition kTwoSlots = {.Key = "TTest1", .FrameCaption = "Да и нет", .Description = "Описание",
-                                       .SlotCount = 2, .FixedCaptions = kYesNoCaptions, .Questions = kYesNo,
-                                       .Bands = kYesNoBands};
+constexpr Question kYesNo[] = {Q("Да или нет?", {3, 1}), Q("И ещё?", {5, 0})};
+constexpr ResultBand kYesNoBands[] = {{4, "меньше четырёх"}, {7, "от четырёх до шести"}};
+constexpr TestDefinition kTwoSlots = {.key = "TTest1", .frameCaption = "Да и нет", .description = "Описание",
+                                       .slotCount = 2, .fixedCaptions = kYesNoCaptions, .questions = kYesNo,
+                                       .bands = kYesNoBands};
 
-void ClickSlot(QRadioButton *slot) { QTest::mouseClick(slot, Qt::LeftButton, {}, QPoint(6, slot->height() / 2)); }
+void clickSlot(QRadioButton *slot) { QTest::mouseClick(slot, Qt::LeftButton, {}, QPoint(6, slot->height() / 2)); }
 
-void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-int Checked(const TTestForm &form)
+int checked(const TestWindow &form)
 {
-    for (int i = 0; i < form.Slots().size(); ++i) {
-        if (form.Slots()[i]->isChecked())
+    for (int i = 0; i < form.answerSlots().size(); ++i) {
+        if (form.answerSlots()[i]->isChecked())
             return i + 1;
     }
     return 0;
 }
 
-QStringList VisibleSlots(const TTestForm &form)
+QStringList visibleSlots(const TestWindow &form)
 {
     QStringList names;
-    for (QRadioButton *slot : form.Slots()) {
+    for (QRadioButton *slot : form.answerSlots()) {
         if (slot->isVisible())
             names << slot->objectName();
     }
@@ -71,26 +71,26 @@ struct Shown {
     int slotCount;
 };
 
-void ExpectShown(const TTestForm &form, const Shown &shown)
+void expectShown(const TestWindow &form, const Shown &shown)
 {
-    QVERIFY(form.GroupBox1()->isVisible());
-    QCOMPARE(form.VoprView()->isVisible(), shown.vopr);
-    QCOMPARE(form.FinishView()->isVisible(), shown.finish);
-    QCOMPARE(form.ResultView()->isVisible(), shown.result);
-    QCOMPARE(form.GoBtn()->isVisible(), shown.go);
+    QVERIFY(form.frame()->isVisible());
+    QCOMPARE(form.questionView()->isVisible(), shown.vopr);
+    QCOMPARE(form.finishView()->isVisible(), shown.finish);
+    QCOMPARE(form.resultView()->isVisible(), shown.result);
+    QCOMPARE(form.nextButton()->isVisible(), shown.go);
     if (shown.go) {
-        QCOMPARE(form.GoBtn()->isEnabled(), shown.goEnabled);
-        QCOMPARE(form.GoBtn()->text(), shown.goCaption);
+        QCOMPARE(form.nextButton()->isEnabled(), shown.goEnabled);
+        QCOMPARE(form.nextButton()->text(), shown.goCaption);
     }
-    QCOMPARE(VisibleSlots(form).size(), shown.slotCount);
-    QVERIFY(form.CancelBtn()->isVisible());
-    QVERIFY(form.CancelBtn()->isEnabled());
-    QCOMPARE(form.CancelBtn()->text(), QStringLiteral("На главную"));
+    QCOMPARE(visibleSlots(form).size(), shown.slotCount);
+    QVERIFY(form.homeButton()->isVisible());
+    QVERIFY(form.homeButton()->isEnabled());
+    QCOMPARE(form.homeButton()->text(), QStringLiteral("На главную"));
 }
 
 }  // namespace
 
-class TestFormTests : public QObject {
+class TestWindowTests : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
@@ -108,76 +108,76 @@ private slots:
     void fileTextsArePlain();
 };
 
-void TestFormTests::stages()
+void TestWindowTests::stages()
 {
-    TTestForm form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QCOMPARE(form.VoprView()->text(), QStringLiteral("1. Да или нет?"));
-    QCOMPARE(form.Slots()[0]->objectName(), QStringLiteral("YesBtn"));
-    QCOMPARE(form.Slots()[1]->objectName(), QStringLiteral("NoBtn"));
-    QCOMPARE(form.Slots()[0]->text(), QStringLiteral("Да"));
-    QCOMPARE(form.Slots()[1]->text(), QStringLiteral("Нет"));
-    QCOMPARE(form.GroupBox1()->title(), QStringLiteral("Да и нет"));
-    ExpectShown(form, {true, false, false, true, false, QStringLiteral("Далее >>"), 2});
-    QCOMPARE(Checked(form), 0);
+    QCOMPARE(form.questionView()->text(), QStringLiteral("1. Да или нет?"));
+    QCOMPARE(form.answerSlots()[0]->objectName(), QStringLiteral("YesBtn"));
+    QCOMPARE(form.answerSlots()[1]->objectName(), QStringLiteral("NoBtn"));
+    QCOMPARE(form.answerSlots()[0]->text(), QStringLiteral("Да"));
+    QCOMPARE(form.answerSlots()[1]->text(), QStringLiteral("Нет"));
+    QCOMPARE(form.frame()->title(), QStringLiteral("Да и нет"));
+    expectShown(form, {true, false, false, true, false, QStringLiteral("Далее >>"), 2});
+    QCOMPARE(checked(form), 0);
 
-    ClickSlot(form.Slots()[0]);
-    QCOMPARE(Checked(form), 1);
-    ExpectShown(form, {true, false, false, true, true, QStringLiteral("Далее >>"), 2});
-    Click(form.GoBtn());
+    clickSlot(form.answerSlots()[0]);
+    QCOMPARE(checked(form), 1);
+    expectShown(form, {true, false, false, true, true, QStringLiteral("Далее >>"), 2});
+    click(form.nextButton());
 
     // The next question starts unchecked with the button disabled, whatever was chosen before.
-    QCOMPARE(form.VoprView()->text(), QStringLiteral("2. И ещё?"));
-    QCOMPARE(Checked(form), 0);
-    ExpectShown(form, {true, false, false, true, false, QStringLiteral("Далее >>"), 2});
-    Click(form.GoBtn());  // disabled: nothing happens
-    QCOMPARE(form.Run().QuestionNo(), 2);
-    ClickSlot(form.Slots()[0]);
-    Click(form.GoBtn());
+    QCOMPARE(form.questionView()->text(), QStringLiteral("2. И ещё?"));
+    QCOMPARE(checked(form), 0);
+    expectShown(form, {true, false, false, true, false, QStringLiteral("Далее >>"), 2});
+    click(form.nextButton());  // disabled: nothing happens
+    QCOMPARE(form.run().questionNumber(), 2);
+    clickSlot(form.answerSlots()[0]);
+    click(form.nextButton());
 
-    QCOMPARE(form.Run().Stage(), TStage::Finished);
-    QCOMPARE(form.FinishView()->text(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
-    ExpectShown(form, {false, true, false, true, true, QStringLiteral("Результат"), 0});
+    QCOMPARE(form.run().stage(), RunStage::Finished);
+    QCOMPARE(form.finishView()->text(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
+    expectShown(form, {false, true, false, true, true, QStringLiteral("Результат"), 0});
 
-    Click(form.GoBtn());
-    QCOMPARE(form.Run().Stage(), TStage::ResultShown);
-    QCOMPARE(form.Run().Total(), 8);
-    QCOMPARE(form.ResultView()->text(), QString());  // 8 lies above every bound: an empty result
-    ExpectShown(form, {false, false, true, false, false, QString(), 0});
+    click(form.nextButton());
+    QCOMPARE(form.run().stage(), RunStage::ResultShown);
+    QCOMPARE(form.run().total(), 8);
+    QCOMPARE(form.resultView()->text(), QString());  // 8 lies above every bound: an empty result
+    expectShown(form, {false, false, true, false, false, QString(), 0});
 }
 
-void TestFormTests::geometryFollowsLayoutRow()
+void TestWindowTests::geometryFollowsLayoutRow()
 {
-    const TLayoutRow &row = *FindLayout("TTest5");
-    constexpr TQuestion questions[] = {TQuestion("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       TQuestion("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       TQuestion("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       TQuestion("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       TQuestion("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)})};
-    const TTestDefinition five = {.Key = "TTest5", .SlotCount = 5, .Questions = questions, .Bands = kVaryingBands};
-    TTestForm form(five, row, nullptr);
+    const TestGeometry &row = *FindLayout("TTest5");
+    constexpr Question questions[] = {Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
+                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
+                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
+                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
+                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)})};
+    const TestDefinition five = {.key = "TTest5", .slotCount = 5, .questions = questions, .bands = kVaryingBands};
+    TestWindow form(five, row, nullptr);
     QCOMPARE(form.size(), QSize(460, 304));
-    QCOMPARE(form.GroupBox1()->geometry(), QRect(0, 0, 460, 304));
-    QCOMPARE(form.VoprView()->geometry(), QRect(8, 24, 449, 97));
-    QCOMPARE(form.FinishView()->geometry(), QRect(112, 88, 219, 29));
-    QCOMPARE(form.ResultView()->geometry(), QRect(8, 32, 449, 256));
-    QCOMPARE(form.ResultView()->font().pixelSize(), 17);
-    QCOMPARE(form.GoBtn()->geometry(), QRect(360, 264, 91, 25));
-    QCOMPARE(form.CancelBtn()->geometry(), QRect(256, 264, 97, 25));
+    QCOMPARE(form.frame()->geometry(), QRect(0, 0, 460, 304));
+    QCOMPARE(form.questionView()->geometry(), QRect(8, 24, 449, 97));
+    QCOMPARE(form.finishView()->geometry(), QRect(112, 88, 219, 29));
+    QCOMPARE(form.resultView()->geometry(), QRect(8, 32, 449, 256));
+    QCOMPARE(form.resultView()->font().pixelSize(), 17);
+    QCOMPARE(form.nextButton()->geometry(), QRect(360, 264, 91, 25));
+    QCOMPARE(form.homeButton()->geometry(), QRect(256, 264, 97, 25));
     const QStringList names{"odin", "Dwa", "Tri", "hetire", "pat"};
     const int tops[] = {128, 152, 176, 200, 224};
     const int widths[] = {433, 433, 441, 441, 441};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(form.Slots()[i]->objectName(), names[i]);
-        QCOMPARE(form.Slots()[i]->geometry(), QRect(16, tops[i], widths[i], 17));
+        QCOMPARE(form.answerSlots()[i]->objectName(), names[i]);
+        QCOMPARE(form.answerSlots()[i]->geometry(), QRect(16, tops[i], widths[i], 17));
     }
-    QVERIFY(!form.GoBtn()->autoDefault());
-    QVERIFY(!form.GoBtn()->isDefault());
+    QVERIFY(!form.nextButton()->autoDefault());
+    QVERIFY(!form.nextButton()->isDefault());
 }
 
-void TestFormTests::windowTitles_data()
+void TestWindowTests::windowTitles_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("title");
@@ -188,67 +188,67 @@ void TestFormTests::windowTitles_data()
     QTest::newRow("TTest220") << "TTest220" << "Roridid uruvoz." << false;
 }
 
-void TestFormTests::windowTitles()
+void TestWindowTests::windowTitles()
 {
     QFETCH(QString, key);
     QFETCH(QString, title);
     QFETCH(bool, resizable);
-    const TLayoutRow &row = *FindLayout(key.toStdString());
-    TTestDefinition definition = kTwoSlots;
-    definition.SlotCount = row.SlotRows;
-    TTestForm form(definition, row, nullptr);
+    const TestGeometry &row = *FindLayout(key.toStdString());
+    TestDefinition definition = kTwoSlots;
+    definition.slotCount = row.slotRows;
+    TestWindow form(definition, row, nullptr);
     QCOMPARE(form.windowTitle(), title);
     QCOMPARE(form.minimumSize() != form.maximumSize(), resizable);
     QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
     if (resizable) {
         // Maximised, the frame grows with the window while the controls keep their places.
-        const QRect go = form.GoBtn()->geometry();
+        const QRect go = form.nextButton()->geometry();
         form.show();
         form.resize(800, 600);
-        QTRY_COMPARE(form.GroupBox1()->size(), QSize(800, 600));
-        QCOMPARE(form.GoBtn()->geometry(), go);
+        QTRY_COMPARE(form.frame()->size(), QSize(800, 600));
+        QCOMPARE(form.nextButton()->geometry(), go);
     }
 }
 
-void TestFormTests::lastSlotClickedCounts()
+void TestWindowTests::lastSlotClickedCounts()
 {
-    TTestForm form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
     form.show();
-    ClickSlot(form.Slots()[0]);
-    ClickSlot(form.Slots()[1]);
-    QCOMPARE(Checked(form), 2);
-    Click(form.GoBtn());
-    QCOMPARE(form.Run().Total(), 1);
+    clickSlot(form.answerSlots()[0]);
+    clickSlot(form.answerSlots()[1]);
+    QCOMPARE(checked(form), 2);
+    click(form.nextButton());
+    QCOMPARE(form.run().total(), 1);
 }
 
-void TestFormTests::hiddenSlots()
+void TestWindowTests::hiddenSlots()
 {
-    TTestForm form(kFourSlots, *FindLayout("TTest212"), nullptr);
+    TestWindow form(kFourSlots, *FindLayout("TTest212"), nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(VisibleSlots(form), (QStringList{"odin", "Dwa"}));
-    QCOMPARE(form.Slots()[0]->y(), 136);
-    QCOMPARE(form.Slots()[1]->y(), 168);
-    ClickSlot(form.Slots()[1]);
-    Click(form.GoBtn());
-    QCOMPARE(VisibleSlots(form), (QStringList{"odin", "Dwa", "Tri", "hetire"}));
-    QCOMPARE(form.Slots()[3]->text(), QStringLiteral("Г"));
-    QCOMPARE(Checked(form), 0);
-    ClickSlot(form.Slots()[3]);
-    Click(form.GoBtn());
-    QCOMPARE(form.Run().Total(), 42);
-    QCOMPARE(VisibleSlots(form), (QStringList{"odin", "Dwa", "Tri"}));
-    QCOMPARE(Checked(form), 0);  // hidden ones are unchecked too
-    QVERIFY(!form.Slots()[3]->isChecked());
+    QCOMPARE(visibleSlots(form), (QStringList{"odin", "Dwa"}));
+    QCOMPARE(form.answerSlots()[0]->y(), 136);
+    QCOMPARE(form.answerSlots()[1]->y(), 168);
+    clickSlot(form.answerSlots()[1]);
+    click(form.nextButton());
+    QCOMPARE(visibleSlots(form), (QStringList{"odin", "Dwa", "Tri", "hetire"}));
+    QCOMPARE(form.answerSlots()[3]->text(), QStringLiteral("Г"));
+    QCOMPARE(checked(form), 0);
+    clickSlot(form.answerSlots()[3]);
+    click(form.nextButton());
+    QCOMPARE(form.run().total(), 42);
+    QCOMPARE(visibleSlots(form), (QStringList{"odin", "Dwa", "Tri"}));
+    QCOMPARE(checked(form), 0);  // hidden ones are unchecked too
+    QVERIFY(!form.answerSlots()[3]->isChecked());
 }
 
-void TestFormTests::continuationLines()
+void TestWindowTests::continuationLines()
 {
-    TTestForm form(kContinuation, *FindLayout("TTest2"), nullptr);
+    TestWindow form(kContinuation, *FindLayout("TTest2"), nullptr);
     form.show();
-    QLabel *under1 = form.ContinuationLabel(1);
-    QLabel *under2 = form.ContinuationLabel(2);
-    QLabel *under3 = form.ContinuationLabel(3);
+    QLabel *under1 = form.continuationLabel(1);
+    QLabel *under2 = form.continuationLabel(2);
+    QLabel *under3 = form.continuationLabel(3);
     QVERIFY(under1 && under2 && under3);
     QCOMPARE(under1->objectName(), QStringLiteral("Label1"));
     QCOMPARE(under1->pos(), QPoint(16, 168));
@@ -256,27 +256,27 @@ void TestFormTests::continuationLines()
     QCOMPARE(under1->text(), QStringLiteral("раз дальше"));
     QCOMPARE(under2->text(), QString());
     QCOMPARE(under3->text(), QStringLiteral("три дальше"));
-    ClickSlot(form.Slots()[0]);
-    Click(form.GoBtn());
+    clickSlot(form.answerSlots()[0]);
+    click(form.nextButton());
     QCOMPARE(under1->text(), QString());  // gone unless the next question sets it again
     QCOMPARE(under2->text(), QStringLiteral("два дальше"));
     QCOMPARE(under3->text(), QString());
-    ClickSlot(form.Slots()[0]);
-    Click(form.GoBtn());
+    clickSlot(form.answerSlots()[0]);
+    click(form.nextButton());
     QCOMPARE(under2->text(), QString());  // the end screen empties them all
 
     // TTest4 puts Label2 under slot 1 and Label1 under slot 2.
-    TTestForm other(kContinuation, *FindLayout("TTest4"), nullptr);
-    QCOMPARE(other.ContinuationLabel(1)->objectName(), QStringLiteral("Label2"));
-    QCOMPARE(other.ContinuationLabel(2)->objectName(), QStringLiteral("Label1"));
+    TestWindow other(kContinuation, *FindLayout("TTest4"), nullptr);
+    QCOMPARE(other.continuationLabel(1)->objectName(), QStringLiteral("Label2"));
+    QCOMPARE(other.continuationLabel(2)->objectName(), QStringLiteral("Label1"));
     // TTest122 has a label under slot 1 only.
-    TTestForm single(kContinuation, *FindLayout("TTest122"), nullptr);
-    QVERIFY(single.ContinuationLabel(1));
-    QVERIFY(!single.ContinuationLabel(2));
-    QVERIFY(!single.ContinuationLabel(3));
+    TestWindow single(kContinuation, *FindLayout("TTest122"), nullptr);
+    QVERIFY(single.continuationLabel(1));
+    QVERIFY(!single.continuationLabel(2));
+    QVERIFY(!single.continuationLabel(3));
 }
 
-void TestFormTests::cancelClosesInEveryStage_data()
+void TestWindowTests::cancelClosesInEveryStage_data()
 {
     QTest::addColumn<int>("answers");
     QTest::newRow("question 1") << 0;
@@ -285,72 +285,72 @@ void TestFormTests::cancelClosesInEveryStage_data()
     QTest::newRow("result screen") << 3;
 }
 
-void TestFormTests::cancelClosesInEveryStage()
+void TestWindowTests::cancelClosesInEveryStage()
 {
     QFETCH(int, answers);
-    TTestForm form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
     form.show();
     for (int i = 0; i < answers; ++i) {
-        if (form.Run().Stage() == TStage::Answering)
-            ClickSlot(form.Slots()[0]);
-        Click(form.GoBtn());
+        if (form.run().stage() == RunStage::Answering)
+            clickSlot(form.answerSlots()[0]);
+        click(form.nextButton());
     }
     QSignalSpy finished(&form, &QDialog::finished);
-    Click(form.CancelBtn());
+    click(form.homeButton());
     QCOMPARE(finished.count(), 1);
     QVERIFY(!form.isVisible());
 }
 
-void TestFormTests::keyboard()
+void TestWindowTests::keyboard()
 {
-    TTestForm form(kFourSlots, *FindLayout("TTest212"), nullptr);
+    TestWindow form(kFourSlots, *FindLayout("TTest212"), nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     QTest::keyClick(&form, Qt::Key_3);  // slot 3 is hidden on question 1
-    QCOMPARE(Checked(form), 0);
+    QCOMPARE(checked(form), 0);
     QTest::keyClick(&form, Qt::Key_Return);  // disabled: nothing
-    QCOMPARE(form.Run().QuestionNo(), 1);
+    QCOMPARE(form.run().questionNumber(), 1);
     QTest::keyClick(&form, Qt::Key_2);
-    QCOMPARE(Checked(form), 2);
-    QVERIFY(form.GoBtn()->isEnabled());
+    QCOMPARE(checked(form), 2);
+    QVERIFY(form.nextButton()->isEnabled());
     QTest::keyClick(&form, Qt::Key_Enter);
-    QCOMPARE(form.Run().QuestionNo(), 2);
-    QCOMPARE(form.Run().Total(), 2);
+    QCOMPARE(form.run().questionNumber(), 2);
+    QCOMPARE(form.run().total(), 2);
     QTest::keyClick(&form, Qt::Key_4);
     QTest::keyClick(&form, Qt::Key_Return);
     QTest::keyClick(&form, Qt::Key_1);
     QTest::keyClick(&form, Qt::Key_Return);
-    QCOMPARE(form.Run().Stage(), TStage::Finished);
+    QCOMPARE(form.run().stage(), RunStage::Finished);
     QTest::keyClick(&form, Qt::Key_Return);
-    QCOMPARE(form.Run().Stage(), TStage::ResultShown);
-    QCOMPARE(form.ResultView()->text(), QStringLiteral("много"));
+    QCOMPARE(form.run().stage(), RunStage::ResultShown);
+    QCOMPARE(form.resultView()->text(), QStringLiteral("много"));
     QTest::keyClick(&form, Qt::Key_Escape);  // only "На главную" closes the window
     QVERIFY(form.isVisible());
 }
 
-void TestFormTests::resultTextCanBeCopied()
+void TestWindowTests::resultTextCanBeCopied()
 {
-    TTestForm form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
     form.show();
-    ClickSlot(form.Slots()[1]);
-    Click(form.GoBtn());
-    ClickSlot(form.Slots()[1]);
-    Click(form.GoBtn());
-    Click(form.GoBtn());
-    QCOMPARE(form.ResultView()->text(), QStringLiteral("меньше четырёх"));
-    QVERIFY(form.ResultView()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    clickSlot(form.answerSlots()[1]);
+    click(form.nextButton());
+    clickSlot(form.answerSlots()[1]);
+    click(form.nextButton());
+    click(form.nextButton());
+    QCOMPARE(form.resultView()->text(), QStringLiteral("меньше четырёх"));
+    QVERIFY(form.resultView()->textInteractionFlags() & Qt::TextSelectableByMouse);
     QApplication::clipboard()->clear();
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("меньше четырёх"));
 }
 
-void TestFormTests::fileTextsArePlain()
+void TestWindowTests::fileTextsArePlain()
 {
-    TTestForm form(kTwoSlots, *FindLayout("TTest1"), nullptr);
-    QCOMPARE(form.VoprView()->textFormat(), Qt::PlainText);
-    QCOMPARE(form.ResultView()->textFormat(), Qt::PlainText);
+    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    QCOMPARE(form.questionView()->textFormat(), Qt::PlainText);
+    QCOMPARE(form.resultView()->textFormat(), Qt::PlainText);
 }
 
-QTEST_MAIN(TestFormTests)
+QTEST_MAIN(TestWindowTests)
 #include "tst_test_form.moc"

@@ -1,8 +1,8 @@
 // Opening and closing every built test window many times leaves nothing behind: the
 // catalogue's children and the process's memory stay flat.
-#include "GlawForm.h"
-#include "Proga.h"
-#include "TestForm.h"
+#include "CatalogueWindow.h"
+#include "AboutWindow.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,7 +20,7 @@ using namespace quizora;
 
 namespace {
 
-long ResidentKiB()
+long residentKiB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -30,12 +30,12 @@ long ResidentKiB()
 }
 
 // Opens every built test once, answers it to the result, and goes back.
-void OpenEveryTest(TGlawForm &catalogue)
+void openEveryTest(CatalogueWindow &catalogue)
 {
     for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i) {
-        if (!FindDefinition(CatalogueEntries()[static_cast<std::size_t>(i)].Key))
+        if (!FindDefinition(CatalogueEntries()[static_cast<std::size_t>(i)].key))
             continue;
-        catalogue.TitleClick(i);
+        catalogue.titleClicked(i);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -52,35 +52,35 @@ private slots:
 
 void WindowLeaks::openAndCloseManyTimes()
 {
-    TGlawForm catalogue;
-    TProga about;
-    catalogue.SetAbout(&about);
+    CatalogueWindow catalogue;
+    AboutWindow about;
+    catalogue.setAboutWindow(&about);
     int opened = 0;
-    catalogue.SetModalRunner([&](TTestForm *form) {
+    catalogue.setModalRunner([&](TestWindow *form) {
         ++opened;
         form->show();
-        while (form->Run().Stage() == TStage::Answering) {
-            form->Slots().first()->setChecked(true);
-            form->SlotClick();
-            form->GoBtnClick();
+        while (form->run().stage() == RunStage::Answering) {
+            form->answerSlots().first()->setChecked(true);
+            form->slotClicked();
+            form->nextClicked();
         }
-        form->GoBtnClick();
-        form->CancelBtnClick();
+        form->nextClicked();
+        form->homeClicked();
     });
     catalogue.show();
-    OpenEveryTest(catalogue);  // warm-up: fonts, styles and caches settle
-    OpenEveryTest(catalogue);
+    openEveryTest(catalogue);  // warm-up: fonts, styles and caches settle
+    openEveryTest(catalogue);
     const int children = catalogue.findChildren<QObject *>().size();
-    const long before = ResidentKiB();
+    const long before = residentKiB();
     const int perRound = opened / 2;
     QVERIFY(perRound > 0);
     for (int round = 0; round < ROUNDS; ++round)
-        OpenEveryTest(catalogue);
-    const long after = ResidentKiB();
+        openEveryTest(catalogue);
+    const long after = residentKiB();
 
     QCOMPARE(opened, perRound * (ROUNDS + 2));
     QCOMPARE(catalogue.findChildren<QObject *>().size(), children);
-    QVERIFY(catalogue.findChildren<TTestForm *>().isEmpty());
+    QVERIFY(catalogue.findChildren<TestWindow *>().isEmpty());
     // 20 × every test: a leak of one window per opening would be tens of megabytes.
     qInfo("resident memory: %ld KiB before, %ld KiB after %d more openings", before, after, perRound * ROUNDS);
 #if defined(__SANITIZE_ADDRESS__)

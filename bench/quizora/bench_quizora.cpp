@@ -1,8 +1,8 @@
 // Opening a test window and building the catalogue, each against a bare Qt baseline with
 // the same number of widgets, measured in the same run. Prints medians and their ratios.
-#include "GlawForm.h"
-#include "LayoutTable.h"
-#include "TestForm.h"
+#include "CatalogueWindow.h"
+#include "TestGeometry.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,21 +21,21 @@ using namespace quizora;
 
 namespace {
 
-void Settle()
+void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Shows a window and waits for its first paint.
-void ShowAndPaint(QWidget *window)
+void showAndPaint(QWidget *window)
 {
     window->show();
     window->repaint();
     QCoreApplication::processEvents();
 }
 
-double MedianMicros(int rounds, const std::function<void()> &work)
+double medianMicros(int rounds, const std::function<void()> &work)
 {
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
@@ -62,37 +62,37 @@ int main(int argc, char *argv[])
     const int rounds = 200;
 
     // Opening a test window: construct, show, first paint, close, release.
-    const TTestDefinition &definition = *BuiltDefinitions()[0];
+    const TestDefinition &definition = *BuiltDefinitions()[0];
     int children = 0;
     {
-        TTestForm probe(definition, *FindLayout(definition.Key), nullptr);
+        TestWindow probe(definition, *FindLayout(definition.key), nullptr);
         children = static_cast<int>(probe.findChildren<QWidget *>().size());
     }
     auto openTest = [&] {
-        auto *form = new TTestForm(definition, *FindLayout(definition.Key), nullptr);
-        ShowAndPaint(form);
+        auto *form = new TestWindow(definition, *FindLayout(definition.key), nullptr);
+        showAndPaint(form);
         form->close();
         form->deleteLater();
-        Settle();
+        settle();
     };
     auto openBare = [&] {
         auto *dialog = new QDialog;
         dialog->resize(455, 302);
         for (int i = 0; i < children; ++i)
             new QWidget(dialog);
-        ShowAndPaint(dialog);
+        showAndPaint(dialog);
         dialog->close();
         dialog->deleteLater();
-        Settle();
+        settle();
     };
     // A second baseline: a QDialog with the same kinds of widgets showing the same texts in
     // the default font and colours, so the figure shows what the window adds to plain Qt.
     auto openPlain = [&] {
         auto *dialog = new QDialog;
         dialog->resize(455, 302);
-        auto *frame = new QGroupBox(QString::fromUtf8(definition.FrameCaption.data(), definition.FrameCaption.size()), dialog);
+        auto *frame = new QGroupBox(QString::fromUtf8(definition.frameCaption.data(), definition.frameCaption.size()), dialog);
         frame->setGeometry(0, 0, 455, 302);
-        auto *question = new QLabel(QString::fromStdString(QuestionLine(1, definition.Questions[0].Text)), frame);
+        auto *question = new QLabel(QString::fromStdString(questionLine(1, definition.questions[0].text)), frame);
         question->setWordWrap(true);
         question->setGeometry(8, 24, 440, 97);
         new QLabel(QStringLiteral("ТЕСТ ОКОНЧЕН"), frame);
@@ -101,10 +101,10 @@ int main(int argc, char *argv[])
         new QRadioButton(QStringLiteral("Нет"), frame);
         new QPushButton(QStringLiteral("Далее >>"), frame);
         new QPushButton(QStringLiteral("На главную"), frame);
-        ShowAndPaint(dialog);
+        showAndPaint(dialog);
         dialog->close();
         dialog->deleteLater();
-        Settle();
+        settle();
     };
     // Warm up both, then interleave the measurements so that neither gets a quieter machine.
     for (int i = 0; i < 20; ++i) {
@@ -114,28 +114,28 @@ int main(int argc, char *argv[])
     }
     double test = 0, bare = 0, plain = 0;
     for (int block = 0; block < 5; ++block) {
-        test += MedianMicros(rounds / 5, openTest);
-        bare += MedianMicros(rounds / 5, openBare);
-        plain += MedianMicros(rounds / 5, openPlain);
+        test += medianMicros(rounds / 5, openTest);
+        bare += medianMicros(rounds / 5, openBare);
+        plain += medianMicros(rounds / 5, openPlain);
     }
     std::printf("test window %s (%d widgets): open to close %.0f us; bare QDialog with %d empty widgets %.0f us, "
                 "ratio %.2f; same widgets and texts in plain Qt %.0f us, ratio %.2f\n",
-                definition.Key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
+                definition.key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
 
     // The catalogue: construction to first paint.
     int labels = 0;
     QStringList titles;
     {
-        TGlawForm probe;
+        CatalogueWindow probe;
         labels = static_cast<int>(probe.findChildren<QLabel *>().size());
         for (QLabel *label : probe.findChildren<QLabel *>())
             titles << label->text();
     }
     auto buildCatalogue = [&] {
-        auto *catalogue = new TGlawForm;
-        ShowAndPaint(catalogue);
+        auto *catalogue = new CatalogueWindow;
+        showAndPaint(catalogue);
         delete catalogue;
-        Settle();
+        settle();
     };
     auto buildBare = [&] {
         auto *window = new QWidget;
@@ -144,9 +144,9 @@ int main(int argc, char *argv[])
             auto *label = new QLabel(titles.value(i), window);
             label->move(8, 40 + 24 * (i % 17));
         }
-        ShowAndPaint(window);
+        showAndPaint(window);
         delete window;
-        Settle();
+        settle();
     };
     for (int i = 0; i < 10; ++i) {
         buildCatalogue();
@@ -154,8 +154,8 @@ int main(int argc, char *argv[])
     }
     double catalogue = 0, window = 0;
     for (int block = 0; block < 5; ++block) {
-        catalogue += MedianMicros(rounds / 10, buildCatalogue);
-        window += MedianMicros(rounds / 10, buildBare);
+        catalogue += medianMicros(rounds / 10, buildCatalogue);
+        window += medianMicros(rounds / 10, buildBare);
     }
     std::printf("catalogue (%d labels): construction to first paint %.0f us, bare window %.0f us, ratio %.2f\n",
                 labels, catalogue / 5, window / 5, catalogue / window);

@@ -1,11 +1,11 @@
-#include "TestModel.h"
+#include "TestRun.h"
 
 namespace quizora {
 
 namespace {
 
 // Byte length of the first `limit` UTF-8 characters of text.
-std::size_t Utf8Prefix(std::string_view text, std::size_t limit)
+std::size_t utf8Prefix(std::string_view text, std::size_t limit)
 {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -21,72 +21,72 @@ std::size_t Utf8Prefix(std::string_view text, std::size_t limit)
 
 }  // namespace
 
-std::string QuestionLine(int n, std::string_view text)
+std::string questionLine(int n, std::string_view text)
 {
     std::string line = std::to_string(n) + ". ";
     line.resize(line.size() < 4 ? line.size() : 4);
     line.append(text);
-    line.resize(Utf8Prefix(line, 255));
+    line.resize(utf8Prefix(line, 255));
     return line;
 }
 
-std::string_view SelectBand(int total, std::span<const TResultBand> bands)
+std::string_view selectBand(int total, std::span<const ResultBand> bands)
 {
-    for (const TResultBand &band : bands) {
-        if (total < band.Bound)
-            return band.Text;
+    for (const ResultBand &band : bands) {
+        if (total < band.bound)
+            return band.text;
     }
     return {};
 }
 
-int AddScore(const TTestDefinition &definition, int total, int score)
+int addScore(const TestDefinition &definition, int total, int score)
 {
-    if (definition.SignedTotal)
+    if (definition.signedTotal)
         return total + score;
     return (total + score) & 0xFF;
 }
 
-TTestRun::TTestRun(const TTestDefinition &definition) : definition_(&definition) { Start(); }
+TestRun::TestRun(const TestDefinition &definition) : definition_(&definition) { start(); }
 
-void TTestRun::Start()
+void TestRun::start()
 {
-    stage_ = TStage::Answering;
+    stage_ = RunStage::Answering;
     total_ = 0;
     resultText_ = {};
-    EnterQuestion(1);
+    enterQuestion(1);
 }
 
-void TTestRun::EnterQuestion(int n)
+void TestRun::enterQuestion(int n)
 {
     questionNo_ = n;
     optionScore_.fill(0);
-    const TQuestion &question = CurrentQuestion();
+    const Question &question = currentQuestion();
     int slot = 0;
-    for (const TAnswerOption &option : question.Options())
-        optionScore_[static_cast<std::size_t>(slot++)] = option.Score;
+    for (const AnswerOption &option : question.options())
+        optionScore_[static_cast<std::size_t>(slot++)] = option.score;
 }
 
-const TQuestion &TTestRun::CurrentQuestion() const
+const Question &TestRun::currentQuestion() const
 {
-    return definition_->Questions[static_cast<std::size_t>(questionNo_ - 1)];
+    return definition_->questions[static_cast<std::size_t>(questionNo_ - 1)];
 }
 
-void TTestRun::Advance(std::optional<int> slot)
+void TestRun::advance(std::optional<int> slot)
 {
     switch (stage_) {
-    case TStage::Answering:
+    case RunStage::Answering:
         if (slot && *slot >= 1 && *slot <= kMaxSlots)
-            total_ = AddScore(*definition_, total_, optionScore_[static_cast<std::size_t>(*slot - 1)]);
-        if (questionNo_ >= static_cast<int>(definition_->Questions.size()))
-            stage_ = TStage::Finished;
+            total_ = addScore(*definition_, total_, optionScore_[static_cast<std::size_t>(*slot - 1)]);
+        if (questionNo_ >= static_cast<int>(definition_->questions.size()))
+            stage_ = RunStage::Finished;
         else
-            EnterQuestion(questionNo_ + 1);
+            enterQuestion(questionNo_ + 1);
         break;
-    case TStage::Finished:
-        stage_ = TStage::ResultShown;
-        resultText_ = SelectBand(total_, definition_->Bands);
+    case RunStage::Finished:
+        stage_ = RunStage::ResultShown;
+        resultText_ = selectBand(total_, definition_->bands);
         break;
-    case TStage::ResultShown:
+    case RunStage::ResultShown:
         break;
     }
 }

@@ -1,33 +1,36 @@
-// The catalogue's 44 title labels and the built-in definitions they open.
+// A built-in test as the catalogue knows it: its definition, the geometry of its window and
+// the place of its title in the catalogue. Each test's module defines one of these.
 #pragma once
 
-#include "TestModel.h"
+#include "TestDefinition.h"
+#include "TestGeometry.h"
 
 #include <span>
 #include <string_view>
 
 namespace quizora {
 
-struct TCatalogueEntry {
-    std::string_view Label;  // the title label's name, e.g. "Testik3"
-    int Page = 1;            // 1..3
-    int Position = 1;        // 1.. from the top of the page
-    std::string_view Key;    // the test it opens
-    int X = 8;
-    int Top = 40;
-    int FontPx = 15;
-    std::string_view Title;
+struct CataloguePlacement {
+    std::string_view labelName;  // the title label's name, e.g. "Testik3"
+    int page = 1;                // 1..3
+    int position = 1;            // 1.. from the top of the page
+    int x = 8;
+    int top = 40;
+    int fontPx = 15;
+};
+
+struct BuiltInTest {
+    TestDefinition definition;
+    TestGeometry geometry;
+    CataloguePlacement placement;
 };
 
 inline constexpr int kPageCount = 3;
 
-// All 44 labels, page by page, top to bottom.
-std::span<const TCatalogueEntry> CatalogueEntries();
+// Every built-in test, in catalogue order: page by page, top to bottom.
+std::span<const BuiltInTest *const> builtInTests();
 
-// The built-in definition with that key, or nullptr when it is not part of this build.
-const TTestDefinition *FindDefinition(std::string_view key);
-
-// Every built-in definition, in catalogue order.
-std::span<const TTestDefinition *const> BuiltDefinitions();
+// The built-in test with that key, or nullptr when there is none.
+const BuiltInTest *findBuiltInTest(std::string_view key);
 
 }  // namespace quizora

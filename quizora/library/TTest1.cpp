@@ -1,11 +1,12 @@
 // "Умеете ли Вы радоваться?": fifteen statements answered "Да" or "Нет".
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Воспоминания о родительском доме вызывают у меня скорее радость, чем грусть.", {10, 5}),
     Q("Я часто чувствую себя виноватым.", {5, 10}),
     Q("Оптимизм и искренность — главные черты моего характера.", {10, 5}),
@@ -23,7 +24,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Я знаю, что радость, которую я часто испытываю, — заслуга моего характера.", {10, 5}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {100,
      "Радость занимает в Вашей душе не больше места, чем любое другое чувство. Вы знаете, что "
      "такое радость, но хорошо знаете и то, что мешает Вам ей отдаться. Порой Вы принимаете за "
@@ -37,17 +38,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest1 = {
-    .Key = "TTest1",
-    .CatalogueTitle = "Умеете ли Вы радоваться?",
-    .FrameCaption = "Умеете ли Вы радоваться?",
-    .Description =
-        "Люди огорчаются быстро и часто, и поэтому будни кажутся им серыми. Но есть и те, кто "
-        "умеет радоваться и кого трудно выбить из колеи. А умеете ли радоваться Вы?",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest1 = {
+    .definition =
+        {
+            .key = "TTest1",
+            .title = "Умеете ли Вы радоваться?",
+            .frameCaption = "Умеете ли Вы радоваться?",
+            .description =
+                "Люди огорчаются быстро и часто, и поэтому будни кажутся им серыми. Но есть и те, кто "
+                "умеет радоваться и кого трудно выбить из колеи. А умеете ли радоваться Вы?",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrowWide, kTwoTops, {153}),
+    .placement = {.labelName = "Testik1", .page = 1, .position = 1, .x = 8, .top = 40, .fontPx = 13},
 };
 
 }  // namespace quizora

@@ -1,12 +1,13 @@
 // "Приятно ли с вами общаться?": eleven questions answered "Да" or "Нет"; questions 4 and 5
 // count nothing whatever the answer, every other "Да" counts one.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Вы предпочитаете слушать, а не говорить?", {1, 0}),
     Q("Вы всегда найдете, о чем поговорить, даже с незнакомым человеком?", {1, 0}),
     Q("Вы всегда внимательно слушаете собеседника?", {1, 0}),
@@ -20,7 +21,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Вы хороший оратор?", {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {3,
      "Молчун Вы или, наоборот, такой говорун, что от Вас стараются держаться подальше, — общаться с Вами "
      "не всегда приятно, а порой и нелегко. Задумайтесь над этим."},
@@ -34,17 +35,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest10 = {
-    .Key = "TTest10",
-    .CatalogueTitle = "Приятно ли с вами общаться?",
-    .FrameCaption = "Приятно ли с вами общаться?",
-    .Description =
-        "Общительный человек — еще не обязательно приятный собеседник: иные за несколько минут успевают "
-        "наскучить всем вокруг. А приятно ли общаться с Вами?",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest10 = {
+    .definition =
+        {
+            .key = "TTest10",
+            .title = "Приятно ли с вами общаться?",
+            .frameCaption = "Приятно ли с вами общаться?",
+            .description =
+                "Общительный человек — еще не обязательно приятный собеседник: иные за несколько минут успевают "
+                "наскучить всем вокруг. А приятно ли общаться с Вами?",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow, kTwoTops, {89}),
+    .placement = {.labelName = "Testik8", .page = 1, .position = 8, .x = 8, .top = 208, .fontPx = 15},
 };
 
 }  // namespace quizora

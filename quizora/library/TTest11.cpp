@@ -1,12 +1,13 @@
 // "Внимательны ли Вы?": fifteen questions answered "Да" or "Нет"; the attentive answer of
 // each counts one.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Часто ли Вы оказываетесь в проигрыше из-за своей невнимательности?", {0, 1}),
     Q("Разыгрывают ли Вас друзья и знакомые?", {1, 0}),
     Q("Можете ли Вы заниматься делом и одновременно следить за тем, о чем говорят вокруг?", {1, 0}),
@@ -26,7 +27,7 @@ constexpr TQuestion kQuestions[] = {
       {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {4,
      "Вы очень рассеянны, и это доставляет немало хлопот и Вам самим, и окружающим. Рассеянность — черта "
      "неприятная, но в молодом или среднем возрасте справиться с ней может каждый: тренируйте память и "
@@ -40,18 +41,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest11 = {
-    .Key = "TTest11",
-    .CatalogueTitle = "Внимательны ли Вы?",
-    .FrameCaption = "Внимательны ли Вы?",
-    .Description =
-        "Одни всегда начеку, и застать их врасплох непросто. Другие рассеянны и теряются в самых простых "
-        "ситуациях. Этот тест — скорее игра, чем повод для серьезных выводов, но пищу для размышлений он, "
-        "возможно, даст.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest11 = {
+    .definition =
+        {
+            .key = "TTest11",
+            .title = "Внимательны ли Вы?",
+            .frameCaption = "Внимательны ли Вы?",
+            .description =
+                "Одни всегда начеку, и застать их врасплох непросто. Другие рассеянны и теряются в самых простых "
+                "ситуациях. Этот тест — скорее игра, чем повод для серьезных выводов, но пищу для размышлений он, "
+                "возможно, даст.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(withResultFont(kNarrow, 15), kTwoTops, {89}),
+    .placement = {.labelName = "Testik9", .page = 1, .position = 9, .x = 8, .top = 232, .fontPx = 15},
 };
 
 }  // namespace quizora

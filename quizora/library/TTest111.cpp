@@ -1,12 +1,13 @@
 // "Есть ли у Вас артистические наклонности?": twenty-four questions answered "Да" or "Нет";
 // every question scores 1 for the answer of an artistic nature and 0 for the other.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Видите ли Вы разницу между словами «тон» и «нюанс»?", {1, 0}),
     Q("Можете ли Вы жить в скучной, неуютной квартире и не замечать этого?", {0, 1}),
     Q("Любите ли Вы рисовать?", {1, 0}),
@@ -33,7 +34,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Пишете ли Вы стихи?", {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {4,
      "Вас вряд ли заставит остановиться красота восхода или заката. Мир прекрасного проходит "
      "мимо Вас почти незамеченным. Есть над чем задуматься!"},
@@ -47,18 +48,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest111 = {
-    .Key = "TTest111",
-    .CatalogueTitle = "Есть ли у Вас артистические наклонности?",
-    .FrameCaption = "Есть ли у Вас артистические наклонности?",
-    .Description =
-        "Одни любят рисовать, другие готовы весь день слушать музыку. Такие люди тонко чувствуют "
-        "всё, что их окружает, и ценят красоту: искусство украшает их жизнь. А для кого-то всё "
-        "духовное — пустая трата времени.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest111 = {
+    .definition =
+        {
+            .key = "TTest111",
+            .title = "Есть ли у Вас артистические наклонности?",
+            .frameCaption = "Есть ли у Вас артистические наклонности?",
+            .description =
+                "Одни любят рисовать, другие готовы весь день слушать музыку. Такие люди тонко чувствуют "
+                "всё, что их окружает, и ценят красоту: искусство украшает их жизнь. А для кого-то всё "
+                "духовное — пустая трата времени.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = finishPlain(geometryOf({455, 302, 8, 441, 441, 256, 17, 112, 225, 352, 248, 264}, kTwoTops, {153})),
+    .placement = {.labelName = "Testik111", .page = 2, .position = 1, .x = 8, .top = 40, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,14 +1,15 @@
 // "Ваша коммуникабельность.": sixteen questions with the same three answers; "Да" always
 // marks the less sociable answer and scores 2, "Иногда" 1, "Нет" 0.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion Ask(std::string_view text) { return TQuestion(text, {O("Да", 2), O("Иногда", 1), O("Нет", 0)}); }
+constexpr Question Ask(std::string_view text) { return Question(text, {O("Да", 2), O("Иногда", 1), O("Нет", 0)}); }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Ask("Выбивает ли Вас из колеи ожидание самой обычной деловой встречи?"),
     Ask("Откладываете ли Вы визит к врачу до тех пор, пока терпеть не станет совсем невмоготу?"),
     Ask("Вызывает ли у Вас смятение и недовольство поручение выступить с докладом или сообщением "
@@ -37,7 +38,7 @@ constexpr TQuestion kQuestions[] = {
     Ask("Вам легче изложить свою точку зрения письменно, чем высказать ее вслух?"),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {3,
      "Ваша общительность носит болезненный характер. Вы говорливы, многословны, вмешиваетесь в "
      "дела, которые Вас не касаются, и беретесь судить о том, в чем совсем не разбираетесь. "
@@ -77,16 +78,21 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest113 = {
-    .Key = "TTest113",
-    .CatalogueTitle = "Ваша коммуникабельность.",
-    .FrameCaption = "Ваша коммуникабельность.",
-    .Description =
-        "Предлагаем Вам ответить на 16 вопросов, которые помогут определить, насколько Вы "
-        "коммуникабельны.",
-    .SlotCount = 3,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest113 = {
+    .definition =
+        {
+            .key = "TTest113",
+            .title = "Ваша коммуникабельность.",
+            .frameCaption = "Ваша коммуникабельность.",
+            .description =
+                "Предлагаем Вам ответить на 16 вопросов, которые помогут определить, насколько Вы "
+                "коммуникабельны.",
+            .slotCount = 3,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(withResultFont(kWide446, 15), kThreeTops, {433, 433, 417}),
+    .placement = {.labelName = "Testik113", .page = 2, .position = 3, .x = 8, .top = 88, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,18 +1,19 @@
 // "Самостоятельны ли Вы?": eleven questions about decisions at school, at work and at home;
 // the first answer of each scores 4, the second 2, the third 0.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion Ask(std::string_view text, std::string_view own, std::string_view middle,
+constexpr Question Ask(std::string_view text, std::string_view own, std::string_view middle,
                         std::string_view leaning)
 {
-    return TQuestion(text, {O(own, 4), O(middle, 2), O(leaning, 0)});
+    return Question(text, {O(own, 4), O(middle, 2), O(leaning, 0)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Ask("Как после окончания школы Вы решали, где работать и какую профессию выбрать?",
         "Решили сами, исходя из своих интересов", "Прислушивались к мнению родителей",
         "Следовали только советам друзей"),
@@ -45,7 +46,7 @@ constexpr TQuestion kQuestions[] = {
         "Пытаетесь подсказать, но это редко удается"),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {14,
      "Ваша нерешительность граничит с малодушием — возможно, поэтому Вами порой и пренебрегают. "
      "Проявляйте больше самостоятельности, конечно, в разумных пределах, и Вы обретете "
@@ -62,17 +63,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest116 = {
-    .Key = "TTest116",
-    .CatalogueTitle = "Самостоятельны ли Вы?",
-    .FrameCaption = "Самостоятельны ли Вы?",
-    .Description =
-        "Некоторые люди боятся принимать ответственные решения. Они настолько нерешительны, что "
-        "перекладывают свои проблемы на других. Этот тест поможет Вам убедиться, что Вы не из их "
-        "числа.",
-    .SlotCount = 3,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest116 = {
+    .definition =
+        {
+            .key = "TTest116",
+            .title = "Самостоятельны ли Вы?",
+            .frameCaption = "Самостоятельны ли Вы?",
+            .description =
+                "Некоторые люди боятся принимать ответственные решения. Они настолько нерешительны, что "
+                "перекладывают свои проблемы на других. Этот тест поможет Вам убедиться, что Вы не из их "
+                "числа.",
+            .slotCount = 3,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
+    .placement = {.labelName = "Testik116", .page = 2, .position = 6, .x = 8, .top = 160, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,12 +1,13 @@
 // "Ведущий или ведомый?": thirteen questions answered "Да" or "Нет", five points for the
 // answer of a leader.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Подошла бы Вам профессия актера или политика?", {5, 0}),
     Q("Раздражают ли Вас люди, которые экстравагантно одеваются и ведут себя?", {0, 5}),
     Q("Можете ли Вы говорить с другим человеком о своих интимных проблемах?", {5, 0}),
@@ -25,7 +26,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Нравится ли Вам доказывать, что Ваш начальник или признанный авторитет ошибается?", {5, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {35,
      "Вам часто не хватает убедительности, даже когда Вы правы. Вы хотели бы жить "
      "дисциплинированно, в согласии со здравым смыслом и добрыми привычками, чтобы всё шло "
@@ -40,18 +41,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest117 = {
-    .Key = "TTest117",
-    .CatalogueTitle = "Ведущий или ведомый?",
-    .FrameCaption = "Ведущий или ведомый?",
-    .Description =
-        "Все мы испытываем влияние других людей и сами влияем на них. Политики, учителя, врачи, "
-        "журналисты делают это по долгу службы. Тест, составленный польскими психологами, "
-        "покажет, умеете ли Вы влиять на людей.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest117 = {
+    .definition =
+        {
+            .key = "TTest117",
+            .title = "Ведущий или ведомый?",
+            .frameCaption = "Ведущий или ведомый?",
+            .description =
+                "Все мы испытываем влияние других людей и сами влияем на них. Политики, учителя, врачи, "
+                "журналисты делают это по долгу службы. Тест, составленный польскими психологами, "
+                "покажет, умеете ли Вы влиять на людей.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(withResultFont(kTall441, 15), kTwoTops, {153}),
+    .placement = {.labelName = "Testik117", .page = 2, .position = 7, .x = 8, .top = 184, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,6 +1,7 @@
 // "Сколько в Вас от женщины, сколько от мужчины?": fifteen statements about oneself with the
 // same three answers; "Затрудняюсь ответить" always scores 5.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
@@ -9,10 +10,10 @@ namespace {
 constexpr std::string_view kCaptions[] = {"Да", "Нет", "Затрудняюсь ответить"};
 
 // The odd statements score the firm "Да", the even ones the firm "Нет".
-constexpr TQuestion Odd(std::string_view text) { return Q(text, {10, 0, 5}); }
-constexpr TQuestion Even(std::string_view text) { return Q(text, {0, 10, 5}); }
+constexpr Question Odd(std::string_view text) { return Q(text, {10, 0, 5}); }
+constexpr Question Even(std::string_view text) { return Q(text, {0, 10, 5}); }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Odd("Если есть возможность, я люблю играть в компании первую скрипку."),
     Even("В трудной или спорной ситуации я жду поддержки от самого близкого человека."),
     Odd("В любом деле я легко принимаю решения."),
@@ -30,7 +31,7 @@ constexpr TQuestion kQuestions[] = {
     Odd("По характеру я похож (похожа) на своего отца."),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {49,
      "Психологически Вы — стопроцентная женщина, а это в наши дни редкость. Мягкая, уступчивая, "
      "любящая дом и детей, Вы могли бы стать воплощением мужского идеала. Правда, идеалы "
@@ -48,19 +49,24 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest119 = {
-    .Key = "TTest119",
-    .CatalogueTitle = "Сколько в Вас от женщины, сколько от мужчины?",
-    .FrameCaption = "Сколько в Вас от женщины, сколько от мужчины?",
-    .Description =
-        "Принято считать, что женщина — существо воздушное, мягкое, впечатлительное и "
-        "чувствительное, а мужчина — сильный, решительный и умный. Жизнь же нередко доказывает "
-        "обратное. Этот тест позволит Вам заглянуть в подсознание и узнать, насколько мужествен "
-        "или женственен Ваш характер.",
-    .SlotCount = 3,
-    .FixedCaptions = kCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest119 = {
+    .definition =
+        {
+            .key = "TTest119",
+            .title = "Сколько в Вас от женщины, сколько от мужчины?",
+            .frameCaption = "Сколько в Вас от женщины, сколько от мужчины?",
+            .description =
+                "Принято считать, что женщина — существо воздушное, мягкое, впечатлительное и "
+                "чувствительное, а мужчина — сильный, решительный и умный. Жизнь же нередко доказывает "
+                "обратное. Этот тест позволит Вам заглянуть в подсознание и узнать, насколько мужествен "
+                "или женственен Ваш характер.",
+            .slotCount = 3,
+            .fixedCaptions = kCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
+    .placement = {.labelName = "Testik119", .page = 2, .position = 9, .x = 8, .top = 232, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,12 +1,13 @@
 // "Умеете ли Вы слушать?": sixteen questions answered "Да" or "Нет", one point for the answer
 // of a good listener.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Ждете ли Вы с нетерпением, когда собеседник договорит, чтобы наконец высказаться?", {0, 1}),
     Q("Спешите ли Вы принять решение, еще не разобравшись в проблеме?", {0, 1}),
     Q("Слушаете ли Вы только то, что Вам нравится?", {0, 1}),
@@ -30,7 +31,7 @@ constexpr TQuestion kQuestions[] = {
       {0, 1}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {10,
      "Вам трудно слушать других. Возможно, Вы недооцениваете, сколько знаний и опыта может "
      "дать Вам обычный разговор."},
@@ -46,15 +47,20 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest120 = {
-    .Key = "TTest120",
-    .CatalogueTitle = "Умеете ли Вы слушать?",
-    .FrameCaption = "Умеете ли Вы слушать?",
-    .Description = "Насколько хорошо Вы умеете слушать тех, с кем разговариваете?",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest120 = {
+    .definition =
+        {
+            .key = "TTest120",
+            .title = "Умеете ли Вы слушать?",
+            .frameCaption = "Умеете ли Вы слушать?",
+            .description = "Насколько хорошо Вы умеете слушать тех, с кем разговариваете?",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kTall441, kTwoTops, {153}),
+    .placement = {.labelName = "Testik120", .page = 2, .position = 10, .x = 8, .top = 256, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,12 +1,13 @@
 // "Каковы Вы, мужчины? (для мужчин)": ten questions answered "Да" or "Нет"; the helpful
 // husband scores 3, the other answer 1.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Готовите ли Вы завтрак?", {3, 1}),
     Q("Случается ли Вам готовить в выходной день?", {3, 1}),
     Q("Помогаете ли Вы жене покупать продукты?", {3, 1}),
@@ -21,7 +22,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Сердитесь ли Вы, когда жена поздно возвращается с работы?", {1, 3}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {12, "Вы ведете себя не как любящий муж, а как клиент фирмы бытовых услуг под названием «Жена»."},
     {22,
      "Ваша доля в домашних делах невелика. Посмотрите, сколько еще обязанностей Вы могли бы "
@@ -31,17 +32,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest121 = {
-    .Key = "TTest121",
-    .CatalogueTitle = "Каковы Вы, мужчины? (для мужчин)",
-    .FrameCaption = "Каковы Вы, мужчины?",
-    .Description =
-        "Шуточный болгарский тест, который поможет мужчинам понять, какое место они занимают в "
-        "семье.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest121 = {
+    .definition =
+        {
+            .key = "TTest121",
+            .title = "Каковы Вы, мужчины? (для мужчин)",
+            .frameCaption = "Каковы Вы, мужчины?",
+            .description =
+                "Шуточный болгарский тест, который поможет мужчинам понять, какое место они занимают в "
+                "семье.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrowWide, kTwoTops, {153}),
+    .placement = {.labelName = "Testik121", .page = 2, .position = 11, .x = 8, .top = 280, .fontPx = 15},
 };
 
 }  // namespace quizora

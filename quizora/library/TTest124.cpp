@@ -1,11 +1,12 @@
 // "Быть или не быть?": twenty questions answered "Да" or "Нет", one point for every "Да".
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Способны ли Вы довести начатое дело до конца, несмотря ни на какие препятствия?", {1, 0}),
     Q("Умеете ли Вы твердо держаться принятого решения, не позволяя легко себя переубедить?", {1, 0}),
     Q("Любите ли Вы брать на себя ответственность и руководить?", {1, 0}),
@@ -32,7 +33,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Уверены ли Вы, что собственное дело — Ваша главная мечта?", {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {13,
      "Вряд ли из Вас получится хороший предприниматель. Наберитесь опыта, а прежде чем "
      "заняться бизнесом, еще и еще раз взвесьте свои интересы, желания и возможности."},
@@ -47,15 +48,20 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest124 = {
-    .Key = "TTest124",
-    .CatalogueTitle = "Быть или не быть?",
-    .FrameCaption = "Быть или не быть?",
-    .Description = "Этот тест поможет Вам понять, есть ли у Вас задатки для того, чтобы открыть собственное дело.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest124 = {
+    .definition =
+        {
+            .key = "TTest124",
+            .title = "Быть или не быть?",
+            .frameCaption = "Быть или не быть?",
+            .description = "Этот тест поможет Вам понять, есть ли у Вас задатки для того, чтобы открыть собственное дело.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kWide441, kTwoTops, {153}),
+    .placement = {.labelName = "Testik124", .page = 2, .position = 14, .x = 8, .top = 352, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,18 +1,19 @@
 // "Ваше здоровье.": fourteen questions with three answers, the healthiest answer first.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
 // The healthiest answer earns 4 points, the middle one 2, the least healthy none.
-constexpr TQuestion Ask(std::string_view text, std::string_view healthiest, std::string_view middle,
+constexpr Question Ask(std::string_view text, std::string_view healthiest, std::string_view middle,
                         std::string_view least)
 {
-    return TQuestion(text, {O(healthiest, 4), O(middle, 2), O(least, 0)});
+    return Question(text, {O(healthiest, 4), O(middle, 2), O(least, 0)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Ask("Нормальное питание — это плотный завтрак, обед из трех блюд и легкий ужин. А как питаетесь Вы?",
         "Именно так, и едите много овощей и фруктов", "Иногда обходитесь без завтрака и обеда",
         "Никакого режима не соблюдаете"),
@@ -40,7 +41,7 @@ constexpr TQuestion kQuestions[] = {
     Ask("Есть ли у Вас чувство юмора?", "Родные и друзья говорят, что есть", "Затрудняюсь ответить", "Нет"),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {18,
      "Ваше здоровье зависит прежде всего от Вас самих, а Вы относитесь к нему слишком "
      "легкомысленно. Жалобы на самочувствие уже появились или вот-вот появятся. Не надейтесь на "
@@ -59,18 +60,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest125 = {
-    .Key = "TTest125",
-    .CatalogueTitle = "Ваше здоровье.",
-    .FrameCaption = "Ваше здоровье.",
-    .Description =
-        "Те, кто думает, что заботиться о здоровье нужно только в зрелые годы или в старости, "
-        "глубоко ошибаются. Молодым это нужно не меньше, иначе старость они встретят далеко не "
-        "в лучшей форме. Гармонично развитый человек — это человек спортивный и подтянутый: "
-        "недаром говорят, что в здоровом теле здоровый дух. А как Вы относитесь к своему здоровью?",
-    .SlotCount = 3,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest125 = {
+    .definition =
+        {
+            .key = "TTest125",
+            .title = "Ваше здоровье.",
+            .frameCaption = "Ваше здоровье.",
+            .description =
+                "Те, кто думает, что заботиться о здоровье нужно только в зрелые годы или в старости, "
+                "глубоко ошибаются. Молодым это нужно не меньше, иначе старость они встретят далеко не "
+                "в лучшей форме. Гармонично развитый человек — это человек спортивный и подтянутый: "
+                "недаром говорят, что в здоровом теле здоровый дух. А как Вы относитесь к своему здоровью?",
+            .slotCount = 3,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(withResultFont(kWide446, 15), kThreeTops, {433, 433, 417}),
+    .placement = {.labelName = "Testik125", .page = 2, .position = 15, .x = 8, .top = 376, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,16 +1,17 @@
 // "Ох, уж эти нервы!": sixteen everyday irritants, each rated with the same three answers.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion Irritant(std::string_view text)
+constexpr Question Irritant(std::string_view text)
 {
-    return TQuestion(text, {O("Очень", 3), O("Не особенно", 1), O("Ни в коем случае", 0)});
+    return Question(text, {O("Очень", 3), O("Не особенно", 1), O("Ни в коем случае", 0)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Irritant("Раздражает ли Вас смятая страница любимой газеты или журнала?"),
     Irritant("Раздражает ли Вас пожилая женщина, одетая с претензией на молодость?"),
     Irritant("Раздражает ли Вас женщина, курящая на улице?"),
@@ -33,7 +34,7 @@ constexpr TQuestion kQuestions[] = {
 
 // The third band is never shown: the highest total is 48, and the second band already takes
 // every total below 49. It stays so that the data keep the test's whole scale.
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {12,
      "Ваше железное спокойствие позволяет Вам трезво смотреть на жизнь. А может быть, тест просто "
      "не задел Ваших слабых мест? Во всяком случае, вывести Вас из равновесия нелегко."},
@@ -49,18 +50,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest126 = {
-    .Key = "TTest126",
-    .CatalogueTitle = "Ох, уж эти нервы!",
-    .FrameCaption = "Ох, уж эти нервы!",
-    .Description =
-        "Стресс и постоянное нервное напряжение называют болезнью века, и каждый замечает, что "
-        "становится всё раздражительнее. Как мы справляемся с повседневными раздражителями, "
-        "умеем ли владеть собой в критическую минуту? Отчасти ответить на этот вопрос поможет "
-        "наш тест.",
-    .SlotCount = 3,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest126 = {
+    .definition =
+        {
+            .key = "TTest126",
+            .title = "Ох, уж эти нервы!",
+            .frameCaption = "Ох, уж эти нервы!",
+            .description =
+                "Стресс и постоянное нервное напряжение называют болезнью века, и каждый замечает, что "
+                "становится всё раздражительнее. Как мы справляемся с повседневными раздражителями, "
+                "умеем ли владеть собой в критическую минуту? Отчасти ответить на этот вопрос поможет "
+                "наш тест.",
+            .slotCount = 3,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
+    .placement = {.labelName = "Testik126", .page = 2, .position = 16, .x = 8, .top = 400, .fontPx = 15},
 };
 
 }  // namespace quizora

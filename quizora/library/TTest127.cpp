@@ -1,11 +1,12 @@
 // "Ненужные килограммы.": ten questions answered "Да" or "Нет", ten points for every "Да".
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Регулярно ли Вы делаете утреннюю зарядку?", {10, 0}),
     Q("Всегда ли Вы знаете калорийность того, что едите?", {10, 0}),
     Q("Едите ли Вы часто и понемногу, например шесть раз в день?", {10, 0}),
@@ -18,7 +19,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Хорошо ли Вы себя чувствуете при нынешнем режиме питания?", {10, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {30, "Вам придется в корне изменить свое питание, иначе от лишнего веса Вы не избавитесь никогда."},
     {60,
      "Если Вы будете еще внимательнее следить за своим питанием и регулярно заниматься "
@@ -28,17 +29,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest127 = {
-    .Key = "TTest127",
-    .CatalogueTitle = "Ненужные килограммы.",
-    .FrameCaption = "Ненужные килограммы.",
-    .Description =
-        "Многие мечтают избавиться от лишнего веса. Ответьте откровенно на десять вопросов теста, "
-        "и Вы узнаете, удастся ли Вам похудеть.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest127 = {
+    .definition =
+        {
+            .key = "TTest127",
+            .title = "Ненужные килограммы.",
+            .frameCaption = "Ненужные килограммы.",
+            .description =
+                "Многие мечтают избавиться от лишнего веса. Ответьте откровенно на десять вопросов теста, "
+                "и Вы узнаете, удастся ли Вам похудеть.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kWide441, kTwoTops, {153}),
+    .placement = {.labelName = "Testik127", .page = 2, .position = 17, .x = 8, .top = 424, .fontPx = 15},
 };
 
 }  // namespace quizora

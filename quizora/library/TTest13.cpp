@@ -1,12 +1,13 @@
 // "Благоразумны ли Вы?": eleven questions answered "Да" or "Нет"; the prudent answer of each
 // counts one.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Выходите ли Вы из себя по малейшему поводу?", {0, 1}),
     Q("Боитесь ли Вы рассердить человека, который физически сильнее Вас?", {1, 0}),
     Q("Устраиваете ли Вы сцены, чтобы привлечь к себе внимание?", {0, 1}),
@@ -22,7 +23,7 @@ constexpr TQuestion kQuestions[] = {
 
 // The middle verdict shares the first band's bound, so the first band always takes its totals
 // and it is never shown: below 8 the reckless verdict, from 8 on the prudent one.
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {8,
      "Вы совершенно безрассудны, и Вам всегда всего мало. Из-за этой вечной неудовлетворенности Вы "
      "нередко бываете несчастны. Научитесь радоваться маленьким удовольствиям, которые дарит жизнь, — и "
@@ -37,18 +38,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest13 = {
-    .Key = "TTest13",
-    .CatalogueTitle = "Благоразумны ли Вы?",
-    .FrameCaption = "Благоразумны ли Вы?",
-    .Description =
-        "Одни очень благоразумны и, прежде чем действовать, дважды подумают. Другие несутся по жизни "
-        "очертя голову и рискуют всем, не имея никаких гарантий успеха. К каким людям относитесь Вы? "
-        "Ответ подскажет этот несложный тест.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest13 = {
+    .definition =
+        {
+            .key = "TTest13",
+            .title = "Благоразумны ли Вы?",
+            .frameCaption = "Благоразумны ли Вы?",
+            .description =
+                "Одни очень благоразумны и, прежде чем действовать, дважды подумают. Другие несутся по жизни "
+                "очертя голову и рискуют всем, не имея никаких гарантий успеха. К каким людям относитесь Вы? "
+                "Ответ подскажет этот несложный тест.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow, kTwoTops, {89}),
+    .placement = {.labelName = "Testik11", .page = 1, .position = 11, .x = 8, .top = 280, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,17 +1,18 @@
 // "Что Вы за человек?": fifteen questions, every one answered "Часто", "Иногда", "Редко" or
 // "Никогда", counting 4, 3, 2 and 1.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion HowOften(std::string_view text)
+constexpr Question HowOften(std::string_view text)
 {
-    return TQuestion(text, {O("Часто", 4), O("Иногда", 3), O("Редко", 2), O("Никогда", 1)});
+    return Question(text, {O("Часто", 4), O("Иногда", 3), O("Редко", 2), O("Никогда", 1)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     HowOften("Удается ли Вам взглянуть на себя со стороны?"),
     HowOften("Берут ли над Вами верх эмоции?"),
     HowOften("Ищете ли Вы одобрения своих поступков у всех знакомых?"),
@@ -29,7 +30,7 @@ constexpr TQuestion kQuestions[] = {
     HowOften("Бываете ли Вы недовольны собой и подолгу носите в себе раздражение?"),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {20,
      "Вы человек рассудительный и довольно осторожный, хотя Вам, возможно, немного недостает "
      "изобретательности и живой искры."},
@@ -45,14 +46,19 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest14 = {
-    .Key = "TTest14",
-    .CatalogueTitle = "Что Вы за человек?",
-    .FrameCaption = "Что Вы за человек?",
-    .Description = "Отвечайте на вопросы честно, не обманывая себя.",
-    .SlotCount = 4,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest14 = {
+    .definition =
+        {
+            .key = "TTest14",
+            .title = "Что Вы за человек?",
+            .frameCaption = "Что Вы за человек?",
+            .description = "Отвечайте на вопросы честно, не обманывая себя.",
+            .slotCount = 4,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow, kFourTops, {430}),
+    .placement = {.labelName = "Testik12", .page = 1, .position = 12, .x = 7, .top = 304, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,12 +1,13 @@
 // "Есть ли у Вас фантазия?": twelve questions answered "Да" or "Нет", each with its own pair
 // of scores.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Вы рисуете?", {2, 1}),
     Q("Вам часто бывает грустно?", {1, 2}),
     Q("Рассказывая о том, что случилось на самом деле, Вы добавляете выдуманные подробности, чтобы "
@@ -25,7 +26,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Вы часто плачете в кино?", {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {8,
      "Вы реалист и прочно стоите на земле обеими ногами. А это порой бывает просто необходимо."},
     {12,
@@ -37,18 +38,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest15 = {
-    .Key = "TTest15",
-    .CatalogueTitle = "Есть ли у Вас фантазия?",
-    .FrameCaption = "Есть ли у Вас фантазия?",
-    .Description =
-        "Наше бурное время полно событий, которые еще год назад показались бы чистой фантазией. "
-        "Меняется то, о чем люди фантазируют, но фантазировать они не перестают. Проверьте на "
-        "себе, насколько богато Ваше воображение.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest15 = {
+    .definition =
+        {
+            .key = "TTest15",
+            .title = "Есть ли у Вас фантазия?",
+            .frameCaption = "Есть ли у Вас фантазия?",
+            .description =
+                "Наше бурное время полно событий, которые еще год назад показались бы чистой фантазией. "
+                "Меняется то, о чем люди фантазируют, но фантазировать они не перестают. Проверьте на "
+                "себе, насколько богато Ваше воображение.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow, kTwoTops, {89}),
+    .placement = {.labelName = "Testik13", .page = 1, .position = 13, .x = 8, .top = 328, .fontPx = 15},
 };
 
 }  // namespace quizora

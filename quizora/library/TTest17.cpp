@@ -1,11 +1,12 @@
 // "Добры ли Вы?": twelve questions answered "Да" or "Нет"; the kinder answer scores 1.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Вам неожиданно достались деньги. Смогли бы Вы истратить всё, что у Вас есть, на подарки "
       "друзьям?",
       {1, 0}),
@@ -26,7 +27,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Станете ли Вы подшучивать над кем-нибудь, чтобы развеселить остальных?", {0, 1}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {4,
      "Общаться с Вами порой — сущее мучение, даже для самых близких людей. Будьте "
      "благожелательнее, и друзей у Вас станет больше: дружба невозможна без доброты."},
@@ -42,17 +43,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest17 = {
-    .Key = "TTest17",
-    .CatalogueTitle = "Добры ли Вы?",
-    .FrameCaption = "Добры ли Вы?",
-    .Description =
-        "Люди бывают разные: одни отдадут последнее первому встречному, у других и зимой снега не "
-        "выпросишь. А к каким людям относитесь Вы? Всегда ли Вы добры и внимательны к окружающим?",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest17 = {
+    .definition =
+        {
+            .key = "TTest17",
+            .title = "Добры ли Вы?",
+            .frameCaption = "Добры ли Вы?",
+            .description =
+                "Люди бывают разные: одни отдадут последнее первому встречному, у других и зимой снега не "
+                "выпросишь. А к каким людям относитесь Вы? Всегда ли Вы добры и внимательны к окружающим?",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow, kTwoTops, {89}),
+    .placement = {.labelName = "Testik15", .page = 1, .position = 15, .x = 8, .top = 376, .fontPx = 15},
 };
 
 }  // namespace quizora

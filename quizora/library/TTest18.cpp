@@ -1,12 +1,13 @@
 // "Вы склонны к одиночеству?": eleven questions answered "Да" or "Нет"; the answer that
 // favours solitude scores 1.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Можете ли Вы после работы в одиночку бесцельно бродить по городу?", {1, 0}),
     Q("Стало бы для Вас катастрофой, если бы Вам не с кем было поехать в отпуск?", {0, 1}),
     Q("Через два часа у Вас встреча с другом. Сумеете ли Вы чем-нибудь занять себя до этого "
@@ -22,7 +23,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Мечтали ли Вы когда-нибудь стать актером или актрисой?", {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {3,
      "Вы очень общительны и терпеть не можете одиночества. К тому же Вы не всегда любите "
      "обдумывать свои поступки. А ведь пара часов наедине с собой нередко уберегла бы Вас от "
@@ -39,18 +40,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest18 = {
-    .Key = "TTest18",
-    .CatalogueTitle = "Вы склонны к одиночеству?",
-    .FrameCaption = "Вы склонны к одиночеству?",
-    .Description =
-        "Некоторым людям никогда не бывает скучно наедине с собой: они могут подолгу гулять в "
-        "одиночестве и с головой уходить в рукоделие или другое любимое занятие. А Вам непременно "
-        "нужна компания, чтобы не чувствовать себя несчастным и покинутым?",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest18 = {
+    .definition =
+        {
+            .key = "TTest18",
+            .title = "Вы склонны к одиночеству?",
+            .frameCaption = "Вы склонны к одиночеству?",
+            .description =
+                "Некоторым людям никогда не бывает скучно наедине с собой: они могут подолгу гулять в "
+                "одиночестве и с головой уходить в рукоделие или другое любимое занятие. А Вам непременно "
+                "нужна компания, чтобы не чувствовать себя несчастным и покинутым?",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow, kTwoTops, {89}),
+    .placement = {.labelName = "Testik16", .page = 1, .position = 16, .x = 8, .top = 400, .fontPx = 15},
 };
 
 }  // namespace quizora

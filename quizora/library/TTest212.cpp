@@ -1,18 +1,19 @@
 // "Тоска по нежности.": seventeen "Да"/"Нет" questions on the first two of the four slots,
 // then three questions with three or four answers.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
 // A question answered "Да" or "Нет"; the two lower slots stay hidden.
-constexpr TQuestion YesNo(std::string_view text, int yes, int no)
+constexpr Question YesNo(std::string_view text, int yes, int no)
 {
-    return TQuestion(text, {O("Да", yes), O("Нет", no)});
+    return Question(text, {O("Да", yes), O("Нет", no)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     YesNo("В детстве Вы охотно позволяли дядям и тетям себя целовать?", 3, 0),
     YesNo("Ваши родители были с Вами нежны?", 3, 0),
     YesNo("В детстве у Вас было много мягких игрушек?", 3, 0),
@@ -30,18 +31,18 @@ constexpr TQuestion kQuestions[] = {
     YesNo("Вас считают человеком, который любит распоряжаться и делать замечания?", 1, 0),
     YesNo("Вы легко расстаетесь с ненужными вещами?", 0, 1),
     YesNo("Как Вы считаете, можно ли проявлять нежность без эротических намерений?", 1, 0),
-    TQuestion("Как Вы относитесь к проявлениям нежности у других людей?",
+    Question("Как Вы относитесь к проявлениям нежности у других людей?",
               {O("Это стесняет меня", 0), O("Нежность уместна всегда и везде", 3), O("Отношусь сдержанно", 1)}),
-    TQuestion("Какая порода собак нравится Вам больше всего?",
+    Question("Какая порода собак нравится Вам больше всего?",
               {O("Гончая", 0), O("Пудель", 1), O("Спаниель", 2), O("Такса", 3)}),
-    TQuestion("Что Вы делаете с любовными письмами?",
+    Question("Что Вы делаете с любовными письмами?",
               {O("Сохраняю на \"вечную память\"", 2), O("Выбрасываю их немедленно", 0),
                O("Храню их, пока влюбленна", 1)}),
 };
 
 // The highest total is 44, so the fourth band never shows and no total is left without a
 // text.
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {20,
      "Вы не так нежны, как Вам кажется. Вы ждете тепла и ласки от других, а сами держитесь "
      "прохладно и рассудительно. Возможно, дело в воспитании: в детстве Вам недоставало нежности, "
@@ -58,16 +59,21 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest212 = {
-    .Key = "TTest212",
-    .CatalogueTitle = "Тоска по нежности.",
-    .FrameCaption = "Тоска по нежности.",
-    .Description =
-        "Каждый из нас тоскует по нежности и уверен, что сам способен ее дарить. Но оценить "
-        "собственную нежность так же трудно, как собственный ум. Этот тест Вам поможет.",
-    .SlotCount = 4,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest212 = {
+    .definition =
+        {
+            .key = "TTest212",
+            .title = "Тоска по нежности.",
+            .frameCaption = "Тоска по нежности.",
+            .description =
+                "Каждый из нас тоскует по нежности и уверен, что сам способен ее дарить. Но оценить "
+                "собственную нежность так же трудно, как собственный ум. Этот тест Вам поможет.",
+            .slotCount = 4,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kNarrow256, kFourTops, {430}),
+    .placement = {.labelName = "Testik212", .page = 3, .position = 2, .x = 8, .top = 64, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,19 +1,20 @@
 // "Большая любовь или легкое увлечение?": ten questions about a boyfriend, three answers
 // each; every question scores its answers 2, 3 and 1 from the top.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
 // The three answers of a question with the scores every question of this test uses.
-constexpr TQuestion Ask(std::string_view text, std::string_view first, std::string_view second,
+constexpr Question Ask(std::string_view text, std::string_view first, std::string_view second,
                         std::string_view third)
 {
-    return TQuestion(text, {O(first, 2), O(second, 3), O(third, 1)});
+    return Question(text, {O(first, 2), O(second, 3), O(third, 1)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Ask("Собираясь на свидание, Вы надеваете...", "Платье, которое Вам нравится", "Платье, которое нравится ему",
         "Самое новое из своих платьев"),
     Ask("Вечер Вы проводите дома, с родителями. Что Вы при этом чувствуете?", "Для Вас это мука и пытка",
@@ -39,7 +40,7 @@ constexpr TQuestion kQuestions[] = {
 };
 
 // Totals run from 10 to 30, so no total is left without a text.
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {15, "Вы его не любите. Не обманывайте ни его, ни себя."},
     {27,
      "Вам кажется, что Вы влюблены, но так ли это на самом деле, сказать трудно. Ваше чувство "
@@ -49,16 +50,21 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest215 = {
-    .Key = "TTest215",
-    .CatalogueTitle = "Большая любовь или легкое увлечение?",
-    .FrameCaption = "Большая любовь или легкое увлечение?",
-    .Description =
-        "Что Вы испытываете к своему другу — большую любовь или легкое увлечение? Ответьте на "
-        "вопросы теста, и Вы узнаете правду о своих чувствах.",
-    .SlotCount = 3,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest215 = {
+    .definition =
+        {
+            .key = "TTest215",
+            .title = "Большая любовь или легкое увлечение?",
+            .frameCaption = "Большая любовь или легкое увлечение?",
+            .description =
+                "Что Вы испытываете к своему другу — большую любовь или легкое увлечение? Ответьте на "
+                "вопросы теста, и Вы узнаете правду о своих чувствах.",
+            .slotCount = 3,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kPage3Wide, kThreeTops, {433, 417, 433}),
+    .placement = {.labelName = "Testik215", .page = 3, .position = 5, .x = 8, .top = 136, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,19 +1,20 @@
 // "Какая Вы хозяйка?": a choice among four purchases, then eleven questions answered "Да" or
 // "Нет" on the two upper slots of the four.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
 // A question of this test past the first: "Да" over "Нет", the lower slots hidden.
-constexpr TQuestion YesNo(std::string_view text, int yes, int no)
+constexpr Question YesNo(std::string_view text, int yes, int no)
 {
-    return TQuestion(text, {O("Да", yes), O("Нет", no)});
+    return Question(text, {O("Да", yes), O("Нет", no)});
 }
 
-constexpr TQuestion kQuestions[] = {
-    TQuestion("Какую из этих вещей Вы купили бы в первую очередь?",
+constexpr Question kQuestions[] = {
+    Question("Какую из этих вещей Вы купили бы в первую очередь?",
               {O("Холодильник", 30), O("Телевизор", 5), O("Стиральную машину", 20), O("Пальто", 10)}),
     YesNo("Часто ли Вы заглядываете в шкаф, чтобы навести в нем порядок?", 20, 10),
     YesNo("Вы убираете квартиру каждую неделю в один и тот же день?", 20, 5),
@@ -30,7 +31,7 @@ constexpr TQuestion kQuestions[] = {
 
 // Totals run from 76 to 225. The last bound lies above every total a byte can hold, so that
 // band takes every total from 185 up.
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {155,
      "К сожалению, хозяйка из Вас неважная. К тому же Вы совсем не цените свое время."},
     {185,
@@ -44,14 +45,19 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest218 = {
-    .Key = "TTest218",
-    .CatalogueTitle = "Какая Вы хозяйка?",
-    .FrameCaption = "Какая Вы хозяйка?",
-    .Description = "Проверьте свои хозяйственные способности: умеете ли Вы вести дом?",
-    .SlotCount = 4,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest218 = {
+    .definition =
+        {
+            .key = "TTest218",
+            .title = "Какая Вы хозяйка?",
+            .frameCaption = "Какая Вы хозяйка?",
+            .description = "Проверьте свои хозяйственные способности: умеете ли Вы вести дом?",
+            .slotCount = 4,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf(kPage3Narrow, kFourTops, {289, 289, 289, 273}),
+    .placement = {.labelName = "Testik218", .page = 3, .position = 8, .x = 8, .top = 208, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,12 +1,13 @@
 // "Хорошо ли Вы знаете своего супруга?": ten questions answered "Да" or "Нет"; every "Да"
 // scores five.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Делится ли муж с Вами своими личными секретами?", {5, 0}),
     Q("Знаете ли Вы его любимый цвет?", {5, 0}),
     Q("Знаете ли Вы, как он предпочитает снимать напряжение?", {5, 0}),
@@ -21,7 +22,7 @@ constexpr TQuestion kQuestions[] = {
 
 // Totals run from 0 to 50 in steps of five, all below the last bound; the second band takes
 // only 20.
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {20,
      "Вы плохо знаете своего спутника жизни. Проявляйте к нему больше интереса — так Вам будет "
      "легче найти общий язык."},
@@ -36,17 +37,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest219 = {
-    .Key = "TTest219",
-    .CatalogueTitle = "Хорошо ли Вы знаете своего супруга?",
-    .FrameCaption = "Хорошо ли Вы знаете своего супруга?",
-    .Description =
-        "Муж — самый близкий Вам человек, и, казалось бы, Вы должны знать его лучше, чем кто-либо "
-        "другой. Так ли это? Проверьте себя.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest219 = {
+    .definition =
+        {
+            .key = "TTest219",
+            .title = "Хорошо ли Вы знаете своего супруга?",
+            .frameCaption = "Хорошо ли Вы знаете своего супруга?",
+            .description =
+                "Муж — самый близкий Вам человек, и, казалось бы, Вы должны знать его лучше, чем кто-либо "
+                "другой. Так ли это? Проверьте себя.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf({455, 310, 8, 441, 441, 273, 17, 112, 225, 352, 248, 270}, kTwoTops, {153}),
+    .placement = {.labelName = "Testik219", .page = 3, .position = 9, .x = 8, .top = 232, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,18 +1,18 @@
 // "Самооценка.": fifteen statements, each answered with how often it holds. Only "Очень
 // часто" (4) and "Часто" (3) count; the three rarer answers score nothing.
-#include "TestModel.h"
+#include "BuiltInTest.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion HowOften(std::string_view statement)
+constexpr Question HowOften(std::string_view statement)
 {
-    return TQuestion(statement,
+    return Question(statement,
                      {O("Очень часто", 4), O("Часто", 3), O("Иногда", 0), O("Редко", 0), O("Никогда", 0)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     HowOften("Я часто волнуюсь понапрасну."),
     HowOften("Мне хочется, чтобы друзья меня подбадривали."),
     HowOften("Я боюсь выглядеть глупо."),
@@ -30,7 +30,7 @@ constexpr TQuestion kQuestions[] = {
     HowOften("Люди мало интересуются моими достижениями."),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {10,
      "Вам стоит избавиться от чувства превосходства над окружающими, от самомнения и "
      "хвастовства. Любой конфликт начинается с искры, и эту искру, как правило, высекаете или "
@@ -43,14 +43,19 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest5 = {
-    .Key = "TTest5",
-    .CatalogueTitle = "Самооценка.",
-    .FrameCaption = "Самооценка",
-    .Description = "Какова Ваша самооценка? Не завышена ли она, не занижена ли? Давайте выясним!",
-    .SlotCount = 5,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest5 = {
+    .definition =
+        {
+            .key = "TTest5",
+            .title = "Самооценка.",
+            .frameCaption = "Самооценка",
+            .description = "Какова Ваша самооценка? Не завышена ли она, не занижена ли? Давайте выясним!",
+            .slotCount = 5,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, {128, 152, 176, 200, 224}, {433, 433, 441, 441, 441}),
+    .placement = {.labelName = "Testik4", .page = 1, .position = 4, .x = 8, .top = 112, .fontPx = 15},
 };
 
 }  // namespace quizora

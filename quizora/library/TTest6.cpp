@@ -1,25 +1,26 @@
 // "Капитан? Рулевой? Пассажир?": fifteen statements answered "Да", "Нет" or "Не знаю".
 // The answer that takes responsibility for one's own life scores 10, the other one 0, and
 // "Не знаю" always 5.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
 // A statement that a self-reliant person agrees with: "Да" scores 10.
-constexpr TQuestion OwnHand(std::string_view statement)
+constexpr Question OwnHand(std::string_view statement)
 {
-    return TQuestion(statement, {O("Да", 10), O("Нет", 0), O("Не знаю", 5)});
+    return Question(statement, {O("Да", 10), O("Нет", 0), O("Не знаю", 5)});
 }
 
 // A statement that puts one's life in the hands of others or of fate: "Нет" scores 10.
-constexpr TQuestion OthersHand(std::string_view statement)
+constexpr Question OthersHand(std::string_view statement)
 {
-    return TQuestion(statement, {O("Да", 0), O("Нет", 10), O("Не знаю", 5)});
+    return Question(statement, {O("Да", 0), O("Нет", 10), O("Не знаю", 5)});
 }
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     OwnHand("Я всегда чувствую ответственность за всё, что происходит в моей жизни."),
     OthersHand("В моей жизни было бы меньше проблем, если бы некоторые люди изменили свое отношение ко мне."),
     OwnHand("Я предпочитаю действовать, а не размышлять о причинах своих неудач."),
@@ -38,7 +39,7 @@ constexpr TQuestion kQuestions[] = {
     OthersHand("Обычно я мирюсь с ситуацией, на которую не могу повлиять."),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {49,
      "В собственной жизни Вы чаще всего ПАССАЖИР. Вы легко покоряетесь внешним силам, а в своих "
      "бедах вините кого угодно, только не себя. Настоящая независимость кажется Вам недостижимой. "
@@ -55,17 +56,22 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest6 = {
-    .Key = "TTest6",
-    .CatalogueTitle = "Капитан? Рулевой? Пассажир?",
-    .FrameCaption = "Капитан? Рулевой? Пассажир?",
-    .Description =
-        "Характер человека проявляется в его поступках, в отношении к людям, в выборе, который он "
-        "делает. Ответьте на вопросы теста, и Вы лучше узнаете себя. Это не экзамен, но не "
-        "обманывайте самого себя.",
-    .SlotCount = 3,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest6 = {
+    .definition =
+        {
+            .key = "TTest6",
+            .title = "Капитан? Рулевой? Пассажир?",
+            .frameCaption = "Капитан? Рулевой? Пассажир?",
+            .description =
+                "Характер человека проявляется в его поступках, в отношении к людям, в выборе, который он "
+                "делает. Ответьте на вопросы теста, и Вы лучше узнаете себя. Это не экзамен, но не "
+                "обманывайте самого себя.",
+            .slotCount = 3,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = maximisable(geometryOf({460, 304, 8, 449, 449, 256, 15, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}), "Roridid uruvoz"),
+    .placement = {.labelName = "Testik5", .page = 1, .position = 5, .x = 8, .top = 136, .fontPx = 15},
 };
 
 }  // namespace quizora

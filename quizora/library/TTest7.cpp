@@ -1,11 +1,12 @@
 // "Счастье.": ten questions answered "Да" or "Нет", each with scores of its own.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Хотели бы Вы родиться заново и начать жизнь сначала?", {4, 16}),
     Q("Есть ли у Вас хобби?", {18, 5}),
     Q("Когда у Вас что-то не ладится в работе, можете ли Вы сказать, что такое могло случиться только "
@@ -20,7 +21,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Нравится ли Вам выступать перед большой аудиторией?", {16, 3}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {60,
      "Похоже, Вы себя не любите. Возьмите себя в руки, поверьте в свои силы и взгляните на "
      "факты: возможно, Вы просто себя недооцениваете."},
@@ -34,15 +35,20 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest7 = {
-    .Key = "TTest7",
-    .CatalogueTitle = "Счастье.",
-    .FrameCaption = "Счастье",
-    .Description = "Довольны ли Вы собой и своей жизнью? Давайте проверим.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest7 = {
+    .definition =
+        {
+            .key = "TTest7",
+            .title = "Счастье.",
+            .frameCaption = "Счастье",
+            .description = "Довольны ли Вы собой и своей жизнью? Давайте проверим.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = maximisable(geometryOf(kNarrow, kTwoTops, {153, 89})),
+    .placement = {.labelName = "Testik6", .page = 1, .position = 6, .x = 8, .top = 160, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,11 +1,12 @@
 // "Насколько Вы обаятельны?": eight questions answered "Да" or "Нет"; every "Да" counts one.
-#include "TestModel.h"
+#include "BuiltInTest.h"
+#include "Geometries.h"
 
 namespace quizora {
 
 namespace {
 
-constexpr TQuestion kQuestions[] = {
+constexpr Question kQuestions[] = {
     Q("Можете ли Вы склонить человека на свою сторону, разговаривая с ним только по телефону?", {1, 0}),
     Q("Вам неожиданно удалось расположить к себе человека, который Вам не очень симпатичен. Изменится ли "
       "после этого Ваше мнение о нем к лучшему?",
@@ -20,7 +21,7 @@ constexpr TQuestion kQuestions[] = {
     Q("Давно ли Вы в последний раз смотрелись в зеркало?", {1, 0}),
 };
 
-constexpr TResultBand kBands[] = {
+constexpr ResultBand kBands[] = {
     {2,
      "Обаяния у Вас нет, и, судя по всему, Вам явно недостает самоуважения: Вы не нравитесь даже себе. "
      "Попробуйте сначала измениться сами, а уж потом беритесь за других."},
@@ -37,18 +38,23 @@ constexpr TResultBand kBands[] = {
 
 }  // namespace
 
-extern const TTestDefinition TTest8 = {
-    .Key = "TTest8",
-    .CatalogueTitle = "Насколько Вы обаятельны?",
-    .FrameCaption = "Насколько Вы обаятельны?",
-    .Description =
-        "Одним всё в жизни дается легко, другие бьются над каждой мелочью. Обычно всё дело в личном "
-        "обаянии — умении располагать к себе людей. Можно ли обаяние приобрести? Для начала нужно "
-        "очаровать самого себя, то есть почувствовать уверенность в себе. Проверьте, обаятельны ли Вы.",
-    .SlotCount = 2,
-    .FixedCaptions = kYesNoCaptions,
-    .Questions = kQuestions,
-    .Bands = kBands,
+extern const BuiltInTest TTest8 = {
+    .definition =
+        {
+            .key = "TTest8",
+            .title = "Насколько Вы обаятельны?",
+            .frameCaption = "Насколько Вы обаятельны?",
+            .description =
+                "Одним всё в жизни дается легко, другие бьются над каждой мелочью. Обычно всё дело в личном "
+                "обаянии — умении располагать к себе людей. Можно ли обаяние приобрести? Для начала нужно "
+                "очаровать самого себя, то есть почувствовать уверенность в себе. Проверьте, обаятельны ли Вы.",
+            .slotCount = 2,
+            .fixedCaptions = kYesNoCaptions,
+            .questions = kQuestions,
+            .bands = kBands,
+        },
+    .geometry = maximisable(geometryOf(kNarrow, kTwoTops, {153, 89})),
+    .placement = {.labelName = "Testik7", .page = 1, .position = 7, .x = 8, .top = 184, .fontPx = 15},
 };
 
 }  // namespace quizora

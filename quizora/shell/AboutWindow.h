@@ -1,7 +1,7 @@
 // The about window: the program's name, its credit and two links.
 #pragma once
 
-#include "Links.h"
+#include "Desktop.h"
 
 #include <QDialog>
 #include <functional>
@@ -10,21 +10,21 @@ class QLabel;
 
 namespace quizora {
 
-class TProga : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TProga(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Called when the window is about to close (the catalogue enables itself again).
-    void SetClosingHandler(std::function<void()> handler) { closing_ = std::move(handler); }
+    void setClosingHandler(std::function<void()> handler) { closing_ = std::move(handler); }
     // Replaces the desktop's open operation (tests).
-    void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+    void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
-    QLabel *WebLink() const { return label5_; }
-    QLabel *MailLink() const { return label8_; }
+    QLabel *webLink() const { return webLink_; }
+    QLabel *mailLink() const { return mailLink_; }
 
-    void Label5Click();
-    void Label8Click();
+    void webLinkClicked();
+    void mailLinkClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,10 +33,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QLabel *label5_ = nullptr;
-    QLabel *label8_ = nullptr;
+    QLabel *webLink_ = nullptr;
+    QLabel *mailLink_ = nullptr;
     std::function<void()> closing_;
-    UrlOpener opener_ = OpenWithDesktop;
+    UrlOpener opener_ = openWithDesktop;
 };
 
 }  // namespace quizora

@@ -1,10 +1,9 @@
-#include "GlawForm.h"
+#include "CatalogueWindow.h"
 
+#include "AboutWindow.h"
+#include "Desktop.h"
 #include "Fonts.h"
-#include "LayoutTable.h"
-#include "Links.h"
-#include "Proga.h"
-#include "TestForm.h"
+#include "TestWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,13 +18,11 @@ namespace quizora {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-int IndexOfLabel(std::string_view label)
+int indexOfLabel(std::string_view label)
 {
-    const auto entries = CatalogueEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].Label == label)
+    const auto tests = builtInTests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i]->placement.labelName == label)
             return static_cast<int>(i);
     }
     return -1;
@@ -35,13 +32,13 @@ constexpr int kClientWidth = 770, kClientHeight = 481;
 
 }  // namespace
 
-QVector<int> NavyOnHover(int index)
+QVector<int> navyOnHover(int index)
 {
-    const auto entries = CatalogueEntries();
-    const TCatalogueEntry &hovered = entries[static_cast<std::size_t>(index)];
+    const auto tests = builtInTests();
+    const CataloguePlacement &hovered = tests[static_cast<std::size_t>(index)]->placement;
     QVector<int> result;
-    auto add = [&](std::string_view label) { result.push_back(IndexOfLabel(label)); };
-    if (hovered.Page == 1) {
+    auto add = [&](std::string_view label) { result.push_back(indexOfLabel(label)); };
+    if (hovered.page == 1) {
         // The first six titles carry their own sets; from the seventh on, the three titles
         // above and the two below.
         static const std::vector<std::vector<std::string_view>> kFirstSix = {
@@ -52,92 +49,91 @@ QVector<int> NavyOnHover(int index)
             {"Testik2", "Testik4", "Testik6", "Testik7"},
             {"Testik2", "Testik4", "Testik5", "Testik7", "Testik8"},
         };
-        if (hovered.Position <= 6) {
-            for (std::string_view label : kFirstSix[static_cast<std::size_t>(hovered.Position - 1)])
+        if (hovered.position <= 6) {
+            for (std::string_view label : kFirstSix[static_cast<std::size_t>(hovered.position - 1)])
                 add(label);
         } else {
-            for (int position = hovered.Position - 3; position <= hovered.Position + 2; ++position) {
-                if (position >= 1 && position <= 17 && position != hovered.Position)
+            for (int position = hovered.position - 3; position <= hovered.position + 2; ++position) {
+                if (position >= 1 && position <= 17 && position != hovered.position)
                     add("Testik" + std::to_string(position));
             }
         }
         return result;
     }
-    const bool keeps121 = hovered.Label == "Testik114"
-        || (hovered.Label >= std::string_view("Testik123") && hovered.Label <= std::string_view("Testik127"));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const TCatalogueEntry &entry = entries[i];
-        if (entry.Page != hovered.Page || static_cast<int>(i) == index)
+    const bool keeps121 = hovered.labelName == "Testik114"
+        || (hovered.labelName >= std::string_view("Testik123") && hovered.labelName <= std::string_view("Testik127"));
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const CataloguePlacement &entry = tests[i]->placement;
+        if (entry.page != hovered.page || static_cast<int>(i) == index)
             continue;
-        if (keeps121 && entry.Label == "Testik121")
+        if (keeps121 && entry.labelName == "Testik121")
             continue;
-        if (hovered.Label == "Testik115" && entry.Label == "Testik124")
+        if (hovered.labelName == "Testik115" && entry.labelName == "Testik124")
             continue;
         result.push_back(static_cast<int>(i));
     }
     return result;
 }
 
-TGlawForm::TGlawForm(QWidget *parent) : QMainWindow(parent)
+CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TGlawForm"));
     setWindowTitle(QStringLiteral("Roridid uruvoz"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    n1_ = menuBar()->addAction(QStringLiteral("О программе..."));
-    n1_->setObjectName(QStringLiteral("N1"));
+    aboutCommand_ = menuBar()->addAction(QStringLiteral("О программе..."));
+    aboutCommand_->setObjectName(QStringLiteral("N1"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    connect(n1_, &QAction::triggered, this, &TGlawForm::N1Click);
+    connect(aboutCommand_, &QAction::triggered, this, &CatalogueWindow::aboutCommandTriggered);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    const QFont frameFont = FontFor(QStringLiteral("MS Sans Serif"), 16);
-    wibor_ = new QGroupBox(QStringLiteral("Выбор теста "), client);
-    wibor_->setObjectName(QStringLiteral("Wibor"));
-    wibor_->setGeometry(0, 0, 393, 481);
-    opisanie_ = new QGroupBox(QStringLiteral("Описание "), client);
-    opisanie_->setObjectName(QStringLiteral("Opisanie"));
-    opisanie_->setGeometry(392, 0, 377, 481);
-    for (QGroupBox *box : {wibor_, opisanie_}) {
+    const QFont frameFont = fontFor(QStringLiteral("MS Sans Serif"), 16);
+    titleList_ = new QGroupBox(QStringLiteral("Выбор теста "), client);
+    titleList_->setObjectName(QStringLiteral("Wibor"));
+    titleList_->setGeometry(0, 0, 393, 481);
+    descriptionBox_ = new QGroupBox(QStringLiteral("Описание "), client);
+    descriptionBox_->setObjectName(QStringLiteral("Opisanie"));
+    descriptionBox_->setGeometry(392, 0, 377, 481);
+    for (QGroupBox *box : {titleList_, descriptionBox_}) {
         box->setFont(frameFont);
-        SetTextColour(box, clMaroon);
-        SetBackground(box, InfoBackground());
+        setTextColour(box, kMaroon);
+        setBackground(box, infoBackground());
     }
-    wibor_->setMouseTracking(true);
-    wibor_->installEventFilter(this);
+    titleList_->setMouseTracking(true);
+    titleList_->installEventFilter(this);
 
-    label2_ = new QLabel(opisanie_);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(8, 40, 361, 425);
-    label2_->setFont(FontFor(QStringLiteral("Comic Sans MS"), 15));
-    SetTextColour(label2_, clNavy);
-    label2_->setTextFormat(Qt::PlainText);
-    label2_->setWordWrap(true);
-    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label2_->setMouseTracking(true);
-    label2_->installEventFilter(this);
+    description_ = new QLabel(descriptionBox_);
+    description_->setObjectName(QStringLiteral("Label2"));
+    description_->setGeometry(8, 40, 361, 425);
+    description_->setFont(fontFor(QStringLiteral("Comic Sans MS"), 15));
+    setTextColour(description_, kNavy);
+    description_->setTextFormat(Qt::PlainText);
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description_->setMouseTracking(true);
+    description_->installEventFilter(this);
 
-    for (const TCatalogueEntry &entry : CatalogueEntries()) {
-        auto *title = new QLabel(Text(entry.Title), wibor_);
-        title->setObjectName(Text(entry.Label));
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
+        auto *title = new QLabel(QString::fromUtf8(test->definition.title), titleList_);
+        title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
-        title->setFont(FontFor(QStringLiteral("MS Sans Serif"), entry.FontPx));
-        SetTextColour(title, clNavy);
-        title->move(entry.X, entry.Top);
-        if (entry.Page == 1)
-            FitToText(title);  // the other pages' titles are measured when first shown
+        title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
+        setTextColour(title, kNavy);
+        title->move(entry.x, entry.top);
+        if (entry.page == 1)
+            fitToText(title);  // the other pages' titles are measured when first shown
         title->setCursor(Qt::PointingHandCursor);
         title->setMouseTracking(true);
         title->installEventFilter(this);
-        title->setVisible(entry.Page == 1);
-        const TTestDefinition *definition = FindDefinition(entry.Key);
-        title->setAccessibleName(Text(entry.Title));
-        if (definition)
-            title->setAccessibleDescription(Text(definition->Description));
+        title->setVisible(entry.page == 1);
+        title->setAccessibleName(QString::fromUtf8(test->definition.title));
+        title->setAccessibleDescription(QString::fromUtf8(test->definition.description));
         titles_.push_back(title);
     }
 
@@ -149,37 +145,33 @@ TGlawForm::TGlawForm(QWidget *parent) : QMainWindow(parent)
     };
     for (const LinkPlace &place : {LinkPlace{"Label1", "стр.1", 8, 13}, LinkPlace{"Label3", "стр.2", 72, 13},
                                    LinkPlace{"Label4", "стр.3", 136, 15}}) {
-        auto *link = new QLabel(QString::fromUtf8(place.text), wibor_);
+        auto *link = new QLabel(QString::fromUtf8(place.text), titleList_);
         link->setObjectName(QLatin1String(place.name));
-        link->setFont(FontFor(QStringLiteral("MS Sans Serif"), place.px, BoldItalic | Underline));
+        link->setFont(fontFor(QStringLiteral("MS Sans Serif"), place.px, BoldItalic | Underline));
         // 45 × 16, grown in height where the font's underline would fall below 16 pixels.
         link->setGeometry(place.x, 456, 45, std::max(16, QFontMetrics(link->font()).height()));
-        SetTextColour(link, clBlack);
+        setTextColour(link, kBlack);
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
         link->installEventFilter(this);
-        links_.push_back(link);
+        pageLinks_.push_back(link);
     }
 
     setFocusPolicy(Qt::StrongFocus);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-void TGlawForm::SetAbout(TProga *about)
+void CatalogueWindow::setAboutWindow(AboutWindow *about)
 {
-    about_ = about;
-    about_->SetClosingHandler([this] { AboutClosing(); });
+    aboutWindow_ = about;
+    aboutWindow_->setClosingHandler([this] { aboutClosed(); });
 }
 
-void TGlawForm::OpenTest(std::string_view key)
+void CatalogueWindow::openTest(const BuiltInTest &test)
 {
-    const TTestDefinition *definition = FindDefinition(key);
-    const TLayoutRow *layout = FindLayout(key);
-    if (!definition || !layout)
-        return;  // a title whose test is not part of this build opens nothing
-    auto *form = new TTestForm(*definition, *layout, this);
+    auto *form = new TestWindow(test.definition, test.geometry, this);
     hide();
-    CenterOnScreen(form);
+    centerOnScreen(form);
     if (runModal_)
         runModal_(form);
     else
@@ -188,85 +180,84 @@ void TGlawForm::OpenTest(std::string_view key)
     form->deleteLater();  // never inside one of the window's own handlers
 }
 
-void TGlawForm::ShowAbout()
+void CatalogueWindow::showAbout()
 {
-    if (!about_)
+    if (!aboutWindow_)
         return;
-    if (!about_->isVisible())
-        CenterOnScreen(about_);
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    if (!aboutWindow_->isVisible())
+        centerOnScreen(aboutWindow_);
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
     setEnabled(false);
 }
 
-void TGlawForm::AboutClosing() { setEnabled(true); }
+void CatalogueWindow::aboutClosed() { setEnabled(true); }
 
-void TGlawForm::closeEvent(QCloseEvent *event)
+void CatalogueWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the catalogue ends the program at once, the about window with it.
     event->accept();
     QApplication::quit();
 }
 
-void TGlawForm::SetTitleColour(int index, const QColor &colour)
+void CatalogueWindow::setTitleColour(int index, const QColor &colour)
 {
     if (QLabel *title = titles_.value(index))
-        SetTextColour(title, colour);
+        setTextColour(title, colour);
 }
 
-void TGlawForm::TitleMouseMove(int index)
+void CatalogueWindow::titleHovered(int index)
 {
-    SetTitleColour(index, clRed);
-    for (int other : NavyOnHover(index))
-        SetTitleColour(other, clNavy);
-    const TTestDefinition *definition = FindDefinition(CatalogueEntries()[static_cast<std::size_t>(index)].Key);
-    label2_->setText(definition ? Text(definition->Description) : QString());
+    setTitleColour(index, kRed);
+    for (int other : navyOnHover(index))
+        setTitleColour(other, kNavy);
+    description_->setText(QString::fromUtf8(builtInTests()[static_cast<std::size_t>(index)]->definition.description));
 }
 
-void TGlawForm::TitleClick(int index) { OpenTest(CatalogueEntries()[static_cast<std::size_t>(index)].Key); }
+void CatalogueWindow::titleClicked(int index) { openTest(*builtInTests()[static_cast<std::size_t>(index)]); }
 
-void TGlawForm::PageClick(int page)
+void CatalogueWindow::pageLinkClicked(int page)
 {
     page_ = page;
-    const auto entries = CatalogueEntries();
+    const auto tests = builtInTests();
     for (int i = 0; i < titles_.size(); ++i) {
-        const bool shown = entries[static_cast<std::size_t>(i)].Page == page;
+        const bool shown = tests[static_cast<std::size_t>(i)]->placement.page == page;
         if (shown && !measured_[static_cast<std::size_t>(page - 1)])
-            FitToText(titles_[i]);
+            fitToText(titles_[i]);
         titles_[i]->setVisible(shown);
     }
     measured_[static_cast<std::size_t>(page - 1)] = true;
-    wibor_->setTitle(page == 3 ? QStringLiteral("Тесты для женщин") : QStringLiteral("Выбор теста"));
+    titleList_->setTitle(page == 3 ? QStringLiteral("Тесты для женщин") : QStringLiteral("Выбор теста"));
     keyboardIndex_ = -1;
 }
 
-void TGlawForm::PageLinkMouseMove(int page)
+void CatalogueWindow::pageLinkHovered(int page)
 {
-    for (int i = 0; i < links_.size(); ++i)
-        SetTextColour(links_[i], i == page - 1 ? clRed : clBlack);
-    const auto entries = CatalogueEntries();
+    for (int i = 0; i < pageLinks_.size(); ++i)
+        setTextColour(pageLinks_[i], i == page - 1 ? kRed : kBlack);
+    const auto tests = builtInTests();
     for (int i = 0; i < titles_.size(); ++i) {
-        if (entries[static_cast<std::size_t>(i)].Page != 3)
-            SetTitleColour(i, clNavy);
+        if (tests[static_cast<std::size_t>(i)]->placement.page != 3)
+            setTitleColour(i, kNavy);
     }
 }
 
-void TGlawForm::Label2MouseMove()
+void CatalogueWindow::descriptionHovered()
 {
     for (int i = 0; i < titles_.size(); ++i)
-        SetTitleColour(i, clNavy);
-    label2_->clear();
+        setTitleColour(i, kNavy);
+    description_->clear();
 }
 
-void TGlawForm::WiborMouseMove()
+void CatalogueWindow::titleListHovered()
 {
-    Label2MouseMove();
-    for (QLabel *link : links_)
-        SetTextColour(link, clBlack);
+    descriptionHovered();
+    for (QLabel *link : pageLinks_)
+        setTextColour(link, kBlack);
 }
 
-bool TGlawForm::eventFilter(QObject *watched, QEvent *event)
+bool CatalogueWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -275,70 +266,70 @@ bool TGlawForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     auto *mouse = static_cast<QMouseEvent *>(event);
     const bool click = type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton;
-    if (watched == wibor_) {
+    if (watched == titleList_) {
         if (type == QEvent::MouseMove)
-            WiborMouseMove();
+            titleListHovered();
         return true;
     }
-    if (watched == label2_) {
+    if (watched == description_) {
         if (type == QEvent::MouseMove)
-            Label2MouseMove();
+            descriptionHovered();
         return true;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     const bool inside = widget && widget->rect().contains(mouse->position().toPoint());
     if (const int title = titles_.indexOf(widget); title >= 0) {
         if (type == QEvent::MouseMove)
-            TitleMouseMove(title);
+            titleHovered(title);
         else if (click && inside)
-            TitleClick(title);
+            titleClicked(title);
         return true;
     }
-    if (const int link = links_.indexOf(widget); link >= 0) {
+    if (const int link = pageLinks_.indexOf(widget); link >= 0) {
         if (type == QEvent::MouseMove)
-            PageLinkMouseMove(link + 1);
+            pageLinkHovered(link + 1);
         else if (click && inside)
-            PageClick(link + 1);
+            pageLinkClicked(link + 1);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TGlawForm::MoveKeyboardHighlight(int step)
+void CatalogueWindow::moveKeyboardHighlight(int step)
 {
-    const auto entries = CatalogueEntries();
+    const auto tests = builtInTests();
     QVector<int> page;
     for (int i = 0; i < titles_.size(); ++i) {
-        if (entries[static_cast<std::size_t>(i)].Page == page_)
+        if (tests[static_cast<std::size_t>(i)]->placement.page == page_)
             page.push_back(i);
     }
     int at = page.indexOf(keyboardIndex_);
     at = at < 0 ? (step > 0 ? 0 : page.size() - 1) : qBound(0, at + step, static_cast<int>(page.size()) - 1);
     keyboardIndex_ = page[at];
     for (int i = 0; i < titles_.size(); ++i)
-        SetTitleColour(i, clNavy);
-    TitleMouseMove(keyboardIndex_);
+        setTitleColour(i, kNavy);
+    titleHovered(keyboardIndex_);
     titles_[keyboardIndex_]->setFocus();
 }
 
-void TGlawForm::keyPressEvent(QKeyEvent *event)
+void CatalogueWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Down:
-        MoveKeyboardHighlight(1);
+        moveKeyboardHighlight(1);
         return;
     case Qt::Key_Up:
-        MoveKeyboardHighlight(-1);
+        moveKeyboardHighlight(-1);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (keyboardIndex_ >= 0)
-            TitleClick(keyboardIndex_);
+            titleClicked(keyboardIndex_);
         return;
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
-        PageClick(event->key() - Qt::Key_0);
+        pageLinkClicked(event->key() - Qt::Key_0);
         return;
     default:
         QMainWindow::keyPressEvent(event);

@@ -1,11 +1,11 @@
 // The catalogue: three pages of test titles, descriptions under the mouse, the about command.
 #pragma once
 
-#include "Catalogue.h"
+#include "BuiltInTest.h"
 
 #include <QMainWindow>
-#include <array>
 #include <QVector>
+#include <array>
 #include <functional>
 
 class QAction;
@@ -14,41 +14,41 @@ class QLabel;
 
 namespace quizora {
 
-class TProga;
-class TTestForm;
+class AboutWindow;
+class TestWindow;
 
-// The titles that a move onto the title at `index` (into CatalogueEntries()) turns navy,
+// The titles that a move onto the title at `index` (into builtInTests()) turns navy,
 // besides turning itself red.
-QVector<int> NavyOnHover(int index);
+QVector<int> navyOnHover(int index);
 
-class TGlawForm : public QMainWindow {
+class CatalogueWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TGlawForm(QWidget *parent = nullptr);
+    explicit CatalogueWindow(QWidget *parent = nullptr);
 
-    void SetAbout(TProga *about);
+    void setAboutWindow(AboutWindow *about);
     // Replaces the modal run of a test window (tests); the default is QDialog::exec.
-    void SetModalRunner(std::function<void(TTestForm *)> runner) { runModal_ = std::move(runner); }
+    void setModalRunner(std::function<void(TestWindow *)> runner) { runModal_ = std::move(runner); }
 
-    void OpenTest(std::string_view key);
-    void ShowAbout();
-    void AboutClosing();
+    void openTest(const BuiltInTest &test);
+    void showAbout();
+    void aboutClosed();
 
-    // The handlers of the catalogue's events, by control.
-    void TitleMouseMove(int index);
-    void TitleClick(int index);
-    void PageClick(int page);
-    void PageLinkMouseMove(int page);
-    void Label2MouseMove();
-    void WiborMouseMove();
-    void N1Click() { ShowAbout(); }
+    // What the catalogue does when the user acts; callable by tests as the events call them.
+    void titleHovered(int index);
+    void titleClicked(int index);
+    void pageLinkClicked(int page);
+    void pageLinkHovered(int page);
+    void descriptionHovered();
+    void titleListHovered();
+    void aboutCommandTriggered() { showAbout(); }
 
-    int Page() const { return page_; }
-    QLabel *Title(int index) const { return titles_.value(index); }
-    QLabel *PageLink(int page) const { return links_.value(page - 1); }
-    QLabel *Description() const { return label2_; }
-    QGroupBox *Wibor() const { return wibor_; }
-    QAction *AboutCommand() const { return n1_; }
+    int page() const { return page_; }
+    QLabel *title(int index) const { return titles_.value(index); }
+    QLabel *pageLink(int page) const { return pageLinks_.value(page - 1); }
+    QLabel *descriptionLabel() const { return description_; }
+    QGroupBox *titleList() const { return titleList_; }
+    QAction *aboutCommand() const { return aboutCommand_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,20 +56,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void SetTitleColour(int index, const QColor &colour);
-    void MoveKeyboardHighlight(int step);
+    void setTitleColour(int index, const QColor &colour);
+    void moveKeyboardHighlight(int step);
 
-    QGroupBox *wibor_ = nullptr;
-    QGroupBox *opisanie_ = nullptr;
-    QLabel *label2_ = nullptr;
-    QAction *n1_ = nullptr;
+    QGroupBox *titleList_ = nullptr;
+    QGroupBox *descriptionBox_ = nullptr;
+    QLabel *description_ = nullptr;
+    QAction *aboutCommand_ = nullptr;
     QVector<QLabel *> titles_;
-    QVector<QLabel *> links_;
-    TProga *about_ = nullptr;
+    QVector<QLabel *> pageLinks_;
+    AboutWindow *aboutWindow_ = nullptr;
     int page_ = 1;
     std::array<bool, kPageCount> measured_{true, false, false};  // titles sized to their text
     int keyboardIndex_ = -1;
-    std::function<void(TTestForm *)> runModal_;
+    std::function<void(TestWindow *)> runModal_;
 };
 
 }  // namespace quizora

@@ -1,4 +1,4 @@
-#include "Links.h"
+#include "Desktop.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -7,13 +7,13 @@
 
 namespace quizora {
 
-void OpenWithDesktop(const QUrl &url)
+void openWithDesktop(const QUrl &url)
 {
     // The handler starts detached; when none is registered nothing happens.
     (void)QDesktopServices::openUrl(url);
 }
 
-void CenterOnScreen(QWidget *window)
+void centerOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)

@@ -1,4 +1,5 @@
-// Handing an address to the desktop's default handler (browser, mail program).
+// What the shell asks of the desktop: opening an address in its default handler (browser,
+// mail program) and placing a window on the screen.
 #pragma once
 
 #include <QUrl>
@@ -11,9 +12,9 @@ namespace quizora {
 using UrlOpener = std::function<void(const QUrl &)>;
 
 // Opens the address without waiting and without looking at the result.
-void OpenWithDesktop(const QUrl &url);
+void openWithDesktop(const QUrl &url);
 
 // Places a window at the centre of the screen it is on.
-void CenterOnScreen(QWidget *window);
+void centerOnScreen(QWidget *window);
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // quizora: the catalogue of built-in self-tests.
-#include "GlawForm.h"
-#include "Links.h"
-#include "Proga.h"
+#include "CatalogueWindow.h"
+#include "Desktop.h"
+#include "AboutWindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -13,10 +13,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);  // the catalogue's close ends the program
 
-    quizora::TGlawForm catalogue;  // created first: the main window
-    quizora::TProga about;         // hidden until "О программе..."
-    catalogue.SetAbout(&about);
-    quizora::CenterOnScreen(&catalogue);
+    quizora::CatalogueWindow catalogue;  // created first: the main window
+    quizora::AboutWindow about;         // hidden until "О программе..."
+    catalogue.setAboutWindow(&about);
+    quizora::centerOnScreen(&catalogue);
     catalogue.show();
     return app.exec();
 }

@@ -8,7 +8,7 @@
 
 namespace quizora {
 
-QFont FontFor(const QString &family, int pixelSize, int style)
+QFont fontFor(const QString &family, int pixelSize, int style)
 {
     QString face = family;
     if (family == QLatin1String("MS Sans Serif"))
@@ -28,10 +28,10 @@ QFont FontFor(const QString &family, int pixelSize, int style)
     return font;
 }
 
-QColor InfoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
-void SetTextColour(QWidget *widget, const QColor &colour)
+void setTextColour(QWidget *widget, const QColor &colour)
 {
     // Only the enabled groups: a disabled control keeps the greyed text of the style.
     QPalette palette = widget->palette();
@@ -43,7 +43,7 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void SetBackground(QWidget *widget, const QColor &colour)
+void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -55,7 +55,7 @@ void SetBackground(QWidget *widget, const QColor &colour)
 
 namespace quizora {
 
-void FitToText(QLabel *label)
+void fitToText(QLabel *label)
 {
     const QFontMetrics metrics(label->font());
     label->resize(metrics.horizontalAdvance(label->text()), metrics.height());

@@ -1,5 +1,5 @@
 // Fonts and colours of the quizora windows. The windows name the families they were
-// designed with; FontFor maps each to the installed face that stands in for it.
+// designed with; fontFor maps each to the installed face that stands in for it.
 #pragma once
 
 #include <QColor>
@@ -11,28 +11,28 @@ class QWidget;
 
 namespace quizora {
 
-inline const QColor clNavy{0x00, 0x00, 0x80};
-inline const QColor clMaroon{0x80, 0x00, 0x00};
-inline const QColor clRed{0xFF, 0x00, 0x00};
-inline const QColor clBlack{0x00, 0x00, 0x00};
-inline const QColor clBlue{0x00, 0x00, 0xFF};
+inline const QColor kNavy{0x00, 0x00, 0x80};
+inline const QColor kMaroon{0x80, 0x00, 0x00};
+inline const QColor kRed{0xFF, 0x00, 0x00};
+inline const QColor kBlack{0x00, 0x00, 0x00};
+inline const QColor kBlue{0x00, 0x00, 0xFF};
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3, Underline = 4 };
 
 // "MS Sans Serif" and "Comic Sans MS" → PT Sans, "Arial" → Liberation Sans,
 // "Times New Roman" → Liberation Serif; the size is a character height in pixels.
-QFont FontFor(const QString &family, int pixelSize, int style = BoldItalic);
+QFont fontFor(const QString &family, int pixelSize, int style = BoldItalic);
 
 // The system tooltip-background colour (clInfoBk) and button-face colour.
-QColor InfoBackground();
-QColor ButtonFace();
+QColor infoBackground();
+QColor buttonFace();
 
 // Sets the colour in which a widget draws its text.
-void SetTextColour(QWidget *widget, const QColor &colour);
+void setTextColour(QWidget *widget, const QColor &colour);
 // Sizes a one-line label to its text (one measurement, no style polish).
-void FitToText(QLabel *label);
+void fitToText(QLabel *label);
 
 // Fills a widget's background with a colour.
-void SetBackground(QWidget *widget, const QColor &colour);
+void setBackground(QWidget *widget, const QColor &colour);
 
 }  // namespace quizora

@@ -1,44 +1,105 @@
-// Geometry of the test windows, one row per test key. Pixels of the client area at 96 dpi.
+// Geometry of a test window: pixels of the client area at 96 dpi. Each built-in test
+// gives its own; the constants below are shared by every test window.
 #pragma once
 
 #include <array>
-#include <span>
+#include <initializer_list>
 #include <string_view>
 
 namespace quizora {
 
-struct TSlotPlace {
-    int Top = 0;
-    int Width = 0;
+struct SlotPlace {
+    int top = 0;
+    int width = 0;
 };
 
-struct TLayoutRow {
-    std::string_view Key;
-    int ClientWidth = 0, ClientHeight = 0;
-    int VoprX = 0, VoprWidth = 0;
-    int ResultWidth = 0, ResultHeight = 0, ResultFontPx = 0;
-    int FinishX = 0, FinishWidth = 0;
-    int GoX = 0, CancelX = 0, ButtonTop = 0;
-    std::array<TSlotPlace, 5> Slots{};
-    int SlotRows = 0;
+struct TestGeometry {
+    int clientWidth = 0, clientHeight = 0;
+    int questionX = 0, questionWidth = 0;
+    int resultWidth = 0, resultHeight = 0, resultFontPx = 0;
+    int finishX = 0, finishWidth = 0;
+    int nextX = 0, homeX = 0, buttonTop = 0;
+    std::array<SlotPlace, 5> slotPlaces{};
+    int slotRows = 0;
     // The name of the continuation label under slots 1, 2 and 3; empty where there is none.
-    std::array<std::string_view, 3> ContinuationNames{};
-    std::string_view WindowTitle = "Roridid uruvoz.";
-    bool Maximisable = false;
-    bool FinishPlain = false;  // "ТЕСТ ОКОНЧЕН" neither bold nor italic
+    std::array<std::string_view, 3> continuationNames{};
+    std::string_view windowTitle = "Roridid uruvoz.";
+    bool maximisable = false;
+    bool finishPlain = false;  // "ТЕСТ ОКОНЧЕН" neither bold nor italic
 };
 
 // Common geometry of every test window.
-inline constexpr int kVoprTop = 24, kVoprHeight = 97;
+inline constexpr int kQuestionTop = 24, kQuestionHeight = 97;
 inline constexpr int kFinishTop = 88, kFinishHeight = 29;
 inline constexpr int kResultX = 8, kResultTop = 32;
-inline constexpr int kGoWidth = 91, kCancelWidth = 97, kButtonHeight = 25;
+inline constexpr int kNextWidth = 91, kHomeWidth = 97, kButtonHeight = 25;
 inline constexpr int kSlotX = 16, kSlotHeight = 17;
 inline constexpr int kContinuationX = 16, kContinuationBelowSlot = 16;
-inline constexpr int kFrameFontPx = 15, kVoprFontPx = 16, kFinishFontPx = 25;
+inline constexpr int kFrameFontPx = 15, kQuestionFontPx = 16, kFinishFontPx = 25;
 inline constexpr int kSlotFontPx = 15, kButtonFontPx = 15;
 
-std::span<const TLayoutRow> LayoutTable();
-const TLayoutRow *FindLayout(std::string_view key);
+// The sizes and places of a test window that do not depend on its slots, in the order
+// they are written in the built-in tests.
+struct WindowSizes {
+    int clientWidth, clientHeight;
+    int questionX, questionWidth;
+    int resultWidth, resultHeight, resultFontPx;
+    int finishX, finishWidth;
+    int nextX, homeX, buttonTop;
+};
+
+// A window's geometry from its sizes, then the slot tops with their widths. A single
+// width stands for every slot.
+constexpr TestGeometry geometryOf(WindowSizes sizes, std::initializer_list<int> tops, std::initializer_list<int> widths)
+{
+    TestGeometry geometry;
+    geometry.clientWidth = sizes.clientWidth;
+    geometry.clientHeight = sizes.clientHeight;
+    geometry.questionX = sizes.questionX;
+    geometry.questionWidth = sizes.questionWidth;
+    geometry.resultWidth = sizes.resultWidth;
+    geometry.resultHeight = sizes.resultHeight;
+    geometry.resultFontPx = sizes.resultFontPx;
+    geometry.finishX = sizes.finishX;
+    geometry.finishWidth = sizes.finishWidth;
+    geometry.nextX = sizes.nextX;
+    geometry.homeX = sizes.homeX;
+    geometry.buttonTop = sizes.buttonTop;
+    int i = 0;
+    for (int top : tops)
+        geometry.slotPlaces[i++].top = top;
+    geometry.slotRows = i;
+    i = 0;
+    for (int width : widths)
+        geometry.slotPlaces[i++].width = width;
+    for (int j = i; j < geometry.slotRows; ++j)
+        geometry.slotPlaces[j].width = geometry.slotPlaces[i - 1].width;
+    return geometry;
+}
+
+constexpr TestGeometry withContinuations(TestGeometry geometry, std::array<std::string_view, 3> continuation)
+{
+    geometry.continuationNames = continuation;
+    return geometry;
+}
+
+constexpr TestGeometry maximisable(TestGeometry geometry, std::string_view title = "Roridid uruvoz.")
+{
+    geometry.maximisable = true;
+    geometry.windowTitle = title;
+    return geometry;
+}
+
+constexpr TestGeometry finishPlain(TestGeometry geometry)
+{
+    geometry.finishPlain = true;
+    return geometry;
+}
+
+constexpr WindowSizes withResultFont(WindowSizes sizes, int px)
+{
+    sizes.resultFontPx = px;
+    return sizes;
+}
 
 }  // namespace quizora

@@ -1,4 +1,4 @@
-#include "TestForm.h"
+#include "TestWindow.h"
 
 #include "Fonts.h"
 
@@ -15,111 +15,110 @@ namespace quizora {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const char *const kTwoSlotNames[] = {"YesBtn", "NoBtn"};
 const char *const kSlotNames[] = {"odin", "Dwa", "Tri", "hetire", "pat"};
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QFont &font, const QColor &colour)
+QLabel *makeLabel(QWidget *parent, const char *name, const QFont &font, const QColor &colour)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);  // test texts are never markup
     label->setFont(font);
-    SetTextColour(label, colour);
+    setTextColour(label, colour);
     return label;
 }
 
 }  // namespace
 
-TTestForm::TTestForm(const TTestDefinition &definition, const TLayoutRow &layout, QWidget *owner)
+TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &layout, QWidget *owner)
     : QDialog(owner), definition_(definition), layout_(layout), run_(definition)
 {
-    setObjectName(Text(definition.Key));
-    setWindowTitle(Text(layout.WindowTitle));
+    setObjectName(QString::fromUtf8(definition.key));
+    setWindowTitle(QString::fromUtf8(layout.windowTitle));
     // No caption buttons; the window closes through "На главную".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetBackground(this, ButtonFace());
-    const QSize client(layout.ClientWidth, layout.ClientHeight);
-    if (layout.Maximisable) {
+    setBackground(this, buttonFace());
+    const QSize client(layout.clientWidth, layout.clientHeight);
+    if (layout.maximisable) {
         setMinimumSize(client);
         resize(client);
     } else {
         setFixedSize(client);
     }
 
-    groupBox_ = new QGroupBox(Text(definition.FrameCaption), this);
-    groupBox_->setObjectName(QStringLiteral("GroupBox1"));
-    groupBox_->setGeometry(0, 0, layout.ClientWidth, layout.ClientHeight);
-    groupBox_->setFont(FontFor(QStringLiteral("MS Sans Serif"), kFrameFontPx));
-    SetTextColour(groupBox_, clMaroon);
-    SetBackground(groupBox_, InfoBackground());
+    frame_ = new QGroupBox(QString::fromUtf8(definition.frameCaption), this);
+    frame_->setObjectName(QStringLiteral("GroupBox1"));
+    frame_->setGeometry(0, 0, layout.clientWidth, layout.clientHeight);
+    frame_->setFont(fontFor(QStringLiteral("MS Sans Serif"), kFrameFontPx));
+    setTextColour(frame_, kMaroon);
+    setBackground(frame_, infoBackground());
 
-    voprView_ = MakeLabel(groupBox_, "VoprView", FontFor(QStringLiteral("MS Sans Serif"), kVoprFontPx), clNavy);
-    voprView_->setGeometry(layout.VoprX, kVoprTop, layout.VoprWidth, kVoprHeight);
-    voprView_->setWordWrap(true);
-    voprView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    questionView_ = makeLabel(frame_, "VoprView", fontFor(QStringLiteral("MS Sans Serif"), kQuestionFontPx), kNavy);
+    questionView_->setGeometry(layout.questionX, kQuestionTop, layout.questionWidth, kQuestionHeight);
+    questionView_->setWordWrap(true);
+    questionView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    finishView_ = MakeLabel(groupBox_, "FinishView",
-                            FontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, layout.FinishPlain ? Regular : BoldItalic),
-                            clMaroon);
-    finishView_->setGeometry(layout.FinishX, kFinishTop, layout.FinishWidth, kFinishHeight);
+    finishView_ = makeLabel(frame_, "FinishView",
+                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, layout.finishPlain ? Regular : BoldItalic),
+                            kMaroon);
+    finishView_->setGeometry(layout.finishX, kFinishTop, layout.finishWidth, kFinishHeight);
     finishView_->setText(QStringLiteral("ТЕСТ ОКОНЧЕН"));
 
-    resultView_ = MakeLabel(groupBox_, "ResultView", FontFor(QStringLiteral("MS Sans Serif"), layout.ResultFontPx), clNavy);
-    resultView_->setGeometry(kResultX, kResultTop, layout.ResultWidth, layout.ResultHeight);
+    resultView_ = makeLabel(frame_, "ResultView", fontFor(QStringLiteral("MS Sans Serif"), layout.resultFontPx), kNavy);
+    resultView_->setGeometry(kResultX, kResultTop, layout.resultWidth, layout.resultHeight);
     resultView_->setWordWrap(true);
     resultView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultView_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    const QFont slotFont = FontFor(QStringLiteral("MS Sans Serif"), kSlotFontPx);
+    const QFont slotFont = fontFor(QStringLiteral("MS Sans Serif"), kSlotFontPx);
     slotGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < definition.SlotCount && i < layout.SlotRows; ++i) {
-        auto *slot = new QRadioButton(groupBox_);
-        slot->setObjectName(QLatin1String(definition.SlotCount == 2 ? kTwoSlotNames[i] : kSlotNames[i]));
+    for (int i = 0; i < definition.slotCount && i < layout.slotRows; ++i) {
+        auto *slot = new QRadioButton(frame_);
+        slot->setObjectName(QLatin1String(definition.slotCount == 2 ? kTwoSlotNames[i] : kSlotNames[i]));
         slot->setFont(slotFont);
-        SetTextColour(slot, clNavy);
-        slot->setGeometry(kSlotX, layout.Slots[static_cast<std::size_t>(i)].Top,
-                          layout.Slots[static_cast<std::size_t>(i)].Width, kSlotHeight);
-        if (i < static_cast<int>(definition.FixedCaptions.size()))
-            slot->setText(Text(definition.FixedCaptions[static_cast<std::size_t>(i)]));
+        setTextColour(slot, kNavy);
+        slot->setGeometry(kSlotX, layout.slotPlaces[static_cast<std::size_t>(i)].top,
+                          layout.slotPlaces[static_cast<std::size_t>(i)].width, kSlotHeight);
+        if (i < static_cast<int>(definition.fixedCaptions.size()))
+            slot->setText(QString::fromUtf8(definition.fixedCaptions[static_cast<std::size_t>(i)]));
         slotGroup_->addButton(slot, i + 1);
-        connect(slot, &QRadioButton::clicked, this, &TTestForm::SlotClick);
-        slots_.push_back(slot);
+        connect(slot, &QRadioButton::clicked, this, &TestWindow::slotClicked);
+        answerSlots_.push_back(slot);
     }
 
     for (int i = 0; i < 3; ++i) {
-        const std::string_view name = layout.ContinuationNames[static_cast<std::size_t>(i)];
-        if (name.empty() || i >= slots_.size())
+        const std::string_view name = layout.continuationNames[static_cast<std::size_t>(i)];
+        if (name.empty() || i >= answerSlots_.size())
             continue;
-        continuation_[i] = MakeLabel(groupBox_, std::string(name).c_str(), slotFont, clNavy);
-        continuation_[i]->move(kContinuationX, layout.Slots[static_cast<std::size_t>(i)].Top + kContinuationBelowSlot);
+        continuation_[i] = makeLabel(frame_, std::string(name).c_str(), slotFont, kNavy);
+        continuation_[i]->move(kContinuationX, layout.slotPlaces[static_cast<std::size_t>(i)].top + kContinuationBelowSlot);
     }
 
-    const QFont buttonFont = FontFor(QStringLiteral("MS Sans Serif"), kButtonFontPx);
-    goBtn_ = new QPushButton(QStringLiteral("Далее >>"), groupBox_);
-    goBtn_->setObjectName(QStringLiteral("GoBtn"));
-    goBtn_->setGeometry(layout.GoX, layout.ButtonTop, kGoWidth, kButtonHeight);
-    cancelBtn_ = new QPushButton(QStringLiteral("На главную"), groupBox_);
-    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
-    cancelBtn_->setGeometry(layout.CancelX, layout.ButtonTop, kCancelWidth, kButtonHeight);
-    for (QPushButton *button : {goBtn_, cancelBtn_}) {
+    const QFont buttonFont = fontFor(QStringLiteral("MS Sans Serif"), kButtonFontPx);
+    nextButton_ = new QPushButton(QStringLiteral("Далее >>"), frame_);
+    nextButton_->setObjectName(QStringLiteral("GoBtn"));
+    nextButton_->setGeometry(layout.nextX, layout.buttonTop, kNextWidth, kButtonHeight);
+    homeButton_ = new QPushButton(QStringLiteral("На главную"), frame_);
+    homeButton_->setObjectName(QStringLiteral("CancelBtn"));
+    homeButton_->setGeometry(layout.homeX, layout.buttonTop, kHomeWidth, kButtonHeight);
+    for (QPushButton *button : {nextButton_, homeButton_}) {
         button->setFont(buttonFont);
-        SetTextColour(button, clNavy);
+        setTextColour(button, kNavy);
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(goBtn_, &QPushButton::clicked, this, &TTestForm::GoBtnClick);
-    connect(cancelBtn_, &QPushButton::clicked, this, &TTestForm::CancelBtnClick);
+    connect(nextButton_, &QPushButton::clicked, this, &TestWindow::nextClicked);
+    connect(homeButton_, &QPushButton::clicked, this, &TestWindow::homeClicked);
 
     // Tab moves through the controls in screen order: the slots top to bottom, then the
     // buttons left to right.
     QWidget *previous = nullptr;
-    QVector<QWidget *> order(slots_.begin(), slots_.end());
-    if (layout.CancelX < layout.GoX)
-        order << cancelBtn_ << goBtn_;
+    QVector<QWidget *> order(answerSlots_.begin(), answerSlots_.end());
+    if (layout.homeX < layout.nextX)
+        order << homeButton_ << nextButton_;
     else
-        order << goBtn_ << cancelBtn_;
+        order << nextButton_ << homeButton_;
     for (QWidget *widget : order) {
         if (previous)
             QWidget::setTabOrder(previous, widget);
@@ -129,125 +128,125 @@ TTestForm::TTestForm(const TTestDefinition &definition, const TLayoutRow &layout
     // The run has started (question 1) with the window's construction.
     finishView_->hide();
     resultView_->hide();
-    voprView_->show();
-    goBtn_->show();
-    for (QRadioButton *slot : slots_)
+    questionView_->show();
+    nextButton_->show();
+    for (QRadioButton *slot : answerSlots_)
         slot->show();
-    goBtn_->setText(QStringLiteral("Далее >>"));
-    ShowQuestion();
+    nextButton_->setText(QStringLiteral("Далее >>"));
+    showQuestion();
 }
 
-QLabel *TTestForm::ContinuationLabel(int slot) const
+QLabel *TestWindow::continuationLabel(int slot) const
 {
     return slot >= 1 && slot <= 3 ? continuation_[slot - 1] : nullptr;
 }
 
-void TTestForm::UncheckSlots()
+void TestWindow::uncheckSlots()
 {
     slotGroup_->setExclusive(false);
-    for (QRadioButton *slot : slots_)
+    for (QRadioButton *slot : answerSlots_)
         slot->setChecked(false);
     slotGroup_->setExclusive(true);
 }
 
-void TTestForm::SetSlotsVisible(int count)
+void TestWindow::setSlotsVisible(int count)
 {
-    for (int i = 0; i < slots_.size(); ++i)
-        slots_[i]->setVisible(i < count);
+    for (int i = 0; i < answerSlots_.size(); ++i)
+        answerSlots_[i]->setVisible(i < count);
 }
 
-void TTestForm::ShowQuestion()
+void TestWindow::showQuestion()
 {
-    const TQuestion &question = run_.CurrentQuestion();
-    goBtn_->setEnabled(false);
-    UncheckSlots();
-    voprView_->setText(QString::fromStdString(QuestionLine(run_.QuestionNo(), question.Text)));
-    const auto options = question.Options();
-    if (definition_.FixedCaptions.empty()) {
-        for (int i = 0; i < static_cast<int>(options.size()) && i < slots_.size(); ++i)
-            slots_[i]->setText(Text(options[static_cast<std::size_t>(i)].Caption));
+    const Question &question = run_.currentQuestion();
+    nextButton_->setEnabled(false);
+    uncheckSlots();
+    questionView_->setText(QString::fromStdString(questionLine(run_.questionNumber(), question.text)));
+    const auto options = question.options();
+    if (definition_.fixedCaptions.empty()) {
+        for (int i = 0; i < static_cast<int>(options.size()) && i < answerSlots_.size(); ++i)
+            answerSlots_[i]->setText(QString::fromUtf8(options[static_cast<std::size_t>(i)].caption));
     }
-    SetSlotsVisible(static_cast<int>(options.size()));
+    setSlotsVisible(static_cast<int>(options.size()));
     for (int i = 0; i < 3; ++i) {
         if (!continuation_[i])
             continue;
-        continuation_[i]->setText(i < static_cast<int>(options.size()) ? Text(options[static_cast<std::size_t>(i)].Continuation)
+        continuation_[i]->setText(i < static_cast<int>(options.size()) ? QString::fromUtf8(options[static_cast<std::size_t>(i)].continuation)
                                                                        : QString());
-        FitToText(continuation_[i]);
+        fitToText(continuation_[i]);
     }
-    if (!slots_.isEmpty() && isVisible())
-        slots_.first()->setFocus();
+    if (!answerSlots_.isEmpty() && isVisible())
+        answerSlots_.first()->setFocus();
 }
 
-void TTestForm::ShowEndScreen()
+void TestWindow::showEndScreen()
 {
     finishView_->show();
-    goBtn_->setText(QStringLiteral("Результат"));
+    nextButton_->setText(QStringLiteral("Результат"));
     resultView_->hide();
-    voprView_->hide();
-    SetSlotsVisible(0);
+    questionView_->hide();
+    setSlotsVisible(0);
     for (QLabel *label : continuation_) {
         if (label) {
             label->clear();
-            FitToText(label);
+            fitToText(label);
         }
     }
-    goBtn_->setFocus();
+    nextButton_->setFocus();
 }
 
-void TTestForm::ShowResultScreen()
+void TestWindow::showResultScreen()
 {
-    resultView_->setText(Text(run_.ResultText()));
+    resultView_->setText(QString::fromUtf8(run_.resultText()));
     finishView_->hide();
-    goBtn_->hide();
+    nextButton_->hide();
     resultView_->show();
-    voprView_->hide();
-    SetSlotsVisible(0);
-    cancelBtn_->setFocus();
+    questionView_->hide();
+    setSlotsVisible(0);
+    homeButton_->setFocus();
 }
 
-void TTestForm::SlotClick() { goBtn_->setEnabled(true); }
+void TestWindow::slotClicked() { nextButton_->setEnabled(true); }
 
-void TTestForm::GoBtnClick()
+void TestWindow::nextClicked()
 {
     std::optional<int> chosen;
-    for (int i = 0; i < slots_.size(); ++i) {
-        if (slots_[i]->isChecked()) {
+    for (int i = 0; i < answerSlots_.size(); ++i) {
+        if (answerSlots_[i]->isChecked()) {
             chosen = i + 1;
             break;
         }
     }
-    run_.Advance(chosen);
-    switch (run_.Stage()) {
-    case TStage::Answering:
-        ShowQuestion();
+    run_.advance(chosen);
+    switch (run_.stage()) {
+    case RunStage::Answering:
+        showQuestion();
         break;
-    case TStage::Finished:
-        ShowEndScreen();
+    case RunStage::Finished:
+        showEndScreen();
         break;
-    case TStage::ResultShown:
-        ShowResultScreen();
+    case RunStage::ResultShown:
+        showResultScreen();
         break;
     }
 }
 
-void TTestForm::CancelBtnClick() { close(); }
+void TestWindow::homeClicked() { close(); }
 
-void TTestForm::keyPressEvent(QKeyEvent *event)
+void TestWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key >= Qt::Key_1 && key <= Qt::Key_5 && event->modifiers() == Qt::NoModifier) {
         const int slot = key - Qt::Key_1;
-        if (slot < slots_.size() && slots_[slot]->isVisible()) {
-            slots_[slot]->setChecked(true);
-            slots_[slot]->setFocus();
-            SlotClick();
+        if (slot < answerSlots_.size() && answerSlots_[slot]->isVisible()) {
+            answerSlots_[slot]->setChecked(true);
+            answerSlots_[slot]->setFocus();
+            slotClicked();
         }
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (goBtn_->isVisible() && goBtn_->isEnabled())
-            GoBtnClick();
+        if (nextButton_->isVisible() && nextButton_->isEnabled())
+            nextClicked();
         return;
     }
     if (event->matches(QKeySequence::Copy) && resultView_->isVisible()) {
@@ -260,11 +259,11 @@ void TTestForm::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void TTestForm::resizeEvent(QResizeEvent *event)
+void TestWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (groupBox_)
-        groupBox_->setGeometry(rect());
+    if (frame_)
+        frame_->setGeometry(rect());
 }
 
 }  // namespace quizora

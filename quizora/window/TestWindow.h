@@ -1,8 +1,8 @@
 // The one window that runs any built-in test: questions, the end screen, the result.
 #pragma once
 
-#include "LayoutTable.h"
-#include "TestModel.h"
+#include "TestGeometry.h"
+#include "TestRun.h"
 
 #include <QDialog>
 #include <QVector>
@@ -15,51 +15,51 @@ class QRadioButton;
 
 namespace quizora {
 
-class TTestForm : public QDialog {
+class TestWindow : public QDialog {
     Q_OBJECT
 public:
-    TTestForm(const TTestDefinition &definition, const TLayoutRow &layout, QWidget *owner);
+    TestWindow(const TestDefinition &definition, const TestGeometry &layout, QWidget *owner);
 
-    const TTestRun &Run() const { return run_; }
+    const TestRun &run() const { return run_; }
 
     // The handlers, callable by tests as the events would call them.
-    void GoBtnClick();
-    void SlotClick();
-    void CancelBtnClick();
+    void nextClicked();
+    void slotClicked();
+    void homeClicked();
 
-    QGroupBox *GroupBox1() const { return groupBox_; }
-    QLabel *VoprView() const { return voprView_; }
-    QLabel *FinishView() const { return finishView_; }
-    QLabel *ResultView() const { return resultView_; }
-    QPushButton *GoBtn() const { return goBtn_; }
-    QPushButton *CancelBtn() const { return cancelBtn_; }
-    const QVector<QRadioButton *> &Slots() const { return slots_; }
+    QGroupBox *frame() const { return frame_; }
+    QLabel *questionView() const { return questionView_; }
+    QLabel *finishView() const { return finishView_; }
+    QLabel *resultView() const { return resultView_; }
+    QPushButton *nextButton() const { return nextButton_; }
+    QPushButton *homeButton() const { return homeButton_; }
+    const QVector<QRadioButton *> &answerSlots() const { return answerSlots_; }
     // The continuation label under slot 1..3, or nullptr where the test has none.
-    QLabel *ContinuationLabel(int slot) const;
+    QLabel *continuationLabel(int slot) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void ShowQuestion();
-    void ShowEndScreen();
-    void ShowResultScreen();
-    void SetSlotsVisible(int count);
-    void UncheckSlots();
+    void showQuestion();
+    void showEndScreen();
+    void showResultScreen();
+    void setSlotsVisible(int count);
+    void uncheckSlots();
 
-    const TTestDefinition &definition_;
-    const TLayoutRow &layout_;
-    TTestRun run_;
+    const TestDefinition &definition_;
+    const TestGeometry &layout_;
+    TestRun run_;
 
-    QGroupBox *groupBox_ = nullptr;
-    QLabel *voprView_ = nullptr;
+    QGroupBox *frame_ = nullptr;
+    QLabel *questionView_ = nullptr;
     QLabel *finishView_ = nullptr;
     QLabel *resultView_ = nullptr;
-    QPushButton *goBtn_ = nullptr;
-    QPushButton *cancelBtn_ = nullptr;
+    QPushButton *nextButton_ = nullptr;
+    QPushButton *homeButton_ = nullptr;
     QButtonGroup *slotGroup_ = nullptr;
-    QVector<QRadioButton *> slots_;
+    QVector<QRadioButton *> answerSlots_;
     QLabel *continuation_[3] = {nullptr, nullptr, nullptr};
 };
 
