@@ -27,11 +27,10 @@ void save(QWidget *widget, const QString &path)
 }
 
 // Shows question n of a fresh window (answering slot 1 up to it), then the end and result.
-void shootTest(const QString &dir, const TestDefinition &definition, const QList<int> &questions)
+void shootTest(const QString &dir, const BuiltInTest &test, const QList<int> &questions)
 {
-    const TestGeometry *layout = FindLayout(definition.key);
-    const QString key = QString::fromUtf8(definition.key.data(), definition.key.size());
-    TestWindow form(definition, *layout, nullptr);
+    const QString key = QString::fromUtf8(test.definition.key);
+    TestWindow form(test.definition, test.geometry, nullptr);
     int at = 1;
     for (int n : questions) {
         while (at < n) {
@@ -84,8 +83,9 @@ int main(int argc, char *argv[])
     QStringList keys;
     for (int i = 2; i < argc; ++i)
         keys << QString::fromLocal8Bit(argv[i]);
-    for (const TestDefinition *definition : BuiltDefinitions()) {
-        const QString key = QString::fromUtf8(definition->key.data(), definition->key.size());
+    for (const BuiltInTest *test : builtInTests()) {
+        const TestDefinition *definition = &test->definition;
+        const QString key = QString::fromUtf8(definition->key);
         if (!keys.isEmpty() && !keys.contains(key))
             continue;
         // questions 1 and 2, and the first question with a continuation line or hidden slots.
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
                 break;
             }
         }
-        shootTest(dir, *definition, questions);
+        shootTest(dir, *test, questions);
     }
     return 0;
 }

@@ -6,10 +6,10 @@ namespace quizora::checks {
 
 const TestDefinition &definitionOf(const QString &key)
 {
-    const TestDefinition *definition = FindDefinition(key.toStdString());
-    if (!definition)
+    const BuiltInTest *test = findBuiltInTest(key.toStdString());
+    if (!test)
         qFatal("no built-in test with key %s", qPrintable(key));
-    return *definition;
+    return test->definition;
 }
 
 PathResult runPath(const TestDefinition &definition, const std::vector<int> &choices)
@@ -24,7 +24,7 @@ PathResult runPath(const TestDefinition &definition, const std::vector<int> &cho
     run.advance(std::nullopt);  // the end screen's "Результат"
     PathResult result;
     result.total = run.total();
-    result.band = BandFor(definition, run.total());
+    result.band = bandShown(definition, run.resultText());
     result.text = std::string(run.resultText());
     return result;
 }
@@ -65,10 +65,11 @@ std::vector<int> extremePath(const TestDefinition &definition, bool highest)
 std::vector<int> lowestPath(const TestDefinition &definition) { return extremePath(definition, false); }
 std::vector<int> highestPath(const TestDefinition &definition) { return extremePath(definition, true); }
 
-int BandFor(const TestDefinition &definition, int total)
+int bandShown(const TestDefinition &definition, std::string_view text)
 {
     for (std::size_t i = 0; i < definition.bands.size(); ++i) {
-        if (total < definition.bands[i].bound)
+        // The very characters of the band, not an equal text: two bands may read alike.
+        if (text.data() == definition.bands[i].text.data() && text.size() == definition.bands[i].text.size())
             return static_cast<int>(i);
     }
     return -1;

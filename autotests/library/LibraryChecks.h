@@ -31,8 +31,9 @@ std::set<int> reachableTotals(const TestDefinition &definition);
 std::vector<int> lowestPath(const TestDefinition &definition);
 std::vector<int> highestPath(const TestDefinition &definition);
 
-// The index of the band that selectBand picks for a total, or -1 when none.
-int BandFor(const TestDefinition &definition, int total);
+// The index of the band whose text is `text` (a view into the definition, as the run and
+// selectBand return it), or -1 for any other text, the empty result among them.
+int bandShown(const TestDefinition &definition, std::string_view text);
 
 // The scores of every question, slot by slot, e.g. {{10, 5}, {5, 10}, ...}.
 std::vector<std::vector<int>> scoreTable(const TestDefinition &definition);

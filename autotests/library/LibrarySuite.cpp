@@ -125,8 +125,7 @@ void LibrarySuite::shape()
     QCOMPARE(runPath(definition, highestPath(definition)).total, highest);
     QList<int> empty;
     for (int total : reachable) {
-        const int band = BandFor(definition, total);
-        if (band < 0 || definition.bands[static_cast<std::size_t>(band)].text.empty())
+        if (selectBand(total, definition.bands).empty())
             empty << total;
     }
     QCOMPARE(empty, emptyTotals);
@@ -213,7 +212,7 @@ void LibrarySuite::boundaries()
     QFETCH(int, total);
     QFETCH(int, band);
     const TestDefinition &definition = definitionOf(key);
-    QCOMPARE(BandFor(definition, total) + 1, band);
+    QCOMPARE(bandShown(definition, selectBand(total, definition.bands)) + 1, band);
     QCOMPARE(QString::fromUtf8(selectBand(total, definition.bands)),
              band > 0 ? QString::fromUtf8(definition.bands[static_cast<std::size_t>(band - 1)].text) : QString());
 }

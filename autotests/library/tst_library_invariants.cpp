@@ -1,8 +1,9 @@
 // What every built-in definition must keep: its layout row, its slots, its scores, its bands,
 // and the catalogue's labels.
-#include "TestGeometry.h"
 #include "LibraryChecks.h"
 
+#include <QDir>
+#include <QSet>
 #include <QTest>
 
 using namespace quizora;
@@ -19,22 +20,23 @@ private slots:
     void definition_data();
     void definition();
     void catalogueMatchesDefinitions();
+    void everyModuleIsListed();
     void layoutCoversEveryKey();
 };
 
 void LibraryInvariants::definition_data()
 {
     QTest::addColumn<QString>("key");
-    for (const TestDefinition *definition : BuiltDefinitions())
-        QTest::newRow(definition->key.data()) << QString::fromUtf8(definition->key);
+    for (const BuiltInTest *test : builtInTests())
+        QTest::newRow(test->definition.key.data()) << QString::fromUtf8(test->definition.key);
 }
 
 void LibraryInvariants::definition()
 {
     QFETCH(QString, key);
     const TestDefinition &definition = definitionOf(key);
-    const TestGeometry *layout = FindLayout(definition.key);
-    QVERIFY2(layout, "every test has a row in the layout table");
+    const TestGeometry *layout = &findBuiltInTest(definition.key)->geometry;
+    QVERIFY2(layout->clientWidth > 0 && layout->clientHeight > 0, "every test gives its window geometry");
     QCOMPARE(definition.slotCount, layout->slotRows);
     QVERIFY(definition.slotCount >= 2 && definition.slotCount <= kMaxSlots);
     QVERIFY(definition.fixedCaptions.empty() || static_cast<int>(definition.fixedCaptions.size()) == definition.slotCount);
@@ -85,42 +87,67 @@ void LibraryInvariants::definition()
 
 void LibraryInvariants::catalogueMatchesDefinitions()
 {
-    const auto entries = CatalogueEntries();
-    QCOMPARE(static_cast<int>(entries.size()), 44);
+    const auto tests = builtInTests();
+    QCOMPARE(static_cast<int>(tests.size()), 44);
     int perPage[kPageCount + 1] = {};
-    for (const CataloguePlacement &entry : entries) {
+    QSet<QString> keys, labels, titles;
+    int lastPage = 1, lastPosition = 0;
+    for (const BuiltInTest *test : tests) {
+        const CataloguePlacement &entry = test->placement;
+        const QString key = QString::fromUtf8(test->definition.key);
+        QVERIFY2(entry.page >= 1 && entry.page <= kPageCount, qPrintable(key));
         ++perPage[entry.page];
         QCOMPARE(entry.top, 40 + 24 * (entry.position - 1));
-        QVERIFY(FindLayout(entry.key));
-        const TestDefinition *definition = FindDefinition(entry.key);
-        QVERIFY2(definition, entry.key.data());
-        QCOMPARE(QString::fromUtf8(definition->title), QString::fromUtf8(entry.title));
+        // The list runs in catalogue order: page by page, each from its first title down.
+        if (entry.page == lastPage) {
+            QVERIFY2(entry.position == lastPosition + 1, qPrintable(key));
+        } else {
+            QVERIFY2(entry.page == lastPage + 1 && entry.position == 1, qPrintable(key));
+        }
+        lastPage = entry.page;
+        lastPosition = entry.position;
+        QVERIFY2(findBuiltInTest(test->definition.key) == test, qPrintable(key + QStringLiteral(": keys are unique")));
+        QVERIFY2(!test->definition.title.empty(), qPrintable(key));
+        keys << key;
+        labels << QString::fromUtf8(entry.labelName);
+        titles << QString::fromUtf8(test->definition.title);
     }
     QCOMPARE(perPage[1], 17);
     QCOMPARE(perPage[2], 17);
     QCOMPARE(perPage[3], 10);
-    QCOMPARE(static_cast<int>(BuiltDefinitions().size()), 44);
-    // The built definitions come in catalogue order.
-    std::size_t at = 0;
-    for (const CataloguePlacement &entry : entries) {
-        if (FindDefinition(entry.key)) {
-            QVERIFY(at < BuiltDefinitions().size());
-            QCOMPARE(QString::fromUtf8(BuiltDefinitions()[at]->key), QString::fromUtf8(entry.key));
-            ++at;
-        }
-    }
-    QCOMPARE(at, BuiltDefinitions().size());
+    QCOMPARE(keys.size(), 44);
+    QCOMPARE(labels.size(), 44);
+    QCOMPARE(titles.size(), 44);
+    QVERIFY(!findBuiltInTest("TTest3"));
+}
+
+void LibraryInvariants::everyModuleIsListed()
+{
+    // Each module of the library folder is named after the key of the test it defines; a
+    // module left out of the list would build and never be shown.
+    const QDir folder(QStringLiteral(QUIZORA_LIBRARY_DIR));
+    QVERIFY2(folder.exists(), QUIZORA_LIBRARY_DIR);
+    QStringList modules;
+    for (const QString &file : folder.entryList({QStringLiteral("TTest*.cpp")}, QDir::Files))
+        modules << file.chopped(4);
+    QStringList listed;
+    for (const BuiltInTest *test : builtInTests())
+        listed << QString::fromUtf8(test->definition.key);
+    modules.sort();
+    listed.sort();
+    QCOMPARE(listed, modules);
 }
 
 void LibraryInvariants::layoutCoversEveryKey()
 {
-    QCOMPARE(static_cast<int>(LayoutTable().size()), 44);
-    for (const TestGeometry &row : LayoutTable()) {
-        QVERIFY2(row.slotRows >= 2, row.key.data());
+    for (const BuiltInTest *test : builtInTests()) {
+        const TestGeometry &row = test->geometry;
+        const char *key = test->definition.key.data();
+        QVERIFY2(row.slotRows >= 2, key);
         for (int i = 0; i < row.slotRows; ++i) {
             const SlotPlace &slot = row.slotPlaces[static_cast<std::size_t>(i)];
-            QVERIFY2(slot.width > 0 && kSlotX + slot.width <= row.clientWidth, row.key.data());
-            QVERIFY2(slot.top + kSlotHeight <= row.buttonTop, row.key.data());
+            QVERIFY2(slot.width > 0 && kSlotX + slot.width <= row.clientWidth, key);
+            QVERIFY2(slot.top + kSlotHeight <= row.buttonTop, key);
         }
     }
 }

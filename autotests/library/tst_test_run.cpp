@@ -84,7 +84,7 @@ void TestRunTests::questionLine()
     QFETCH(QString, text);
     QFETCH(QString, line);
     const QByteArray utf8 = text.toUtf8();
-    QCOMPARE(QString::fromStdString(questionLine(n, std::string_view(utf8.constData(), utf8.size()))), line);
+    QCOMPARE(QString::fromStdString(quizora::questionLine(n, std::string_view(utf8.constData(), utf8.size()))), line);
 }
 
 void TestRunTests::stagesAndTotal()

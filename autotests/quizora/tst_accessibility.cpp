@@ -39,7 +39,7 @@ void walk(QAccessibleInterface *node, QStringList &names, QStringList &unnamed)
     }
 }
 
-QStringList names(QWidget *window, QStringList &unnamed)
+QStringList accessibleNames(QWidget *window, QStringList &unnamed)
 {
     QStringList names;
     walk(QAccessible::queryAccessibleInterface(window), names, unnamed);
@@ -63,33 +63,34 @@ void Accessibility::catalogue()
     CatalogueWindow catalogue;
     catalogue.show();
     QStringList unnamed;
-    const QStringList names = names(&catalogue, unnamed);
+    const QStringList names = accessibleNames(&catalogue, unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
-    for (const CataloguePlacement &entry : CatalogueEntries()) {
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
         if (entry.page == 1)
-            QVERIFY(names.contains(QString::fromUtf8(entry.title.data(), entry.title.size())));
+            QVERIFY(names.contains(QString::fromUtf8(test->definition.title)));
     }
     QVERIFY(names.contains(QStringLiteral("стр.3")));
     QVERIFY(names.contains(QStringLiteral("О программе...")));
     catalogue.titleHovered(0);
-    QVERIFY(names(&catalogue, unnamed).contains(catalogue.descriptionLabel()->text()));
+    QVERIFY(accessibleNames(&catalogue, unnamed).contains(catalogue.descriptionLabel()->text()));
 }
 
 void Accessibility::testWindow_data()
 {
     QTest::addColumn<QString>("key");
-    for (const TestDefinition *definition : BuiltDefinitions())
-        QTest::newRow(definition->key.data()) << QString::fromUtf8(definition->key.data(), definition->key.size());
+    for (const BuiltInTest *test : builtInTests())
+        QTest::newRow(test->definition.key.data()) << QString::fromUtf8(test->definition.key);
 }
 
 void Accessibility::testWindow()
 {
     QFETCH(QString, key);
-    const TestDefinition &definition = *FindDefinition(key.toStdString());
-    TestWindow form(definition, *FindLayout(definition.key), nullptr);
+    const TestDefinition &definition = findBuiltInTest(key.toStdString())->definition;
+    TestWindow form(definition, findBuiltInTest(definition.key)->geometry, nullptr);
     form.show();
     QStringList unnamed;
-    QStringList names = names(&form, unnamed);
+    QStringList names = accessibleNames(&form, unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
     QVERIFY(names.contains(form.questionView()->text()));
     for (QRadioButton *slot : form.answerSlots()) {
@@ -103,7 +104,7 @@ void Accessibility::testWindow()
         form.nextClicked();
     }
     form.nextClicked();
-    names = names(&form, unnamed);
+    names = accessibleNames(&form, unnamed);
     if (!form.resultView()->text().isEmpty())
         QVERIFY(names.contains(form.resultView()->text()));
 }
@@ -113,7 +114,7 @@ void Accessibility::about()
     AboutWindow about;
     about.show();
     QStringList unnamed;
-    const QStringList names = names(&about, unnamed);
+    const QStringList names = accessibleNames(&about, unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
     QVERIFY(names.contains(QStringLiteral("Roridid uruvoz")));
     QVERIFY(names.contains(about.webLink()->accessibleName()));

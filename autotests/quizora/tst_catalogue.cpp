@@ -23,11 +23,11 @@ namespace {
 
 QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
 
-int IndexOf(const QString &label)
+int indexOfLabel(const QString &label)
 {
-    const auto entries = CatalogueEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (QString::fromUtf8(entries[i].labelName) == label)
+    const auto tests = builtInTests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (QString::fromUtf8(tests[i]->placement.labelName) == label)
             return static_cast<int>(i);
     }
     return -1;
@@ -35,8 +35,7 @@ int IndexOf(const QString &label)
 
 QString descriptionOf(const QString &label)
 {
-    const TestDefinition *definition = FindDefinition(CatalogueEntries()[static_cast<std::size_t>(IndexOf(label))].key);
-    return definition ? QString::fromUtf8(definition->description) : QString();
+    return QString::fromUtf8(builtInTests()[static_cast<std::size_t>(indexOfLabel(label))]->definition.description);
 }
 
 // Mouse events go straight to the control, so that no real pointer on the X server adds
@@ -113,10 +112,10 @@ void CatalogueTests::startState()
     QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
     QCOMPARE(catalogue_->aboutCommand()->text(), QStringLiteral("О программе..."));
     QVERIFY(!(catalogue_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    const auto entries = CatalogueEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto tests = builtInTests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
         QLabel *title = catalogue_->title(static_cast<int>(i));
-        QCOMPARE(title->isVisible(), entries[i].page == 1);
+        QCOMPARE(title->isVisible(), tests[i]->placement.page == 1);
         QCOMPARE(textColour(title), QColor(0x00, 0x00, 0x80));
     }
     for (int page = 1; page <= 3; ++page) {
@@ -130,10 +129,11 @@ void CatalogueTests::titlesAndGeometry()
     QCOMPARE(catalogue_->titleList()->geometry(), QRect(0, 0, 393, 481));
     QCOMPARE(catalogue_->findChild<QGroupBox *>(QStringLiteral("Opisanie"))->geometry(), QRect(392, 0, 377, 481));
     QCOMPARE(catalogue_->descriptionLabel()->geometry(), QRect(8, 40, 361, 425));
-    for (const CataloguePlacement &entry : CatalogueEntries()) {
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
         auto *title = catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName));
         QVERIFY(title);
-        QCOMPARE(title->text(), QString::fromUtf8(entry.title));
+        QCOMPARE(title->text(), QString::fromUtf8(test->definition.title));
         QCOMPARE(title->pos(), QPoint(entry.x, entry.top));
         QCOMPARE(title->font().pixelSize(), entry.fontPx);
         QVERIFY(title->font().bold() && title->font().italic());
@@ -142,7 +142,8 @@ void CatalogueTests::titlesAndGeometry()
     // Every title is as large as its text once its page is shown, so the mouse meets all of it.
     for (int page : {2, 3, 1}) {
         clickOn(catalogue_->pageLink(page));
-        for (const CataloguePlacement &entry : CatalogueEntries()) {
+        for (const BuiltInTest *test : builtInTests()) {
+            const CataloguePlacement &entry = test->placement;
             auto *title = catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName));
             if (entry.page != page)
                 continue;
@@ -194,7 +195,8 @@ void CatalogueTests::hover()
     for (const QString &name : moves)
         moveOnto(catalogue_->findChild<QLabel *>(name));
     QStringList actual;
-    for (const CataloguePlacement &entry : CatalogueEntries()) {
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
         const QColor colour = textColour(catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName)));
         if (colour == QColor(Qt::red))
             actual << QString::fromUtf8(entry.labelName);
@@ -205,7 +207,7 @@ void CatalogueTests::hover()
     QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(moves.last()));
 
     moveOntoBackground(catalogue_);  // the background resets every title and the description
-    for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i)
+    for (int i = 0; i < static_cast<int>(builtInTests().size()); ++i)
         QCOMPARE(textColour(catalogue_->title(i)), QColor(0x00, 0x00, 0x80));
     QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
 }
@@ -230,8 +232,8 @@ void CatalogueTests::navySets()
     QFETCH(QString, label);
     QFETCH(QStringList, navy);
     QStringList actual;
-    for (int index : navyOnHover(IndexOf(label)))
-        actual << QString::fromUtf8(CatalogueEntries()[static_cast<std::size_t>(index)].labelName);
+    for (int index : navyOnHover(indexOfLabel(label)))
+        actual << QString::fromUtf8(builtInTests()[static_cast<std::size_t>(index)]->placement.labelName);
     QCOMPARE(actual, navy);
 }
 
@@ -240,7 +242,7 @@ void CatalogueTests::pageLinks()
     clickOn(catalogue_->pageLink(3));
     QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Тесты для женщин"));
     int visible = 0;
-    for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i)
+    for (int i = 0; i < static_cast<int>(builtInTests().size()); ++i)
         visible += catalogue_->title(i)->isVisible();
     QCOMPARE(visible, 10);
     QVERIFY(catalogue_->findChild<QLabel *>(QStringLiteral("Testik211"))->isVisible());
@@ -253,7 +255,7 @@ void CatalogueTests::pageLinks()
     clickOn(catalogue_->pageLink(1));
     QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Выбор теста"));  // no trailing space now
     visible = 0;
-    for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i)
+    for (int i = 0; i < static_cast<int>(builtInTests().size()); ++i)
         visible += catalogue_->title(i)->isVisible();
     QCOMPARE(visible, 17);
 
@@ -305,8 +307,12 @@ void CatalogueTests::everyTitleOpensItsTest_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("title");
-    for (const CataloguePlacement &entry : CatalogueEntries())
-        QTest::newRow(entry.labelName.data()) << QString::fromUtf8(entry.labelName) << entry.page << QString::fromUtf8(entry.key) << QString::fromUtf8(entry.title);
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
+        QTest::newRow(entry.labelName.data()) << QString::fromUtf8(entry.labelName) << entry.page
+                                              << QString::fromUtf8(test->definition.key)
+                                              << QString::fromUtf8(test->definition.title);
+    }
 }
 
 void CatalogueTests::everyTitleOpensItsTest()
@@ -315,8 +321,9 @@ void CatalogueTests::everyTitleOpensItsTest()
     QFETCH(int, page);
     QFETCH(QString, key);
     QFETCH(QString, title);
-    const TestDefinition *definition = FindDefinition(key.toStdString());
-    QVERIFY2(definition, "every title of the catalogue has its test");
+    const BuiltInTest *test = findBuiltInTest(key.toStdString());
+    QVERIFY2(test, "every title of the catalogue has its test");
+    const TestDefinition *definition = &test->definition;
     QCOMPARE(QString::fromUtf8(definition->title), title);
     QStringList opened;
     catalogue_->setModalRunner([&](TestWindow *form) {

@@ -67,15 +67,15 @@ void LayoutFit::fontsAreInstalled()
 void LayoutFit::test_data()
 {
     QTest::addColumn<QString>("key");
-    for (const TestDefinition *definition : BuiltDefinitions())
-        QTest::newRow(definition->key.data()) << QString::fromUtf8(definition->key);
+    for (const BuiltInTest *test : builtInTests())
+        QTest::newRow(test->definition.key.data()) << QString::fromUtf8(test->definition.key);
 }
 
 void LayoutFit::test()
 {
     QFETCH(QString, key);
-    const TestDefinition &definition = *FindDefinition(key.toStdString());
-    const TestGeometry &layout = *FindLayout(definition.key);
+    const TestDefinition &definition = findBuiltInTest(key.toStdString())->definition;
+    const TestGeometry &layout = findBuiltInTest(definition.key)->geometry;
     TestWindow form(definition, layout, nullptr);
     QStringList faults;
 
@@ -136,8 +136,9 @@ void LayoutFit::test()
 void LayoutFit::catalogue()
 {
     QStringList faults;
-    for (const CataloguePlacement &entry : CatalogueEntries()) {
-        const int width = QFontMetrics(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx)).horizontalAdvance(QString::fromUtf8(entry.title));
+    for (const BuiltInTest *test : builtInTests()) {
+        const CataloguePlacement &entry = test->placement;
+        const int width = QFontMetrics(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx)).horizontalAdvance(QString::fromUtf8(test->definition.title));
         if (entry.x + width > 393 - 4)
             faults << QStringLiteral("%1: %2 px wide").arg(QString::fromUtf8(entry.labelName)).arg(width);
     }

@@ -110,7 +110,7 @@ private slots:
 
 void TestWindowTests::stages()
 {
-    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, findBuiltInTest("TTest1")->geometry, nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -150,7 +150,7 @@ void TestWindowTests::stages()
 
 void TestWindowTests::geometryFollowsLayoutRow()
 {
-    const TestGeometry &row = *FindLayout("TTest5");
+    const TestGeometry &row = findBuiltInTest("TTest5")->geometry;
     constexpr Question questions[] = {Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
                                        Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
                                        Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
@@ -193,7 +193,7 @@ void TestWindowTests::windowTitles()
     QFETCH(QString, key);
     QFETCH(QString, title);
     QFETCH(bool, resizable);
-    const TestGeometry &row = *FindLayout(key.toStdString());
+    const TestGeometry &row = findBuiltInTest(key.toStdString())->geometry;
     TestDefinition definition = kTwoSlots;
     definition.slotCount = row.slotRows;
     TestWindow form(definition, row, nullptr);
@@ -212,7 +212,7 @@ void TestWindowTests::windowTitles()
 
 void TestWindowTests::lastSlotClickedCounts()
 {
-    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, findBuiltInTest("TTest1")->geometry, nullptr);
     form.show();
     clickSlot(form.answerSlots()[0]);
     clickSlot(form.answerSlots()[1]);
@@ -223,7 +223,7 @@ void TestWindowTests::lastSlotClickedCounts()
 
 void TestWindowTests::hiddenSlots()
 {
-    TestWindow form(kFourSlots, *FindLayout("TTest212"), nullptr);
+    TestWindow form(kFourSlots, findBuiltInTest("TTest212")->geometry, nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(visibleSlots(form), (QStringList{"odin", "Dwa"}));
@@ -244,7 +244,7 @@ void TestWindowTests::hiddenSlots()
 
 void TestWindowTests::continuationLines()
 {
-    TestWindow form(kContinuation, *FindLayout("TTest2"), nullptr);
+    TestWindow form(kContinuation, findBuiltInTest("TTest2")->geometry, nullptr);
     form.show();
     QLabel *under1 = form.continuationLabel(1);
     QLabel *under2 = form.continuationLabel(2);
@@ -266,11 +266,11 @@ void TestWindowTests::continuationLines()
     QCOMPARE(under2->text(), QString());  // the end screen empties them all
 
     // TTest4 puts Label2 under slot 1 and Label1 under slot 2.
-    TestWindow other(kContinuation, *FindLayout("TTest4"), nullptr);
+    TestWindow other(kContinuation, findBuiltInTest("TTest4")->geometry, nullptr);
     QCOMPARE(other.continuationLabel(1)->objectName(), QStringLiteral("Label2"));
     QCOMPARE(other.continuationLabel(2)->objectName(), QStringLiteral("Label1"));
     // TTest122 has a label under slot 1 only.
-    TestWindow single(kContinuation, *FindLayout("TTest122"), nullptr);
+    TestWindow single(kContinuation, findBuiltInTest("TTest122")->geometry, nullptr);
     QVERIFY(single.continuationLabel(1));
     QVERIFY(!single.continuationLabel(2));
     QVERIFY(!single.continuationLabel(3));
@@ -288,7 +288,7 @@ void TestWindowTests::cancelClosesInEveryStage_data()
 void TestWindowTests::cancelClosesInEveryStage()
 {
     QFETCH(int, answers);
-    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, findBuiltInTest("TTest1")->geometry, nullptr);
     form.show();
     for (int i = 0; i < answers; ++i) {
         if (form.run().stage() == RunStage::Answering)
@@ -303,7 +303,7 @@ void TestWindowTests::cancelClosesInEveryStage()
 
 void TestWindowTests::keyboard()
 {
-    TestWindow form(kFourSlots, *FindLayout("TTest212"), nullptr);
+    TestWindow form(kFourSlots, findBuiltInTest("TTest212")->geometry, nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
@@ -331,7 +331,7 @@ void TestWindowTests::keyboard()
 
 void TestWindowTests::resultTextCanBeCopied()
 {
-    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, findBuiltInTest("TTest1")->geometry, nullptr);
     form.show();
     clickSlot(form.answerSlots()[1]);
     click(form.nextButton());
@@ -347,10 +347,10 @@ void TestWindowTests::resultTextCanBeCopied()
 
 void TestWindowTests::fileTextsArePlain()
 {
-    TestWindow form(kTwoSlots, *FindLayout("TTest1"), nullptr);
+    TestWindow form(kTwoSlots, findBuiltInTest("TTest1")->geometry, nullptr);
     QCOMPARE(form.questionView()->textFormat(), Qt::PlainText);
     QCOMPARE(form.resultView()->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestWindowTests)
-#include "tst_test_form.moc"
+#include "tst_test_window.moc"

@@ -32,9 +32,7 @@ long residentKiB()
 // Opens every built test once, answers it to the result, and goes back.
 void openEveryTest(CatalogueWindow &catalogue)
 {
-    for (int i = 0; i < static_cast<int>(CatalogueEntries().size()); ++i) {
-        if (!FindDefinition(CatalogueEntries()[static_cast<std::size_t>(i)].key))
-            continue;
+    for (int i = 0; i < static_cast<int>(builtInTests().size()); ++i) {
         catalogue.titleClicked(i);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -62,14 +62,15 @@ int main(int argc, char *argv[])
     const int rounds = 200;
 
     // Opening a test window: construct, show, first paint, close, release.
-    const TestDefinition &definition = *BuiltDefinitions()[0];
+    const BuiltInTest &first = *builtInTests()[0];
+    const TestDefinition &definition = first.definition;
     int children = 0;
     {
-        TestWindow probe(definition, *FindLayout(definition.key), nullptr);
+        TestWindow probe(definition, first.geometry, nullptr);
         children = static_cast<int>(probe.findChildren<QWidget *>().size());
     }
     auto openTest = [&] {
-        auto *form = new TestWindow(definition, *FindLayout(definition.key), nullptr);
+        auto *form = new TestWindow(definition, first.geometry, nullptr);
         showAndPaint(form);
         form->close();
         form->deleteLater();
@@ -90,7 +91,7 @@ int main(int argc, char *argv[])
     auto openPlain = [&] {
         auto *dialog = new QDialog;
         dialog->resize(455, 302);
-        auto *frame = new QGroupBox(QString::fromUtf8(definition.frameCaption.data(), definition.frameCaption.size()), dialog);
+        auto *frame = new QGroupBox(QString::fromUtf8(definition.frameCaption), dialog);
         frame->setGeometry(0, 0, 455, 302);
         auto *question = new QLabel(QString::fromStdString(questionLine(1, definition.questions[0].text)), frame);
         question->setWordWrap(true);
