@@ -7,7 +7,6 @@ using namespace quizora::checks;
 
 namespace {
 
-
 std::vector<std::vector<int>> parseScores(const QString &text)
 {
     std::vector<std::vector<int>> table;

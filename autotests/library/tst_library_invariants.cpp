@@ -1,4 +1,4 @@
-// What every built-in definition must keep: its layout row, its slots, its scores, its bands,
+// What every built-in definition must keep: its window geometry, its slots, its scores, its bands,
 // and the catalogue's labels.
 #include "LibraryChecks.h"
 
@@ -8,11 +8,6 @@
 
 using namespace quizora;
 using namespace quizora::checks;
-
-namespace {
-
-
-}  // namespace
 
 class LibraryInvariants : public QObject {
     Q_OBJECT

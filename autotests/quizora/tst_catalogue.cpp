@@ -20,7 +20,6 @@ using namespace quizora;
 
 namespace {
 
-
 QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
 
 int indexOfLabel(const QString &label)

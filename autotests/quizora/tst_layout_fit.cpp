@@ -19,7 +19,6 @@ using namespace quizora;
 
 namespace {
 
-
 // Height that a word-wrapped text takes in a given width.
 int wrappedHeight(const QFont &font, int width, const QString &text)
 {
@@ -83,12 +82,12 @@ void LayoutFit::test()
     if (QFontMetrics(frameFont).horizontalAdvance(QString::fromUtf8(definition.frameCaption)) > layout.clientWidth - 16)
         faults << QStringLiteral("frame caption too wide");
 
-    const QFont voprFont = form.questionView()->font();
+    const QFont questionFont = form.questionView()->font();
     int n = 0;
     for (const Question &question : definition.questions) {
         ++n;
         const QString line = QString::fromStdString(questionLine(n, question.text));
-        const int height = wrappedHeight(voprFont, layout.questionWidth, line);
+        const int height = wrappedHeight(questionFont, layout.questionWidth, line);
         if (height > kQuestionHeight)
             faults << QStringLiteral("question %1: %2 px high, %3 px available").arg(n).arg(height).arg(kQuestionHeight);
         int slot = 0;

@@ -28,7 +28,7 @@ constexpr ResultBand kVaryingBands[] = {{50, "мало"}, {256, "много"}};
 constexpr TestDefinition kFourSlots = {.key = "TTest212", .frameCaption = "Рамка", .description = "Описание",
                                         .slotCount = 4, .questions = kVarying, .bands = kVaryingBands};
 
-// A three-slot test with continuation lines, on the layout row of a test that has them.
+// A three-slot test with continuation lines, in the window geometry of a test that has them.
 constexpr Question kContinued[] = {
     Question("Первый", {O("Раз", "раз дальше", 1), O("Два", 2), O("Три", "три дальше", 3)}),
     Question("Второй", {O("Раз", 1), O("Два", "два дальше", 2), O("Три", 3)}),
@@ -66,7 +66,7 @@ QStringList visibleSlots(const TestWindow &form)
 }
 
 struct Shown {
-    bool vopr, finish, result, go, goEnabled;
+    bool question, finish, result, go, goEnabled;
     QString goCaption;
     int slotCount;
 };
@@ -74,7 +74,7 @@ struct Shown {
 void expectShown(const TestWindow &form, const Shown &shown)
 {
     QVERIFY(form.frame()->isVisible());
-    QCOMPARE(form.questionView()->isVisible(), shown.vopr);
+    QCOMPARE(form.questionView()->isVisible(), shown.question);
     QCOMPARE(form.finishView()->isVisible(), shown.finish);
     QCOMPARE(form.resultView()->isVisible(), shown.result);
     QCOMPARE(form.nextButton()->isVisible(), shown.go);

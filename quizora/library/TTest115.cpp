@@ -73,7 +73,8 @@ extern const BuiltInTest TTest115 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 417}), {"Label1", "Label2", "Label3"}),
+    .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 417}),
+                                  {"Label1", "Label2", "Label3"}),
     .placement = {.labelName = "Testik115", .page = 2, .position = 5, .x = 8, .top = 136, .fontPx = 15},
 };
 

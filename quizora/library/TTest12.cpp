@@ -68,7 +68,8 @@ extern const BuiltInTest TTest12 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({455, 303, 8, 440, 441, 265, 17, 96, 222, 352, 248, 264}, {128, 152, 176, 200, 224}, {435}),
+    .geometry = geometryOf({455, 303, 8, 440, 441, 265, 17, 96, 222, 352, 248, 264}, {128, 152, 176, 200, 224},
+                           {435}),
     .placement = {.labelName = "Testik10", .page = 1, .position = 10, .x = 8, .top = 256, .fontPx = 15},
 };
 

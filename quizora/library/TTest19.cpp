@@ -71,7 +71,8 @@ extern const BuiltInTest TTest19 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf({455, 313, 9, 440, 440, 265, 16, 96, 222, 352, 248, 264}, {168, 200, 232}, {433}), {"Label2", "", "Label1"}),
+    .geometry = withContinuations(geometryOf({455, 313, 9, 440, 440, 265, 16, 96, 222, 352, 248, 264}, {168, 200, 232}, {433}),
+                                  {"Label2", "", "Label1"}),
     .placement = {.labelName = "Testik17", .page = 1, .position = 17, .x = 7, .top = 424, .fontPx = 15},
 };
 

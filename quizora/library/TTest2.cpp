@@ -89,7 +89,8 @@ extern const BuiltInTest TTest2 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 441}), {"Label1", "Label2", "Label3"}),
+    .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 441}),
+                                  {"Label1", "Label2", "Label3"}),
     .placement = {.labelName = "Testik2", .page = 1, .position = 2, .x = 8, .top = 64, .fontPx = 13},
 };
 

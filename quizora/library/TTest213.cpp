@@ -64,7 +64,8 @@ extern const BuiltInTest TTest213 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({460, 304, 9, 449, 449, 265, 17, 112, 219, 360, 256, 264}, kThreeTops, {433, 417, 433}),
+    .geometry = geometryOf({460, 304, 9, 449, 449, 265, 17, 112, 219, 360, 256, 264}, kThreeTops,
+                           {433, 417, 433}),
     .placement = {.labelName = "Testik213", .page = 3, .position = 3, .x = 8, .top = 88, .fontPx = 15},
 };
 

@@ -79,7 +79,8 @@ extern const BuiltInTest TTest217 = {
             .bands = kBands,
             .signedTotal = true,
         },
-    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, kThreeTops, {433, 417, 433}),
+    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, kThreeTops,
+                           {433, 417, 433}),
     .placement = {.labelName = "Testik217", .page = 3, .position = 7, .x = 8, .top = 184, .fontPx = 15},
 };
 

@@ -79,7 +79,8 @@ extern const BuiltInTest TTest4 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf({461, 304, 8, 449, 449, 256, 16, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}), {"Label2", "Label1", "Label3"}),
+    .geometry = withContinuations(geometryOf({461, 304, 8, 449, 449, 256, 16, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}),
+                                  {"Label2", "Label1", "Label3"}),
     .placement = {.labelName = "Testik3", .page = 1, .position = 3, .x = 8, .top = 88, .fontPx = 15},
 };
 

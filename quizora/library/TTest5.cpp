@@ -54,7 +54,8 @@ extern const BuiltInTest TTest5 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, {128, 152, 176, 200, 224}, {433, 433, 441, 441, 441}),
+    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, {128, 152, 176, 200, 224},
+                           {433, 433, 441, 441, 441}),
     .placement = {.labelName = "Testik4", .page = 1, .position = 4, .x = 8, .top = 112, .fontPx = 15},
 };
 

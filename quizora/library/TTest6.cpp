@@ -70,7 +70,8 @@ extern const BuiltInTest TTest6 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = maximisable(geometryOf({460, 304, 8, 449, 449, 256, 15, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}), "Roridid uruvoz"),
+    .geometry = maximisable(geometryOf({460, 304, 8, 449, 449, 256, 15, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}),
+                            "Roridid uruvoz"),
     .placement = {.labelName = "Testik5", .page = 1, .position = 5, .x = 8, .top = 136, .fontPx = 15},
 };
 

@@ -169,15 +169,15 @@ void CatalogueWindow::setAboutWindow(AboutWindow *about)
 
 void CatalogueWindow::openTest(const BuiltInTest &test)
 {
-    auto *form = new TestWindow(test.definition, test.geometry, this);
+    auto *window = new TestWindow(test.definition, test.geometry, this);
     hide();
-    centerOnScreen(form);
+    centerOnScreen(window);
     if (runModal_)
-        runModal_(form);
+        runModal_(window);
     else
-        form->exec();
+        window->exec();
     show();
-    form->deleteLater();  // never inside one of the window's own handlers
+    window->deleteLater();  // never inside one of the window's own handlers
 }
 
 void CatalogueWindow::showAbout()

@@ -15,7 +15,6 @@ namespace quizora {
 
 namespace {
 
-
 const char *const kTwoSlotNames[] = {"YesBtn", "NoBtn"};
 const char *const kSlotNames[] = {"odin", "Dwa", "Tri", "hetire", "pat"};
 
