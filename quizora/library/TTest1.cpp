@@ -38,7 +38,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest1 = {
+extern constinit const BuiltInTest TTest1 = {
     .definition =
         {
             .key = "TTest1",

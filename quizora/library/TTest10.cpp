@@ -35,7 +35,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest10 = {
+extern constinit const BuiltInTest TTest10 = {
     .definition =
         {
             .key = "TTest10",

@@ -41,7 +41,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest11 = {
+extern constinit const BuiltInTest TTest11 = {
     .definition =
         {
             .key = "TTest11",

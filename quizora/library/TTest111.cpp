@@ -48,7 +48,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest111 = {
+extern constinit const BuiltInTest TTest111 = {
     .definition =
         {
             .key = "TTest111",

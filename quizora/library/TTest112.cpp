@@ -45,7 +45,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest112 = {
+extern constinit const BuiltInTest TTest112 = {
     .definition =
         {
             .key = "TTest112",

@@ -78,7 +78,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest113 = {
+extern constinit const BuiltInTest TTest113 = {
     .definition =
         {
             .key = "TTest113",

@@ -55,7 +55,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest114 = {
+extern constinit const BuiltInTest TTest114 = {
     .definition =
         {
             .key = "TTest114",

@@ -59,7 +59,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest115 = {
+extern constinit const BuiltInTest TTest115 = {
     .definition =
         {
             .key = "TTest115",

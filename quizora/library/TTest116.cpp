@@ -63,7 +63,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest116 = {
+extern constinit const BuiltInTest TTest116 = {
     .definition =
         {
             .key = "TTest116",

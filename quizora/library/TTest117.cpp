@@ -41,7 +41,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest117 = {
+extern constinit const BuiltInTest TTest117 = {
     .definition =
         {
             .key = "TTest117",

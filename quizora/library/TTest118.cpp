@@ -92,7 +92,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest118 = {
+extern constinit const BuiltInTest TTest118 = {
     .definition =
         {
             .key = "TTest118",

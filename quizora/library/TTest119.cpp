@@ -49,7 +49,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest119 = {
+extern constinit const BuiltInTest TTest119 = {
     .definition =
         {
             .key = "TTest119",

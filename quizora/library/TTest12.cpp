@@ -57,7 +57,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest12 = {
+extern constinit const BuiltInTest TTest12 = {
     .definition =
         {
             .key = "TTest12",

@@ -47,7 +47,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest120 = {
+extern constinit const BuiltInTest TTest120 = {
     .definition =
         {
             .key = "TTest120",

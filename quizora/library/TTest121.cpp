@@ -32,7 +32,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest121 = {
+extern constinit const BuiltInTest TTest121 = {
     .definition =
         {
             .key = "TTest121",

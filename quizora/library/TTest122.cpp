@@ -61,7 +61,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest122 = {
+extern constinit const BuiltInTest TTest122 = {
     .definition =
         {
             .key = "TTest122",

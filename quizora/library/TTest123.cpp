@@ -40,7 +40,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest123 = {
+extern constinit const BuiltInTest TTest123 = {
     .definition =
         {
             .key = "TTest123",

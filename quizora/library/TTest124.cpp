@@ -48,7 +48,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest124 = {
+extern constinit const BuiltInTest TTest124 = {
     .definition =
         {
             .key = "TTest124",

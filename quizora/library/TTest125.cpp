@@ -60,7 +60,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest125 = {
+extern constinit const BuiltInTest TTest125 = {
     .definition =
         {
             .key = "TTest125",

@@ -50,7 +50,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest126 = {
+extern constinit const BuiltInTest TTest126 = {
     .definition =
         {
             .key = "TTest126",

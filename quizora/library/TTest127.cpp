@@ -29,7 +29,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest127 = {
+extern constinit const BuiltInTest TTest127 = {
     .definition =
         {
             .key = "TTest127",

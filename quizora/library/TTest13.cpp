@@ -38,7 +38,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest13 = {
+extern constinit const BuiltInTest TTest13 = {
     .definition =
         {
             .key = "TTest13",

@@ -46,7 +46,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest14 = {
+extern constinit const BuiltInTest TTest14 = {
     .definition =
         {
             .key = "TTest14",

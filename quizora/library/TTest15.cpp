@@ -38,7 +38,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest15 = {
+extern constinit const BuiltInTest TTest15 = {
     .definition =
         {
             .key = "TTest15",

@@ -55,7 +55,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest16 = {
+extern constinit const BuiltInTest TTest16 = {
     .definition =
         {
             .key = "TTest16",

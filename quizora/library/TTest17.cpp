@@ -43,7 +43,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest17 = {
+extern constinit const BuiltInTest TTest17 = {
     .definition =
         {
             .key = "TTest17",

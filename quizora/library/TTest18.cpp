@@ -40,7 +40,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest18 = {
+extern constinit const BuiltInTest TTest18 = {
     .definition =
         {
             .key = "TTest18",

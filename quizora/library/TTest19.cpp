@@ -58,7 +58,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest19 = {
+extern constinit const BuiltInTest TTest19 = {
     .definition =
         {
             .key = "TTest19",

@@ -78,7 +78,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest2 = {
+extern constinit const BuiltInTest TTest2 = {
     .definition =
         {
             .key = "TTest2",

@@ -67,7 +67,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest211 = {
+extern constinit const BuiltInTest TTest211 = {
     .definition =
         {
             .key = "TTest211",

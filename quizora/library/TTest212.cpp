@@ -59,7 +59,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest212 = {
+extern constinit const BuiltInTest TTest212 = {
     .definition =
         {
             .key = "TTest212",

@@ -51,7 +51,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest213 = {
+extern constinit const BuiltInTest TTest213 = {
     .definition =
         {
             .key = "TTest213",

@@ -37,7 +37,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest214 = {
+extern constinit const BuiltInTest TTest214 = {
     .definition =
         {
             .key = "TTest214",

@@ -50,7 +50,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest215 = {
+extern constinit const BuiltInTest TTest215 = {
     .definition =
         {
             .key = "TTest215",

@@ -57,7 +57,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest216 = {
+extern constinit const BuiltInTest TTest216 = {
     .definition =
         {
             .key = "TTest216",

@@ -65,7 +65,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest217 = {
+extern constinit const BuiltInTest TTest217 = {
     .definition =
         {
             .key = "TTest217",

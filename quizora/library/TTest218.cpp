@@ -45,7 +45,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest218 = {
+extern constinit const BuiltInTest TTest218 = {
     .definition =
         {
             .key = "TTest218",

@@ -37,7 +37,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest219 = {
+extern constinit const BuiltInTest TTest219 = {
     .definition =
         {
             .key = "TTest219",

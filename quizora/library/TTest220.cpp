@@ -52,7 +52,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest220 = {
+extern constinit const BuiltInTest TTest220 = {
     .definition =
         {
             .key = "TTest220",

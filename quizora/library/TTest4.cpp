@@ -68,7 +68,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest4 = {
+extern constinit const BuiltInTest TTest4 = {
     .definition =
         {
             .key = "TTest4",

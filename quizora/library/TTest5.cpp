@@ -43,7 +43,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest5 = {
+extern constinit const BuiltInTest TTest5 = {
     .definition =
         {
             .key = "TTest5",

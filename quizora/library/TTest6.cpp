@@ -56,7 +56,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest6 = {
+extern constinit const BuiltInTest TTest6 = {
     .definition =
         {
             .key = "TTest6",

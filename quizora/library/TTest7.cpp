@@ -35,7 +35,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest7 = {
+extern constinit const BuiltInTest TTest7 = {
     .definition =
         {
             .key = "TTest7",

@@ -38,7 +38,7 @@ constexpr ResultBand kBands[] = {
 
 }  // namespace
 
-extern const BuiltInTest TTest8 = {
+extern constinit const BuiltInTest TTest8 = {
     .definition =
         {
             .key = "TTest8",

@@ -13,12 +13,17 @@ struct SlotPlace {
     int width = 0;
 };
 
-struct TestGeometry {
+// The sizes and places of a test window that do not depend on its slots, in the order
+// they are written in the built-in tests.
+struct WindowSizes {
     int clientWidth = 0, clientHeight = 0;
     int questionX = 0, questionWidth = 0;
     int resultWidth = 0, resultHeight = 0, resultFontPx = 0;
     int finishX = 0, finishWidth = 0;
     int nextX = 0, homeX = 0, buttonTop = 0;
+};
+
+struct TestGeometry : WindowSizes {
     std::array<SlotPlace, 5> slotPlaces{};
     int slotRows = 0;
     // The name of the continuation label under slots 1, 2 and 3; empty where there is none.
@@ -38,33 +43,12 @@ inline constexpr int kContinuationX = 16, kContinuationBelowSlot = 16;
 inline constexpr int kFrameFontPx = 15, kQuestionFontPx = 16, kFinishFontPx = 25;
 inline constexpr int kSlotFontPx = 15, kButtonFontPx = 15;
 
-// The sizes and places of a test window that do not depend on its slots, in the order
-// they are written in the built-in tests.
-struct WindowSizes {
-    int clientWidth, clientHeight;
-    int questionX, questionWidth;
-    int resultWidth, resultHeight, resultFontPx;
-    int finishX, finishWidth;
-    int nextX, homeX, buttonTop;
-};
-
 // A window's geometry from its sizes, then the slot tops with their widths. A single
 // width stands for every slot.
 constexpr TestGeometry geometryOf(WindowSizes sizes, std::initializer_list<int> tops, std::initializer_list<int> widths)
 {
     TestGeometry geometry;
-    geometry.clientWidth = sizes.clientWidth;
-    geometry.clientHeight = sizes.clientHeight;
-    geometry.questionX = sizes.questionX;
-    geometry.questionWidth = sizes.questionWidth;
-    geometry.resultWidth = sizes.resultWidth;
-    geometry.resultHeight = sizes.resultHeight;
-    geometry.resultFontPx = sizes.resultFontPx;
-    geometry.finishX = sizes.finishX;
-    geometry.finishWidth = sizes.finishWidth;
-    geometry.nextX = sizes.nextX;
-    geometry.homeX = sizes.homeX;
-    geometry.buttonTop = sizes.buttonTop;
+    static_cast<WindowSizes &>(geometry) = sizes;
     int i = 0;
     for (int top : tops)
         geometry.slotPlaces[i++].top = top;
