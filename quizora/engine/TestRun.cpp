@@ -58,7 +58,7 @@ void TestRun::start()
 
 void TestRun::enterQuestion(int n)
 {
-    questionNo_ = n;
+    questionNumber_ = n;
     optionScore_.fill(0);
     const Question &question = currentQuestion();
     int slot = 0;
@@ -68,7 +68,7 @@ void TestRun::enterQuestion(int n)
 
 const Question &TestRun::currentQuestion() const
 {
-    return definition_->questions[static_cast<std::size_t>(questionNo_ - 1)];
+    return definition_->questions[static_cast<std::size_t>(questionNumber_ - 1)];
 }
 
 void TestRun::advance(std::optional<int> slot)
@@ -77,10 +77,10 @@ void TestRun::advance(std::optional<int> slot)
     case RunStage::Answering:
         if (slot && *slot >= 1 && *slot <= kMaxSlots)
             total_ = addScore(*definition_, total_, optionScore_[static_cast<std::size_t>(*slot - 1)]);
-        if (questionNo_ >= static_cast<int>(definition_->questions.size()))
+        if (questionNumber_ >= static_cast<int>(definition_->questions.size()))
             stage_ = RunStage::Finished;
         else
-            enterQuestion(questionNo_ + 1);
+            enterQuestion(questionNumber_ + 1);
         break;
     case RunStage::Finished:
         stage_ = RunStage::ResultShown;

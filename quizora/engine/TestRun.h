@@ -36,7 +36,7 @@ public:
 
     const TestDefinition &definition() const { return *definition_; }
     RunStage stage() const { return stage_; }
-    int questionNumber() const { return questionNo_; }
+    int questionNumber() const { return questionNumber_; }
     int total() const { return total_; }
     int optionScore(int slot) const { return optionScore_.at(static_cast<std::size_t>(slot - 1)); }
     const Question &currentQuestion() const;
@@ -45,7 +45,7 @@ public:
 private:
     const TestDefinition *definition_;
     RunStage stage_ = RunStage::Answering;
-    int questionNo_ = 1;
+    int questionNumber_ = 1;
     std::array<int, kMaxSlots> optionScore_{};
     int total_ = 0;
     std::string_view resultText_;

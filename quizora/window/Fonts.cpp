@@ -51,10 +51,6 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-}  // namespace quizora
-
-namespace quizora {
-
 void fitToText(QLabel *label)
 {
     const QFontMetrics metrics(label->font());
