@@ -68,7 +68,7 @@ struct ResultBand {
 
 struct TestDefinition {
     std::string_view key;
-    std::string_view title;
+    std::string_view title;  // the title in the catalogue
     std::string_view frameCaption;
     std::string_view description;
     int slotCount = 2;

@@ -30,16 +30,16 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QFont &font, const QC
 
 }  // namespace
 
-TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &layout, QWidget *owner)
-    : QDialog(owner), definition_(definition), layout_(layout), run_(definition)
+TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geometry, QWidget *owner)
+    : QDialog(owner), definition_(definition), geometry_(geometry), run_(definition)
 {
     setObjectName(QString::fromUtf8(definition.key));
-    setWindowTitle(QString::fromUtf8(layout.windowTitle));
+    setWindowTitle(QString::fromUtf8(geometry.windowTitle));
     // No caption buttons; the window closes through "На главную".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setBackground(this, buttonFace());
-    const QSize client(layout.clientWidth, layout.clientHeight);
-    if (layout.maximisable) {
+    const QSize client(geometry.clientWidth, geometry.clientHeight);
+    if (geometry.maximisable) {
         setMinimumSize(client);
         resize(client);
     } else {
@@ -48,37 +48,37 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &lay
 
     frame_ = new QGroupBox(QString::fromUtf8(definition.frameCaption), this);
     frame_->setObjectName(QStringLiteral("GroupBox1"));
-    frame_->setGeometry(0, 0, layout.clientWidth, layout.clientHeight);
+    frame_->setGeometry(0, 0, geometry.clientWidth, geometry.clientHeight);
     frame_->setFont(fontFor(QStringLiteral("MS Sans Serif"), kFrameFontPx));
     setTextColour(frame_, kMaroon);
     setBackground(frame_, infoBackground());
 
     questionView_ = makeLabel(frame_, "VoprView", fontFor(QStringLiteral("MS Sans Serif"), kQuestionFontPx), kNavy);
-    questionView_->setGeometry(layout.questionX, kQuestionTop, layout.questionWidth, kQuestionHeight);
+    questionView_->setGeometry(geometry.questionX, kQuestionTop, geometry.questionWidth, kQuestionHeight);
     questionView_->setWordWrap(true);
     questionView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     finishView_ = makeLabel(frame_, "FinishView",
-                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, layout.finishPlain ? Regular : BoldItalic),
+                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, geometry.finishPlain ? Regular : BoldItalic),
                             kMaroon);
-    finishView_->setGeometry(layout.finishX, kFinishTop, layout.finishWidth, kFinishHeight);
+    finishView_->setGeometry(geometry.finishX, kFinishTop, geometry.finishWidth, kFinishHeight);
     finishView_->setText(QStringLiteral("ТЕСТ ОКОНЧЕН"));
 
-    resultView_ = makeLabel(frame_, "ResultView", fontFor(QStringLiteral("MS Sans Serif"), layout.resultFontPx), kNavy);
-    resultView_->setGeometry(kResultX, kResultTop, layout.resultWidth, layout.resultHeight);
+    resultView_ = makeLabel(frame_, "ResultView", fontFor(QStringLiteral("MS Sans Serif"), geometry.resultFontPx), kNavy);
+    resultView_->setGeometry(kResultX, kResultTop, geometry.resultWidth, geometry.resultHeight);
     resultView_->setWordWrap(true);
     resultView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultView_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const QFont slotFont = fontFor(QStringLiteral("MS Sans Serif"), kSlotFontPx);
     slotGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < definition.slotCount && i < layout.slotRows; ++i) {
+    for (int i = 0; i < definition.slotCount && i < geometry.slotRows; ++i) {
         auto *slot = new QRadioButton(frame_);
         slot->setObjectName(QLatin1String(definition.slotCount == 2 ? kTwoSlotNames[i] : kSlotNames[i]));
         slot->setFont(slotFont);
         setTextColour(slot, kNavy);
-        slot->setGeometry(kSlotX, layout.slotPlaces[static_cast<std::size_t>(i)].top,
-                          layout.slotPlaces[static_cast<std::size_t>(i)].width, kSlotHeight);
+        slot->setGeometry(kSlotX, geometry.slotPlaces[static_cast<std::size_t>(i)].top,
+                          geometry.slotPlaces[static_cast<std::size_t>(i)].width, kSlotHeight);
         if (i < static_cast<int>(definition.fixedCaptions.size()))
             slot->setText(QString::fromUtf8(definition.fixedCaptions[static_cast<std::size_t>(i)]));
         slotGroup_->addButton(slot, i + 1);
@@ -87,20 +87,20 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &lay
     }
 
     for (int i = 0; i < 3; ++i) {
-        const std::string_view name = layout.continuationNames[static_cast<std::size_t>(i)];
+        const std::string_view name = geometry.continuationNames[static_cast<std::size_t>(i)];
         if (name.empty() || i >= answerSlots_.size())
             continue;
         continuation_[i] = makeLabel(frame_, std::string(name).c_str(), slotFont, kNavy);
-        continuation_[i]->move(kContinuationX, layout.slotPlaces[static_cast<std::size_t>(i)].top + kContinuationBelowSlot);
+        continuation_[i]->move(kContinuationX, geometry.slotPlaces[static_cast<std::size_t>(i)].top + kContinuationBelowSlot);
     }
 
     const QFont buttonFont = fontFor(QStringLiteral("MS Sans Serif"), kButtonFontPx);
     nextButton_ = new QPushButton(QStringLiteral("Далее >>"), frame_);
     nextButton_->setObjectName(QStringLiteral("GoBtn"));
-    nextButton_->setGeometry(layout.nextX, layout.buttonTop, kNextWidth, kButtonHeight);
+    nextButton_->setGeometry(geometry.nextX, geometry.buttonTop, kNextWidth, kButtonHeight);
     homeButton_ = new QPushButton(QStringLiteral("На главную"), frame_);
     homeButton_->setObjectName(QStringLiteral("CancelBtn"));
-    homeButton_->setGeometry(layout.homeX, layout.buttonTop, kHomeWidth, kButtonHeight);
+    homeButton_->setGeometry(geometry.homeX, geometry.buttonTop, kHomeWidth, kButtonHeight);
     for (QPushButton *button : {nextButton_, homeButton_}) {
         button->setFont(buttonFont);
         setTextColour(button, kNavy);
@@ -114,7 +114,7 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &lay
     // buttons left to right.
     QWidget *previous = nullptr;
     QVector<QWidget *> order(answerSlots_.begin(), answerSlots_.end());
-    if (layout.homeX < layout.nextX)
+    if (geometry.homeX < geometry.nextX)
         order << homeButton_ << nextButton_;
     else
         order << nextButton_ << homeButton_;

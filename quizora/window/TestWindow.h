@@ -18,7 +18,7 @@ namespace quizora {
 class TestWindow : public QDialog {
     Q_OBJECT
 public:
-    TestWindow(const TestDefinition &definition, const TestGeometry &layout, QWidget *owner);
+    TestWindow(const TestDefinition &definition, const TestGeometry &geometry, QWidget *owner);
 
     const TestRun &run() const { return run_; }
 
@@ -49,7 +49,7 @@ private:
     void uncheckSlots();
 
     const TestDefinition &definition_;
-    const TestGeometry &layout_;
+    const TestGeometry &geometry_;
     TestRun run_;
 
     QGroupBox *frame_ = nullptr;
