@@ -1,7 +1,7 @@
 // Arbitrary bytes as a test file: the record decoder on the first record, every record of
 // the file, the result search against a record-by-record search, and a test taken through
 // the player's state with answers drawn from the bytes.
-#include "ProgramState.h"
+#include "PlayState.h"
 #include "TstFile.h"
 #include "TstRecord.h"
 
@@ -118,17 +118,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A test taken through the state; answers come from the bytes, the number of steps is
     // bounded (a header may promise 32767 questions).
-    mentrix::ProgramState state;
+    mentrix::PlayState state;
     if (!state.ChooseFile(ScratchPath())) {
         const auto start = state.StartTest();
-        Require(start == mentrix::ProgramState::Start::Started || (start == mentrix::ProgramState::Start::Failed && damaged),
+        Require(start == mentrix::PlayState::Start::Started || (start == mentrix::PlayState::Start::Failed && damaged),
                 "a readable file does not start");
         for (std::size_t step = 0; step < 16 && state.TestRunning(); ++step) {
-            state.AddAnswer(size > step ? data[size - 1 - step] % 6 : 0);
+            // 5 is no option at all, 3 and 4 are hidden by some questions: the state refuses them.
+            state.ChooseOption(size > step ? data[size - 1 - step] % 6 : 0);
+            Require(state.ChosenOption() <= state.VisibleOptions(), "a hidden option is chosen");
+            Require(state.SubmitAnswer().has_value(), "a running test takes no answer");
             const auto next = state.NextQuestion();
-            if (next == mentrix::ProgramState::Step::Finished) {
+            Require(state.ChosenOption() <= state.VisibleOptions(), "a choice the next question hides carried over");
+            if (next == mentrix::PlayState::Step::Finished) {
                 const auto result = state.FindResult();
-                Require(result.kind != mentrix::ProgramState::ResultKind::Failed || damaged, "result search failed");
+                Require(result.kind != mentrix::PlayState::ResultKind::Failed || damaged, "result search failed");
             }
         }
     } else {

@@ -1,9 +1,9 @@
 // mentrix12-screenshots OUTPUT_FOLDER: renders every window of the player to PNG, taking a
 // small test from a temporary folder through the chooser, two questions and the result.
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "StartWindow.h"
+#include "ChooserWindow.h"
+#include "QuestionWindow.h"
+#include "ResultWindow.h"
 #include "Player.h"
 #include "TstFile.h"
 
@@ -126,32 +126,32 @@ int main(int argc, char *argv[])
     bool ok = true;
     {
         mentrix::Player player(services);
-        ok &= Save(player.StartWindow(), out, QStringLiteral("Form1"));
+        ok &= Save(player.startWindow(), out, QStringLiteral("Form1"));
     }
     minute = 50;
     mentrix::Player player(services);
-    ok &= Save(player.StartWindow(), out, QStringLiteral("Form1-horoscope"));
+    ok &= Save(player.startWindow(), out, QStringLiteral("Form1-horoscope"));
 
-    player.ShowChooser();
-    mentrix::Form2 *chooser = player.Chooser();
+    player.showChooser();
+    mentrix::ChooserWindow *chooser = player.chooserWindow();
     ok &= Save(chooser, out, QStringLiteral("Form2-opened"));
-    const QList<QListWidgetItem *> items = chooser->File1()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
+    const QList<QListWidgetItem *> items = chooser->fileList()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
     if (items.isEmpty()) {
         std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
         return 1;
     }
-    chooser->File1()->setCurrentItem(items.first());
+    chooser->fileList()->setCurrentItem(items.first());
     ok &= Save(chooser, out, QStringLiteral("Form2"));
 
-    chooser->Command1Click();
-    mentrix::Form3 *question = player.QuestionWindow();
+    chooser->startClicked();
+    mentrix::QuestionWindow *question = player.questionWindow();
     if (!question) {
         std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
         return 1;
     }
     ok &= Save(question, out, QStringLiteral("Form3-two-answers"));
-    question->Option(1)->setChecked(true);
-    question->Command1Click();
+    question->option(1)->setChecked(true);
+    question->nextClicked();
     ok &= Save(question, out, QStringLiteral("Form3-four-answers"));
 
     // The boxes are children of the question window, which goes when the test ends: each is
@@ -165,13 +165,13 @@ int main(int argc, char *argv[])
     ok &= Save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
     problemBox.reset();
 
-    question->Option(2)->setChecked(true);
-    question->Command1Click();
-    question->Command1Click();  // "Иногда" stays chosen: 2 + 3 + 1
-    if (!player.ResultWindow()) {
+    question->option(2)->setChecked(true);
+    question->nextClicked();
+    question->nextClicked();  // "Иногда" stays chosen: 2 + 3 + 1
+    if (!player.resultWindow()) {
         std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
         return 1;
     }
-    ok &= Save(player.ResultWindow(), out, QStringLiteral("Form4"));
+    ok &= Save(player.resultWindow(), out, QStringLiteral("Form4"));
     return ok ? 0 : 1;
 }
