@@ -5,7 +5,7 @@
 #include "Dump.h"
 #include "Image.h"
 #include "Source.h"
-#include "Tool.h"
+#include "TstFile.h"
 #include "TstRecord.h"
 
 #include <algorithm>
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      dump.source.c_str());
     }
     Require(parsed.errors.empty(), "the dump does not read");
-    const std::string rebuilt = tsttool::EncodeTest(parsed.records);
+    const std::string rebuilt = mentrix::EncodeTestFile(parsed.records).value();
     Require(rebuilt == expected, "the dump builds to other bytes than the player reads");
     if (dump.diagnostics.empty())
         Require(rebuilt == bytes, "a dump without a warning builds to other bytes");

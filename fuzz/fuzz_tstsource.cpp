@@ -6,7 +6,7 @@
 #include "Dump.h"
 #include "Image.h"
 #include "Source.h"
-#include "Tool.h"
+#include "TstFile.h"
 #include "TstRecord.h"
 
 #include <cstdint>
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const mentrix::DecodedRecord decoded = mentrix::DecodeRecord(encoded.bytes);
         Require(!decoded.damage && decoded.record == record, "an accepted record does not decode back");
     }
-    const std::string built = tsttool::EncodeTest(parsed.records);
+    const std::string built = mentrix::EncodeTestFile(parsed.records).value();
     Require(built.size() == parsed.records.size() * mentrix::kRecordSize, "built size");
     const tsttool::TestImage image = tsttool::DecodeImage(built);
 
@@ -116,6 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      e.message.c_str(), dump.source.c_str());
     }
     Require(again.errors.empty(), "the dump of a built test does not read");
-    Require(tsttool::EncodeTest(again.records) == built, "the dump builds to other bytes");
+    Require(mentrix::EncodeTestFile(again.records).value() == built, "the dump builds to other bytes");
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Source.h"
 #include "Tool.h"
+#include "TstFile.h"
 #include "TstRecord.h"
 
 #include <QByteArray>
@@ -69,7 +70,7 @@ inline std::vector<mentrix::TstRecord> CleanTest()
             Result(2, 4, {"Много", "баллов.", "", ""})};
 }
 
-inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return tsttool::EncodeTest(records); }
+inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::EncodeTestFile(records).value(); }
 inline QByteArray ToBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Raw fields, for records the writer would not make.

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Json.h"
 #include "Source.h"
+#include "TstFile.h"
 
 #include <optional>
 
@@ -127,7 +128,10 @@ int Build(const Call &call, std::ostream &err)
     const ParsedSource parsed = ParseSource(text);
     if (!parsed.errors.empty())
         return Report(err, source, parsed.errors);
-    if (!WriteWholeFile(target, EncodeTest(parsed.records), &problem))
+    const std::optional<std::string> bytes = mentrix::EncodeTestFile(parsed.records, &problem);
+    if (!bytes)
+        return FileError(err, source, problem);
+    if (!WriteWholeFile(target, *bytes, &problem))
         return FileError(err, target, problem);
     return kClean;
 }
@@ -162,7 +166,10 @@ int Check(const Call &call, std::ostream &out, std::ostream &err)
     const ParsedSource parsed = ParseSource(bytes);
     if (!parsed.errors.empty())
         return Report(err, file, parsed.errors);
-    const CheckOutcome outcome = CheckTest(DecodeImage(EncodeTest(parsed.records)), &parsed.places);
+    const std::optional<std::string> built = mentrix::EncodeTestFile(parsed.records, &problem);
+    if (!built)
+        return FileError(err, file, problem);
+    const CheckOutcome outcome = CheckTest(DecodeImage(*built), &parsed.places);
     out << outcome.report;
     return Report(err, file, outcome.diagnostics);
 }
@@ -189,18 +196,6 @@ int Records(const Call &call, std::ostream &out, std::ostream &err)
 }
 
 }  // namespace
-
-std::string EncodeTest(const std::vector<mentrix::TstRecord> &records)
-{
-    std::string bytes;
-    bytes.reserve(records.size() * mentrix::kRecordSize);
-    for (const mentrix::TstRecord &record : records) {
-        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(record);
-        // The reader of sources refuses what cannot be encoded, so this holds.
-        bytes.append(reinterpret_cast<const char *>(encoded.bytes.data()), encoded.bytes.size());
-    }
-    return bytes;
-}
 
 int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
 {
