@@ -118,7 +118,6 @@ private:
         int bound;  // exclusive
     };
     void Totals();
-    std::unique_ptr<Reach> ReachOfQuestions() const;
     void ReportReach(const Reach &reach);
     std::vector<ResultRange> ResultRanges() const;
     // Warns of the results that are never shown; returns the totals some result takes.
@@ -296,7 +295,7 @@ void Checker::Totals()
         out_ += "\nСуммы не проверены: файл повреждён.\n";
         return;
     }
-    const std::unique_ptr<Reach> reach = ReachOfQuestions();
+    const std::unique_ptr<Reach> reach = ReachOfTest(image_);
     ReportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
@@ -304,18 +303,6 @@ void Checker::Totals()
     const std::unique_ptr<TotalSet> covered = NeverShown(results, reach->possible);
     Overlaps(results);
     Uncovered(results, *covered, *reach);
-}
-
-std::unique_ptr<Reach> Checker::ReachOfQuestions() const
-{
-    std::vector<AskedQuestion> asked;
-    for (int k = 1; k <= layout_.askedQuestions; ++k) {
-        const ImageRecord *entry = Record(mentrix::TestLayout::QuestionRecord(k));
-        asked.push_back(entry ? AskedFrom(entry->record) : AskedQuestion{});
-        if (!entry)
-            break;  // every missing question is the same empty one; after the first it changes nothing
-    }
-    return std::make_unique<Reach>(ReachableTotals(asked));
 }
 
 void Checker::ReportReach(const Reach &reach)

@@ -31,6 +31,20 @@ void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 
 }  // namespace
 
+std::unique_ptr<Reach> ReachOfTest(const TestImage &image)
+{
+    const mentrix::TestLayout layout = LayoutOf(image);
+    std::vector<AskedQuestion> asked;
+    for (int k = 1; k <= layout.askedQuestions; ++k) {
+        const auto number = mentrix::TestLayout::QuestionRecord(k);
+        const bool present = number <= static_cast<std::int64_t>(image.records.size());
+        asked.push_back(present ? AskedFrom(image.records[static_cast<std::size_t>(number - 1)].record) : AskedQuestion{});
+        if (!present)
+            break;  // every missing question is the same empty one; after the first it changes nothing
+    }
+    return std::make_unique<Reach>(ReachableTotals(asked));
+}
+
 AskedQuestion AskedFrom(const mentrix::TstRecord &question)
 {
     AskedQuestion asked;

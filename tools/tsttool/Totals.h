@@ -2,6 +2,7 @@
 // 16-bit totals, one bit per total.
 #pragma once
 
+#include "Image.h"
 #include "PlayRules.h"
 #include "TstRecord.h"
 
@@ -9,6 +10,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tsttool {
@@ -42,5 +44,9 @@ struct Reach {
 // chosen (before the first choice) and adds nothing then. What stays chosen for the next
 // question is mentrix::CarriedChoice: a choice it shows stays, one it hides is cleared.
 Reach ReachableTotals(const std::vector<AskedQuestion> &questions);
+
+// The totals of a whole test file, its questions taken as the player lays them out. On the
+// heap: a Reach holds three sets of 8 KiB.
+std::unique_ptr<Reach> ReachOfTest(const TestImage &image);
 
 }  // namespace tsttool
