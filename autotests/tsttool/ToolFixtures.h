@@ -21,8 +21,6 @@
 
 namespace fixtures {
 
-inline QString Q(const std::string &text) { return QString::fromStdString(text); }
-
 inline mentrix::TstRecord Record(const std::string &text, int count, const std::vector<std::string> &answers = {},
                                  const std::vector<int> &scores = {})
 {
@@ -108,7 +106,7 @@ inline QStringList Lines(const tsttool::Diagnostics &diagnostics)
 {
     QStringList lines;
     for (const tsttool::Diagnostic &d : diagnostics)
-        lines << Where(d) + QStringLiteral(": ") + Q(d.message);
+        lines << Where(d) + QStringLiteral(": ") + QString::fromStdString(d.message);
     return lines;
 }
 
