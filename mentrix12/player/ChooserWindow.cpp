@@ -62,16 +62,10 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
     fileList_->setGeometry(TwipsRect(2040, 120, 2055, 3015));
     SetFieldColour(fileList_, QColor(0xC0, 0xFF, 0xC0));
 
-    startButton_ = new QPushButton(QStringLiteral("Начать тест"), this);
-    startButton_->setObjectName(QStringLiteral("Command1"));
-    startButton_->setGeometry(TwipsRect(4320, 240, 1215, 495));
+    startButton_ = AddButton(this, "Command1", QStringLiteral("Начать тест"), TwipsRect(4320, 240, 1215, 495));
     SetButtonColour(startButton_, QColor(0xFF, 0xFF, 0x00));
-    cancelButton_ = new QPushButton(QStringLiteral("Отмена"), this);
-    cancelButton_->setObjectName(QStringLiteral("Command2"));
-    cancelButton_->setGeometry(TwipsRect(4320, 960, 1215, 495));
+    cancelButton_ = AddButton(this, "Command2", QStringLiteral("Отмена"), TwipsRect(4320, 960, 1215, 495));
     SetButtonColour(cancelButton_, QColor(0xFF, 0x80, 0x00));
-    for (QPushButton *button : {startButton_, cancelButton_})
-        button->setAutoDefault(false);
 
     headingBox_ = new QPlainTextEdit(this);
     headingBox_->setObjectName(QStringLiteral("Text1"));

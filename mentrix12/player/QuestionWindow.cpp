@@ -25,10 +25,7 @@ QuestionWindow::QuestionWindow(Player &player) : PlayerWindow(player, "Form3", 6
     questionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created before the frame: the keyboard focus goes from the button to the options.
-    nextButton_ = new QPushButton(QStringLiteral("Далее >>"), this);
-    nextButton_->setObjectName(QStringLiteral("Command1"));
-    nextButton_->setGeometry(TwipsRect(5400, 3240, 1215, 495));
-    nextButton_->setAutoDefault(false);
+    nextButton_ = AddButton(this, "Command1", QStringLiteral("Далее >>"), TwipsRect(5400, 3240, 1215, 495));
     connect(nextButton_, &QPushButton::clicked, this, &QuestionWindow::nextClicked);
 
     answerFrame_ = new QGroupBox(QStringLiteral("Выберите вариант ответа"), this);

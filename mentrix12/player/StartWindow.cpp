@@ -33,18 +33,12 @@ StartWindow::StartWindow(Player &player) : PlayerWindow(player, "Form1", 5025, 2
     noticeLabel_->setText(StartNotice());
 
     const QFont buttonFont = PlayerFont(QStringLiteral("Times New Roman"), 11.25, true);
-    chooseButton_ = new QPushButton(QStringLiteral("Выбор теста"), this);
-    chooseButton_->setObjectName(QStringLiteral("Command1"));
-    chooseButton_->setGeometry(TwipsRect(3240, 720, 1575, 615));
+    chooseButton_ = AddButton(this, "Command1", QStringLiteral("Выбор теста"), TwipsRect(3240, 720, 1575, 615));
     SetButtonColour(chooseButton_, QColor(0xC0, 0xFF, 0xC0));
-    exitButton_ = new QPushButton(QStringLiteral("Выход"), this);
-    exitButton_->setObjectName(QStringLiteral("Command2"));
-    exitButton_->setGeometry(TwipsRect(3240, 1560, 1575, 615));
+    exitButton_ = AddButton(this, "Command2", QStringLiteral("Выход"), TwipsRect(3240, 1560, 1575, 615));
     SetButtonColour(exitButton_, QColor(0xFF, 0xC0, 0xC0));
-    for (QPushButton *button : {chooseButton_, exitButton_}) {
+    for (QPushButton *button : {chooseButton_, exitButton_})
         button->setFont(buttonFont);
-        button->setAutoDefault(false);
-    }
     connect(chooseButton_, &QPushButton::clicked, this, &StartWindow::chooseClicked);
     connect(exitButton_, &QPushButton::clicked, this, &StartWindow::exitClicked);
 
