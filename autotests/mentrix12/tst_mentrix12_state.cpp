@@ -1,4 +1,4 @@
-// The player's program-wide state without windows: choosing a file, starting, answering,
+// The play state without windows: choosing a file, starting, choosing and answering,
 // the end of a test, and everything that can go wrong on the way.
 #include "PlayState.h"
 #include "TstFixtures.h"

@@ -1,4 +1,4 @@
-// The player: the program-wide state, the services, and the four windows, which it creates,
+// The player: the play state, the services, and the four windows, which it creates,
 // shows and closes for one another.
 #pragma once
 

@@ -50,7 +50,6 @@ public:
     bool TestRunning() const { return running_; }
     const std::string &RunningFilePath() const { return runningFilePath_; }
     const std::string &RunningHeading() const { return runningHeading_; }
-    const TestLayout &Layout() const { return layout_; }
     std::int16_t QuestionCount() const { return static_cast<std::int16_t>(layout_.declaredQuestions); }
     // An int, not 16 bits: after the last of 32767 questions it counts one past.
     int CurrentQuestion() const { return currentQuestion_; }
