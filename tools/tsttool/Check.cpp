@@ -192,7 +192,7 @@ void Checker::Heading()
 void Checker::Questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
-        const std::int64_t number = k + 1;
+        const std::int64_t number = mentrix::TestLayout::QuestionRecord(static_cast<int>(k));
         const ImageRecord &entry = *Record(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "вопрос " + std::to_string(k);
