@@ -1,6 +1,7 @@
 // Arbitrary bytes as a test file through dump and back through the source reader: the dump
 // warns exactly where the source form cannot say what the file holds, and what it writes
 // builds to the file as the player reads it; to the very same bytes when it says nothing.
+#include "FuzzSupport.h"
 #include "Diagnostic.h"
 #include "Dump.h"
 #include "Image.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstdump: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::Require;
 
 // Where the fields of a record end, walked from their lengths alone: 2 bytes a number,
 // 2 + L a text of L bytes; past 800 when the record is damaged.

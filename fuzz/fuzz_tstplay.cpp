@@ -1,6 +1,7 @@
 // Arbitrary bytes as a small test and the clicks of a few plays of it: every total the
 // player's state ends a play with is one that the check's reachable totals hold, and one
 // reached with every question answered is among the totals of answers alone.
+#include "FuzzSupport.h"
 #include "Image.h"
 #include "PlayState.h"
 #include "Totals.h"
@@ -12,32 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstplay: %s\n", what);
-        std::abort();
-    }
-}
-
-// The file the state opens: an in-memory file reached through /proc.
-int ScratchFd()
-{
-    static const int fd = ::memfd_create("fuzz_tstplay", MFD_CLOEXEC);
-    Require(fd >= 0, "cannot create the scratch file");
-    return fd;
-}
-
-const std::string &ScratchPath()
-{
-    static const std::string path = "/proc/self/fd/" + std::to_string(ScratchFd());
-    return path;
-}
+using fuzzing::Require;
 
 class Bytes {
 public:
@@ -79,13 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         records.push_back(question);
     }
     const std::string file = mentrix::EncodeTestFile(records).value();
-    Require(::ftruncate(ScratchFd(), 0) == 0, "cannot empty the scratch file");
-    Require(::pwrite(ScratchFd(), file.data(), file.size(), 0) == static_cast<ssize_t>(file.size()), "short write");
+    fuzzing::ScratchFile::Get().Write(file.data(), file.size());
     const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(tsttool::DecodeImage(file));
 
     for (int play = 0; play < 8 && (play == 0 || !bytes.Empty()); ++play) {
         mentrix::PlayState state;
-        Require(!state.ChooseFile(ScratchPath()), "the test does not open");
+        Require(!state.ChooseFile(fuzzing::ScratchFile::Get().Path()), "the test does not open");
         Require(state.StartTest() == mentrix::PlayState::Start::Started, "the test does not start");
         bool everyAnswered = true;
         for (;;) {

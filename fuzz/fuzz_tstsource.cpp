@@ -1,6 +1,7 @@
 // Arbitrary bytes as a tsttool source: the reader, the places of its errors, and for a
 // source it accepts, the check of the test it builds and the way back through dump, which
 // must give a source that builds to the same bytes.
+#include "FuzzSupport.h"
 #include "Check.h"
 #include "Diagnostic.h"
 #include "Dump.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstsource: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::Require;
 
 // The lines of a source as the reader splits them (a CR before the LF and a byte order
 // mark at the start are not part of a line).
