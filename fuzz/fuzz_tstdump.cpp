@@ -1,11 +1,12 @@
 // Arbitrary bytes as a test file through dump and back through the source reader: the dump
 // warns exactly where the source form cannot say what the file holds, and what it writes
 // builds to the file as the player reads it; to the very same bytes when it says nothing.
+#include "FuzzSupport.h"
 #include "Diagnostic.h"
 #include "Dump.h"
 #include "Image.h"
 #include "Source.h"
-#include "Tool.h"
+#include "TstFile.h"
 #include "TstRecord.h"
 
 #include <algorithm>
@@ -18,13 +19,7 @@
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstdump: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::Require;
 
 // Where the fields of a record end, walked from their lengths alone: 2 bytes a number,
 // 2 + L a text of L bytes; past 800 when the record is damaged.
@@ -81,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      dump.source.c_str());
     }
     Require(parsed.errors.empty(), "the dump does not read");
-    const std::string rebuilt = tsttool::EncodeTest(parsed.records);
+    const std::string rebuilt = mentrix::EncodeTestFile(parsed.records).value();
     Require(rebuilt == expected, "the dump builds to other bytes than the player reads");
     if (dump.diagnostics.empty())
         Require(rebuilt == bytes, "a dump without a warning builds to other bytes");

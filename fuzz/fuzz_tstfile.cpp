@@ -1,7 +1,8 @@
 // Arbitrary bytes as a test file: the record decoder on the first record, every record of
 // the file, the result search against a record-by-record search, and a test taken through
 // the player's state with answers drawn from the bytes.
-#include "ProgramState.h"
+#include "FuzzSupport.h"
+#include "PlayState.h"
 #include "TstFile.h"
 #include "TstRecord.h"
 
@@ -13,39 +14,10 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstfile: %s\n", what);
-        std::abort();
-    }
-}
-
-// The file the reader opens: an in-memory file reached through /proc, rewritten for each
-// input, so that a run costs no disk writes.
-int ScratchFd()
-{
-    static const int fd = ::memfd_create("fuzz_tstfile", MFD_CLOEXEC);
-    Require(fd >= 0, "cannot create the scratch file");
-    return fd;
-}
-
-const std::string &ScratchPath()
-{
-    static const std::string path = "/proc/self/fd/" + std::to_string(ScratchFd());
-    return path;
-}
-
-void WriteScratch(const std::uint8_t *data, std::size_t size)
-{
-    Require(::ftruncate(ScratchFd(), 0) == 0, "cannot empty the scratch file");
-    Require(::pwrite(ScratchFd(), data, size, 0) == static_cast<ssize_t>(size), "short write to the scratch file");
-}
+using fuzzing::Require;
 
 void CheckRecord(const mentrix::RecordBytes &bytes)
 {
@@ -75,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(first.data(), data, std::min(size, first.size()));
     CheckRecord(first);
 
-    WriteScratch(data, size);
-    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::Open(ScratchPath());
+    fuzzing::ScratchFile::Get().Write(data, size);
+    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::Open(fuzzing::ScratchFile::Get().Path());
     Require(static_cast<bool>(file), "a regular file does not open");
     const std::int64_t present = file->RecordsPresent();
     Require(present == static_cast<std::int64_t>((size + 799) / 800), "records present");
@@ -118,17 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A test taken through the state; answers come from the bytes, the number of steps is
     // bounded (a header may promise 32767 questions).
-    mentrix::ProgramState state;
-    if (!state.ChooseFile(ScratchPath())) {
+    mentrix::PlayState state;
+    if (!state.ChooseFile(fuzzing::ScratchFile::Get().Path())) {
         const auto start = state.StartTest();
-        Require(start == mentrix::ProgramState::Start::Started || (start == mentrix::ProgramState::Start::Failed && damaged),
+        Require(start == mentrix::PlayState::Start::Started || (start == mentrix::PlayState::Start::Failed && damaged),
                 "a readable file does not start");
         for (std::size_t step = 0; step < 16 && state.TestRunning(); ++step) {
-            state.AddAnswer(size > step ? data[size - 1 - step] % 6 : 0);
+            // 5 is no option at all, 3 and 4 are hidden by some questions: the state refuses them.
+            state.ChooseOption(size > step ? data[size - 1 - step] % 6 : 0);
+            Require(state.ChosenOption() <= state.VisibleOptions(), "a hidden option is chosen");
+            Require(state.SubmitAnswer().has_value(), "a running test takes no answer");
             const auto next = state.NextQuestion();
-            if (next == mentrix::ProgramState::Step::Finished) {
+            Require(state.ChosenOption() <= state.VisibleOptions(), "a choice the next question hides carried over");
+            if (next == mentrix::PlayState::Step::Finished) {
                 const auto result = state.FindResult();
-                Require(result.kind != mentrix::ProgramState::ResultKind::Failed || damaged, "result search failed");
+                Require(result.kind != mentrix::PlayState::ResultKind::Failed || damaged, "result search failed");
             }
         }
     } else {

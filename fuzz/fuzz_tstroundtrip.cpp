@@ -1,5 +1,6 @@
 // Arbitrary texts through the writer and the decoder, and arbitrary bytes through the code
 // page both ways.
+#include "FuzzSupport.h"
 #include "Cp1251.h"
 #include "TstRecord.h"
 
@@ -12,13 +13,7 @@
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstroundtrip: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::Require;
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 // Arbitrary bytes as a tsttool source: the reader, the places of its errors, and for a
 // source it accepts, the check of the test it builds and the way back through dump, which
 // must give a source that builds to the same bytes.
+#include "FuzzSupport.h"
 #include "Check.h"
 #include "Diagnostic.h"
 #include "Dump.h"
 #include "Image.h"
 #include "Source.h"
-#include "Tool.h"
+#include "TstFile.h"
 #include "TstRecord.h"
 
 #include <cstdint>
@@ -18,13 +19,7 @@
 
 namespace {
 
-void Require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_tstsource: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::Require;
 
 // The lines of a source as the reader splits them (a CR before the LF and a byte order
 // mark at the start are not part of a line).
@@ -93,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const mentrix::DecodedRecord decoded = mentrix::DecodeRecord(encoded.bytes);
         Require(!decoded.damage && decoded.record == record, "an accepted record does not decode back");
     }
-    const std::string built = tsttool::EncodeTest(parsed.records);
+    const std::string built = mentrix::EncodeTestFile(parsed.records).value();
     Require(built.size() == parsed.records.size() * mentrix::kRecordSize, "built size");
     const tsttool::TestImage image = tsttool::DecodeImage(built);
 
@@ -116,6 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      e.message.c_str(), dump.source.c_str());
     }
     Require(again.errors.empty(), "the dump of a built test does not read");
-    Require(tsttool::EncodeTest(again.records) == built, "the dump builds to other bytes");
+    Require(mentrix::EncodeTestFile(again.records).value() == built, "the dump builds to other bytes");
     return 0;
 }

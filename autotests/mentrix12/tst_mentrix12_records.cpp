@@ -1,7 +1,9 @@
 // Decoding and encoding single records, from byte fixtures; the Windows-1251 table.
 #include "Cp1251.h"
+#include "Plural.h"
 #include "TstFixtures.h"
 #include "TstRecord.h"
+#include "Utf8.h"
 
 #include <QSet>
 #include <QTest>
@@ -63,6 +65,10 @@ private slots:
     void cp1251Characters();
     void utf8Refused_data();
     void utf8Refused();
+    void utf8Forms_data();
+    void utf8Forms();
+    void counted_data();
+    void counted();
 };
 
 void TstRecordTest::workedExampleDecodes()
@@ -400,6 +406,67 @@ void TstRecordTest::utf8Refused()
     std::size_t offset = 999;
     QVERIFY(!Utf8ToCp1251(utf8.toStdString(), out, &offset));
     QCOMPARE(int(offset), badOffset);
+}
+
+void TstRecordTest::utf8Forms_data()
+{
+    QTest::addColumn<uint>("character");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("NUL") << 0u << QByteArray("\x00", 1);
+    QTest::newRow("last of one byte") << 0x7Fu << QByteArray("\x7F");
+    QTest::newRow("first of two") << 0x80u << QByteArray("\xC2\x80");
+    QTest::newRow("Ж") << 0x416u << QByteArray("\xD0\x96");
+    QTest::newRow("last of two") << 0x7FFu << QByteArray("\xDF\xBF");
+    QTest::newRow("first of three") << 0x800u << QByteArray("\xE0\xA0\x80");
+    QTest::newRow("№") << 0x2116u << QByteArray("\xE2\x84\x96");
+    QTest::newRow("last of three") << 0xFFFFu << QByteArray("\xEF\xBF\xBF");
+    QTest::newRow("first of four") << 0x10000u << QByteArray("\xF0\x90\x80\x80");
+    QTest::newRow("last of four") << 0x10FFFFu << QByteArray("\xF4\x8F\xBF\xBF");
+}
+
+void TstRecordTest::utf8Forms()
+{
+    // Each form both ways, and decoded where it stands after another character.
+    QFETCH(uint, character);
+    QFETCH(QByteArray, utf8);
+    std::string encoded;
+    AppendUtf8(encoded, char32_t(character));
+    QCOMPARE(QByteArray(encoded.data(), qsizetype(encoded.size())), utf8);
+    const std::string text = "a" + utf8.toStdString();
+    char32_t decoded = 0;
+    QCOMPARE(DecodeUtf8At(text, 1, decoded), std::size_t(utf8.size()));
+    QCOMPARE(uint(decoded), character);
+    // Cut short by one byte, the sequence is refused.
+    if (utf8.size() > 1)
+        QCOMPARE(DecodeUtf8At(std::string_view(text).substr(0, text.size() - 1), 1, decoded), std::size_t(0));
+}
+
+void TstRecordTest::counted_data()
+{
+    // A noun with three forms, so that each row shows which one is taken.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << QStringLiteral("0 вопросов");
+    QTest::newRow("1") << 1 << QStringLiteral("1 вопрос");
+    QTest::newRow("2") << 2 << QStringLiteral("2 вопроса");
+    QTest::newRow("4") << 4 << QStringLiteral("4 вопроса");
+    QTest::newRow("5") << 5 << QStringLiteral("5 вопросов");
+    QTest::newRow("11") << 11 << QStringLiteral("11 вопросов");
+    QTest::newRow("12") << 12 << QStringLiteral("12 вопросов");
+    QTest::newRow("14") << 14 << QStringLiteral("14 вопросов");
+    QTest::newRow("21") << 21 << QStringLiteral("21 вопрос");
+    QTest::newRow("22") << 22 << QStringLiteral("22 вопроса");
+    QTest::newRow("111") << 111 << QStringLiteral("111 вопросов");
+    QTest::newRow("112") << 112 << QStringLiteral("112 вопросов");
+    QTest::newRow("121") << 121 << QStringLiteral("121 вопрос");
+    QTest::newRow("122") << 122 << QStringLiteral("122 вопроса");
+    QTest::newRow("-3") << -3 << QStringLiteral("-3 вопроса");
+}
+
+void TstRecordTest::counted()
+{
+    QFETCH(int, n);
+    QTEST(QString::fromStdString(Counted(n, "вопрос", "вопроса", "вопросов")), "text");
 }
 
 QTEST_APPLESS_MAIN(TstRecordTest)

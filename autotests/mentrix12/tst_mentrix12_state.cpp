@@ -1,6 +1,6 @@
-// The player's program-wide state without windows: choosing a file, starting, answering,
+// The play state without windows: choosing a file, starting, choosing and answering,
 // the end of a test, and everything that can go wrong on the way.
-#include "ProgramState.h"
+#include "PlayState.h"
 #include "TstFixtures.h"
 
 #include <QTemporaryDir>
@@ -16,7 +16,18 @@ using fixtures::Result;
 
 Q_DECLARE_METATYPE(mentrix::FileProblem)
 
-class ProgramStateTest : public QObject {
+namespace {
+
+// "Далее" with that option chosen.
+void Answer(PlayState &state, int option)
+{
+    state.ChooseOption(option);
+    QVERIFY(state.SubmitAnswer().has_value());
+}
+
+}  // namespace
+
+class PlayStateTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -45,6 +56,13 @@ private slots:
     void damagedQuestionRecord();
     void damagedResultRecord();
     void totalStaysInRange();
+    void choiceCarriesOverWhenShown_data();
+    void choiceCarriesOverWhenShown();
+    void answerGivesHintAndTotal();
+    void noAnswerWithoutATest();
+    void abandonedTestForgetsTheChoice();
+    void layoutFor_data();
+    void layoutFor();
 
 private:
     QString Write(const QString &name, const std::vector<TstRecord> &records)
@@ -54,13 +72,13 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void ProgramStateTest::init()
+void PlayStateTest::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
 
-void ProgramStateTest::totalText_data()
+void PlayStateTest::totalText_data()
 {
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("text");
@@ -71,14 +89,14 @@ void ProgramStateTest::totalText_data()
     QTest::newRow("-32768") << -32768 << "-32768";
 }
 
-void ProgramStateTest::totalText()
+void PlayStateTest::totalText()
 {
     QFETCH(int, total);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(TotalText(std::int16_t(total))), text);
 }
 
-void ProgramStateTest::joinFolderAndName_data()
+void PlayStateTest::joinFolderAndName_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("joined");
@@ -89,14 +107,14 @@ void ProgramStateTest::joinFolderAndName_data()
     QTest::newRow("no folder") << "" << "a.tst";
 }
 
-void ProgramStateTest::joinFolderAndName()
+void PlayStateTest::joinFolderAndName()
 {
     QFETCH(QString, folder);
     QFETCH(QString, joined);
     QCOMPARE(QString::fromStdString(JoinFolderAndName(folder.toStdString(), "a.tst")), joined);
 }
 
-void ProgramStateTest::hintAfterAnswer_data()
+void PlayStateTest::hintAfterAnswer_data()
 {
     QTest::addColumn<int>("question");
     QTest::addColumn<HintNotice>("notice");
@@ -108,14 +126,14 @@ void ProgramStateTest::hintAfterAnswer_data()
     QTest::newRow("400th answer") << 400 << HintNotice::Affiliate;
 }
 
-void ProgramStateTest::hintAfterAnswer()
+void PlayStateTest::hintAfterAnswer()
 {
     QFETCH(int, question);
     QFETCH(HintNotice, notice);
     QCOMPARE(HintAfterAnswer(question), notice);
 }
 
-void ProgramStateTest::addScoreHoldsTheRange_data()
+void PlayStateTest::addScoreHoldsTheRange_data()
 {
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("score");
@@ -130,7 +148,7 @@ void ProgramStateTest::addScoreHoldsTheRange_data()
     QTest::newRow("back from the top") << 32767 << -32768 << -1;
 }
 
-void ProgramStateTest::addScoreHoldsTheRange()
+void PlayStateTest::addScoreHoldsTheRange()
 {
     QFETCH(int, total);
     QFETCH(int, score);
@@ -138,17 +156,17 @@ void ProgramStateTest::addScoreHoldsTheRange()
     QCOMPARE(int(AddScore(std::int16_t(total), std::int16_t(score))), sum);
 }
 
-void ProgramStateTest::chooseFileReadsTheHeading()
+void PlayStateTest::chooseFileReadsTheHeading()
 {
     const QString path = Write(QStringLiteral("a.tst"), {Header("Тест А", 1)});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
     QCOMPARE(state.TestFilePath(), Native(path));
     QCOMPARE(state.CurrentRecord().Text, std::string("Тест А"));
     QVERIFY(!state.TestRunning());
 }
 
-void ProgramStateTest::chooseFileFailureChangesNothing_data()
+void PlayStateTest::chooseFileFailureChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<FileProblem>("problem");
@@ -158,7 +176,7 @@ void ProgramStateTest::chooseFileFailureChangesNothing_data()
     QTest::newRow("damaged heading") << "damaged" << FileProblem::DamagedRecord;
 }
 
-void ProgramStateTest::chooseFileFailureChangesNothing()
+void PlayStateTest::chooseFileFailureChangesNothing()
 {
     QFETCH(QString, kind);
     QFETCH(FileProblem, problem);
@@ -171,7 +189,7 @@ void ProgramStateTest::chooseFileFailureChangesNothing()
     else if (kind == QLatin1String("damaged"))
         fixtures::WriteBytes(dir_->path(), QStringLiteral("x.tst"), fixtures::TextField({}, 0xFFFF));
 
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(good)));
     const std::optional<FileError> error = state.ChooseFile(Native(bad));
     QVERIFY(error);
@@ -181,42 +199,42 @@ void ProgramStateTest::chooseFileFailureChangesNothing()
     QCOMPARE(state.CurrentRecord().Text, std::string("Хороший"));
 }
 
-void ProgramStateTest::startWithNothingChosen()
+void PlayStateTest::startWithNothingChosen()
 {
-    ProgramState state;
+    PlayState state;
     FileError error;
-    QCOMPARE(state.StartTest(&error), ProgramState::Start::NothingChosen);
+    QCOMPARE(state.StartTest(&error), PlayState::Start::NothingChosen);
     QVERIFY(!state.TestRunning());
     QCOMPARE(state.CurrentQuestion(), 0);
 }
 
-void ProgramStateTest::wholeTest()
+void PlayStateTest::wholeTest()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("Тест", 2), Question("Один?", 2, {"Да", "Нет"}, {3, -1}),
                                                          Question("Два?", 4, {"a", "b", "c", "d"}, {0, 0, 0, 5}),
                                                          Result(-100, 8, {"Мало", "", "", ""}), Result(8, 100, {"Много", "", "", ""})});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     QCOMPARE(state.RunningHeading(), std::string("Тест"));
     QCOMPARE(int(state.QuestionCount()), 2);
     QCOMPARE(state.CurrentQuestion(), 1);
     QCOMPARE(state.QuestionRecord().Text, std::string("Один?"));
-    state.AddAnswer(1);
+    Answer(state, 1);
     QCOMPARE(int(state.RunningTotal()), 3);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::NextQuestion);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
     QCOMPARE(state.QuestionRecord().Text, std::string("Два?"));
-    state.AddAnswer(4);
+    Answer(state, 4);
     QCOMPARE(int(state.RunningTotal()), 8);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::Finished);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
     QCOMPARE(state.CurrentQuestion(), 3);
-    const ProgramState::Result result = state.FindResult();
-    QCOMPARE(result.kind, ProgramState::ResultKind::Found);
+    const PlayState::Result result = state.FindResult();
+    QCOMPARE(result.kind, PlayState::ResultKind::Found);
     QCOMPARE(result.text, std::string("Много   "));
     QVERIFY(!state.TestRunning());
 }
 
-void ProgramStateTest::questionCountBelowTwo_data()
+void PlayStateTest::questionCountBelowTwo_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("0") << 0;
@@ -225,114 +243,115 @@ void ProgramStateTest::questionCountBelowTwo_data()
     QTest::newRow("-32768") << -32768;
 }
 
-void ProgramStateTest::questionCountBelowTwo()
+void PlayStateTest::questionCountBelowTwo()
 {
     // The first question is always asked; the results are then read from record 3 on.
     QFETCH(int, count);
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", count), Question("Единственный?", 2, {"Да", "Нет"}, {4, 0}),
                                                          Result(4, 5, {"Четыре", "", "", ""})});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     QCOMPARE(state.QuestionRecord().Text, std::string("Единственный?"));
-    state.AddAnswer(1);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::Finished);
-    const ProgramState::Result result = state.FindResult();
-    QCOMPARE(result.kind, ProgramState::ResultKind::Found);
+    Answer(state, 1);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
+    const PlayState::Result result = state.FindResult();
+    QCOMPARE(result.kind, PlayState::ResultKind::Found);
     QCOMPARE(result.text, std::string("Четыре   "));
 }
 
-void ProgramStateTest::fewerQuestionsThanPromised()
+void PlayStateTest::fewerQuestionsThanPromised()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 3), Question("Первый?", 2, {"Да", "Нет"}, {2, 0})});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
-    state.AddAnswer(1);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    Answer(state, 1);
     for (int question = 2; question <= 3; ++question) {
-        QCOMPARE(state.NextQuestion(), ProgramState::Step::NextQuestion);
+        QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
         QCOMPARE(state.QuestionRecord(), TstRecord{});  // empty text, two empty answers, scores 0
-        state.AddAnswer(1);
+        Answer(state, 1);
     }
     QCOMPARE(int(state.RunningTotal()), 2);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::Finished);
-    QCOMPARE(state.FindResult().kind, ProgramState::ResultKind::NoMatch);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
+    QCOMPARE(state.FindResult().kind, PlayState::ResultKind::NoMatch);
 }
 
-void ProgramStateTest::hiddenOptionIsNotScored()
+void PlayStateTest::hiddenOptionIsNotScored()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b", "c", "d"}, {1, 2, 30, 40})});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     for (int hidden : {3, 4, 5, -1}) {
-        state.AddAnswer(hidden);
+        Answer(state, hidden);
+        QCOMPARE(state.ChosenOption(), 0);  // refused: nothing was chosen before
         QCOMPARE(int(state.RunningTotal()), 0);
     }
-    state.AddAnswer(2);
+    Answer(state, 2);
     QCOMPARE(int(state.RunningTotal()), 2);
 }
 
-void ProgramStateTest::runningTestKeepsItsFile()
+void PlayStateTest::runningTestKeepsItsFile()
 {
     const QString a = Write(QStringLiteral("a.tst"), {Header("A", 2), Question("A1", 2, {"x", "y"}, {1, 0}),
                                                       Question("A2", 2, {"x", "y"}, {10, 0}), Result(0, 100, {"A", "", "", ""})});
     const QString b = Write(QStringLiteral("b.tst"), {Header("B", 5), Question("B1", 2, {"x", "y"}, {500, 0}),
                                                       Question("B2", 2, {"x", "y"}, {500, 0}), Result(0, 2000, {"B", "", "", ""})});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(a)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     QVERIFY(!state.ChooseFile(Native(b)));  // clicked in the chooser while A runs
     QCOMPARE(state.CurrentRecord().Text, std::string("B"));
-    state.AddAnswer(1);
+    Answer(state, 1);
     QCOMPARE(int(state.RunningTotal()), 1);  // A1's score, not B's header fields
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::NextQuestion);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
     QCOMPARE(state.QuestionRecord().Text, std::string("A2"));
-    state.AddAnswer(1);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::Finished);
+    Answer(state, 1);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
     QCOMPARE(state.FindResult().text, std::string("A   "));
     // The next start takes the file chosen last.
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     QCOMPARE(state.RunningHeading(), std::string("B"));
 }
 
-void ProgramStateTest::failedStartKeepsTheRunningTest()
+void PlayStateTest::failedStartKeepsTheRunningTest()
 {
     const QString path = Write(QStringLiteral("a.tst"), {Header("A", 2), Question("A1", 2, {"x", "y"}, {1, 0}),
                                                          Question("A2", 2, {"x", "y"}, {10, 0})});
     const QString copy = Write(QStringLiteral("b.tst"), {Header("B", 1)});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
-    state.AddAnswer(1);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    Answer(state, 1);
     QVERIFY(!state.ChooseFile(Native(copy)));
     QVERIFY(QFile::remove(copy));
     FileError error;
-    QCOMPARE(state.StartTest(&error), ProgramState::Start::Failed);
+    QCOMPARE(state.StartTest(&error), PlayState::Start::Failed);
     QCOMPARE(error.problem, FileProblem::NotFound);
     QVERIFY(state.TestRunning());
     QCOMPARE(state.RunningHeading(), std::string("A"));
     QCOMPARE(int(state.RunningTotal()), 1);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::NextQuestion);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
     QCOMPARE(state.QuestionRecord().Text, std::string("A2"));
 }
 
-void ProgramStateTest::fileRemovedDuringTest()
+void PlayStateTest::fileRemovedDuringTest()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 2, {"x", "y"}, {1, 0}),
                                                          Question("2", 2, {"x", "y"}, {1, 0})});
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     QVERIFY(QFile::remove(path));
     FileError error;
-    QCOMPARE(state.NextQuestion(&error), ProgramState::Step::Failed);
+    QCOMPARE(state.NextQuestion(&error), PlayState::Step::Failed);
     QCOMPARE(error.problem, FileProblem::NotFound);
     QCOMPARE(error.path, Native(path));
     QVERIFY(!state.TestRunning());
 }
 
-void ProgramStateTest::damagedQuestionRecord()
+void PlayStateTest::damagedQuestionRecord()
 {
     const QByteArray good = [] {
         const EncodedRecord header = EncodeRecord(Header("H", 3));
@@ -342,17 +361,17 @@ void ProgramStateTest::damagedQuestionRecord()
     }();
     const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("t.tst"),
                                               good + fixtures::Padded(fixtures::TextField("x", 790)));
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     FileError error;
-    QCOMPARE(state.NextQuestion(&error), ProgramState::Step::Failed);
+    QCOMPARE(state.NextQuestion(&error), PlayState::Step::Failed);
     QCOMPARE(error.problem, FileProblem::DamagedRecord);
     QCOMPARE(error.record, 3);
     QVERIFY(!state.TestRunning());
 }
 
-void ProgramStateTest::damagedResultRecord()
+void PlayStateTest::damagedResultRecord()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("1", 2, {"x", "y"}, {1, 0}),
                                                          Result(0, 10, {"r", "", "", ""})});
@@ -361,18 +380,18 @@ void ProgramStateTest::damagedResultRecord()
     QVERIFY(file.write(fixtures::Padded(fixtures::TextField("r") + fixtures::NumberField(0) + fixtures::TextField({}, 900)))
             == 800);
     file.close();
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
-    state.AddAnswer(1);
-    QCOMPARE(state.NextQuestion(), ProgramState::Step::Finished);
-    const ProgramState::Result result = state.FindResult();
-    QCOMPARE(result.kind, ProgramState::ResultKind::Failed);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    Answer(state, 1);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
+    const PlayState::Result result = state.FindResult();
+    QCOMPARE(result.kind, PlayState::ResultKind::Failed);
     QCOMPARE(result.error.record, 4);
     QCOMPARE(result.error.damage.field, RecordField::Answer1);
 }
 
-void ProgramStateTest::totalStaysInRange()
+void PlayStateTest::totalStaysInRange()
 {
     std::vector<TstRecord> records = {Header("H", 6)};
     for (int i = 0; i < 3; ++i)
@@ -381,17 +400,129 @@ void ProgramStateTest::totalStaysInRange()
         records.push_back(Question("down", 2, {"x", "y"}, {-32768, 0}));
     records.push_back(Result(-32768, -32767, {"bottom", "", "", ""}));
     const QString path = Write(QStringLiteral("t.tst"), records);
-    ProgramState state;
+    PlayState state;
     QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), ProgramState::Start::Started);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
     const int expected[] = {32767, 32767, 32767, -1, -32768, -32768};
     for (int total : expected) {
-        state.AddAnswer(1);
+        Answer(state, 1);
         QCOMPARE(int(state.RunningTotal()), total);
         state.NextQuestion();
     }
     QCOMPARE(state.FindResult().text, std::string("bottom   "));
 }
 
-QTEST_APPLESS_MAIN(ProgramStateTest)
+
+void PlayStateTest::choiceCarriesOverWhenShown_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("nextCount");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("secondTotal");  // the total after "Далее" on the next question
+    QTest::newRow("2 of 4, next shows 2") << 2 << 2 << 2 << 10 + 200;
+    QTest::newRow("3 of 4, next shows 3") << 3 << 3 << 3 << 30 + 300;
+    QTest::newRow("4 of 4, next shows 4") << 4 << 4 << 4 << 40 + 400;
+    QTest::newRow("3 of 4, next shows 2") << 3 << 2 << 0 << 30;
+    QTest::newRow("4 of 4, next shows 3") << 4 << 3 << 0 << 40;
+    QTest::newRow("4 of 4, Count 0 shows 2") << 4 << 0 << 0 << 40;
+    QTest::newRow("nothing chosen") << 0 << 4 << 0 << 0;
+}
+
+void PlayStateTest::choiceCarriesOverWhenShown()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, nextCount);
+    QFETCH(int, kept);
+    QFETCH(int, secondTotal);
+    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 4, {"a", "b", "c", "d"}, {1, 10, 30, 40}),
+                                                         Question("2", nextCount, {"a", "b", "c", "d"}, {100, 200, 300, 400})});
+    PlayState state;
+    QVERIFY(!state.ChooseFile(Native(path)));
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    Answer(state, chosen);
+    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
+    QCOMPARE(state.ChosenOption(), kept);
+    QVERIFY(state.SubmitAnswer().has_value());  // "Далее" again without a new click
+    QCOMPARE(int(state.RunningTotal()), secondTotal);
+}
+
+void PlayStateTest::answerGivesHintAndTotal()
+{
+    std::vector<TstRecord> records{Header("H", 12)};
+    for (int k = 1; k <= 12; ++k)
+        records.push_back(Question("q", 2, {"a", "b"}, {-1, 0}));
+    PlayState state;
+    QVERIFY(!state.ChooseFile(Native(Write(QStringLiteral("t.tst"), records))));
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    state.ChooseOption(1);
+    const HintNotice expected[] = {HintNotice::Unchanged, HintNotice::Unchanged, HintNotice::Unchanged, HintNotice::Unchanged,
+                                   HintNotice::Unchanged, HintNotice::NewTests,  HintNotice::NewTests,  HintNotice::NewTests,
+                                   HintNotice::NewTests,  HintNotice::NewTests,  HintNotice::Affiliate, HintNotice::Affiliate};
+    for (int k = 1; k <= 12; ++k) {
+        const std::optional<PlayState::Answer> answer = state.SubmitAnswer();
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->hint, expected[k - 1]);
+        QCOMPARE(answer->totalText, "-" + std::to_string(k));
+        QCOMPARE(state.NextQuestion(), k < 12 ? PlayState::Step::NextQuestion : PlayState::Step::Finished);
+    }
+}
+
+void PlayStateTest::noAnswerWithoutATest()
+{
+    PlayState state;
+    QVERIFY(!state.SubmitAnswer().has_value());
+    QVERIFY(!state.ChooseFile(Native(Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b"}, {5, 0})}))));
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    state.AbandonTest();
+    QVERIFY(!state.SubmitAnswer().has_value());
+    QCOMPARE(int(state.RunningTotal()), 0);
+}
+
+void PlayStateTest::abandonedTestForgetsTheChoice()
+{
+    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {1, 2, 3, 4})});
+    PlayState state;
+    QVERIFY(!state.ChooseFile(Native(path)));
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    state.ChooseOption(3);
+    // A new start while the test runs keeps the choice its first question shows...
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QCOMPARE(state.ChosenOption(), 3);
+    // ...a closed question window does not.
+    state.AbandonTest();
+    QCOMPARE(state.ChosenOption(), 0);
+    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QCOMPARE(state.ChosenOption(), 0);
+}
+
+void PlayStateTest::layoutFor_data()
+{
+    QTest::addColumn<int>("declared");
+    QTest::addColumn<qint64>("present");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<qint64>("questionRecords");
+    QTest::addColumn<qint64>("firstResult");
+    QTest::addColumn<qint64>("resultRecords");
+    QTest::newRow("empty file") << 0 << qint64(0) << 1 << qint64(0) << qint64(3) << qint64(0);
+    QTest::newRow("header only") << 3 << qint64(1) << 3 << qint64(0) << qint64(5) << qint64(0);
+    QTest::newRow("3 questions, 2 results") << 3 << qint64(6) << 3 << qint64(3) << qint64(5) << qint64(2);
+    QTest::newRow("fewer questions than declared") << 3 << qint64(3) << 3 << qint64(2) << qint64(5) << qint64(0);
+    QTest::newRow("count 0 asks one") << 0 << qint64(4) << 1 << qint64(1) << qint64(3) << qint64(2);
+    QTest::newRow("negative count asks one") << -7 << qint64(3) << 1 << qint64(1) << qint64(3) << qint64(1);
+    QTest::newRow("largest count") << 32767 << qint64(10) << 32767 << qint64(9) << qint64(32769) << qint64(0);
+}
+
+void PlayStateTest::layoutFor()
+{
+    QFETCH(int, declared);
+    QFETCH(qint64, present);
+    const TestLayout layout = LayoutFor(std::int16_t(declared), present);
+    QCOMPARE(layout.declaredQuestions, declared);
+    QTEST(layout.askedQuestions, "asked");
+    QTEST(qint64(layout.questionRecords), "questionRecords");
+    QTEST(qint64(layout.firstResult), "firstResult");
+    QTEST(qint64(layout.resultRecords), "resultRecords");
+}
+
+QTEST_APPLESS_MAIN(PlayStateTest)
 #include "tst_mentrix12_state.moc"

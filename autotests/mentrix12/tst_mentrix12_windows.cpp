@@ -1,9 +1,9 @@
 // The four windows driven as a user drives them, with the message box, the clock, the drive
 // list and the working folder replaced by recorders and fixtures.
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "StartWindow.h"
+#include "ChooserWindow.h"
+#include "QuestionWindow.h"
+#include "ResultWindow.h"
 #include "Look.h"
 #include "Notices.h"
 #include "Player.h"
@@ -164,16 +164,16 @@ QStringList AccessibleNames(QWidget *window, QStringList &unnamed)
 }
 
 // Opens the chooser from the start window, clicks the file and starts the test.
-Form3 *StartTest(Player &player, const QString &fileName)
+QuestionWindow *StartTest(Player &player, const QString &fileName)
 {
-    player.Show();
-    Click(player.StartWindow()->Command1());
-    Form2 *chooser = player.Chooser();
+    player.show();
+    Click(player.startWindow()->chooseButton());
+    ChooserWindow *chooser = player.chooserWindow();
     if (!chooser)
         return nullptr;
-    ClickItem(chooser->File1(), fileName);
-    Click(chooser->Command1());
-    return player.QuestionWindow();
+    ClickItem(chooser->fileList(), fileName);
+    Click(chooser->startButton());
+    return player.questionWindow();
 }
 
 // Brings the named window up as a user would: the start window; the chooser from it; the
@@ -181,19 +181,19 @@ Form3 *StartTest(Player &player, const QString &fileName)
 // nullptr when the window did not come up.
 QWidget *OpenWindow(Harness &harness, Player &player, const QString &window)
 {
-    player.Show();
+    player.show();
     if (window == QLatin1String("Form1"))
-        return player.StartWindow();
+        return player.startWindow();
     if (window == QLatin1String("Form2")) {
-        player.ShowChooser();
-        return player.Chooser();
+        player.showChooser();
+        return player.chooserWindow();
     }
     harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос первый", 4, {"a", "b", "c", "d"}, {})});
-    Form3 *question = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *question = StartTest(player, QStringLiteral("t.tst"));
     if (!question || window == QLatin1String("Form3"))
         return question;
-    Click(question->Command1());
-    return player.ResultWindow();
+    Click(question->nextButton());
+    return player.resultWindow();
 }
 
 // The caption a user reads on an option button.
@@ -203,11 +203,11 @@ QString Shown(const QAbstractButton *button)
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-QList<bool> OptionsShown(const Form3 *form)
+QList<bool> OptionsShown(const QuestionWindow *form)
 {
     QList<bool> shown;
     for (int k = 1; k <= 4; ++k)
-        shown << form->Option(k)->isVisibleTo(form->Frame1());
+        shown << form->option(k)->isVisibleTo(form->answerFrame());
     return shown;
 }
 
@@ -430,7 +430,7 @@ void PlayerWindowsTest::clockPicksTheNotice()
     Harness harness;
     harness.minute = minute;
     Player player(harness.Services());
-    const QString shown = player.StartWindow()->Label2()->text();
+    const QString shown = player.startWindow()->noticeLabel()->text();
     QCOMPARE(shown, horoscope ? HoroscopeNotice() : StartNotice());
     QVERIFY(shown.contains(WebSite()));
     QVERIFY(HoroscopeNotice() != StartNotice());
@@ -455,15 +455,15 @@ void PlayerWindowsTest::noticesFit()
     Harness harness;
     harness.Write(QStringLiteral("t.tst"), {Header("H", 1)});
     Player player(harness.Services());
-    player.Show();
+    player.show();
     QWidget *widget = nullptr;
     QRect room;
     if (control == QLatin1String("Form1.Label2")) {
-        widget = player.StartWindow()->Label2();
+        widget = player.startWindow()->noticeLabel();
         room = widget->contentsRect();
     } else if (control == QLatin1String("Form2.Text1")) {
-        player.ShowChooser();
-        auto *edit = player.Chooser()->Text1();
+        player.showChooser();
+        auto *edit = player.chooserWindow()->headingBox();
         widget = edit;
         QApplication::processEvents();  // the text box lays out its viewport once shown
         // The text box's own margins take their share.
@@ -471,7 +471,7 @@ void PlayerWindowsTest::noticesFit()
                                                  -2 * int(edit->document()->documentMargin()));
     } else {
         QVERIFY(StartTest(player, QStringLiteral("t.tst")));
-        widget = player.QuestionWindow()->Label2();
+        widget = player.questionWindow()->hintLabel();
         room = widget->contentsRect();
     }
     QVERIFY(widget);
@@ -503,25 +503,25 @@ void PlayerWindowsTest::chooserIsCreatedAndReused()
     Harness harness;
     QVERIFY(QDir(harness.dir.path()).mkdir(QStringLiteral("sub")));
     Player player(harness.Services());
-    player.Show();
-    QVERIFY(!player.Chooser());
-    Click(player.StartWindow()->Command1());
-    QPointer<Form2> first = player.Chooser();
+    player.show();
+    QVERIFY(!player.chooserWindow());
+    Click(player.startWindow()->chooseButton());
+    QPointer<ChooserWindow> first = player.chooserWindow();
     QVERIFY(first && first->isVisible());
-    DoubleClickItem(first->Dir1(), QStringLiteral("sub"));
-    QCOMPARE(first->CurrentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
+    DoubleClickItem(first->folderList(), QStringLiteral("sub"));
+    QCOMPARE(first->currentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
 
-    Click(player.StartWindow()->Command1());  // open: brought to the front, not made anew
-    QCOMPARE(player.Chooser(), first.data());
-    QCOMPARE(first->CurrentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
+    Click(player.startWindow()->chooseButton());  // open: brought to the front, not made anew
+    QCOMPARE(player.chooserWindow(), first.data());
+    QCOMPARE(first->currentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
 
-    Click(first->Command2());  // "Отмена"
-    QVERIFY(!player.Chooser());
+    Click(first->cancelButton());  // "Отмена"
+    QVERIFY(!player.chooserWindow());
     QVERIFY(!first || !first->isVisible());
-    Click(player.StartWindow()->Command1());
-    QVERIFY(player.Chooser());
-    QCOMPARE(player.Chooser()->CurrentFolder(), harness.dir.path());  // the working folder again
-    QCOMPARE(player.Chooser()->Text1()->toPlainText(), ChooserNotice());
+    Click(player.startWindow()->chooseButton());
+    QVERIFY(player.chooserWindow());
+    QCOMPARE(player.chooserWindow()->currentFolder(), harness.dir.path());  // the working folder again
+    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), ChooserNotice());
 }
 
 void PlayerWindowsTest::exitClosesEverything()
@@ -529,15 +529,15 @@ void PlayerWindowsTest::exitClosesEverything()
     Harness harness;
     harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {})});
     Player player(harness.Services());
-    player.Show();
+    player.show();
     QVERIFY(StartTest(player, QStringLiteral("t.tst")));
-    Click(player.StartWindow()->Command1());
-    QVERIFY(player.Chooser() && player.QuestionWindow());
-    Click(player.StartWindow()->Command2());  // "Выход"
+    Click(player.startWindow()->chooseButton());
+    QVERIFY(player.chooserWindow() && player.questionWindow());
+    Click(player.startWindow()->exitButton());  // "Выход"
     QCOMPARE(harness.quits, 1);
-    QVERIFY(!player.Chooser());
-    QVERIFY(!player.QuestionWindow());
-    QVERIFY(!player.StartWindow()->isVisible());
+    QVERIFY(!player.chooserWindow());
+    QVERIFY(!player.questionWindow());
+    QVERIFY(!player.startWindow()->isVisible());
     QVERIFY(harness.messages.isEmpty());  // no question asked
 }
 
@@ -550,8 +550,8 @@ void PlayerWindowsTest::fileListShowsTestFiles()
     QVERIFY(QDir(dir).mkdir(QStringLiteral("folder.tst")));
     QCOMPARE(::mkfifo(Native(QDir(dir).filePath(QStringLiteral("pipe.tst"))).c_str(), 0600), 0);
     Player player(harness.Services());
-    player.ShowChooser();
-    QCOMPARE(Items(player.Chooser()->File1()),
+    player.showChooser();
+    QCOMPARE(Items(player.chooserWindow()->fileList()),
              (QStringList{"A.TST", "b.tst", "c.Tst", "folder.tst", "pipe.tst", "е.tst"}));
     QVERIFY(harness.messages.isEmpty());  // listing reads nothing
 }
@@ -565,30 +565,30 @@ void PlayerWindowsTest::folderList()
     fixtures::WriteBytes(top.filePath(QStringLiteral("Бета")), QStringLiteral("inside.tst"), {});
     fixtures::WriteBytes(top.path(), QStringLiteral("top.tst"), {});
     Player player(harness.Services());
-    player.ShowChooser();
-    Form2 *chooser = player.Chooser();
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
     // The folder's path, the way up, its subfolders.
-    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.path(), "..", "alpha", "Бета"}));
-    QCOMPARE(Items(chooser->File1()), QStringList{"top.tst"});
+    QCOMPARE(Items(chooser->folderList()), (QStringList{top.path(), "..", "alpha", "Бета"}));
+    QCOMPARE(Items(chooser->fileList()), QStringList{"top.tst"});
 
-    DoubleClickItem(chooser->Dir1(), QStringLiteral("Бета"));
-    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("Бета")));
-    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.filePath(QStringLiteral("Бета")), "..", "inner"}));
-    QCOMPARE(Items(chooser->File1()), QStringList{"inside.tst"});
+    DoubleClickItem(chooser->folderList(), QStringLiteral("Бета"));
+    QCOMPARE(chooser->currentFolder(), top.filePath(QStringLiteral("Бета")));
+    QCOMPARE(Items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("Бета")), "..", "inner"}));
+    QCOMPARE(Items(chooser->fileList()), QStringList{"inside.tst"});
 
     // Enter on ".." goes up again.
-    chooser->Dir1()->setCurrentRow(1);
-    QTest::keyClick(chooser->Dir1(), Qt::Key_Return);
-    QCOMPARE(chooser->CurrentFolder(), top.path());
-    QCOMPARE(Items(chooser->File1()), QStringList{"top.tst"});
+    chooser->folderList()->setCurrentRow(1);
+    QTest::keyClick(chooser->folderList(), Qt::Key_Return);
+    QCOMPARE(chooser->currentFolder(), top.path());
+    QCOMPARE(Items(chooser->fileList()), QStringList{"top.tst"});
 
     // A folder removed after it was listed: said, and the list shows what is there now.
     QVERIFY(QDir(top.filePath(QStringLiteral("alpha"))).removeRecursively());
-    DoubleClickItem(chooser->Dir1(), QStringLiteral("alpha"));
-    QCOMPARE(chooser->CurrentFolder(), top.path());
+    DoubleClickItem(chooser->folderList(), QStringLiteral("alpha"));
+    QCOMPARE(chooser->currentFolder(), top.path());
     QCOMPARE(harness.Problems().size(), 1);
     QVERIFY(harness.Problems().first().text.contains(top.filePath(QStringLiteral("alpha"))));
-    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.path(), "..", "Бета"}));
+    QCOMPARE(Items(chooser->folderList()), (QStringList{top.path(), "..", "Бета"}));
 }
 
 void PlayerWindowsTest::driveList()
@@ -605,25 +605,25 @@ void PlayerWindowsTest::driveList()
                       {top.filePath(QStringLiteral("cd")), QString()}};
     harness.working = top.filePath(QStringLiteral("c/home"));
     Player player(harness.Services());
-    player.ShowChooser();
-    Form2 *chooser = player.Chooser();
-    QComboBox *drives = chooser->Drive1();
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
+    QComboBox *drives = chooser->driveList();
     QCOMPARE(drives->count(), 4);
     QCOMPARE(drives->itemText(0), QStringLiteral("/"));
     QCOMPARE(drives->itemText(1), top.filePath(QStringLiteral("c")) + QStringLiteral(" [Система]"));
     QCOMPARE(drives->currentIndex(), 1);  // the working folder's drive
     // At a drive's root there is no way up.
-    QCOMPARE(Items(chooser->Dir1()), (QStringList{harness.working, "..", "deep"}));
-    DoubleClickItem(chooser->Dir1(), QStringLiteral("deep"));
+    QCOMPARE(Items(chooser->folderList()), (QStringList{harness.working, "..", "deep"}));
+    DoubleClickItem(chooser->folderList(), QStringLiteral("deep"));
 
     drives->setCurrentIndex(2);
-    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("d")));
-    QCOMPARE(Items(chooser->Dir1()), (QStringList{top.filePath(QStringLiteral("d")), "games"}));
-    QCOMPARE(Items(chooser->File1()), QStringList{"on-d.tst"});
+    QCOMPARE(chooser->currentFolder(), top.filePath(QStringLiteral("d")));
+    QCOMPARE(Items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("d")), "games"}));
+    QCOMPARE(Items(chooser->fileList()), QStringList{"on-d.tst"});
 
     // Back on the first drive, its current folder is where the list left it.
     drives->setCurrentIndex(1);
-    QCOMPARE(chooser->CurrentFolder(), top.filePath(QStringLiteral("c/home/deep")));
+    QCOMPARE(chooser->currentFolder(), top.filePath(QStringLiteral("c/home/deep")));
     QVERIFY(harness.messages.isEmpty());
 }
 
@@ -633,15 +633,15 @@ void PlayerWindowsTest::driveNotReady()
     const QString gone = QDir(harness.dir.path()).filePath(QStringLiteral("unplugged"));
     harness.drives = {{harness.dir.path(), QString()}, {gone, QStringLiteral("USB")}};
     Player player(harness.Services());
-    player.ShowChooser();
-    Form2 *chooser = player.Chooser();
-    QCOMPARE(chooser->Drive1()->currentIndex(), 0);
-    chooser->Drive1()->setCurrentIndex(1);
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
+    QCOMPARE(chooser->driveList()->currentIndex(), 0);
+    chooser->driveList()->setCurrentIndex(1);
     QCOMPARE(harness.Problems().size(), 1);
     QVERIFY(harness.Problems().first().text.contains(gone));
     QCOMPARE(harness.Problems().first().over, QStringLiteral("Form2"));
-    QCOMPARE(chooser->Drive1()->currentIndex(), 0);  // back on the drive shown
-    QCOMPARE(chooser->CurrentFolder(), harness.dir.path());
+    QCOMPARE(chooser->driveList()->currentIndex(), 0);  // back on the drive shown
+    QCOMPARE(chooser->currentFolder(), harness.dir.path());
 }
 
 void PlayerWindowsTest::clickingAFileShowsItsHeading()
@@ -650,16 +650,16 @@ void PlayerWindowsTest::clickingAFileShowsItsHeading()
     harness.Write(QStringLiteral("one.tst"), {Header("Первый тест", 1)});
     harness.Write(QStringLiteral("two.tst"), {Header("Второй тест", 1)});
     Player player(harness.Services());
-    player.ShowChooser();
-    Form2 *chooser = player.Chooser();
-    QCOMPARE(chooser->Text1()->toPlainText(), ChooserNotice());
-    ClickItem(chooser->File1(), QStringLiteral("one.tst"));
-    QCOMPARE(chooser->Text1()->toPlainText(), QStringLiteral("Первый тест"));
-    QCOMPARE(player.State().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
+    QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
+    ClickItem(chooser->fileList(), QStringLiteral("one.tst"));
+    QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Первый тест"));
+    QCOMPARE(player.state().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
     // The arrow keys move the choice as clicks do.
-    QTest::keyClick(chooser->File1(), Qt::Key_Down);
-    QCOMPARE(chooser->Text1()->toPlainText(), QStringLiteral("Второй тест"));
-    QCOMPARE(player.State().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
+    QTest::keyClick(chooser->fileList(), Qt::Key_Down);
+    QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Второй тест"));
+    QCOMPARE(player.state().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
     QVERIFY(harness.messages.isEmpty());
 }
 
@@ -669,13 +669,13 @@ void PlayerWindowsTest::focusAloneChoosesNothing()
     Harness harness;
     harness.Write(QStringLiteral("one.tst"), {Header("Первый тест", 1)});
     Player player(harness.Services());
-    player.ShowChooser();
-    Form2 *chooser = player.Chooser();
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(chooser->File1(), &focusIn);
-    QVERIFY(chooser->File1()->currentItem());
-    QCOMPARE(chooser->Text1()->toPlainText(), ChooserNotice());
-    QVERIFY(player.State().TestFilePath().empty());
+    QApplication::sendEvent(chooser->fileList(), &focusIn);
+    QVERIFY(chooser->fileList()->currentItem());
+    QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
+    QVERIFY(player.state().TestFilePath().empty());
 }
 
 void PlayerWindowsTest::badEntries_data()
@@ -709,12 +709,12 @@ void PlayerWindowsTest::badEntries()
         fixtures::WriteBytes(dir.path(), QStringLiteral("x.tst"), fixtures::TextField("abc", 0xFFFF));
 
     Player player(harness.Services());
-    player.ShowChooser();
-    Form2 *chooser = player.Chooser();
-    ClickItem(chooser->File1(), QStringLiteral("a-good.tst"));
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
+    ClickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
     if (kind == QLatin1String("removed"))
         QVERIFY(QFile::remove(bad));
-    ClickItem(chooser->File1(), QStringLiteral("x.tst"));
+    ClickItem(chooser->fileList(), QStringLiteral("x.tst"));
 
     QCOMPARE(harness.messages.size(), 1);
     const Message message = harness.messages.first();
@@ -722,9 +722,9 @@ void PlayerWindowsTest::badEntries()
     QCOMPARE(message.over, QStringLiteral("Form2"));
     QVERIFY2(message.text.contains(bad) && message.text.contains(words), qPrintable(message.text));
     // Nothing changed: the good file stays chosen and its heading shown.
-    QCOMPARE(chooser->Text1()->toPlainText(), QStringLiteral("Хороший"));
-    QCOMPARE(player.State().TestFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
-    QVERIFY(player.Chooser());
+    QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Хороший"));
+    QCOMPARE(player.state().TestFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
+    QVERIFY(player.chooserWindow());
 }
 
 void PlayerWindowsTest::startWithNothingChosen()
@@ -732,10 +732,10 @@ void PlayerWindowsTest::startWithNothingChosen()
     Harness harness;
     harness.Write(QStringLiteral("t.tst"), {Header("H", 1)});
     Player player(harness.Services());
-    player.ShowChooser();
-    Click(player.Chooser()->Command1());
-    QVERIFY(!player.QuestionWindow());
-    QVERIFY(player.Chooser() && player.Chooser()->isVisible());
+    player.showChooser();
+    Click(player.chooserWindow()->startButton());
+    QVERIFY(!player.questionWindow());
+    QVERIFY(player.chooserWindow() && player.chooserWindow()->isVisible());
     QVERIFY(harness.messages.isEmpty());
 }
 
@@ -745,16 +745,16 @@ void PlayerWindowsTest::cancelKeepsTheChoice()
     Harness harness;
     harness.Write(QStringLiteral("t.tst"), {Header("Тест", 1), Question("q", 2, {"a", "b"}, {})});
     Player player(harness.Services());
-    player.ShowChooser();
-    ClickItem(player.Chooser()->File1(), QStringLiteral("t.tst"));
-    Click(player.Chooser()->Command2());
-    QVERIFY(!player.Chooser());
-    player.ShowChooser();
-    QCOMPARE(player.Chooser()->Text1()->toPlainText(), ChooserNotice());
-    Click(player.Chooser()->Command1());
-    QVERIFY(player.QuestionWindow());
-    QCOMPARE(player.QuestionWindow()->windowTitle(), QStringLiteral("Тест"));
-    QVERIFY(!player.Chooser());
+    player.showChooser();
+    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
+    Click(player.chooserWindow()->cancelButton());
+    QVERIFY(!player.chooserWindow());
+    player.showChooser();
+    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), ChooserNotice());
+    Click(player.chooserWindow()->startButton());
+    QVERIFY(player.questionWindow());
+    QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("Тест"));
+    QVERIFY(!player.chooserWindow());
 }
 
 void PlayerWindowsTest::failedStartKeepsTheChooser()
@@ -762,15 +762,15 @@ void PlayerWindowsTest::failedStartKeepsTheChooser()
     Harness harness;
     const QString path = harness.Write(QStringLiteral("t.tst"), {Header("Тест", 1)});
     Player player(harness.Services());
-    player.ShowChooser();
-    ClickItem(player.Chooser()->File1(), QStringLiteral("t.tst"));
+    player.showChooser();
+    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
     QVERIFY(QFile::remove(path));
     QCOMPARE(::mkfifo(Native(path).c_str(), 0600), 0);  // a FIFO takes its place
-    Click(player.Chooser()->Command1());
+    Click(player.chooserWindow()->startButton());
     QCOMPARE(harness.Problems().size(), 1);
     QVERIFY(harness.Problems().first().text.contains(path));
-    QVERIFY(!player.QuestionWindow());
-    QVERIFY(player.Chooser() && player.Chooser()->isVisible());
+    QVERIFY(!player.questionWindow());
+    QVERIFY(player.chooserWindow() && player.chooserWindow()->isVisible());
 }
 
 void PlayerWindowsTest::flows_data()
@@ -848,24 +848,24 @@ void PlayerWindowsTest::flows()
     Harness harness;
     harness.Write(name + QStringLiteral(".tst"), records);
     Player player(harness.Services());
-    player.Show();
-    QPointer<Form3> form = StartTest(player, name + QStringLiteral(".tst"));
+    player.show();
+    QPointer<QuestionWindow> form = StartTest(player, name + QStringLiteral(".tst"));
     QVERIFY(form);
-    QVERIFY(!player.Chooser());  // "Начать тест" closes the chooser
+    QVERIFY(!player.chooserWindow());  // "Начать тест" closes the chooser
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("question %1").arg(i + 1)));
         if (clicks[i] > 0)
-            Click(form->Option(clicks[i]));
-        Click(form->Command1());
+            Click(form->option(clicks[i]));
+        Click(form->nextButton());
     }
     QCOMPARE(harness.Totals(), totals);
     QVERIFY(harness.Problems().isEmpty());
     for (const Message &message : harness.messages)
         QCOMPARE(message.over, QStringLiteral("Form3"));
-    QVERIFY(!player.QuestionWindow());
+    QVERIFY(!player.questionWindow());
     QVERIFY(!form || !form->isVisible());
-    QVERIFY(player.ResultWindow() && player.ResultWindow()->isVisible());
-    QCOMPARE(player.ResultWindow()->Text1()->toPlainText(), result);
+    QVERIFY(player.resultWindow() && player.resultWindow()->isVisible());
+    QCOMPARE(player.resultWindow()->resultBox()->toPlainText(), result);
 }
 
 void PlayerWindowsTest::optionVisibility_data()
@@ -894,16 +894,16 @@ void PlayerWindowsTest::optionVisibility()
                                             Question("four", 4, {"1", "2", "3", "4"}, {}),
                                             Question("row", count, {"A", "B", "C", "D"}, {})});
     Player player(harness.Services());
-    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
     QCOMPARE(OptionsShown(form), (QList<bool>{true, true, false, false}));
-    Click(form->Command1());
+    Click(form->nextButton());
     QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, true}));
-    Click(form->Command1());
-    QCOMPARE(form->Label1()->text(), QStringLiteral("row"));
+    Click(form->nextButton());
+    QCOMPARE(form->questionLabel()->text(), QStringLiteral("row"));
     QCOMPARE(OptionsShown(form), shown);
     // Hidden answers carry their captions too.
-    QCOMPARE(Shown(form->Option(4)), QStringLiteral("D"));
+    QCOMPARE(Shown(form->option(4)), QStringLiteral("D"));
 }
 
 void PlayerWindowsTest::hiddenChoiceIsCleared()
@@ -913,18 +913,18 @@ void PlayerWindowsTest::hiddenChoiceIsCleared()
                                             Question("two", 2, {"a", "b", "c", "d"}, {0, 0, 0, 100}),
                                             Question("four again", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1000})});
     Player player(harness.Services());
-    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->Option(4));
-    Click(form->Command1());
-    QVERIFY(!form->Option(4)->isVisibleTo(form->Frame1()));
-    QVERIFY(!form->Option(4)->isChecked());  // not chosen unseen
-    QCOMPARE(form->ChosenOption(), 0);
-    Click(form->Command1());
+    Click(form->option(4));
+    Click(form->nextButton());
+    QVERIFY(!form->option(4)->isVisibleTo(form->answerFrame()));
+    QVERIFY(!form->option(4)->isChecked());  // not chosen unseen
+    QCOMPARE(form->chosenOption(), 0);
+    Click(form->nextButton());
     // Shown again, the fourth answer is not chosen again by itself.
-    QVERIFY(form->Option(4)->isVisibleTo(form->Frame1()));
-    QCOMPARE(form->ChosenOption(), 0);
-    Click(form->Command1());
+    QVERIFY(form->option(4)->isVisibleTo(form->answerFrame()));
+    QCOMPARE(form->chosenOption(), 0);
+    Click(form->nextButton());
     QCOMPARE(harness.Totals(), (QStringList{" 1", " 1", " 1", " 1"}));
 }
 
@@ -952,13 +952,13 @@ void PlayerWindowsTest::hintLine()
     Harness harness;
     harness.Write(QStringLiteral("t.tst"), records);
     Player player(harness.Services());
-    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    QCOMPARE(form->Label2()->text(), FirstHint());
+    QCOMPARE(form->hintLabel()->text(), FirstHint());
     QStringList seen;
     for (int i = 1; i < questions; ++i) {
-        Click(form->Command1());
-        seen << form->Label2()->text();
+        Click(form->nextButton());
+        seen << form->hintLabel()->text();
     }
     QCOMPARE(seen, hints);
 }
@@ -968,20 +968,20 @@ void PlayerWindowsTest::focusWhenTheWindowOpens()
     Harness harness;
     harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {})});
     Player player(harness.Services());
-    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    QCOMPARE(form->focusWidget(), static_cast<QWidget *>(form->Command1()));
-    QCOMPARE(form->ChosenOption(), 0);
+    QCOMPARE(form->focusWidget(), static_cast<QWidget *>(form->nextButton()));
+    QCOMPARE(form->chosenOption(), 0);
     for (int k = 1; k <= 4; ++k)
-        QVERIFY(!form->Option(k)->isChecked());
+        QVERIFY(!form->option(k)->isChecked());
     // The tab order: the button, then the options top to bottom, then the button again.
     QStringList order;
-    for (QWidget *next = form->Command1()->nextInFocusChain(); next != form->Command1(); next = next->nextInFocusChain()) {
+    for (QWidget *next = form->nextButton()->nextInFocusChain(); next != form->nextButton(); next = next->nextInFocusChain()) {
         if (next->focusPolicy() & Qt::TabFocus)
             order << next->objectName();
     }
     QCOMPARE(order, (QStringList{"Option1", "Option2", "Option3", "Option4"}));
-    QVERIFY(form->Command1()->isEnabled());
+    QVERIFY(form->nextButton()->isEnabled());
 }
 
 void PlayerWindowsTest::questionWindowReused()
@@ -994,26 +994,26 @@ void PlayerWindowsTest::questionWindowReused()
     harness.Write(QStringLiteral("b.tst"), {Header("Второй", 2), Question("b1", 3, {"x", "y", "z"}, {0, 0, 7}),
                                             Question("b2", 2, {"x", "y"}, {})});
     Player player(harness.Services());
-    QPointer<Form3> form = StartTest(player, QStringLiteral("a.tst"));
+    QPointer<QuestionWindow> form = StartTest(player, QStringLiteral("a.tst"));
     QVERIFY(form);
-    Click(form->Option(2));
+    Click(form->option(2));
     for (int i = 0; i < 6; ++i)
-        Click(form->Command1());
-    QCOMPARE(form->Label2()->text(), NewTestsHint());
+        Click(form->nextButton());
+    QCOMPARE(form->hintLabel()->text(), NewTestsHint());
 
     // A second start while the window is open: the same window, set afresh but for the
     // hint line and the choice.
     QCOMPARE(StartTest(player, QStringLiteral("b.tst")), form.data());
     QCOMPARE(form->windowTitle(), QStringLiteral("Второй"));
-    QCOMPARE(form->Label1()->text(), QStringLiteral("b1"));
+    QCOMPARE(form->questionLabel()->text(), QStringLiteral("b1"));
     QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, false}));
-    QCOMPARE(form->Label2()->text(), NewTestsHint());
-    QCOMPARE(form->ChosenOption(), 2);
-    QCOMPARE(player.State().CurrentQuestion(), 1);
-    QCOMPARE(int(player.State().RunningTotal()), 0);
+    QCOMPARE(form->hintLabel()->text(), NewTestsHint());
+    QCOMPARE(form->chosenOption(), 2);
+    QCOMPARE(player.state().CurrentQuestion(), 1);
+    QCOMPARE(int(player.state().RunningTotal()), 0);
     harness.messages.clear();
-    Click(form->Option(3));
-    Click(form->Command1());
+    Click(form->option(3));
+    Click(form->nextButton());
     QCOMPARE(harness.Totals(), QStringList{" 7"});
 }
 
@@ -1023,21 +1023,21 @@ void PlayerWindowsTest::closingTheQuestionWindowAbandons()
     harness.Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 2, {"a", "b"}, {1, 0}),
                                             Question("2", 2, {"a", "b"}, {1, 0}), Result(0, 10, {"r", "", "", ""})});
     Player player(harness.Services());
-    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->Option(1));
-    Click(form->Command1());
+    Click(form->option(1));
+    Click(form->nextButton());
     QVERIFY(form->close());  // the close box
-    QVERIFY(!player.QuestionWindow());
-    QVERIFY(!player.State().TestRunning());
-    QVERIFY(!player.ResultWindow());
+    QVERIFY(!player.questionWindow());
+    QVERIFY(!player.state().TestRunning());
+    QVERIFY(!player.resultWindow());
     QCOMPARE(harness.Totals(), QStringList{" 1"});
     // The next start opens a new window at the first question.
-    Form3 *again = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *again = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(again);
-    QCOMPARE(again->Label1()->text(), QStringLiteral("1"));
-    QCOMPARE(again->Label2()->text(), FirstHint());
-    QCOMPARE(again->ChosenOption(), 0);
+    QCOMPARE(again->questionLabel()->text(), QStringLiteral("1"));
+    QCOMPARE(again->hintLabel()->text(), FirstHint());
+    QCOMPARE(again->chosenOption(), 0);
 }
 
 void PlayerWindowsTest::resultWindowReusedAndNoMatchSaid()
@@ -1046,22 +1046,22 @@ void PlayerWindowsTest::resultWindowReusedAndNoMatchSaid()
     harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("1", 2, {"a", "b"}, {1, 50}),
                                             Result(0, 10, {"Первый", "результат", "", ""})});
     Player player(harness.Services());
-    Form3 *form = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->Option(1));
-    Click(form->Command1());
-    QPointer<Form4> result = player.ResultWindow();
+    Click(form->option(1));
+    Click(form->nextButton());
+    QPointer<ResultWindow> result = player.resultWindow();
     QVERIFY(result);
-    QCOMPARE(result->Text1()->toPlainText(), QStringLiteral("Первый результат  "));
-    result->Text1()->setPlainText(QStringLiteral("edited by the user"));  // the user may edit it
+    QCOMPARE(result->resultBox()->toPlainText(), QStringLiteral("Первый результат  "));
+    result->resultBox()->setPlainText(QStringLiteral("edited by the user"));  // the user may edit it
 
     form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->Option(2));
-    Click(form->Command1());
-    QCOMPARE(player.ResultWindow(), result.data());  // the open window is reused
+    Click(form->option(2));
+    Click(form->nextButton());
+    QCOMPARE(player.resultWindow(), result.data());  // the open window is reused
     // No record holds 50: the window says so rather than keeping the earlier text.
-    QCOMPARE(result->Text1()->toPlainText(), NoResultText(QStringLiteral("t.tst"), 50));
+    QCOMPARE(result->resultBox()->toPlainText(), NoResultText(QStringLiteral("t.tst"), 50));
 }
 
 void PlayerWindowsTest::chooserDuringTest()
@@ -1072,24 +1072,24 @@ void PlayerWindowsTest::chooserDuringTest()
     harness.Write(QStringLiteral("b.tst"), {Header("B", 9), Question("B1", 4, {"p", "q", "r", "s"}, {900, 900, 900, 900}),
                                             Result(11, 12, {"B", "", "", ""})});
     Player player(harness.Services());
-    player.Show();
-    Form3 *form = StartTest(player, QStringLiteral("a.tst"));
+    player.show();
+    QuestionWindow *form = StartTest(player, QStringLiteral("a.tst"));
     QVERIFY(form);
-    Click(form->Option(1));
-    Click(player.StartWindow()->Command1());
-    ClickItem(player.Chooser()->File1(), QStringLiteral("b.tst"));
-    QCOMPARE(player.Chooser()->Text1()->toPlainText(), QStringLiteral("B"));
+    Click(form->option(1));
+    Click(player.startWindow()->chooseButton());
+    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("b.tst"));
+    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), QStringLiteral("B"));
     // The running test goes on with its own file: A's scores, A's questions.
-    Click(form->Command1());
-    QCOMPARE(form->Label1()->text(), QStringLiteral("A2"));
+    Click(form->nextButton());
+    QCOMPARE(form->questionLabel()->text(), QStringLiteral("A2"));
     QCOMPARE(OptionsShown(form), (QList<bool>{true, true, false, false}));
-    Click(form->Command1());
+    Click(form->nextButton());
     QCOMPARE(harness.Totals(), (QStringList{" 1", " 11", " 11"}));
-    QCOMPARE(player.ResultWindow()->Text1()->toPlainText(), QStringLiteral("A   "));
+    QCOMPARE(player.resultWindow()->resultBox()->toPlainText(), QStringLiteral("A   "));
     // The next "Начать тест" starts the file clicked last.
-    Click(player.Chooser()->Command1());
-    QVERIFY(player.QuestionWindow());
-    QCOMPARE(player.QuestionWindow()->windowTitle(), QStringLiteral("B"));
+    Click(player.chooserWindow()->startButton());
+    QVERIFY(player.questionWindow());
+    QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("B"));
 }
 
 void PlayerWindowsTest::fileTextsShownPlainly()
@@ -1100,20 +1100,20 @@ void PlayerWindowsTest::fileTextsShownPlainly()
     harness.Write(QStringLiteral("t.tst"), {Header(heading, 1),
                                             Question(question, 4, {"Tom & Jerry", "&Да", "<i>нет</i>", "&&"}, {})});
     Player player(harness.Services());
-    player.ShowChooser();
-    ClickItem(player.Chooser()->File1(), QStringLiteral("t.tst"));
-    QCOMPARE(player.Chooser()->Text1()->toPlainText(), QString::fromStdString(heading));
-    Click(player.Chooser()->Command1());
-    Form3 *form = player.QuestionWindow();
+    player.showChooser();
+    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
+    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), QString::fromStdString(heading));
+    Click(player.chooserWindow()->startButton());
+    QuestionWindow *form = player.questionWindow();
     QVERIFY(form);
     QVERIFY(form->windowHandle());
     QCOMPARE(form->windowHandle()->title(), QString::fromStdString(heading));  // "[*]" included
-    QCOMPARE(form->Label1()->textFormat(), Qt::PlainText);
-    QCOMPARE(form->Label1()->text(), QString::fromStdString(question));
+    QCOMPARE(form->questionLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(form->questionLabel()->text(), QString::fromStdString(question));
     const QStringList answers{"Tom & Jerry", "&Да", "<i>нет</i>", "&&"};
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(Shown(form->Option(k)), answers[k - 1]);
-        QVERIFY(form->Option(k)->shortcut().isEmpty());  // no '&' became a mnemonic
+        QCOMPARE(Shown(form->option(k)), answers[k - 1]);
+        QVERIFY(form->option(k)->shortcut().isEmpty());  // no '&' became a mnemonic
     }
 }
 
@@ -1145,22 +1145,22 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     Harness harness;
     const QString path = fixtures::WriteBytes(harness.dir.path(), QStringLiteral("t.tst"), content);
     Player player(harness.Services());
-    QPointer<Form3> form = StartTest(player, QStringLiteral("t.tst"));
+    QPointer<QuestionWindow> form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
     if (kind == QLatin1String("removed"))
         QVERIFY(QFile::remove(path));
-    Click(form->Option(1));
-    Click(form->Command1());
+    Click(form->option(1));
+    Click(form->nextButton());
     if (form && form->isVisible())
-        Click(form->Command1());
+        Click(form->nextButton());
     QCOMPARE(harness.Totals(), totals);
     QCOMPARE(harness.Problems().size(), 1);
     const QString message = harness.Problems().first().text;
     QVERIFY2(message.contains(path) && message.contains(words), qPrintable(message));
     // The test is over without a result; nothing stale is shown.
-    QVERIFY(!player.QuestionWindow());
-    QVERIFY(!player.State().TestRunning());
-    QVERIFY(!player.ResultWindow());
+    QVERIFY(!player.questionWindow());
+    QVERIFY(!player.state().TestRunning());
+    QVERIFY(!player.resultWindow());
 }
 
 void PlayerWindowsTest::accessibleNames()
@@ -1169,30 +1169,30 @@ void PlayerWindowsTest::accessibleNames()
     harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос?", 3, {"Один", "Два", "Три"}, {1, 2, 3}),
                                             Result(0, 10, {"Итог", "", "", ""})});
     Player player(harness.Services());
-    player.Show();
+    player.show();
     QStringList unnamed;
-    QStringList names = AccessibleNames(player.StartWindow(), unnamed);
+    QStringList names = AccessibleNames(player.startWindow(), unnamed);
     QVERIFY(names.contains(QStringLiteral("Выбор теста")));
     QVERIFY(names.contains(QStringLiteral("Выход")));
-    Click(player.StartWindow()->Command1());
-    Form2 *chooser = player.Chooser();
+    Click(player.startWindow()->chooseButton());
+    ChooserWindow *chooser = player.chooserWindow();
     QVERIFY(chooser);
     names = AccessibleNames(chooser, unnamed);
     QVERIFY(names.contains(QStringLiteral("Файлы тестов")));
     QVERIFY(names.contains(QStringLiteral("Начать тест")));
-    ClickItem(chooser->File1(), QStringLiteral("t.tst"));
-    Click(chooser->Command1());
-    Form3 *question = player.QuestionWindow();
+    ClickItem(chooser->fileList(), QStringLiteral("t.tst"));
+    Click(chooser->startButton());
+    QuestionWindow *question = player.questionWindow();
     QVERIFY(question);
     names = AccessibleNames(question, unnamed);
     // A screen reader reads the question with its answers.
     for (const QString &text : {QStringLiteral("Вопрос?"), QStringLiteral("Один"), QStringLiteral("Два"),
                                 QStringLiteral("Три"), QStringLiteral("Далее >>")})
         QVERIFY2(names.contains(text), qPrintable(text));
-    Click(question->Option(2));
-    Click(question->Command1());
-    QVERIFY(player.ResultWindow());
-    AccessibleNames(player.ResultWindow(), unnamed);
+    Click(question->option(2));
+    Click(question->nextButton());
+    QVERIFY(player.resultWindow());
+    AccessibleNames(player.resultWindow(), unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
 }
 

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Source.h"
 #include "Tool.h"
+#include "TstFile.h"
 #include "TstRecord.h"
 
 #include <QByteArray>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace fixtures {
-
-inline QString Q(const std::string &text) { return QString::fromStdString(text); }
 
 inline mentrix::TstRecord Record(const std::string &text, int count, const std::vector<std::string> &answers = {},
                                  const std::vector<int> &scores = {})
@@ -69,7 +68,7 @@ inline std::vector<mentrix::TstRecord> CleanTest()
             Result(2, 4, {"Много", "баллов.", "", ""})};
 }
 
-inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return tsttool::EncodeTest(records); }
+inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::EncodeTestFile(records).value(); }
 inline QByteArray ToBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Raw fields, for records the writer would not make.
@@ -107,7 +106,7 @@ inline QStringList Lines(const tsttool::Diagnostics &diagnostics)
 {
     QStringList lines;
     for (const tsttool::Diagnostic &d : diagnostics)
-        lines << Where(d) + QStringLiteral(": ") + Q(d.message);
+        lines << Where(d) + QStringLiteral(": ") + QString::fromStdString(d.message);
     return lines;
 }
 

@@ -10,7 +10,6 @@
 
 using namespace tsttool;
 using fixtures::Encode;
-using fixtures::Q;
 using fixtures::Record;
 using fixtures::Result;
 using Records = std::vector<mentrix::TstRecord>;
@@ -128,7 +127,7 @@ void CheckTest_::cleanReport()
 {
     const CheckOutcome outcome = CheckTest(DecodeImage(Encode(fixtures::CleanTest())));
     QCOMPARE(fixtures::Lines(outcome.diagnostics), QStringList());
-    QCOMPARE(Q(outcome.report), QStringLiteral("Заголовок: «Проверка»\n"
+    QCOMPARE(QString::fromStdString(outcome.report), QStringLiteral("Заголовок: «Проверка»\n"
                                                "Вопросов: 2 (записи 2–3)\n"
                                                "Результатов: 2 (записи 4–5)\n"
                                                "\n"
@@ -156,7 +155,7 @@ void CheckTest_::reportOfOddContent()
                                Result(1, 1, {}), Result(0, 1, {"р"})});
     file.replace(3 * 800, 800, fixtures::DamagedRecord());
     const CheckOutcome outcome = CheckTest(DecodeImage(file));
-    const QString report = Q(outcome.report);
+    const QString report = QString::fromStdString(outcome.report);
     QVERIFY2(report.contains(QStringLiteral("Заголовок: «т\\x1B[2J»\n")), qPrintable(report));  // no escape reaches the terminal
     QVERIFY2(report.contains(QStringLiteral("     5  «скрыт»  (не показывается)\n")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("-32768  «б»\n")), qPrintable(report));

@@ -15,7 +15,6 @@
 
 using namespace tsttool;
 using fixtures::Encode;
-using fixtures::Q;
 using fixtures::Record;
 using fixtures::Result;
 using Records = std::vector<mentrix::TstRecord>;
@@ -29,7 +28,7 @@ std::string Rebuild(const std::string &source)
 {
     const ParsedSource parsed = ParseSource(source);
     if (!parsed.errors.empty()) {
-        qWarning().noquote() << Q(source);
+        qWarning().noquote() << QString::fromStdString(source);
         QTest::qFail(qPrintable(fixtures::Lines(parsed.errors).join(QLatin1Char('\n'))), __FILE__, __LINE__);
         return {};
     }
@@ -61,7 +60,7 @@ void DumpTest::plainLook()
 {
     const DumpOutcome dump = DumpSource(DecodeImage(Encode(fixtures::CleanTest())));
     QVERIFY(dump.diagnostics.empty());
-    QCOMPARE(Q(dump.source), QString::fromUtf8(fixtures::kCleanTestSource));
+    QCOMPARE(QString::fromStdString(dump.source), QString::fromUtf8(fixtures::kCleanTestSource));
 }
 
 void DumpTest::samples_data()
@@ -85,7 +84,7 @@ void DumpTest::samples()
     QCOMPARE(fixtures::Lines(dump.diagnostics), QStringList());
     QVERIFY(Rebuild(dump.source) == built);
     // The dump of the dump's file is the dump itself.
-    QCOMPARE(Q(DumpSource(DecodeImage(Rebuild(dump.source))).source), Q(dump.source));
+    QCOMPARE(QString::fromStdString(DumpSource(DecodeImage(Rebuild(dump.source))).source), QString::fromStdString(dump.source));
 }
 
 void DumpTest::oddFiles_data()
@@ -162,7 +161,7 @@ void DumpTest::oddFiles()
     QCOMPARE(fixtures::Lines(dump.diagnostics), QStringList());
     const std::string rebuilt = Rebuild(dump.source);
     if (rebuilt != bytes) {
-        qWarning().noquote() << Q(dump.source);
+        qWarning().noquote() << QString::fromStdString(dump.source);
         QFAIL("the dump builds other bytes");
     }
 }
@@ -228,7 +227,7 @@ void DumpTest::longResultsAreWrapped()
                     Result(0, 2, {mentrix::Cp1251ToUtf8(pieces[0]), mentrix::Cp1251ToUtf8(pieces[1]),
                                   mentrix::Cp1251ToUtf8(pieces[2]), mentrix::Cp1251ToUtf8(pieces[3])})};
     const DumpOutcome dump = DumpSource(DecodeImage(Encode(records)));
-    const QStringList lines = Q(dump.source).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromStdString(dump.source).split(QLatin1Char('\n'));
     int resultLines = 0;
     for (const QString &line : lines) {
         QVERIFY2(line.size() <= 78, qPrintable(line));

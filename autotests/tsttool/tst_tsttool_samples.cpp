@@ -46,10 +46,10 @@ void SamplesTest::sample()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ParsedSource parsed = ParseSource(file.readAll().toStdString());
     QCOMPARE(fixtures::Lines(parsed.errors), QStringList());
-    const TestImage image = DecodeImage(EncodeTest(parsed.records));
+    const TestImage image = DecodeImage(mentrix::EncodeTestFile(parsed.records).value());
     QCOMPARE(fixtures::Lines(CheckTest(image, &parsed.places).diagnostics), QStringList());
 
-    const Layout layout = LayoutOf(image);
+    const mentrix::TestLayout layout = LayoutOf(image);
     QVERIFY(layout.declaredQuestions >= 5);
     QSet<int> answerCounts;
     bool negative = false;

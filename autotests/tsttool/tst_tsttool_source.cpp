@@ -9,7 +9,6 @@
 #include <QTest>
 
 using namespace tsttool;
-using fixtures::Q;
 
 Q_DECLARE_METATYPE(mentrix::TstRecord)
 
@@ -94,10 +93,10 @@ void SourceTest::readsATest()
         if (!(parsed.records[i] == expected[i]))
             QFAIL(qPrintable(QStringLiteral("record %1 differs: «%2» count %3 «%4|%5|%6|%7» %8 %9")
                                  .arg(i + 1)
-                                 .arg(Q(parsed.records[i].Text))
+                                 .arg(QString::fromStdString(parsed.records[i].Text))
                                  .arg(parsed.records[i].Count)
-                                 .arg(Q(parsed.records[i].Answer1), Q(parsed.records[i].Answer2),
-                                      Q(parsed.records[i].Answer3), Q(parsed.records[i].Answer4))
+                                 .arg(QString::fromStdString(parsed.records[i].Answer1), QString::fromStdString(parsed.records[i].Answer2),
+                                      QString::fromStdString(parsed.records[i].Answer3), QString::fromStdString(parsed.records[i].Answer4))
                                  .arg(parsed.records[i].Score1)
                                  .arg(parsed.records[i].Score2)));
     }
@@ -182,7 +181,7 @@ void SourceTest::escapes()
     QFETCH(QString, text);
     const ParsedSource parsed = ParseClean(WithQuestion(written));
     QVERIFY(parsed.errors.empty());
-    QCOMPARE(Q(parsed.records.at(1).Text), text);
+    QCOMPARE(QString::fromStdString(parsed.records.at(1).Text), text);
 }
 
 void SourceTest::resultText_data()
@@ -211,7 +210,7 @@ void SourceTest::resultText()
     const ParsedSource parsed = ParseClean(QStringLiteral("Тест: т\nВопрос: в\n 1: а\n 0: б\n") + block);
     QVERIFY(parsed.errors.empty());
     const mentrix::TstRecord &r = parsed.records.at(2);
-    QCOMPARE((QStringList{Q(r.Answer1), Q(r.Answer2), Q(r.Answer3), Q(r.Answer4)}), pieces);
+    QCOMPARE((QStringList{QString::fromStdString(r.Answer1), QString::fromStdString(r.Answer2), QString::fromStdString(r.Answer3), QString::fromStdString(r.Answer4)}), pieces);
 }
 
 void SourceTest::splitKeepsTheText_data()
@@ -238,9 +237,9 @@ void SourceTest::splitKeepsTheText()
     const std::string joined = pieces[0] + ' ' + pieces[1] + ' ' + pieces[2] + ' ' + pieces[3];
     const qsizetype spaces = text.count(QLatin1Char(' '));
     if (spaces >= 3)
-        QCOMPARE(Q(mentrix::Cp1251ToUtf8(joined)), text);  // the player shows exactly the text
+        QCOMPARE(QString::fromStdString(mentrix::Cp1251ToUtf8(joined)), text);  // the player shows exactly the text
     else
-        QCOMPARE(Q(mentrix::Cp1251ToUtf8(joined)), text + QString(3 - spaces, QLatin1Char(' ')));
+        QCOMPARE(QString::fromStdString(mentrix::Cp1251ToUtf8(joined)), text + QString(3 - spaces, QLatin1Char(' ')));
     for (const std::string &piece : pieces)
         QVERIFY2(int(piece.size()) <= longestPiece, piece.c_str());
 }
@@ -277,10 +276,10 @@ void SourceTest::fields()
     const ParsedSource parsed = ParseClean(source);
     QVERIFY(parsed.errors.empty());
     const mentrix::TstRecord &r = parsed.records.at(std::size_t(index));
-    QCOMPARE(Q(r.Text), Q(expected.Text));
+    QCOMPARE(QString::fromStdString(r.Text), QString::fromStdString(expected.Text));
     QCOMPARE(r.Count, expected.Count);
-    QCOMPARE((QStringList{Q(r.Answer1), Q(r.Answer2), Q(r.Answer3), Q(r.Answer4)}),
-             (QStringList{Q(expected.Answer1), Q(expected.Answer2), Q(expected.Answer3), Q(expected.Answer4)}));
+    QCOMPARE((QStringList{QString::fromStdString(r.Answer1), QString::fromStdString(r.Answer2), QString::fromStdString(r.Answer3), QString::fromStdString(r.Answer4)}),
+             (QStringList{QString::fromStdString(expected.Answer1), QString::fromStdString(expected.Answer2), QString::fromStdString(expected.Answer3), QString::fromStdString(expected.Answer4)}));
     QCOMPARE((QList<int>{r.Score1, r.Score2, r.Score3, r.Score4}),
              (QList<int>{expected.Score1, expected.Score2, expected.Score3, expected.Score4}));
 }

@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace mentrix {
@@ -61,6 +62,15 @@ void SetFieldColour(QWidget *field, const QColor &colour)
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
     field->setPalette(palette);
+}
+
+QPushButton *AddButton(QWidget *window, const char *name, const QString &caption, const QRect &place)
+{
+    auto *button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
 }
 
 QString ButtonCaption(const QString &text)

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace mentrix {
@@ -32,6 +33,10 @@ void SetTextColour(QWidget *widget, const QColor &colour);
 // The face colour of a button, or the field colour of a list, a drop-down or a text box.
 void SetButtonColour(QWidget *button, const QColor &colour);
 void SetFieldColour(QWidget *field, const QColor &colour);
+
+// A push button of the window at its place, named for the suites and the accessibility tree;
+// it never takes Enter for itself, as the windows' buttons do not.
+QPushButton *AddButton(QWidget *window, const char *name, const QString &caption, const QRect &place);
 
 // A caption for a button: '&' would mark a mnemonic and vanish, so it is doubled.
 QString ButtonCaption(const QString &text);

@@ -8,13 +8,13 @@ namespace mentrix {
 
 QString WebSite();
 
-// Form1.Label2: the notice it is designed with, and the advertisement it shows from the
+// The start window's notice: the notice it is designed with, and the advertisement it shows from the
 // 45th minute of every hour.
 QString StartNotice();
 QString HoroscopeNotice();
-// Form2.Text1 before a file is clicked.
+// The chooser's heading box before a file is clicked.
 QString ChooserNotice();
-// Form3.Label2: the first hint, the notice from the 6th answer, the one from the 11th.
+// The question window's hint line: the first hint, the notice from the 6th answer, the one from the 11th.
 QString FirstHint();
 QString NewTestsHint();
 QString AffiliateHint();

@@ -1,9 +1,9 @@
 #include "Player.h"
 
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "ChooserWindow.h"
+#include "QuestionWindow.h"
+#include "ResultWindow.h"
+#include "StartWindow.h"
 
 #include <QPlainTextEdit>
 
@@ -36,7 +36,7 @@ void Raise(QWidget *window)
 
 Player::Player(PlayerServices services) : services_(std::move(services))
 {
-    start_ = std::make_unique<Form1>(*this);
+    start_ = std::make_unique<StartWindow>(*this);
 }
 
 Player::~Player()
@@ -47,21 +47,21 @@ Player::~Player()
     delete result_.data();
 }
 
-Form1 *Player::StartWindow() const { return start_.get(); }
-Form2 *Player::Chooser() const { return chooser_; }
-Form3 *Player::QuestionWindow() const { return question_; }
-Form4 *Player::ResultWindow() const { return result_; }
+StartWindow *Player::startWindow() const { return start_.get(); }
+ChooserWindow *Player::chooserWindow() const { return chooser_; }
+QuestionWindow *Player::questionWindow() const { return question_; }
+ResultWindow *Player::resultWindow() const { return result_; }
 
-void Player::Show() { start_->show(); }
+void Player::show() { start_->show(); }
 
-void Player::ShowChooser()
+void Player::showChooser()
 {
     if (!chooser_)
-        Track(chooser_, new Form2(*this));
+        Track(chooser_, new ChooserWindow(*this));
     Raise(chooser_);
 }
 
-void Player::Exit()
+void Player::exit()
 {
     for (QWidget *window : {static_cast<QWidget *>(chooser_.data()), static_cast<QWidget *>(question_.data()),
                             static_cast<QWidget *>(result_.data()), static_cast<QWidget *>(start_.get())}) {
@@ -72,35 +72,35 @@ void Player::Exit()
         services_.Quit();
 }
 
-Form3 *Player::OpenQuestionWindow()
+QuestionWindow *Player::openQuestionWindow()
 {
     if (!question_)
-        Track(question_, new Form3(*this));
+        Track(question_, new QuestionWindow(*this));
     return question_;
 }
 
-Form4 *Player::OpenResultWindow()
+ResultWindow *Player::openResultWindow()
 {
     if (!result_)
-        Track(result_, new Form4(*this));
+        Track(result_, new ResultWindow(*this));
     return result_;
 }
 
-void Player::StartQuestions()
+void Player::startQuestions()
 {
-    Form3 *window = OpenQuestionWindow();
-    window->BeginTest();
+    QuestionWindow *window = openQuestionWindow();
+    window->beginTest();
     Raise(window);
 }
 
-void Player::ShowResult(const QString &text)
+void Player::showResult(const QString &text)
 {
-    Form4 *window = OpenResultWindow();
-    window->Text1()->setPlainText(text);
+    ResultWindow *window = openResultWindow();
+    window->resultBox()->setPlainText(text);
     Raise(window);
 }
 
-void Player::Tell(QWidget *parent, const QString &text, MessageKind kind)
+void Player::tell(QWidget *parent, const QString &text, MessageKind kind)
 {
     if (services_.ShowMessage)
         services_.ShowMessage(parent, text, kind);

@@ -1,8 +1,8 @@
-// The player: the program-wide state, the services, and the four windows, which it creates,
+// The player: the play state, the services, and the four windows, which it creates,
 // shows and closes for one another.
 #pragma once
 
-#include "ProgramState.h"
+#include "PlayState.h"
 #include "Services.h"
 
 #include <QObject>
@@ -12,10 +12,10 @@
 
 namespace mentrix {
 
-class Form1;
-class Form2;
-class Form3;
-class Form4;
+class StartWindow;
+class ChooserWindow;
+class QuestionWindow;
+class ResultWindow;
 
 class Player : public QObject {
     Q_OBJECT
@@ -23,39 +23,39 @@ public:
     explicit Player(PlayerServices services);
     ~Player() override;
 
-    ProgramState &State() { return state_; }
-    const PlayerServices &Services() const { return services_; }
+    PlayState &state() { return state_; }
+    const PlayerServices &services() const { return services_; }
 
     // The start window lives as long as the player; the others are nullptr while closed.
-    Form1 *StartWindow() const;
-    Form2 *Chooser() const;
-    Form3 *QuestionWindow() const;
-    Form4 *ResultWindow() const;
+    StartWindow *startWindow() const;
+    ChooserWindow *chooserWindow() const;
+    QuestionWindow *questionWindow() const;
+    ResultWindow *resultWindow() const;
 
     // Shows the start window.
-    void Show();
+    void show();
     // "Выбор теста": a new chooser when it is closed, the open one brought to the front.
-    void ShowChooser();
+    void showChooser();
     // "Выход": closes every window and ends the program.
-    void Exit();
+    void exit();
     // The question and result windows, created when closed.
-    Form3 *OpenQuestionWindow();
-    Form4 *OpenResultWindow();
+    QuestionWindow *openQuestionWindow();
+    ResultWindow *openResultWindow();
     // A test has started: the question window shows its first question.
-    void StartQuestions();
+    void startQuestions();
     // A test has ended: the result window shows the text.
-    void ShowResult(const QString &text);
+    void showResult(const QString &text);
 
     // A modal message box over parent.
-    void Tell(QWidget *parent, const QString &text, MessageKind kind);
+    void tell(QWidget *parent, const QString &text, MessageKind kind);
 
 private:
     PlayerServices services_;
-    ProgramState state_;
-    std::unique_ptr<Form1> start_;
-    QPointer<Form2> chooser_;
-    QPointer<Form3> question_;
-    QPointer<Form4> result_;
+    PlayState state_;
+    std::unique_ptr<StartWindow> start_;
+    QPointer<ChooserWindow> chooser_;
+    QPointer<QuestionWindow> question_;
+    QPointer<ResultWindow> result_;
 };
 
 }  // namespace mentrix

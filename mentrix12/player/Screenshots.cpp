@@ -1,9 +1,9 @@
 // mentrix12-screenshots OUTPUT_FOLDER: renders every window of the player to PNG, taking a
 // small test from a temporary folder through the chooser, two questions and the result.
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "StartWindow.h"
+#include "ChooserWindow.h"
+#include "QuestionWindow.h"
+#include "ResultWindow.h"
 #include "Player.h"
 #include "TstFile.h"
 
@@ -24,55 +24,39 @@ using mentrix::TstRecord;
 
 std::vector<TstRecord> SampleTest()
 {
-    std::vector<TstRecord> records;
-    TstRecord header;
-    header.Text = "Умеете ли Вы отдыхать?";
-    header.Count = 3;
-    records.push_back(header);
-    TstRecord q1;
-    q1.Text = "Вы легко откладываете дела, когда устали?";
-    q1.Count = 2;
-    q1.Answer1 = "Да";
-    q1.Answer2 = "Нет";
-    q1.Score1 = 2;
-    records.push_back(q1);
-    TstRecord q2;
-    q2.Text = "Как Вы чаще всего проводите выходные: дома, на природе, в гостях или за работой, которую не успели "
-              "закончить за неделю?";
-    q2.Count = 4;
-    q2.Answer1 = "Дома, с книгой или фильмом";
-    q2.Answer2 = "На природе, подальше от города";
-    q2.Answer3 = "В гостях у друзей или родных";
-    q2.Answer4 = "За работой";
-    q2.Score1 = 3;
-    q2.Score2 = 3;
-    q2.Score3 = 2;
-    q2.Score4 = -3;
-    records.push_back(q2);
-    TstRecord q3;
-    q3.Text = "Вы спите не меньше семи часов?";
-    q3.Count = 3;
-    q3.Answer1 = "Почти всегда";
-    q3.Answer2 = "Иногда";
-    q3.Answer3 = "Редко";
-    q3.Score1 = 2;
-    q3.Score2 = 1;
-    records.push_back(q3);
-    TstRecord low;
-    low.Answer1 = "Вы почти не умеете отдыхать.";
-    low.Answer2 = "Усталость копится, и её стоит замечать раньше, чем она скажется на здоровье.";
-    low.Answer3 = "Начните с малого: один вечер в неделю без дел.";
-    low.Score1 = -32768;
-    low.Score2 = 4;
-    records.push_back(low);
-    TstRecord high;
-    high.Answer1 = "Вы умеете отдыхать.";
-    high.Answer2 = "Работа и отдых у Вас в равновесии, и близкие это ценят.";
-    high.Answer3 = "Так держать!";
-    high.Score1 = 4;
-    high.Score2 = 32767;
-    records.push_back(high);
-    return records;
+    return {
+        {.Text = "Умеете ли Вы отдыхать?", .Count = 3},
+        {.Text = "Вы легко откладываете дела, когда устали?", .Count = 2, .Answer1 = "Да", .Answer2 = "Нет", .Score1 = 2},
+        {.Text = "Как Вы чаще всего проводите выходные: дома, на природе, в гостях или за работой, которую не успели "
+                 "закончить за неделю?",
+         .Count = 4,
+         .Answer1 = "Дома, с книгой или фильмом",
+         .Answer2 = "На природе, подальше от города",
+         .Answer3 = "В гостях у друзей или родных",
+         .Answer4 = "За работой",
+         .Score1 = 3,
+         .Score2 = 3,
+         .Score3 = 2,
+         .Score4 = -3},
+        {.Text = "Вы спите не меньше семи часов?",
+         .Count = 3,
+         .Answer1 = "Почти всегда",
+         .Answer2 = "Иногда",
+         .Answer3 = "Редко",
+         .Score1 = 2,
+         .Score2 = 1},
+        // The results: below 4 and from 4 on.
+        {.Answer1 = "Вы почти не умеете отдыхать.",
+         .Answer2 = "Усталость копится, и её стоит замечать раньше, чем она скажется на здоровье.",
+         .Answer3 = "Начните с малого: один вечер в неделю без дел.",
+         .Score1 = -32768,
+         .Score2 = 4},
+        {.Answer1 = "Вы умеете отдыхать.",
+         .Answer2 = "Работа и отдых у Вас в равновесии, и близкие это ценят.",
+         .Answer3 = "Так держать!",
+         .Score1 = 4,
+         .Score2 = 32767},
+    };
 }
 
 bool Save(QWidget *window, const QString &folder, const QString &name)
@@ -126,32 +110,32 @@ int main(int argc, char *argv[])
     bool ok = true;
     {
         mentrix::Player player(services);
-        ok &= Save(player.StartWindow(), out, QStringLiteral("Form1"));
+        ok &= Save(player.startWindow(), out, QStringLiteral("Form1"));
     }
     minute = 50;
     mentrix::Player player(services);
-    ok &= Save(player.StartWindow(), out, QStringLiteral("Form1-horoscope"));
+    ok &= Save(player.startWindow(), out, QStringLiteral("Form1-horoscope"));
 
-    player.ShowChooser();
-    mentrix::Form2 *chooser = player.Chooser();
+    player.showChooser();
+    mentrix::ChooserWindow *chooser = player.chooserWindow();
     ok &= Save(chooser, out, QStringLiteral("Form2-opened"));
-    const QList<QListWidgetItem *> items = chooser->File1()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
+    const QList<QListWidgetItem *> items = chooser->fileList()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
     if (items.isEmpty()) {
         std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
         return 1;
     }
-    chooser->File1()->setCurrentItem(items.first());
+    chooser->fileList()->setCurrentItem(items.first());
     ok &= Save(chooser, out, QStringLiteral("Form2"));
 
-    chooser->Command1Click();
-    mentrix::Form3 *question = player.QuestionWindow();
+    chooser->startClicked();
+    mentrix::QuestionWindow *question = player.questionWindow();
     if (!question) {
         std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
         return 1;
     }
     ok &= Save(question, out, QStringLiteral("Form3-two-answers"));
-    question->Option(1)->setChecked(true);
-    question->Command1Click();
+    question->option(1)->setChecked(true);
+    question->nextClicked();
     ok &= Save(question, out, QStringLiteral("Form3-four-answers"));
 
     // The boxes are children of the question window, which goes when the test ends: each is
@@ -165,13 +149,13 @@ int main(int argc, char *argv[])
     ok &= Save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
     problemBox.reset();
 
-    question->Option(2)->setChecked(true);
-    question->Command1Click();
-    question->Command1Click();  // "Иногда" stays chosen: 2 + 3 + 1
-    if (!player.ResultWindow()) {
+    question->option(2)->setChecked(true);
+    question->nextClicked();
+    question->nextClicked();  // "Иногда" stays chosen: 2 + 3 + 1
+    if (!player.resultWindow()) {
         std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
         return 1;
     }
-    ok &= Save(player.ResultWindow(), out, QStringLiteral("Form4"));
+    ok &= Save(player.resultWindow(), out, QStringLiteral("Form4"));
     return ok ? 0 : 1;
 }

@@ -11,6 +11,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("mentrix12"));
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());
-    player.Show();
+    player.show();
     return app.exec();
 }

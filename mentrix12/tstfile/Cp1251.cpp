@@ -1,5 +1,7 @@
 #include "Cp1251.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -29,22 +31,6 @@ constexpr char32_t CharacterOf(std::uint8_t byte)
 }
 
 // The UTF-8 bytes of every byte of the upper half, worked out at compile time.
-struct Utf8Form {
-    std::uint8_t size;
-    char bytes[3];
-};
-
-constexpr Utf8Form EncodeUtf8(char32_t c)
-{
-    if (c < 0x80)
-        return {1, {static_cast<char>(c), 0, 0}};
-    if (c < 0x800)
-        return {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
-    return {3,
-            {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (c & 0x3F))}};
-}
-
 constexpr std::array<Utf8Form, 128> MakeUpperForms()
 {
     std::array<Utf8Form, 128> forms{};
@@ -78,40 +64,6 @@ constexpr std::array<ByteOf, 64> MakeUpperByCharacter()
 }
 
 constexpr std::array<ByteOf, 64> kUpperByCharacter = MakeUpperByCharacter();
-
-// Decodes one UTF-8 sequence at text[pos]; returns its length, or 0 when it is not a
-// well-formed sequence (overlong forms, surrogates and values above U+10FFFF included).
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t &c)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[pos + i]); };
-    const std::size_t left = text.size() - pos;
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    std::size_t size;
-    char32_t lowest;
-    if ((lead & 0xE0) == 0xC0) {
-        size = 2, lowest = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        size = 3, lowest = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        size = 4, lowest = 0x10000, c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (left < size)
-        return 0;
-    for (std::size_t i = 1; i < size; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    if (c < lowest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return size;
-}
 
 }  // namespace
 
@@ -163,7 +115,7 @@ bool Utf8ToCp1251(std::string_view utf8, std::string &out, std::size_t *badOffse
     bool whole = true;
     while (pos < utf8.size()) {
         char32_t c = 0;
-        const std::size_t size = DecodeUtf8(utf8, pos, c);
+        const std::size_t size = DecodeUtf8At(utf8, pos, c);
         const int byte = size ? UnicodeToCp1251(c) : -1;
         if (byte < 0) {
             if (badOffset)

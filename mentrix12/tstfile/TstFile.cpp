@@ -1,5 +1,7 @@
 #include "TstFile.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -44,16 +46,6 @@ FileError ErrorFor(const std::string &path, int systemError)
     return error;
 }
 
-std::optional<FileError> CheckKind(const std::string &path, const struct stat &st)
-{
-    if (S_ISREG(st.st_mode))
-        return std::nullopt;
-    FileError error;
-    error.path = path;
-    error.problem = S_ISDIR(st.st_mode) ? FileProblem::IsDirectory : FileProblem::NotRegularFile;
-    return error;
-}
-
 // Reads up to size bytes at offset; returns the bytes read (fewer at the end of the file) or
 // -1 on an error.
 ssize_t ReadAt(int fd, std::uint8_t *buffer, std::size_t size, std::int64_t offset)
@@ -93,13 +85,8 @@ std::string FileError::Message() const
     case FileProblem::ReadFailed:
         return "Не удалось прочитать запись " + number + " файла " + name + " (системная ошибка "
                + std::to_string(systemError) + ").";
-    case FileProblem::DamagedRecord: {
-        const bool text = damage.field == RecordField::Text
-                          || (damage.field >= RecordField::Answer1 && damage.field <= RecordField::Answer4);
-        return "Файл " + name + " повреждён: в записи " + number + (text ? " длина текста поля " : " поле ")
-               + FieldName(damage.field) + (text ? " выходит за пределы записи" : " не помещается в запись")
-               + " (800 байт).";
-    }
+    case FileProblem::DamagedRecord:
+        return "Файл " + name + " повреждён: в записи " + number + " " + DescribeDamage(damage) + ".";
     }
     return {};
 }
@@ -108,27 +95,20 @@ Outcome<TstFile> TstFile::Open(const std::string &path)
 {
     if (path.empty() || path.find('\0') != std::string::npos)
         return ErrorFor(path, ENOENT);
-    // Look before opening: opening a FIFO for reading would wait for a writer.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return ErrorFor(path, errno);
-    if (auto wrong = CheckKind(path, st))
-        return *wrong;
-    // O_NONBLOCK closes the race in which a FIFO takes the file's place after the look; for
-    // a regular file it changes nothing.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return ErrorFor(path, errno);
-    if (::fstat(fd, &st) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        return ErrorFor(path, saved);
+    const RegularFile opened = OpenRegularFile(path);
+    switch (opened.refused) {
+    case RegularFile::Refused::No:
+        return TstFile(opened.fd, path, opened.size);
+    case RegularFile::Refused::Failed:
+        return ErrorFor(path, opened.systemError);
+    case RegularFile::Refused::Directory:
+    case RegularFile::Refused::NotRegular:
+        break;
     }
-    if (auto wrong = CheckKind(path, st)) {
-        ::close(fd);
-        return *wrong;
-    }
-    return TstFile(fd, path, static_cast<std::int64_t>(st.st_size));
+    FileError error;
+    error.path = path;
+    error.problem = opened.refused == RegularFile::Refused::Directory ? FileProblem::IsDirectory : FileProblem::NotRegularFile;
+    return error;
 }
 
 TstFile::TstFile(TstFile &&other) noexcept
@@ -240,7 +220,7 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
                 error.damage = damage;
                 return error;
             }
-            if (range->lowest <= total && total < range->bound)
+            if (range->Holds(total))
                 matchInChunk = i;
         }
         if (matchInChunk < count) {
@@ -256,23 +236,31 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
     return result;
 }
 
-bool WriteTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem)
+std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
 {
-    std::vector<RecordBytes> encoded;
-    encoded.reserve(records.size());
+    std::string bytes;
+    bytes.reserve(records.size() * kRecordSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        EncodedRecord record = EncodeRecord(records[i]);
+        const EncodedRecord record = EncodeRecord(records[i]);
         if (record.problem != EncodeProblem::None) {
             if (problem)
                 *problem = "запись " + std::to_string(i + 1) + ": " + record.Message();
-            return false;
+            return std::nullopt;
         }
-        encoded.push_back(record.bytes);
+        bytes.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
     }
+    return bytes;
+}
+
+bool WriteTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem)
+{
+    const std::optional<std::string> encoded = EncodeTestFile(records, problem);
+    if (!encoded)
+        return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     int failure = fd < 0 ? errno : 0;
-    const auto *data = reinterpret_cast<const std::uint8_t *>(encoded.data());
-    std::size_t left = encoded.size() * kRecordSize;
+    const char *data = encoded->data();
+    std::size_t left = encoded->size();
     while (failure == 0 && left > 0) {
         const ssize_t put = ::write(fd, data, left);
         if (put < 0 && errno == EINTR)

@@ -104,6 +104,11 @@ private:
     std::int64_t size_ = 0;
 };
 
+// The bytes of a test file made of the records, each at its own 800-byte boundary. When a
+// record's texts need more than 780 bytes or hold a character that Windows-1251 lacks, there
+// are none, and the problem is in *problem (Russian, naming the record).
+std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem = nullptr);
+
 // Writes a test file: each record at its own 800-byte boundary, R records make R * 800
 // bytes. Refuses, writing nothing, when a record's texts need more than 780 bytes or hold a
 // character that Windows-1251 lacks; the problem is then in *problem (Russian).

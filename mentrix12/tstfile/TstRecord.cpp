@@ -1,6 +1,7 @@
 #include "TstRecord.h"
 
 #include "Cp1251.h"
+#include "Plural.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,8 +13,6 @@ namespace {
 constexpr RecordField kOrder[] = {RecordField::Text,    RecordField::Count,   RecordField::Answer1, RecordField::Answer2,
                                   RecordField::Answer3, RecordField::Answer4, RecordField::Score1,  RecordField::Score2,
                                   RecordField::Score3,  RecordField::Score4};
-
-bool IsText(RecordField field) { return field == RecordField::Text || (field >= RecordField::Answer1 && field <= RecordField::Answer4); }
 
 std::uint16_t Read16(const RecordBytes &bytes, std::size_t offset)
 {
@@ -45,7 +44,7 @@ bool WalkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
                 *damage = {field, pos, 2};
             return false;
         }
-        if (IsText(field)) {
+        if (IsTextField(field)) {
             const std::size_t length = Read16(bytes, pos);
             if (pos + 2 + length > kRecordSize) {
                 if (damage)
@@ -101,13 +100,25 @@ const char *FieldName(RecordField field)
     return "?";
 }
 
+bool IsTextField(RecordField field)
+{
+    return field == RecordField::Text || (field >= RecordField::Answer1 && field <= RecordField::Answer4);
+}
+
+std::string DescribeDamage(const RecordDamage &damage)
+{
+    const bool text = IsTextField(damage.field);
+    return std::string(text ? "длина текста поля " : "поле ") + FieldName(damage.field)
+           + (text ? " выходит за пределы записи" : " не помещается в запись") + " (800 байт)";
+}
+
 DecodedRecord DecodeRecord(const RecordBytes &bytes)
 {
     DecodedRecord decoded;
     TstRecord &r = decoded.record;
     RecordDamage damage;
     const bool whole = WalkFields(bytes, &damage, [&](RecordField field, std::size_t offset, std::size_t size) {
-        if (IsText(field)) {
+        if (IsTextField(field)) {
             std::string *text = field == RecordField::Text      ? &r.Text
                                 : field == RecordField::Answer1 ? &r.Answer1
                                 : field == RecordField::Answer2 ? &r.Answer2
@@ -151,7 +162,7 @@ std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *dam
 
 int VisibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
 
-bool ResultApplies(const TstRecord &record, int total) { return record.Score1 <= total && total < record.Score2; }
+bool ResultApplies(const TstRecord &record, int total) { return RecordRange{record.Score1, record.Score2}.Holds(total); }
 
 std::string ResultText(const TstRecord &record)
 {
@@ -210,18 +221,6 @@ EncodedRecord EncodeRecord(const TstRecord &record)
     return encoded;
 }
 
-namespace {
-
-// "1 байт", "2 байта", "5 байт", "12 байт", "22 байта".
-std::string CountOfBytes(std::size_t n)
-{
-    const std::size_t lastTwo = n % 100, last = n % 10;
-    const bool fewForm = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    return std::to_string(n) + (fewForm ? " байта" : " байт");
-}
-
-}  // namespace
-
 std::string EncodedRecord::Message() const
 {
     switch (problem) {
@@ -231,7 +230,7 @@ std::string EncodedRecord::Message() const
         return std::string("поле ") + FieldName(field)
                + " содержит символ, которого нет в кодировке Windows-1251, или не является текстом UTF-8";
     case EncodeProblem::TooLong:
-        return "тексты записи занимают " + CountOfBytes(textBytes) + ", а в записи есть место только для "
+        return "тексты записи занимают " + Counted(static_cast<long long>(textBytes), "байт", "байта", "байт") + ", а в записи есть место только для "
                + std::to_string(kMaxTextBytes) + " байт";
     }
     return {};

@@ -44,6 +44,8 @@ enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1
 
 // The field's name as the format calls it ("Answer2").
 const char *FieldName(RecordField field);
+// Text and Answer1..Answer4; the other five are numbers.
+bool IsTextField(RecordField field);
 
 // Where a record breaks its 800 bytes: the first field that does not fit, the byte at which
 // it starts and the bytes it needs there (2 for a number, 2 + L for a text of length L).
@@ -52,6 +54,10 @@ struct RecordDamage {
     std::size_t offset = 0;
     std::size_t needed = 0;
 };
+
+// How the record breaks, in Russian: "длина текста поля Answer2 выходит за пределы записи
+// (800 байт)" or "поле Score3 не помещается в запись (800 байт)".
+std::string DescribeDamage(const RecordDamage &damage);
 
 struct DecodedRecord {
     TstRecord record;                    // all empty when the record is damaged
@@ -65,6 +71,9 @@ DecodedRecord DecodeRecord(const RecordBytes &bytes);
 struct RecordRange {
     std::int16_t lowest = 0;  // Score1, inclusive
     std::int16_t bound = 0;   // Score2, exclusive
+
+    // Whether a result record of this range applies to a total: lowest <= total < bound, signed.
+    bool Holds(int total) const { return lowest <= total && total < bound; }
 };
 // Walks the field layout and returns the range, or the damage when a field does not fit.
 std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
@@ -72,7 +81,7 @@ std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *dam
 // The answers a question shows: 2 always, 3 from a Count of 3, 4 from a Count of 4.
 int VisibleAnswers(std::int16_t count);
 
-// Whether a result record applies to a total: Score1 <= total < Score2, signed.
+// Whether a result record applies to a total: its range, Score1 to Score2, holds it.
 bool ResultApplies(const TstRecord &record, int total);
 
 // The result text: the four pieces joined by single spaces, empty pieces included.

@@ -110,11 +110,24 @@ private:
     void Heading();
     void Questions();
     void Results();
+    // The totals: which the questions reach, which results they show, where results overlap
+    // and which totals no result takes.
+    struct ResultRange {
+        std::int64_t record;
+        int lowest;
+        int bound;  // exclusive
+    };
     void Totals();
+    void ReportReach(const Reach &reach);
+    std::vector<ResultRange> ResultRanges() const;
+    // Warns of the results that are never shown; returns the totals some result takes.
+    std::unique_ptr<TotalSet> NeverShown(const std::vector<ResultRange> &results, const TotalSet &possible);
+    void Overlaps(const std::vector<ResultRange> &results);
+    void Uncovered(const std::vector<ResultRange> &results, const TotalSet &covered, const Reach &reach);
 
     const TestImage &image_;
     const std::vector<RecordPlaces> *places_;
-    Layout layout_;
+    mentrix::TestLayout layout_;
     CheckOutcome outcome_;
     std::string &out_ = outcome_.report;
     bool damaged_ = false;
@@ -130,13 +143,8 @@ void Checker::Damage()
         if (!entry.Damaged())
             continue;
         damaged_ = true;
-        const mentrix::RecordField field = entry.damage->field;
-        const bool text = field == mentrix::RecordField::Text
-                          || (field >= mentrix::RecordField::Answer1 && field <= mentrix::RecordField::Answer4);
         Say(Severity::Error, entry.number, At::Block,
-            DescribeRecord(layout_, entry.number) + ": запись повреждена — "
-                + (text ? "длина текста поля " : "поле ") + mentrix::FieldName(field)
-                + (text ? " выходит за пределы записи (800 байт)" : " не помещается в запись (800 байт)")
+            DescribeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::DescribeDamage(*entry.damage)
                 + "; плеер сочтёт файл повреждённым");
     }
 }
@@ -184,7 +192,7 @@ void Checker::Heading()
 void Checker::Questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
-        const std::int64_t number = k + 1;
+        const std::int64_t number = mentrix::TestLayout::QuestionRecord(static_cast<int>(k));
         const ImageRecord &entry = *Record(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "вопрос " + std::to_string(k);
@@ -287,46 +295,41 @@ void Checker::Totals()
         out_ += "\nСуммы не проверены: файл повреждён.\n";
         return;
     }
-    std::vector<AskedQuestion> asked;
-    for (std::int64_t k = 1; k <= layout_.askedQuestions; ++k) {
-        AskedQuestion q;
-        if (const ImageRecord *entry = Record(k + 1)) {
-            q.visible = mentrix::VisibleAnswers(entry->record.Count);
-            for (int a = 1; a <= 4; ++a)
-                q.scores[static_cast<std::size_t>(a - 1)] = entry->record.Score(a);
-        }
-        asked.push_back(q);
-        if (!Record(k + 1))
-            break;  // every missing question is the same empty one; after the first it changes nothing
-    }
-    const auto reach = std::make_unique<Reach>(ReachableTotals(asked));
-    const TotalSet &answered = reach->answered;
-    const TotalSet &possible = reach->possible;
-
-    const Span answeredSpan = SpanOf(answered);
-    const Span possibleSpan = SpanOf(possible);
-    out_ += "\nСуммы, которые можно набрать ответами: " + Between(answeredSpan.lowest, answeredSpan.highest) + "\n";
-    if (possible != answered)
-        out_ += "С вопросами, оставленными без ответа: " + Between(possibleSpan.lowest, possibleSpan.highest) + "\n";
-    if (reach->saturates)
-        Say(Severity::Warning, 0, At::Block,
-            "сумма баллов может выйти за пределы от -32768 до 32767; плеер остановит её на границе");
-
+    const std::unique_ptr<Reach> reach = ReachOfTest(image_);
+    ReportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
+    const std::vector<ResultRange> results = ResultRanges();
+    const std::unique_ptr<TotalSet> covered = NeverShown(results, reach->possible);
+    Overlaps(results);
+    Uncovered(results, *covered, *reach);
+}
 
-    struct Entry {
-        std::int64_t record;
-        int lowest;
-        int bound;
-    };
-    std::vector<Entry> results;
+void Checker::ReportReach(const Reach &reach)
+{
+    const Span answeredSpan = SpanOf(reach.answered);
+    const Span possibleSpan = SpanOf(reach.possible);
+    out_ += "\nСуммы, которые можно набрать ответами: " + Between(answeredSpan.lowest, answeredSpan.highest) + "\n";
+    if (reach.possible != reach.answered)
+        out_ += "С вопросами, оставленными без ответа: " + Between(possibleSpan.lowest, possibleSpan.highest) + "\n";
+    if (reach.saturates)
+        Say(Severity::Warning, 0, At::Block,
+            "сумма баллов может выйти за пределы от -32768 до 32767; плеер остановит её на границе");
+}
+
+std::vector<Checker::ResultRange> Checker::ResultRanges() const
+{
+    std::vector<ResultRange> results;
     for (std::int64_t number = layout_.firstResult; number <= static_cast<std::int64_t>(image_.records.size()); ++number) {
         const mentrix::TstRecord &r = Record(number)->record;
         if (r.Score1 < r.Score2)
             results.push_back({number, r.Score1, r.Score2});
     }
+    return results;
+}
 
+std::unique_ptr<TotalSet> Checker::NeverShown(const std::vector<ResultRange> &results, const TotalSet &possible)
+{
     // A result is shown for the totals in its range that no result after it in the file
     // takes: the last one that applies wins.
     auto later = std::make_unique<TotalSet>();
@@ -344,17 +347,20 @@ void Checker::Totals()
     }
     for (auto it = neverShown.rbegin(); it != neverShown.rend(); ++it)
         Warn(it->first, At::Block, it->second);
-    const std::unique_ptr<TotalSet> covered = std::move(later);
+    return later;
+}
 
+void Checker::Overlaps(const std::vector<ResultRange> &results)
+{
     // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total.
-    std::vector<Entry> sorted = results;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry &a, const Entry &b) { return a.lowest < b.lowest; });
-    std::vector<Entry> open;
-    std::vector<std::pair<Entry, Entry>> overlaps;
+    std::vector<ResultRange> sorted = results;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ResultRange &a, const ResultRange &b) { return a.lowest < b.lowest; });
+    std::vector<ResultRange> open;
+    std::vector<std::pair<ResultRange, ResultRange>> overlaps;
     bool more = false;
-    for (const Entry &e : sorted) {
-        open.erase(std::remove_if(open.begin(), open.end(), [&](const Entry &o) { return o.bound <= e.lowest; }), open.end());
-        for (const Entry &o : open) {
+    for (const ResultRange &e : sorted) {
+        open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
+        for (const ResultRange &o : open) {
             if (overlaps.size() == kOverlapsShown) {
                 more = true;
                 break;
@@ -378,17 +384,22 @@ void Checker::Totals()
     }
     if (more)
         Warn(0, At::Block, "есть и другие пересечения результатов; показаны первые " + std::to_string(kOverlapsShown));
+}
 
+void Checker::Uncovered(const std::vector<ResultRange> &results, const TotalSet &covered, const Reach &reach)
+{
+    const TotalSet &answered = reach.answered;
+    const TotalSet &possible = reach.possible;
     // The totals no result takes, stretch by stretch.
-    const Span coveredSpan = SpanOf(*covered);
+    const Span coveredSpan = SpanOf(covered);
     std::size_t slot = 0;
     while (slot < kTotals) {
-        if ((*covered)[slot]) {
+        if (covered[slot]) {
             ++slot;
             continue;
         }
         const std::size_t first = slot;
-        while (slot < kTotals && !(*covered)[slot])
+        while (slot < kTotals && !covered[slot])
             ++slot;
         const std::size_t last = slot - 1;
         const Span byAnswers = SpanOf(answered, first, last);
@@ -409,7 +420,7 @@ void Checker::Totals()
         if (inside && !SpanOf(possible, first, last).any) {
             // Name the result whose range begins right after the gap.
             std::int64_t next = 0;
-            for (const Entry &e : results) {
+            for (const ResultRange &e : results) {
                 if (e.lowest == TotalAt(last) + 1 && (!next || e.record < next))
                     next = e.record;
             }

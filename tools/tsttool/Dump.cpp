@@ -87,7 +87,7 @@ void WrappedText(std::string &out, std::size_t firstColumn, const std::string &e
     out += '\n';
 }
 
-void Header(std::string &out, const ImageRecord &entry, const Layout &layout)
+void Header(std::string &out, const ImageRecord &entry, const mentrix::TestLayout &layout)
 {
     const mentrix::TstRecord &r = entry.record;
     out += KeywordLine("Тест", r.Text);
@@ -183,7 +183,7 @@ DumpOutcome DumpSource(const TestImage &image)
 {
     DumpOutcome outcome;
     std::string &out = outcome.source;
-    const Layout layout = LayoutOf(image);
+    const mentrix::TestLayout layout = LayoutOf(image);
     if (image.records.empty()) {
         Warn(outcome.diagnostics, Severity::Warning, 0,
              "файл пуст; он записан как тест с пустым заголовком, и собранный из этого текста файл будет "

@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -35,14 +37,6 @@ bool Fail(std::string *problem, std::string text)
     return false;
 }
 
-bool KindProblem(const struct stat &st, std::string *problem)
-{
-    if (S_ISREG(st.st_mode))
-        return false;
-    Fail(problem, S_ISDIR(st.st_mode) ? "это папка, а не файл" : "это не обычный файл (канал, устройство или сокет)");
-    return true;
-}
-
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -64,24 +58,14 @@ bool WriteAll(int fd, std::string_view bytes)
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
 {
     bytes.clear();
-    struct stat st {};
-    // Look before opening: opening a FIFO would wait for a writer.
-    if (::stat(path.c_str(), &st) != 0)
-        return Fail(problem, SystemProblem(errno));
-    if (KindProblem(st, problem))
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return Fail(problem, SystemProblem(errno));
-    if (::fstat(fd, &st) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        return Fail(problem, SystemProblem(saved));
+    const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
+    switch (opened.refused) {
+    case mentrix::RegularFile::Refused::No: break;
+    case mentrix::RegularFile::Refused::Failed: return Fail(problem, SystemProblem(opened.systemError));
+    case mentrix::RegularFile::Refused::Directory: return Fail(problem, "это папка, а не файл");
+    case mentrix::RegularFile::Refused::NotRegular: return Fail(problem, "это не обычный файл (канал, устройство или сокет)");
     }
-    if (KindProblem(st, problem)) {  // something else took the file's place after the look
-        ::close(fd);
-        return false;
-    }
+    const int fd = opened.fd;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());

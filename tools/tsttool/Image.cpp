@@ -33,19 +33,13 @@ TestImage DecodeImage(std::string_view bytes)
     return image;
 }
 
-Layout LayoutOf(const TestImage &image)
+mentrix::TestLayout LayoutOf(const TestImage &image)
 {
-    Layout layout;
-    const auto present = static_cast<std::int64_t>(image.records.size());
-    layout.declaredQuestions = present > 0 ? image.records.front().record.Count : 0;
-    layout.askedQuestions = std::max(layout.declaredQuestions, 1);
-    layout.questionRecords = std::clamp<std::int64_t>(present - 1, 0, layout.askedQuestions);
-    layout.firstResult = layout.askedQuestions + 2;
-    layout.resultRecords = std::max<std::int64_t>(present - layout.firstResult + 1, 0);
-    return layout;
+    const std::int16_t declared = image.records.empty() ? std::int16_t{0} : image.records.front().record.Count;
+    return mentrix::LayoutFor(declared, static_cast<std::int64_t>(image.records.size()));
 }
 
-std::string DescribeRecord(const Layout &layout, std::int64_t number)
+std::string DescribeRecord(const mentrix::TestLayout &layout, std::int64_t number)
 {
     if (number == 1)
         return "заголовок";

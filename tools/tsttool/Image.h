@@ -3,6 +3,7 @@
 // (a damaged record). And which records the player takes for questions and for results.
 #pragma once
 
+#include "PlayRules.h"
 #include "TstRecord.h"
 
 #include <cstdint>
@@ -32,20 +33,11 @@ struct TestImage {
 // Decodes the bytes of a whole test file.
 TestImage DecodeImage(std::string_view bytes);
 
-// The roles of the records, as the player goes through the file. It reads the number of
-// questions N from record 1 and asks questions 1 .. max(N, 1) from records 2 .. max(N, 1) + 1
-// (records the file lacks read as empty ones); after the last question it searches the
-// records from max(N, 1) + 2 to the last one present for the result.
-struct Layout {
-    int declaredQuestions = 0;        // N, the header's Count
-    int askedQuestions = 1;           // max(N, 1)
-    std::int64_t questionRecords = 0; // question records present in the file
-    std::int64_t firstResult = 3;     // number of the first result record
-    std::int64_t resultRecords = 0;   // result records present in the file
-};
-Layout LayoutOf(const TestImage &image);
+// The roles of the records, as the player goes through the file (an empty file declares no
+// questions).
+mentrix::TestLayout LayoutOf(const TestImage &image);
 
 // What a record is to the player, in the words of reports and messages: "вопрос 3".
-std::string DescribeRecord(const Layout &layout, std::int64_t number);
+std::string DescribeRecord(const mentrix::TestLayout &layout, std::int64_t number);
 
 }  // namespace tsttool

@@ -124,6 +124,8 @@ private:
     void FinishBlock();
     void Begin(Block::Kind kind, int line, std::size_t index);
 
+    // The text after the keyword's colon becomes the block's text.
+    void TakeText(int line, std::u32string_view text, std::size_t index);
     void OnHeading(int line, std::u32string_view text, std::size_t index);
     void OnQuestion(int line, std::u32string_view text, std::size_t index);
     void OnResult(int line, std::u32string_view text, std::size_t index);
@@ -337,6 +339,14 @@ void Parser::FinishBlock()
     block_.reset();
 }
 
+void Parser::TakeText(int line, std::u32string_view text, std::size_t index)
+{
+    const std::size_t colon = text.find(U':', index);
+    block_->places.text = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
+    if (auto value = Value(line, text, colon + 1, text.size()))
+        block_->text = *value;
+}
+
 void Parser::OnHeading(int line, std::u32string_view text, std::size_t index)
 {
     if (headingLine_) {
@@ -352,10 +362,7 @@ void Parser::OnHeading(int line, std::u32string_view text, std::size_t index)
         block_->places.block = {line, static_cast<int>(index) + 1, 0};  // the header, begun by the stray line
     else
         Begin(Block::Header, line, index);
-    const std::size_t colon = text.find(U':', index);
-    block_->places.text = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
-    if (auto value = Value(line, text, colon + 1, text.size()))
-        block_->text = *value;
+    TakeText(line, text, index);
 }
 
 void Parser::OnQuestion(int line, std::u32string_view text, std::size_t index)
@@ -366,10 +373,7 @@ void Parser::OnQuestion(int line, std::u32string_view text, std::size_t index)
                                + std::to_string(firstResultLine_) + ")");
     Begin(Block::Question, line, index);
     ++questions_;
-    const std::size_t colon = text.find(U':', index);
-    block_->places.text = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
-    if (auto value = Value(line, text, colon + 1, text.size()))
-        block_->text = *value;
+    TakeText(line, text, index);
 }
 
 void Parser::OnResult(int line, std::u32string_view text, std::size_t index)

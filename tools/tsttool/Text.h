@@ -2,18 +2,22 @@
 // form in which texts appear in sources, reports and messages.
 #pragma once
 
+#include "Plural.h"
+#include "Utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tsttool {
 
+using mentrix::AppendUtf8;
+using mentrix::Counted;
+
 // Decodes UTF-8 into code points. Each byte of an ill-formed sequence becomes a '?'; the
 // result is then false, and *badColumn holds where the first one is, counted in code points
 // from the start (0-based).
 bool DecodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColumn = nullptr);
-void AppendUtf8(std::string &out, char32_t c);
-std::string EncodeUtf8(std::u32string_view text);
 
 // Lower case for ASCII and the Russian alphabet; everything else unchanged.
 char32_t FoldCase(char32_t c);
@@ -22,9 +26,6 @@ inline bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // A record's texts are UTF-8 made from Windows-1251, so they always convert back.
 std::string ToCp1251(std::string_view utf8);
-
-// A number with the noun in the form Russian wants after it: 1 байт, 2 байта, 5 байт.
-std::string Counted(long long n, const char *one, const char *few, const char *many);
 
 // Characters of a record's text (one per byte in the file).
 std::size_t CharacterCount(std::string_view utf8);

@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Json.h"
 #include "Source.h"
+#include "TstFile.h"
 
 #include <optional>
 
@@ -115,6 +116,21 @@ std::string DefaultOutput(const std::string &source)
     return (hasExtension ? source.substr(0, dot) : source) + ".tst";
 }
 
+// The bytes of the test file that a parsed source makes. When the source has errors, or a
+// record cannot be encoded, there are none: what went wrong is reported and status set.
+std::optional<std::string> Encoded(const std::string &file, const ParsedSource &parsed, std::ostream &err, int &status)
+{
+    if (!parsed.errors.empty()) {
+        status = Report(err, file, parsed.errors);
+        return std::nullopt;
+    }
+    std::string problem;
+    std::optional<std::string> bytes = mentrix::EncodeTestFile(parsed.records, &problem);
+    if (!bytes)
+        status = FileError(err, file, problem);
+    return bytes;
+}
+
 int Build(const Call &call, std::ostream &err)
 {
     const std::string &source = call.files.front();
@@ -125,9 +141,11 @@ int Build(const Call &call, std::ostream &err)
     if (!ReadWholeFile(source, text, &problem))
         return FileError(err, source, problem);
     const ParsedSource parsed = ParseSource(text);
-    if (!parsed.errors.empty())
-        return Report(err, source, parsed.errors);
-    if (!WriteWholeFile(target, EncodeTest(parsed.records), &problem))
+    int status = kClean;
+    const std::optional<std::string> bytes = Encoded(source, parsed, err, status);
+    if (!bytes)
+        return status;
+    if (!WriteWholeFile(target, *bytes, &problem))
         return FileError(err, target, problem);
     return kClean;
 }
@@ -148,23 +166,27 @@ int Dump(const Call &call, std::ostream &out, std::ostream &err)
     return Report(err, file, dump.diagnostics);
 }
 
+// The report to out, the diagnostics to err.
+int ShowCheck(std::ostream &out, std::ostream &err, const std::string &file, const CheckOutcome &outcome)
+{
+    out << outcome.report;
+    return Report(err, file, outcome.diagnostics);
+}
+
 int Check(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
     std::string bytes, problem;
     if (!ReadWholeFile(file, bytes, &problem))
         return FileError(err, file, problem);
-    if (EndsWithTst(file)) {
-        const CheckOutcome outcome = CheckTest(DecodeImage(bytes));
-        out << outcome.report;
-        return Report(err, file, outcome.diagnostics);
-    }
+    if (EndsWithTst(file))
+        return ShowCheck(out, err, file, CheckTest(DecodeImage(bytes)));
     const ParsedSource parsed = ParseSource(bytes);
-    if (!parsed.errors.empty())
-        return Report(err, file, parsed.errors);
-    const CheckOutcome outcome = CheckTest(DecodeImage(EncodeTest(parsed.records)), &parsed.places);
-    out << outcome.report;
-    return Report(err, file, outcome.diagnostics);
+    int status = kClean;
+    const std::optional<std::string> built = Encoded(file, parsed, err, status);
+    if (!built)
+        return status;
+    return ShowCheck(out, err, file, CheckTest(DecodeImage(*built), &parsed.places));
 }
 
 int Records(const Call &call, std::ostream &out, std::ostream &err)
@@ -189,18 +211,6 @@ int Records(const Call &call, std::ostream &out, std::ostream &err)
 }
 
 }  // namespace
-
-std::string EncodeTest(const std::vector<mentrix::TstRecord> &records)
-{
-    std::string bytes;
-    bytes.reserve(records.size() * mentrix::kRecordSize);
-    for (const mentrix::TstRecord &record : records) {
-        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(record);
-        // The reader of sources refuses what cannot be encoded, so this holds.
-        bytes.append(reinterpret_cast<const char *>(encoded.bytes.data()), encoded.bytes.size());
-    }
-    return bytes;
-}
 
 int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
 {

@@ -1,8 +1,6 @@
 // The command line: tsttool build | dump | check | records, --help, --version.
 #pragma once
 
-#include "TstRecord.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,8 +15,5 @@ inline constexpr int kErrors = 2;    // bad usage, a file that cannot be read or
 // Runs the tool on the arguments after the program's name; the report and the data go to
 // out, messages to err.
 int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
-
-// The bytes of a test file made of the records.
-std::string EncodeTest(const std::vector<mentrix::TstRecord> &records);
 
 }  // namespace tsttool

@@ -5,7 +5,7 @@ namespace tsttool {
 namespace {
 
 // Every total moved by the score; a total that would leave the range stops at its bound,
-// as the player's addition does.
+// as mentrix::AddScore does for one total.
 void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 {
     if (by == 0) {
@@ -30,6 +30,29 @@ void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 }
 
 }  // namespace
+
+std::unique_ptr<Reach> ReachOfTest(const TestImage &image)
+{
+    const mentrix::TestLayout layout = LayoutOf(image);
+    std::vector<AskedQuestion> asked;
+    for (int k = 1; k <= layout.askedQuestions; ++k) {
+        const auto number = mentrix::TestLayout::QuestionRecord(k);
+        const bool present = number <= static_cast<std::int64_t>(image.records.size());
+        asked.push_back(present ? AskedFrom(image.records[static_cast<std::size_t>(number - 1)].record) : AskedQuestion{});
+        if (!present)
+            break;  // every missing question is the same empty one; after the first it changes nothing
+    }
+    return std::make_unique<Reach>(ReachableTotals(asked));
+}
+
+AskedQuestion AskedFrom(const mentrix::TstRecord &question)
+{
+    AskedQuestion asked;
+    asked.visible = mentrix::VisibleAnswers(question.Count);
+    for (int k = 1; k <= 4; ++k)
+        asked.scores[static_cast<std::size_t>(k - 1)] = question.Score(k);
+    return asked;
+}
 
 TotalSet RangeSet(int lowest, int bound)
 {
@@ -56,8 +79,12 @@ Reach ReachableTotals(const std::vector<AskedQuestion> &questions)
             AddShifted(next, answered, q.scores[static_cast<std::size_t>(k)], reach.saturates);
         answered = next;
 
-        for (int p = visible + 1; p <= 4; ++p) {
-            byChoice[0] |= byChoice[static_cast<std::size_t>(p)];
+        // The new question replaces the old one: a choice it hides goes over to "nothing".
+        for (int p = 1; p <= 4; ++p) {
+            const int kept = mentrix::CarriedChoice(p, visible);
+            if (kept == p)
+                continue;
+            byChoice[static_cast<std::size_t>(kept)] |= byChoice[static_cast<std::size_t>(p)];
             byChoice[static_cast<std::size_t>(p)].reset();
         }
         TotalSet any;

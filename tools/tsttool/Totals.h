@@ -2,17 +2,22 @@
 // 16-bit totals, one bit per total.
 #pragma once
 
+#include "Image.h"
+#include "PlayRules.h"
+#include "TstRecord.h"
+
 #include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tsttool {
 
-inline constexpr int kLowestTotal = -32768;
-inline constexpr int kHighestTotal = 32767;
-inline constexpr std::size_t kTotals = 65536;
+using mentrix::kHighestTotal;
+using mentrix::kLowestTotal;
+inline constexpr std::size_t kTotals = kHighestTotal - kLowestTotal + 1;
 
 using TotalSet = std::bitset<kTotals>;
 constexpr std::size_t Slot(int total) { return static_cast<std::size_t>(total - kLowestTotal); }
@@ -26,6 +31,7 @@ struct AskedQuestion {
     int visible = 2;
     std::array<std::int16_t, 4> scores{};
 };
+AskedQuestion AskedFrom(const mentrix::TstRecord &question);
 
 struct Reach {
     TotalSet answered;        // every question answered with one of the answers it shows
@@ -34,9 +40,13 @@ struct Reach {
 };
 
 // The player starts at 0 with no answer chosen and adds, at each "Далее", the score of the
-// chosen position of the question on screen. "Далее" works with nothing chosen (before the
-// first choice) and adds nothing then. A choice stays for the next question when that
-// question shows it, and is cleared when it does not.
+// chosen position of the question on screen (mentrix::AddScore). "Далее" works with nothing
+// chosen (before the first choice) and adds nothing then. What stays chosen for the next
+// question is mentrix::CarriedChoice: a choice it shows stays, one it hides is cleared.
 Reach ReachableTotals(const std::vector<AskedQuestion> &questions);
+
+// The totals of a whole test file, its questions taken as the player lays them out. On the
+// heap: a Reach holds three sets of 8 KiB.
+std::unique_ptr<Reach> ReachOfTest(const TestImage &image);
 
 }  // namespace tsttool

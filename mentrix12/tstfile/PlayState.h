@@ -1,11 +1,12 @@
-// The player's program-wide state and what the windows' handlers do with it, without any
-// window: the file chosen in the chooser with its record 1, and the running test with its own
-// file, question record, counters and total.
+// The player's program-wide state and its rules, without any window: the file chosen in the
+// chooser with its record 1, and the running test with its own file, question record, chosen
+// option, counters and total. The windows show what it holds and hand it the user's clicks.
 //
 // The running test keeps its own copy of the file path and of the question on screen, so a
 // file clicked in the chooser while a test runs only changes what the next start begins.
 #pragma once
 
+#include "PlayRules.h"
 #include "TstFile.h"
 #include "TstRecord.h"
 
@@ -28,10 +29,7 @@ std::string TotalText(std::int16_t total);
 // already ends in one (the root "/").
 std::string JoinFolderAndName(const std::string &folder, const std::string &name);
 
-// total + score, held at -32768 and 32767 instead of leaving the 16-bit range.
-std::int16_t AddScore(std::int16_t total, std::int16_t score);
-
-class ProgramState {
+class PlayState {
 public:
     // --- the chooser ---
     // The file chosen last and its record 1 (its heading).
@@ -45,26 +43,39 @@ public:
     // --- the running test ---
     enum class Start { NothingChosen, Started, Failed };
     // Reads the chosen file's header and first question and starts the test afresh. With no
-    // file chosen it does nothing; on failure nothing changes (a running test runs on).
+    // file chosen it does nothing; on failure nothing changes (a running test runs on). A
+    // choice left from a test that was running stays when the first question shows it.
     Start StartTest(FileError *error = nullptr);
 
     bool TestRunning() const { return running_; }
     const std::string &RunningFilePath() const { return runningFilePath_; }
     const std::string &RunningHeading() const { return runningHeading_; }
-    std::int16_t QuestionCount() const { return questionCount_; }
+    std::int16_t QuestionCount() const { return static_cast<std::int16_t>(layout_.declaredQuestions); }
     // An int, not 16 bits: after the last of 32767 questions it counts one past.
     int CurrentQuestion() const { return currentQuestion_; }
     std::int16_t RunningTotal() const { return runningTotal_; }
-    // The question on screen.
+    // The question on screen and the answers it shows (2 to 4).
     const TstRecord &QuestionRecord() const { return questionRecord_; }
+    int VisibleOptions() const { return VisibleAnswers(questionRecord_.Count); }
 
-    // Adds the score of the chosen option (1 to 4; 0 for none). An option the question does
-    // not show is never scored.
-    void AddAnswer(int chosen);
+    // The option chosen on screen, 1 to 4, or 0 for none.
+    int ChosenOption() const { return chosen_; }
+    // The user chose an option (0 clears the choice). An option the question hides cannot be
+    // chosen: the choice stays as it was.
+    void ChooseOption(int option);
+
+    // --- the answer step ("Далее >>"), in the order the question window takes it ---
+    struct Answer {
+        HintNotice hint = HintNotice::Unchanged;  // what the hint line shows from now on
+        std::string totalText;                    // the total after this answer, as shown
+    };
+    // 1. Adds the score of the chosen option to the total. Nothing when no test runs.
+    std::optional<Answer> SubmitAnswer();
 
     enum class Step { NextQuestion, Finished, Failed };
-    // Moves to the next question and reads it. Finished when the last one was answered;
-    // Failed (and the test abandoned) when the next record cannot be read.
+    // 2. Moves to the next question and reads it; what stays chosen follows CarriedChoice.
+    // Finished when the last one was answered; Failed (and the test abandoned) when the next
+    // record cannot be read.
     Step NextQuestion(FileError *error = nullptr);
 
     enum class ResultKind { Found, NoMatch, Failed };
@@ -73,11 +84,11 @@ public:
         std::string text;  // Found: the result text
         FileError error;   // Failed: why
     };
-    // Searches the result records after the last question for the total and ends the test.
+    // 3. After the last question: searches the result records for the total and ends the test.
     Result FindResult();
 
-    // The question window was closed: the test is over without a result.
-    void AbandonTest() { running_ = false; }
+    // The question window was closed: the test is over without a result, and its choice gone.
+    void AbandonTest();
 
 private:
     std::string testFilePath_;
@@ -86,10 +97,11 @@ private:
     bool running_ = false;
     std::string runningFilePath_;
     std::string runningHeading_;
-    std::int16_t questionCount_ = 0;
+    TestLayout layout_;
     int currentQuestion_ = 0;
     std::int16_t runningTotal_ = 0;
     TstRecord questionRecord_;
+    int chosen_ = 0;
 };
 
 }  // namespace mentrix

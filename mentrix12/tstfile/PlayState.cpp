@@ -1,7 +1,4 @@
-#include "ProgramState.h"
-
-#include <algorithm>
-#include <limits>
+#include "PlayState.h"
 
 namespace mentrix {
 
@@ -27,14 +24,7 @@ std::string JoinFolderAndName(const std::string &folder, const std::string &name
     return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
-std::int16_t AddScore(std::int16_t total, std::int16_t score)
-{
-    const int sum = int{total} + int{score};
-    return static_cast<std::int16_t>(std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()},
-                                                 int{std::numeric_limits<std::int16_t>::max()}));
-}
-
-std::optional<FileError> ProgramState::ChooseFile(const std::string &path)
+std::optional<FileError> PlayState::ChooseFile(const std::string &path)
 {
     Outcome<TstFile> file = TstFile::Open(path);
     if (!file)
@@ -47,7 +37,7 @@ std::optional<FileError> ProgramState::ChooseFile(const std::string &path)
     return std::nullopt;
 }
 
-ProgramState::Start ProgramState::StartTest(FileError *error)
+PlayState::Start PlayState::StartTest(FileError *error)
 {
     if (testFilePath_.empty())
         return Start::NothingChosen;
@@ -62,7 +52,7 @@ ProgramState::Start ProgramState::StartTest(FileError *error)
     Outcome<RecordRead> header = file->Read(1);
     if (!header)
         return fail(header.error());
-    Outcome<RecordRead> first = file->Read(2);
+    Outcome<RecordRead> first = file->Read(TestLayout::QuestionRecord(1));
     if (!first)
         return fail(first.error());
 
@@ -70,29 +60,41 @@ ProgramState::Start ProgramState::StartTest(FileError *error)
     runningFilePath_ = testFilePath_;
     runningHeading_ = header->record.Text;
     runningTotal_ = 0;
-    questionCount_ = header->record.Count;
+    layout_ = LayoutFor(header->record.Count, file->RecordsPresent());
     currentQuestion_ = 1;
     questionRecord_ = std::move(first->record);
+    chosen_ = CarriedChoice(chosen_, VisibleOptions());
     return Start::Started;
 }
 
-void ProgramState::AddAnswer(int chosen)
+void PlayState::ChooseOption(int option)
 {
-    if (!running_ || chosen < 1 || chosen > VisibleAnswers(questionRecord_.Count))
-        return;
-    runningTotal_ = AddScore(runningTotal_, questionRecord_.Score(chosen));
+    if (option >= 0 && option <= VisibleOptions())
+        chosen_ = option;
 }
 
-ProgramState::Step ProgramState::NextQuestion(FileError *error)
+std::optional<PlayState::Answer> PlayState::SubmitAnswer()
+{
+    if (!running_)
+        return std::nullopt;
+    Answer answer;
+    answer.hint = HintAfterAnswer(currentQuestion_);
+    runningTotal_ = AddScore(runningTotal_, ScoreOf(questionRecord_, chosen_));
+    answer.totalText = TotalText(runningTotal_);
+    return answer;
+}
+
+PlayState::Step PlayState::NextQuestion(FileError *error)
 {
     if (!running_)
         return Step::Finished;
     ++currentQuestion_;
     // A QuestionCount below 1 still asks the first question: the test ends after it.
-    if (currentQuestion_ > questionCount_)
+    if (currentQuestion_ > layout_.askedQuestions)
         return Step::Finished;
     Outcome<TstFile> file = TstFile::Open(runningFilePath_);
-    Outcome<RecordRead> read = file ? file->Read(currentQuestion_ + 1) : Outcome<RecordRead>(file.error());
+    Outcome<RecordRead> read =
+        file ? file->Read(TestLayout::QuestionRecord(currentQuestion_)) : Outcome<RecordRead>(file.error());
     if (!read) {
         running_ = false;
         if (error)
@@ -100,10 +102,11 @@ ProgramState::Step ProgramState::NextQuestion(FileError *error)
         return Step::Failed;
     }
     questionRecord_ = std::move(read->record);
+    chosen_ = CarriedChoice(chosen_, VisibleOptions());
     return Step::NextQuestion;
 }
 
-ProgramState::Result ProgramState::FindResult()
+PlayState::Result PlayState::FindResult()
 {
     Result result;
     running_ = false;
@@ -113,7 +116,7 @@ ProgramState::Result ProgramState::FindResult()
         result.error = file.error();
         return result;
     }
-    Outcome<SearchResult> search = file->SearchResults(std::int64_t{currentQuestion_} + 1, runningTotal_);
+    Outcome<SearchResult> search = file->SearchResults(layout_.firstResult, runningTotal_);
     if (!search) {
         result.kind = ResultKind::Failed;
         result.error = search.error();
@@ -122,6 +125,12 @@ ProgramState::Result ProgramState::FindResult()
         result.text = std::move(search->text);
     }
     return result;
+}
+
+void PlayState::AbandonTest()
+{
+    running_ = false;
+    chosen_ = 0;
 }
 
 }  // namespace mentrix

@@ -7,15 +7,15 @@ class QPlainTextEdit;
 
 namespace mentrix {
 
-class Form4 : public PlayerWindow {
+class ResultWindow : public PlayerWindow {
     Q_OBJECT
 public:
-    explicit Form4(Player &player);
+    explicit ResultWindow(Player &player);
 
-    QPlainTextEdit *Text1() const { return text1_; }
+    QPlainTextEdit *resultBox() const { return resultBox_; }
 
 private:
-    QPlainTextEdit *text1_;
+    QPlainTextEdit *resultBox_;
 };
 
 }  // namespace mentrix

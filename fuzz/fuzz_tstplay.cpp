@@ -1,0 +1,85 @@
+// Arbitrary bytes as a small test and the clicks of a few plays of it: every total the
+// player's state ends a play with is one that the check's reachable totals hold, and one
+// reached with every question answered is among the totals of answers alone.
+#include "FuzzSupport.h"
+#include "Image.h"
+#include "PlayState.h"
+#include "Totals.h"
+#include "TstFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+
+namespace {
+
+using fuzzing::Require;
+
+class Bytes {
+public:
+    Bytes(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return pos_ >= size_; }
+    std::uint8_t Next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::int16_t Score()
+    {
+        // Mostly small scores, now and then one that takes the total to its bounds.
+        const std::uint8_t kind = Next();
+        const int value = Next();
+        if (kind < 16)
+            return static_cast<std::int16_t>(kind & 1 ? 32767 - value : -32768 + value);
+        return static_cast<std::int16_t>(value % 11 - 5);
+    }
+
+private:
+    const std::uint8_t *data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Bytes bytes(data, size);
+    const int present = bytes.Next() % 6;                     // question records in the file
+    const int declared = static_cast<int>(bytes.Next() % 9) - 1;  // the header's count, -1 to 7
+    std::vector<mentrix::TstRecord> records(1);
+    records[0].Count = static_cast<std::int16_t>(declared);
+    for (int k = 0; k < present; ++k) {
+        mentrix::TstRecord question;
+        question.Count = static_cast<std::int16_t>(bytes.Next() % 8 - 1);
+        question.Score1 = bytes.Score();
+        question.Score2 = bytes.Score();
+        question.Score3 = bytes.Score();
+        question.Score4 = bytes.Score();
+        records.push_back(question);
+    }
+    const std::string file = mentrix::EncodeTestFile(records).value();
+    fuzzing::ScratchFile::Get().Write(file.data(), file.size());
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(tsttool::DecodeImage(file));
+
+    for (int play = 0; play < 8 && (play == 0 || !bytes.Empty()); ++play) {
+        mentrix::PlayState state;
+        Require(!state.ChooseFile(fuzzing::ScratchFile::Get().Path()), "the test does not open");
+        Require(state.StartTest() == mentrix::PlayState::Start::Started, "the test does not start");
+        bool everyAnswered = true;
+        for (;;) {
+            const int click = bytes.Next() % 5;  // 0: no click, the choice stays as it is
+            if (click > 0)
+                state.ChooseOption(click);
+            everyAnswered = everyAnswered && state.ChosenOption() > 0;
+            Require(state.SubmitAnswer().has_value(), "a running test takes no answer");
+            const mentrix::PlayState::Step step = state.NextQuestion();
+            Require(step != mentrix::PlayState::Step::Failed, "a question cannot be read");
+            if (step == mentrix::PlayState::Step::Finished)
+                break;
+        }
+        const std::size_t slot = tsttool::Slot(state.RunningTotal());
+        Require(reach->possible[slot], "the player reached a total the check does not know");
+        Require(!everyAnswered || reach->answered[slot], "a total of answers alone is not among the check's");
+    }
+    return 0;
+}

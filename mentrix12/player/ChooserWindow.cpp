@@ -1,0 +1,228 @@
+#include "ChooserWindow.h"
+
+#include "Look.h"
+#include "Notices.h"
+#include "Player.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace mentrix {
+
+namespace {
+
+constexpr int kFolderRole = Qt::UserRole;  // the folder a folder-list item opens
+
+bool IsOnDrive(const QString &folder, const QString &root)
+{
+    if (root.endsWith(QLatin1Char('/')))
+        return folder.startsWith(root);
+    return folder == root || folder.startsWith(root + QLatin1Char('/'));
+}
+
+bool CanList(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+std::string NativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 5655, 4425)
+{
+    setWindowTitle(QStringLiteral("Выбор теста"));
+    SetBackground(this, QColor(0x00, 0x00, 0xFF));
+
+    folderList_ = new QListWidget(this);
+    folderList_->setObjectName(QStringLiteral("Dir1"));
+    folderList_->setAccessibleName(QStringLiteral("Папки"));
+    folderList_->setGeometry(TwipsRect(120, 120, 1695, 2565));
+    folderList_->setTextElideMode(Qt::ElideLeft);  // the end of a long path says the most
+    folderList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetFieldColour(folderList_, QColor(0xC0, 0xFF, 0xFF));
+
+    driveList_ = new QComboBox(this);
+    driveList_->setObjectName(QStringLiteral("Drive1"));
+    driveList_->setAccessibleName(QStringLiteral("Диск"));
+    driveList_->setGeometry(TwipsRect(120, 3000, 1695, 315));
+    SetFieldColour(driveList_, QColor(0xFF, 0xFF, 0xC0));
+
+    fileList_ = new QListWidget(this);
+    fileList_->setObjectName(QStringLiteral("File1"));
+    fileList_->setAccessibleName(QStringLiteral("Файлы тестов"));
+    fileList_->setGeometry(TwipsRect(2040, 120, 2055, 3015));
+    SetFieldColour(fileList_, QColor(0xC0, 0xFF, 0xC0));
+
+    startButton_ = AddButton(this, "Command1", QStringLiteral("Начать тест"), TwipsRect(4320, 240, 1215, 495));
+    SetButtonColour(startButton_, QColor(0xFF, 0xFF, 0x00));
+    cancelButton_ = AddButton(this, "Command2", QStringLiteral("Отмена"), TwipsRect(4320, 960, 1215, 495));
+    SetButtonColour(cancelButton_, QColor(0xFF, 0x80, 0x00));
+
+    headingBox_ = new QPlainTextEdit(this);
+    headingBox_->setObjectName(QStringLiteral("Text1"));
+    headingBox_->setAccessibleName(QStringLiteral("Описание теста"));
+    headingBox_->setGeometry(TwipsRect(120, 3480, 5415, 855));
+    headingBox_->setFont(PlayerFont(QStringLiteral("Times New Roman"), 11.25, true));
+    headingBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    SetFieldColour(headingBox_, QColor(0x00, 0x00, 0x80));
+    SetTextColour(headingBox_, QColor(0xFF, 0xFF, 0x00));
+    headingBox_->setPlainText(ChooserNotice());
+
+    // The three lists start in the working folder and its drive.
+    const PlayerServices &services = player_.services();
+    drives_ = services.Drives ? services.Drives() : QList<DriveEntry>{};
+    for (const DriveEntry &drive : drives_)
+        driveList_->addItem(drive.label.isEmpty() || drive.label == drive.root ? drive.root
+                                                                            : drive.root + QStringLiteral(" [") + drive.label
+                                                                                  + QLatin1Char(']'));
+    const QString working =
+        QDir::cleanPath(QDir(services.WorkingFolder ? services.WorkingFolder() : QDir::currentPath()).absolutePath());
+    drive_ = driveOf(working);
+    driveList_->setCurrentIndex(drive_);
+    folder_ = working;
+    if (drive_ >= 0)
+        folderOnDrive_.insert(drives_[drive_].root, folder_);
+    fillFolders();
+    fillFiles();
+
+    connect(driveList_, &QComboBox::currentIndexChanged, this, &ChooserWindow::driveChanged);
+    connect(folderList_, &QListWidget::itemActivated, this, &ChooserWindow::folderActivated);
+    // A click or an arrow key selects a file; the focus arriving in the list only marks one
+    // as current, which chooses nothing.
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!fileList_->selectedItems().isEmpty())
+            fileChosen();
+    });
+    connect(startButton_, &QPushButton::clicked, this, &ChooserWindow::startClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &ChooserWindow::cancelClicked);
+}
+
+int ChooserWindow::driveOf(const QString &folder) const
+{
+    // The drive whose root is the longest one that holds the folder.
+    int best = -1;
+    for (int i = 0; i < drives_.size(); ++i) {
+        if (IsOnDrive(folder, drives_[i].root) && (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
+            best = i;
+    }
+    return best;
+}
+
+void ChooserWindow::driveChanged()
+{
+    const int index = driveList_->currentIndex();
+    if (index < 0 || index >= drives_.size() || index == drive_)
+        return;
+    const QString root = drives_[index].root;
+    QString folder = folderOnDrive_.value(root, root);
+    if (!CanList(folder))
+        folder = root;
+    if (!CanList(folder)) {
+        // A drive that is not ready: say so and stay where the lists were.
+        const QSignalBlocker block(driveList_);
+        driveList_->setCurrentIndex(drive_);
+        player_.tell(this, DriveNotReadyText(root), MessageKind::Problem);
+        return;
+    }
+    drive_ = index;
+    folderChosen(folder);
+}
+
+void ChooserWindow::folderChosen(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!CanList(clean)) {
+        fillFolders();  // the folder may have gone: show what is there now
+        player_.tell(this, FolderNotReadableText(clean), MessageKind::Problem);
+        return;
+    }
+    folder_ = clean;
+    if (drive_ >= 0)
+        folderOnDrive_.insert(drives_[drive_].root, folder_);
+    fillFolders();
+    fillFiles();
+}
+
+void ChooserWindow::fillFolders()
+{
+    folderList_->clear();
+    // First the folder itself, then the way up, then its subfolders.
+    auto *current = new QListWidgetItem(folder_, folderList_);
+    current->setToolTip(folder_);
+    const bool atDriveRoot = drive_ >= 0 && QDir::cleanPath(drives_[drive_].root) == folder_;
+    QDir dir(folder_);
+    if (!atDriveRoot && !dir.isRoot()) {
+        auto *up = new QListWidgetItem(QStringLiteral(".."), folderList_);
+        up->setData(kFolderRole, QFileInfo(folder_).absolutePath());
+    }
+    const QStringList subfolders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QString &name : subfolders) {
+        auto *item = new QListWidgetItem(name, folderList_);
+        item->setData(kFolderRole, dir.absoluteFilePath(name));
+    }
+    folderList_->setCurrentItem(current);
+}
+
+void ChooserWindow::fillFiles()
+{
+    const QSignalBlocker block(fileList_);
+    fileList_->clear();
+    // Every entry whose name matches *.tst in any case: FIFOs, devices and folders of that
+    // name are listed too, and refused with a message when clicked.
+    QDir dir(folder_);
+    dir.setNameFilters({QStringLiteral("*.tst")});
+    const QStringList names = dir.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    fileList_->addItems(names);
+}
+
+void ChooserWindow::folderActivated(QListWidgetItem *item)
+{
+    const QString folder = item ? item->data(kFolderRole).toString() : QString();
+    if (!folder.isEmpty())
+        folderChosen(folder);
+}
+
+void ChooserWindow::fileChosen()
+{
+    const QList<QListWidgetItem *> selected = fileList_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QListWidgetItem *item = selected.first();
+    const std::string path = JoinFolderAndName(NativePath(folder_), NativePath(item->text()));
+    if (const std::optional<FileError> error = player_.state().ChooseFile(path)) {
+        player_.tell(this, QString::fromStdString(error->Message()), MessageKind::Problem);
+        return;
+    }
+    headingBox_->setPlainText(QString::fromStdString(player_.state().CurrentRecord().Text));
+}
+
+void ChooserWindow::startClicked()
+{
+    FileError error;
+    switch (player_.state().StartTest(&error)) {
+    case PlayState::Start::NothingChosen:
+        return;
+    case PlayState::Start::Failed:
+        player_.tell(this, QString::fromStdString(error.Message()), MessageKind::Problem);
+        return;
+    case PlayState::Start::Started:
+        break;
+    }
+    player_.startQuestions();
+    close();
+}
+
+void ChooserWindow::cancelClicked() { close(); }
+
+}  // namespace mentrix

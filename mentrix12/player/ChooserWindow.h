@@ -1,0 +1,63 @@
+// The test chooser: the drive, folder and file lists, "Начать тест", "Отмена", and the
+// heading of the file clicked last.
+#pragma once
+
+#include "PlayerWindow.h"
+#include "Services.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mentrix {
+
+class ChooserWindow : public PlayerWindow {
+    Q_OBJECT
+public:
+    explicit ChooserWindow(Player &player);
+
+    // The drive list changed: the folder list moves to that drive's current folder.
+    void driveChanged();
+    // The folder list opened a folder: the file list shows its test files.
+    void folderChosen(const QString &folder);
+    // A file in the file list was selected: its heading is read and shown.
+    void fileChosen();
+    void startClicked();   // "Начать тест"
+    void cancelClicked();  // "Отмена"
+
+    // The folder the lists show.
+    QString currentFolder() const { return folder_; }
+
+    QListWidget *folderList() const { return folderList_; }
+    QComboBox *driveList() const { return driveList_; }
+    QListWidget *fileList() const { return fileList_; }
+    QPushButton *startButton() const { return startButton_; }
+    QPushButton *cancelButton() const { return cancelButton_; }
+    QPlainTextEdit *headingBox() const { return headingBox_; }
+
+private:
+    int driveOf(const QString &folder) const;
+    void fillFolders();
+    void fillFiles();
+    void folderActivated(QListWidgetItem *item);
+
+    QListWidget *folderList_;
+    QComboBox *driveList_;
+    QListWidget *fileList_;
+    QPushButton *startButton_;
+    QPushButton *cancelButton_;
+    QPlainTextEdit *headingBox_;
+
+    QList<DriveEntry> drives_;
+    int drive_ = -1;                      // the drive of the folder shown
+    QString folder_;                      // the folder shown, an absolute path
+    QHash<QString, QString> folderOnDrive_;  // each drive's current folder, by root
+};
+
+}  // namespace mentrix

@@ -1,0 +1,174 @@
+#include "QuestionWindow.h"
+
+#include "Look.h"
+#include "Notices.h"
+#include "Player.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace mentrix {
+
+QuestionWindow::QuestionWindow(Player &player) : PlayerWindow(player, "Form3", 6810, 3945)
+{
+    questionLabel_ = new QLabel(QStringLiteral("Вопрос"), this);
+    questionLabel_->setObjectName(QStringLiteral("Label1"));
+    questionLabel_->setGeometry(TwipsRect(360, 240, 6135, 615));
+    questionLabel_->setTextFormat(Qt::PlainText);  // texts of the test file are never markup
+    questionLabel_->setWordWrap(true);
+    questionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Created before the frame: the keyboard focus goes from the button to the options.
+    nextButton_ = AddButton(this, "Command1", QStringLiteral("Далее >>"), TwipsRect(5400, 3240, 1215, 495));
+    connect(nextButton_, &QPushButton::clicked, this, &QuestionWindow::nextClicked);
+
+    answerFrame_ = new QGroupBox(QStringLiteral("Выберите вариант ответа"), this);
+    answerFrame_->setObjectName(QStringLiteral("Frame1"));
+    answerFrame_->setGeometry(TwipsRect(360, 1200, 6015, 1815));
+
+    const QRect optionPlaces[4] = {TwipsRect(240, 240, 5415, 375), TwipsRect(240, 600, 5415, 375),
+                                   TwipsRect(240, 960, 5655, 375), TwipsRect(240, 1440, 5535, 255)};
+    group_ = new QButtonGroup(this);
+    for (int k = 1; k <= 4; ++k) {
+        auto *option = new QRadioButton(answerFrame_);
+        option->setObjectName(QStringLiteral("Option%1").arg(k));
+        option->setGeometry(optionPlaces[k - 1]);
+        group_->addButton(option, k);
+        options_[static_cast<std::size_t>(k - 1)] = option;
+    }
+    connect(group_, &QButtonGroup::idToggled, this, &QuestionWindow::optionToggled);
+
+    hintLabel_ = new QLabel(FirstHint(), this);
+    hintLabel_->setObjectName(QStringLiteral("Label2"));
+    hintLabel_->setGeometry(TwipsRect(480, 3240, 4335, 495));
+    hintLabel_->setTextFormat(Qt::PlainText);
+    hintLabel_->setWordWrap(true);
+    hintLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    nextButton_->setFocus();  // the button has the focus when the window opens
+}
+
+int QuestionWindow::chosenOption() const { return player_.state().ChosenOption(); }
+
+void QuestionWindow::optionToggled(int option, bool checked)
+{
+    // Only a button turning on is a choice; the one turning off with it is not.
+    if (checked)
+        player_.state().ChooseOption(option);
+}
+
+void QuestionWindow::showChoice()
+{
+    const int chosen = player_.state().ChosenOption();
+    if (chosen > 0) {
+        option(chosen)->setChecked(true);
+        return;
+    }
+    group_->setExclusive(false);
+    for (QRadioButton *button : options_)
+        button->setChecked(false);
+    group_->setExclusive(true);
+}
+
+void QuestionWindow::beginTest()
+{
+    setWindowTitle(WindowCaption(QString::fromStdString(player_.state().RunningHeading())));
+    showQuestion();
+}
+
+void QuestionWindow::showQuestion()
+{
+    const PlayState &state = player_.state();
+    const TstRecord &question = state.QuestionRecord();
+    const int visible = state.VisibleOptions();
+    for (int k = 1; k <= 4; ++k) {
+        QRadioButton *button = option(k);
+        button->setText(ButtonCaption(QString::fromStdString(question.Answer(k))));
+        button->setVisible(k <= visible);
+    }
+    showChoice();
+    questionLabel_->setText(QString::fromStdString(question.Text));
+}
+
+void QuestionWindow::showHint(HintNotice hint)
+{
+    switch (hint) {
+    case HintNotice::Unchanged: break;
+    case HintNotice::NewTests: hintLabel_->setText(NewTestsHint()); break;
+    case HintNotice::Affiliate: hintLabel_->setText(AffiliateHint()); break;
+    }
+}
+
+bool QuestionWindow::tellTotal(const QString &total)
+{
+    // The boxes are modal, but whatever they let happen, this window may be gone after one.
+    QPointer<QuestionWindow> self(this);
+    player_.tell(this, total, MessageKind::Total);
+    return self && player_.state().TestRunning();
+}
+
+void QuestionWindow::giveUp(const FileError &error)
+{
+    QPointer<QuestionWindow> self(this);
+    player_.tell(this, QString::fromStdString(error.Message()), MessageKind::Problem);
+    if (self)
+        close();
+}
+
+void QuestionWindow::showResult()
+{
+    PlayState &state = player_.state();
+    const PlayState::Result result = state.FindResult();
+    if (result.kind == PlayState::ResultKind::Failed) {
+        giveUp(result.error);
+        return;
+    }
+    const QString text = result.kind == PlayState::ResultKind::Found
+                             ? QString::fromStdString(result.text)
+                             : NoResultText(QFileInfo(QString::fromStdString(state.RunningFilePath())).fileName(),
+                                            state.RunningTotal());
+    close();
+    player_.showResult(text);
+}
+
+void QuestionWindow::nextClicked()
+{
+    PlayState &state = player_.state();
+    const std::optional<PlayState::Answer> answer = state.SubmitAnswer();
+    if (!answer)
+        return;
+    showHint(answer->hint);
+    const QString total = QString::fromStdString(answer->totalText);
+    if (!tellTotal(total))
+        return;
+
+    FileError error;
+    switch (state.NextQuestion(&error)) {
+    case PlayState::Step::NextQuestion:
+        showQuestion();
+        return;
+    case PlayState::Step::Failed:
+        giveUp(error);
+        return;
+    case PlayState::Step::Finished:
+        break;
+    }
+    // The last answer's total is shown once more before the result.
+    if (tellTotal(total))
+        showResult();
+}
+
+void QuestionWindow::closeEvent(QCloseEvent *event)
+{
+    PlayerWindow::closeEvent(event);
+    if (event->isAccepted())
+        player_.state().AbandonTest();
+}
+
+}  // namespace mentrix

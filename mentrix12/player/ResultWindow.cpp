@@ -1,0 +1,18 @@
+#include "ResultWindow.h"
+
+#include "Look.h"
+
+#include <QPlainTextEdit>
+
+namespace mentrix {
+
+ResultWindow::ResultWindow(Player &player) : PlayerWindow(player, "Form4", 6315, 3195)
+{
+    setWindowTitle(QStringLiteral("Результаты тестирования"));
+    resultBox_ = new QPlainTextEdit(this);
+    resultBox_->setObjectName(QStringLiteral("Text1"));
+    resultBox_->setAccessibleName(QStringLiteral("Результат теста"));
+    resultBox_->setGeometry(TwipsRect(120, 120, 6015, 2775));
+}
+
+}  // namespace mentrix

@@ -1,0 +1,58 @@
+#include "RegularFile.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mentrix {
+
+namespace {
+
+RegularFile Failed(int systemError)
+{
+    RegularFile file;
+    file.refused = RegularFile::Refused::Failed;
+    file.systemError = systemError;
+    return file;
+}
+
+// Refused::No for a regular file.
+RegularFile::Refused KindOf(const struct stat &st)
+{
+    if (S_ISREG(st.st_mode))
+        return RegularFile::Refused::No;
+    return S_ISDIR(st.st_mode) ? RegularFile::Refused::Directory : RegularFile::Refused::NotRegular;
+}
+
+}  // namespace
+
+RegularFile OpenRegularFile(const std::string &path)
+{
+    RegularFile file;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return Failed(errno);
+    if ((file.refused = KindOf(st)) != RegularFile::Refused::No)
+        return file;
+    // O_NONBLOCK closes the race in which a FIFO takes the file's place after the look; for
+    // a regular file it changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Failed(errno);
+    if (::fstat(fd, &st) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        return Failed(saved);
+    }
+    if ((file.refused = KindOf(st)) != RegularFile::Refused::No) {
+        ::close(fd);
+        return file;
+    }
+    file.fd = fd;
+    file.size = static_cast<std::int64_t>(st.st_size);
+    return file;
+}
+
+}  // namespace mentrix
