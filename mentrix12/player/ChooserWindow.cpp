@@ -40,7 +40,7 @@ std::string NativePath(const QString &path) { return QFile::encodeName(path).toS
 ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 5655, 4425)
 {
     setWindowTitle(QStringLiteral("Выбор теста"));
-    SetBackground(this, QColor(0x00, 0x00, 0xFF));
+    setBackground(this, QColor(0x00, 0x00, 0xFF));
 
     folderList_ = new QListWidget(this);
     folderList_->setObjectName(QStringLiteral("Dir1"));
@@ -74,7 +74,7 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
     headingBox_->setFont(PlayerFont(QStringLiteral("Times New Roman"), 11.25, true));
     headingBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     SetFieldColour(headingBox_, QColor(0x00, 0x00, 0x80));
-    SetTextColour(headingBox_, QColor(0xFF, 0xFF, 0x00));
+    setTextColour(headingBox_, QColor(0xFF, 0xFF, 0x00));
     headingBox_->setPlainText(ChooserNotice());
 
     // The three lists start in the working folder and its drive.

@@ -6,20 +6,9 @@
 
 namespace mentrix {
 
-QString FaceFor(const QString &family)
-{
-    if (family == QLatin1String("Arial"))
-        return QStringLiteral("Liberation Sans");
-    if (family == QLatin1String("Times New Roman"))
-        return QStringLiteral("Liberation Serif");
-    if (family == QLatin1String("MS Sans Serif"))
-        return QStringLiteral("PT Sans");
-    return family;
-}
-
 QFont PlayerFont(const QString &family, qreal points, bool boldItalic)
 {
-    QFont font(FaceFor(family));
+    QFont font(look::faceFor(family));
     font.setPointSizeF(points);
     font.setBold(boldItalic);
     font.setItalic(boldItalic);
@@ -28,26 +17,6 @@ QFont PlayerFont(const QString &family, qreal points, bool boldItalic)
 }
 
 QFont DialogFont() { return PlayerFont(QStringLiteral("MS Sans Serif"), 8.0, false); }
-
-void SetBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget *widget, const QColor &colour)
-{
-    // The enabled groups only: a disabled control keeps the style's greyed text.
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
 
 void SetButtonColour(QWidget *button, const QColor &colour)
 {

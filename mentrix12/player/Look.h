@@ -2,6 +2,8 @@
 // texts exactly as written when they become captions.
 #pragma once
 
+#include "WindowLook.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -19,17 +21,15 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-// The family the window names, mapped to the face that stands in for it here:
-// "Arial" → Liberation Sans, "Times New Roman" → Liberation Serif, "MS Sans Serif" → PT Sans.
-QString FaceFor(const QString &family);
+// The family the window names is mapped to the face that stands in for it here
+// (look::faceFor).
 QFont PlayerFont(const QString &family, qreal points, bool boldItalic);
 // The system's dialog font, for controls that name none: MS Sans Serif 8 pt.
 QFont DialogFont();
 
-// Fills the widget's background (windows, labels) with a colour.
-void SetBackground(QWidget *widget, const QColor &colour);
-// The colour in which the widget draws its text.
-void SetTextColour(QWidget *widget, const QColor &colour);
+using look::setBackground;
+using look::setTextColour;
+
 // The face colour of a button, or the field colour of a list, a drop-down or a text box.
 void SetButtonColour(QWidget *button, const QColor &colour);
 void SetFieldColour(QWidget *field, const QColor &colour);

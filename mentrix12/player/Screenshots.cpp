@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -59,6 +58,23 @@ std::vector<TstRecord> SampleTest()
     };
 }
 
+// A scratch folder at a fixed path, emptied when made and removed when done.
+class TestsFolder {
+public:
+    explicit TestsFolder(const QString &path) : path_(path)
+    {
+        QDir(path_).removeRecursively();
+        valid_ = QDir().mkpath(path_);
+    }
+    ~TestsFolder() { QDir(path_).removeRecursively(); }
+    bool isValid() const { return valid_; }
+    QString path() const { return path_; }
+
+private:
+    QString path_;
+    bool valid_ = false;
+};
+
 bool Save(QWidget *window, const QString &folder, const QString &name)
 {
     window->show();
@@ -83,7 +99,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    QTemporaryDir tests;
+    // A fixed folder, so that the chooser shows the same path on every run and two runs
+    // give identical pictures.
+    TestsFolder tests(QDir::temp().filePath(QStringLiteral("mentrix12-screenshots")));
     if (!QDir().mkpath(out) || !tests.isValid()) {
         std::fprintf(stderr, "mentrix12-screenshots: cannot prepare the folders\n");
         return 1;

@@ -12,15 +12,15 @@ namespace mentrix {
 StartWindow::StartWindow(Player &player) : PlayerWindow(player, "Form1", 5025, 2475)
 {
     setWindowTitle(QStringLiteral("Mentrix for Windows v 1.2"));
-    SetBackground(this, QColor(0x00, 0xC0, 0x00));
+    setBackground(this, QColor(0x00, 0xC0, 0x00));
 
     titleLabel_ = new QLabel(QStringLiteral(" Mentrix for Windows"), this);
     titleLabel_->setObjectName(QStringLiteral("Label1"));
     titleLabel_->setGeometry(TwipsRect(720, 120, 3615, 375));
     titleLabel_->setFont(PlayerFont(QStringLiteral("Arial"), 15.75, true));
     titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBackground(titleLabel_, QColor(0xFF, 0xFF, 0x00));
-    SetTextColour(titleLabel_, QColor(0x00, 0x00, 0xFF));
+    setBackground(titleLabel_, QColor(0xFF, 0xFF, 0x00));
+    setTextColour(titleLabel_, QColor(0x00, 0x00, 0xFF));
 
     noticeLabel_ = new QLabel(this);
     noticeLabel_->setObjectName(QStringLiteral("Label2"));
@@ -29,7 +29,7 @@ StartWindow::StartWindow(Player &player) : PlayerWindow(player, "Form1", 5025, 2
     noticeLabel_->setTextFormat(Qt::PlainText);
     noticeLabel_->setWordWrap(true);
     noticeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetBackground(noticeLabel_, QColor(0xFF, 0xFF, 0xC0));
+    setBackground(noticeLabel_, QColor(0xFF, 0xFF, 0xC0));
     noticeLabel_->setText(StartNotice());
 
     const QFont buttonFont = PlayerFont(QStringLiteral("Times New Roman"), 11.25, true);

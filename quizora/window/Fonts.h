@@ -2,6 +2,8 @@
 // designed with; fontFor maps each to the installed face that stands in for it.
 #pragma once
 
+#include "WindowLook.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -27,12 +29,10 @@ QFont fontFor(const QString &family, int pixelSize, int style = BoldItalic);
 QColor infoBackground();
 QColor buttonFace();
 
-// Sets the colour in which a widget draws its text.
-void setTextColour(QWidget *widget, const QColor &colour);
+using look::setBackground;
+using look::setTextColour;
+
 // Sizes a one-line label to its text (one measurement, no style polish).
 void fitToText(QLabel *label);
-
-// Fills a widget's background with a colour.
-void setBackground(QWidget *widget, const QColor &colour);
 
 }  // namespace quizora

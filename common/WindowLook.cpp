@@ -1,0 +1,39 @@
+#include "WindowLook.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace look {
+
+QString faceFor(const QString &family)
+{
+    if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Comic Sans MS"))
+        return QStringLiteral("PT Sans");
+    if (family == QLatin1String("Arial"))
+        return QStringLiteral("Liberation Sans");
+    if (family == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    return family;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace look

@@ -1,0 +1,23 @@
+// What both programs' windows share of their look: the installed face that stands in for a
+// family a window was designed with, and the two palette changes every window makes.
+#pragma once
+
+#include <QString>
+
+class QColor;
+class QWidget;
+
+namespace look {
+
+// "MS Sans Serif" and "Comic Sans MS" → PT Sans (the free comic faces carry no Cyrillic
+// letters), "Arial" → Liberation Sans, "Times New Roman" → Liberation Serif; any other
+// family is asked for as it is.
+QString faceFor(const QString &family);
+
+// Fills a widget's background (windows, labels) with a colour.
+void setBackground(QWidget *widget, const QColor &colour);
+// The colour in which a widget draws its text, in the enabled groups only: a disabled
+// control keeps the style's greyed text.
+void setTextColour(QWidget *widget, const QColor &colour);
+
+}  // namespace look
