@@ -9,6 +9,18 @@
 using namespace quizora;
 using namespace quizora::checks;
 
+namespace {
+
+// A text joined from several literals shows a missing or doubled space at a seam; a second line
+// starts at the left edge of its label in every test, never indented.
+bool tidy(std::string_view text)
+{
+    const QString s = QString::fromUtf8(text);
+    return !s.isEmpty() && !s.front().isSpace() && !s.back().isSpace() && !s.contains(QLatin1String("  "));
+}
+
+}  // namespace
+
 class LibraryInvariants : public QObject {
     Q_OBJECT
 private slots:
@@ -35,7 +47,7 @@ void LibraryInvariants::definition()
     QCOMPARE(definition.slotCount, layout->slotRows);
     QVERIFY(definition.slotCount >= 2 && definition.slotCount <= kMaxSlots);
     QVERIFY(definition.fixedCaptions.empty() || static_cast<int>(definition.fixedCaptions.size()) == definition.slotCount);
-    QVERIFY(!definition.description.empty());
+    QVERIFY2(tidy(definition.description), "description");
     QVERIFY(!definition.frameCaption.empty());
     QVERIFY(definition.questions.size() >= 5 && definition.questions.size() <= 25);
     QVERIFY(definition.bands.size() >= 2);
@@ -44,7 +56,7 @@ void LibraryInvariants::definition()
     for (const Question &question : definition.questions) {
         ++questionNo;
         const QString where = QStringLiteral("question %1").arg(questionNo);
-        QVERIFY2(!question.text.empty(), qPrintable(where));
+        QVERIFY2(tidy(question.text), qPrintable(where));
         QVERIFY2(question.optionCount >= 2 && question.optionCount <= definition.slotCount, qPrintable(where));
         int slot = 0;
         for (const AnswerOption &option : question.options()) {
@@ -59,13 +71,21 @@ void LibraryInvariants::definition()
             else
                 QVERIFY2(option.caption.empty() && option.continuation.empty(),
                          qPrintable(at + QStringLiteral(": fixed captions leave the options without text")));
+            if (!option.caption.empty())
+                QVERIFY2(tidy(option.caption), qPrintable(at + QStringLiteral(": caption")));
             if (!option.continuation.empty()) {
+                QVERIFY2(tidy(option.continuation), qPrintable(at + QStringLiteral(": second line")));
                 QVERIFY2(slot <= 3 && !layout->continuationNames[static_cast<std::size_t>(slot - 1)].empty(),
                          qPrintable(at + QStringLiteral(": a continuation line needs a label under its slot")));
             }
         }
         // The numbered line holds the whole question: nothing is cut at 255 characters.
         QVERIFY2(QString::fromStdString(questionLine(questionNo, question.text)).endsWith(QString::fromUtf8(question.text)), qPrintable(where));
+    }
+    int bandNo = 0;
+    for (const ResultBand &band : definition.bands) {
+        ++bandNo;
+        QVERIFY2(tidy(band.text), qPrintable(QStringLiteral("band %1").arg(bandNo)));
     }
     // No total of a byte-total test wraps: every path stays within 0..255.
     if (!definition.signedTotal) {
