@@ -1,4 +1,5 @@
 // mentrix12: plays the tests stored in test files.
+#include "CommandLine.h"
 #include "Player.h"
 
 #include <QApplication>
@@ -6,9 +7,14 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = mentrix::AnswerInfoOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("mentrix12"));
+    const mentrix::CommandLine command = mentrix::ReadCommandLine(QCoreApplication::arguments());
+    if (const auto status = mentrix::Answer(command))
+        return *status;
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());
     player.show();

@@ -1,17 +1,22 @@
 // quizora: the catalogue of built-in self-tests.
+#include "CommandLine.h"
+#include "AboutWindow.h"
 #include "CatalogueWindow.h"
 #include "Desktop.h"
-#include "AboutWindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = quizora::AnswerInfoOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);  // the catalogue's close ends the program
+    if (const auto status = quizora::Answer(quizora::ReadCommandLine(QCoreApplication::arguments())))
+        return *status;
 
     quizora::CatalogueWindow catalogue;  // created first: the main window
     quizora::AboutWindow about;         // hidden until "О программе..."
