@@ -31,8 +31,12 @@ public:
     bool Shown(QWidget *window, const char *what)
     {
         const bool exposed = window && QTest::qWaitForWindowExposed(window, 10000);
-        if (exposed)
+        if (exposed) {
+            // Exposed means configured; the compositor puts the window on its output once the
+            // first frame arrives, a moment later.
+            QTest::qWait(500);
             Print("window", window->windowTitle());
+        }
         return Check(exposed, what);
     }
 
