@@ -3,9 +3,9 @@
 // "Выбор теста" opens the chooser, "Отмена" closes it and "Выход" ends the program.
 #include "SmokeSteps.h"
 
-#include "Form1.h"
-#include "Form2.h"
+#include "ChooserWindow.h"
 #include "Player.h"
+#include "StartWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -20,10 +20,10 @@ int main(int argc, char *argv[])
     smoke::Steps::Watchdog();
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());
-    player.Show();
+    player.show();
 
     QTimer::singleShot(0, &app, [&] {
-        QWidget *start = player.StartWindow();
+        QWidget *start = player.startWindow();
         if (!steps.Shown(start, "the start window is shown")) {
             QCoreApplication::exit(1);
             return;
@@ -35,11 +35,11 @@ int main(int argc, char *argv[])
             return;
         }
         QTest::mouseClick(choose, Qt::LeftButton);
-        if (steps.Shown(player.Chooser(), "\"Выбор теста\" opens the chooser")) {
-            auto *cancel = player.Chooser()->findChild<QPushButton *>(QStringLiteral("Command2"));
+        if (steps.Shown(player.chooserWindow(), "\"Выбор теста\" opens the chooser")) {
+            auto *cancel = player.chooserWindow()->findChild<QPushButton *>(QStringLiteral("Command2"));
             if (steps.Check(cancel, "the chooser has \"Отмена\""))
                 QTest::mouseClick(cancel, Qt::LeftButton);
-            steps.Check(smoke::Steps::WaitFor([&] { return !player.Chooser(); }), "\"Отмена\" closes the chooser");
+            steps.Check(smoke::Steps::WaitFor([&] { return !player.chooserWindow(); }), "\"Отмена\" closes the chooser");
         }
         QTest::mouseClick(exit, Qt::LeftButton);
     });

@@ -4,9 +4,9 @@
 // close ends the program.
 #include "SmokeSteps.h"
 
-#include "GlawForm.h"
-#include "Links.h"
-#include "Proga.h"
+#include "AboutWindow.h"
+#include "CatalogueWindow.h"
+#include "Desktop.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,10 +23,10 @@ int main(int argc, char *argv[])
     smoke::Steps steps;
     smoke::Steps::Watchdog();
 
-    quizora::TGlawForm catalogue;
-    quizora::TProga about;
-    catalogue.SetAbout(&about);
-    quizora::CenterOnScreen(&catalogue);
+    quizora::CatalogueWindow catalogue;
+    quizora::AboutWindow about;
+    catalogue.setAboutWindow(&about);
+    quizora::centerOnScreen(&catalogue);
     catalogue.show();
 
     QTimer::singleShot(0, &app, [&] {

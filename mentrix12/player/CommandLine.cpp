@@ -15,7 +15,7 @@ namespace {
 constexpr char kProgram[] = "mentrix12";
 
 // The parser's own help and error texts are English; the texts here are written out instead.
-QString HelpText()
+QString helpText()
 {
     return QStringLiteral(
         "Использование: mentrix12 [параметры] [файл]\n"
@@ -32,12 +32,12 @@ QString HelpText()
         "  файл           тестовый файл (*.tst), который нужно выбрать\n");
 }
 
-QString VersionText()
+QString versionText()
 {
     return QStringLiteral("mentrix12, версия %1\n").arg(QStringLiteral(MENTRIX_VERSION));
 }
 
-QString UsageError(const QString &problem)
+QString usageError(const QString &problem)
 {
     return QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(QLatin1String(kProgram), problem);
 }
@@ -58,13 +58,13 @@ struct Parser {
         parser.parse(arguments);
     }
 
-    std::optional<CommandLine> InfoAsked() const
+    std::optional<CommandLine> infoAsked() const
     {
         CommandLine command;
         if (parser.isSet(help))
-            command.output = HelpText();
+            command.output = helpText();
         else if (parser.isSet(version))
-            command.output = VersionText();
+            command.output = versionText();
         else
             return std::nullopt;
         command.exitStatus = 0;
@@ -74,7 +74,7 @@ struct Parser {
 
 // A path as a file manager or a shell hands it over: relative to the working folder, or a
 // file: address.
-QString AbsoluteFile(const QString &argument)
+QString absoluteFile(const QString &argument)
 {
     QString path = argument;
     if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
@@ -86,7 +86,7 @@ QString AbsoluteFile(const QString &argument)
 }
 
 // The first unknown option as it was written, without a value after "=".
-QString FirstUnknownOption(const QStringList &arguments, const QStringList &unknownNames)
+QString firstUnknownOption(const QStringList &arguments, const QStringList &unknownNames)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -106,36 +106,36 @@ QString FirstUnknownOption(const QStringList &arguments, const QStringList &unkn
 
 }  // namespace
 
-CommandLine ReadInfoOptions(const QStringList &arguments)
+CommandLine readInfoOptions(const QStringList &arguments)
 {
     const Parser parser(arguments);
-    return parser.InfoAsked().value_or(CommandLine{});
+    return parser.infoAsked().value_or(CommandLine{});
 }
 
-CommandLine ReadCommandLine(const QStringList &arguments)
+CommandLine readCommandLine(const QStringList &arguments)
 {
     const Parser parser(arguments);
-    if (auto info = parser.InfoAsked())
+    if (auto info = parser.infoAsked())
         return *info;
 
     CommandLine command;
-    if (const QString unknown = FirstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty()) {
-        command.error = UsageError(QStringLiteral("неизвестный параметр «%1».").arg(unknown));
+    if (const QString unknown = firstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty()) {
+        command.error = usageError(QStringLiteral("неизвестный параметр «%1».").arg(unknown));
     } else {
         QStringList files = parser.parser.positionalArguments();
         files.removeAll(QString());
         if (files.size() > 1)
-            command.error = UsageError(QStringLiteral("можно указать только один тестовый файл, а указано %1.")
+            command.error = usageError(QStringLiteral("можно указать только один тестовый файл, а указано %1.")
                                            .arg(files.size()));
         else if (files.size() == 1)
-            command.file = AbsoluteFile(files.first());
+            command.file = absoluteFile(files.first());
     }
     if (!command.error.isEmpty())
         command.exitStatus = 1;
     return command;
 }
 
-std::optional<int> Answer(const CommandLine &command)
+std::optional<int> answer(const CommandLine &command)
 {
     if (!command.output.isEmpty()) {
         std::fputs(command.output.toLocal8Bit().constData(), stdout);
@@ -146,12 +146,12 @@ std::optional<int> Answer(const CommandLine &command)
     return command.exitStatus;
 }
 
-std::optional<int> AnswerInfoOptions(int argc, char **argv)
+std::optional<int> answerInfoOptions(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return Answer(ReadInfoOptions(arguments));
+    return answer(readInfoOptions(arguments));
 }
 
 }  // namespace mentrix

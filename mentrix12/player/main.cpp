@@ -7,13 +7,13 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = mentrix::AnswerInfoOptions(argc, argv))
+    if (const auto status = mentrix::answerInfoOptions(argc, argv))
         return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("mentrix12"));
-    const mentrix::CommandLine command = mentrix::ReadCommandLine(QCoreApplication::arguments());
-    if (const auto status = mentrix::Answer(command))
+    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments());
+    if (const auto status = mentrix::answer(command))
         return *status;
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());

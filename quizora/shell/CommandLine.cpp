@@ -12,7 +12,7 @@ namespace {
 constexpr char kProgram[] = "quizora";
 
 // The parser's own help and error texts are English; the texts here are written out instead.
-QString HelpText()
+QString helpText()
 {
     return QStringLiteral(
         "Использование: quizora [параметры]\n"
@@ -26,12 +26,12 @@ QString HelpText()
         "  -v, --version  показать версию программы и выйти\n");
 }
 
-QString VersionText()
+QString versionText()
 {
     return QStringLiteral("quizora, версия %1\n").arg(QStringLiteral(QUIZORA_VERSION));
 }
 
-QString UsageError(const QString &problem)
+QString usageError(const QString &problem)
 {
     return QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(QLatin1String(kProgram), problem);
 }
@@ -51,13 +51,13 @@ struct Parser {
         parser.parse(arguments);
     }
 
-    std::optional<CommandLine> InfoAsked() const
+    std::optional<CommandLine> infoAsked() const
     {
         CommandLine command;
         if (parser.isSet(help))
-            command.output = HelpText();
+            command.output = helpText();
         else if (parser.isSet(version))
-            command.output = VersionText();
+            command.output = versionText();
         else
             return std::nullopt;
         command.exitStatus = 0;
@@ -66,7 +66,7 @@ struct Parser {
 };
 
 // The first unknown option as it was written, without a value after "=".
-QString FirstUnknownOption(const QStringList &arguments, const QStringList &unknownNames)
+QString firstUnknownOption(const QStringList &arguments, const QStringList &unknownNames)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -86,30 +86,30 @@ QString FirstUnknownOption(const QStringList &arguments, const QStringList &unkn
 
 }  // namespace
 
-CommandLine ReadInfoOptions(const QStringList &arguments)
+CommandLine readInfoOptions(const QStringList &arguments)
 {
     const Parser parser(arguments);
-    return parser.InfoAsked().value_or(CommandLine{});
+    return parser.infoAsked().value_or(CommandLine{});
 }
 
-CommandLine ReadCommandLine(const QStringList &arguments)
+CommandLine readCommandLine(const QStringList &arguments)
 {
     const Parser parser(arguments);
-    if (auto info = parser.InfoAsked())
+    if (auto info = parser.infoAsked())
         return *info;
 
     CommandLine command;
-    if (const QString unknown = FirstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty())
-        command.error = UsageError(QStringLiteral("неизвестный параметр «%1».").arg(unknown));
+    if (const QString unknown = firstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty())
+        command.error = usageError(QStringLiteral("неизвестный параметр «%1».").arg(unknown));
     else if (!parser.parser.positionalArguments().isEmpty())
-        command.error = UsageError(QStringLiteral("лишний аргумент «%1»: программа не открывает файлов.")
+        command.error = usageError(QStringLiteral("лишний аргумент «%1»: программа не открывает файлов.")
                                        .arg(parser.parser.positionalArguments().first()));
     if (!command.error.isEmpty())
         command.exitStatus = 1;
     return command;
 }
 
-std::optional<int> Answer(const CommandLine &command)
+std::optional<int> answer(const CommandLine &command)
 {
     if (!command.output.isEmpty()) {
         std::fputs(command.output.toLocal8Bit().constData(), stdout);
@@ -120,12 +120,12 @@ std::optional<int> Answer(const CommandLine &command)
     return command.exitStatus;
 }
 
-std::optional<int> AnswerInfoOptions(int argc, char **argv)
+std::optional<int> answerInfoOptions(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return Answer(ReadInfoOptions(arguments));
+    return answer(readInfoOptions(arguments));
 }
 
 }  // namespace quizora

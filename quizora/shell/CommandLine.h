@@ -15,17 +15,17 @@ struct CommandLine {
 };
 
 // Looks only for --help and --version. Runs before the application object exists, so that
-// both work without a display; everything else is left for ReadCommandLine.
-CommandLine ReadInfoOptions(const QStringList &arguments);
+// both work without a display; everything else is left for readCommandLine.
+CommandLine readInfoOptions(const QStringList &arguments);
 
 // The whole command line, read once the application has taken out its own options
 // (-platform, -style ...): anything left is a mistake.
-CommandLine ReadCommandLine(const QStringList &arguments);
+CommandLine readCommandLine(const QStringList &arguments);
 
 // Prints the texts of a command line; returns its exit status when the program is to end.
-std::optional<int> Answer(const CommandLine &command);
+std::optional<int> answer(const CommandLine &command);
 
-// ReadInfoOptions on main's arguments, answered.
-std::optional<int> AnswerInfoOptions(int argc, char **argv);
+// readInfoOptions on main's arguments, answered.
+std::optional<int> answerInfoOptions(int argc, char **argv);
 
 }  // namespace quizora
