@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +19,7 @@ int main(int argc, char *argv[])
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());
     player.show();
+    // Once the start window is up, the file is chosen as a click would choose it.
+    QTimer::singleShot(0, &player, [&] { player.openGivenFile(command.file); });
     return app.exec();
 }
