@@ -733,6 +733,7 @@ void PlayerWindowsTest::fileGivenAtStart_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("words");  // of the one message; none for a good file
+    QTest::newRow("no file") << "none" << QString();
     QTest::newRow("a good file") << "good" << QString();
     QTest::newRow("a damaged file") << "damaged" << "повреждён";
     QTest::newRow("a FIFO") << "fifo" << "не обычный файл";
@@ -752,6 +753,7 @@ void PlayerWindowsTest::fileGivenAtStart()
     QVERIFY(dir.mkdir(QStringLiteral("start")) && dir.mkdir(QStringLiteral("tests")));
     harness.working = dir.filePath(QStringLiteral("start"));
     harness.Write(QStringLiteral("start/other.tst"), {Header("Другой", 1)});
+    harness.Write(QStringLiteral("tests/a-good.tst"), {Header("Хороший", 1)});
     const QString folder = dir.filePath(kind == QLatin1String("no folder") ? QStringLiteral("gone") : QStringLiteral("tests"));
     harness.drives.append({dir.filePath(QStringLiteral("tests")), QStringLiteral("Тесты")});
     const QString path = QDir(folder).filePath(QStringLiteral("x.tst"));
@@ -766,6 +768,14 @@ void PlayerWindowsTest::fileGivenAtStart()
 
     Player player(harness.Services());
     player.show();
+    if (kind == QLatin1String("none")) {
+        // Started from the menu: only the start window, as ever.
+        player.openGivenFile(QString());
+        QVERIFY(!player.chooserWindow());
+        QVERIFY(harness.messages.isEmpty());
+        QVERIFY(player.startWindow()->isVisible());
+        return;
+    }
     player.openGivenFile(path);
 
     ChooserWindow *chooser = player.chooserWindow();
@@ -804,6 +814,12 @@ void PlayerWindowsTest::fileGivenAtStart()
         Click(chooser->startButton());
         QVERIFY(player.questionWindow());
         QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("Тест из файла"));
+    } else if (listed) {
+        // A click on the same entry says word for word the same.
+        ClickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
+        ClickItem(chooser->fileList(), QStringLiteral("x.tst"));
+        QCOMPARE(harness.messages.size(), 2);
+        QCOMPARE(harness.messages.last().text, harness.messages.first().text);
     }
 }
 
