@@ -244,6 +244,8 @@ private slots:
     void startWithNothingChosen();
     void cancelKeepsTheChoice();
     void failedStartKeepsTheChooser();
+    void fileGivenAtStart_data();
+    void fileGivenAtStart();
 
     void flows_data();
     void flows();
@@ -725,6 +727,100 @@ void PlayerWindowsTest::badEntries()
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Хороший"));
     QCOMPARE(player.state().TestFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
     QVERIFY(player.chooserWindow());
+}
+
+void PlayerWindowsTest::fileGivenAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("words");  // of the one message; none for a good file
+    QTest::newRow("no file") << "none" << QString();
+    QTest::newRow("a good file") << "good" << QString();
+    QTest::newRow("a damaged file") << "damaged" << "повреждён";
+    QTest::newRow("a FIFO") << "fifo" << "не обычный файл";
+    QTest::newRow("a missing file") << "missing" << "не найден";
+    QTest::newRow("a folder named x.tst") << "folder" << "это папка";
+    QTest::newRow("a file in a missing folder") << "no folder" << "не найден";
+}
+
+void PlayerWindowsTest::fileGivenAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
+    // The player starts in one folder and is given a file in another, which the drive list
+    // offers as a drive of its own.
+    Harness harness;
+    const QDir dir(harness.dir.path());
+    QVERIFY(dir.mkdir(QStringLiteral("start")) && dir.mkdir(QStringLiteral("tests")));
+    harness.working = dir.filePath(QStringLiteral("start"));
+    harness.Write(QStringLiteral("start/other.tst"), {Header("Другой", 1)});
+    harness.Write(QStringLiteral("tests/a-good.tst"), {Header("Хороший", 1)});
+    const QString folder = dir.filePath(kind == QLatin1String("no folder") ? QStringLiteral("gone") : QStringLiteral("tests"));
+    harness.drives.append({dir.filePath(QStringLiteral("tests")), QStringLiteral("Тесты")});
+    const QString path = QDir(folder).filePath(QStringLiteral("x.tst"));
+    if (kind == QLatin1String("good"))
+        harness.Write(QStringLiteral("tests/x.tst"), {Header("Тест из файла", 1), Question("q", 2, {"a", "b"}, {})});
+    else if (kind == QLatin1String("damaged"))
+        fixtures::WriteBytes(folder, QStringLiteral("x.tst"), fixtures::TextField("abc", 0xFFFF));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(Native(path).c_str(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("x.tst")));
+
+    Player player(harness.Services());
+    player.show();
+    if (kind == QLatin1String("none")) {
+        // Started from the menu: only the start window, as ever.
+        player.openGivenFile(QString());
+        QVERIFY(!player.chooserWindow());
+        QVERIFY(harness.messages.isEmpty());
+        QVERIFY(player.startWindow()->isVisible());
+        return;
+    }
+    player.openGivenFile(path);
+
+    ChooserWindow *chooser = player.chooserWindow();
+    QVERIFY(chooser && chooser->isVisible());
+    const bool listed = kind != QLatin1String("missing") && kind != QLatin1String("no folder");
+    if (kind == QLatin1String("no folder")) {
+        // The lists stay where they start; the file is still tried, to say what is wrong.
+        QCOMPARE(chooser->currentFolder(), harness.working);
+        QCOMPARE(chooser->driveList()->currentIndex(), 0);
+    } else {
+        QCOMPARE(chooser->currentFolder(), folder);
+        QCOMPARE(chooser->driveList()->currentIndex(), 1);
+    }
+    const QList<QListWidgetItem *> selected = chooser->fileList()->selectedItems();
+    QCOMPARE(selected.size(), listed ? 1 : 0);
+    if (listed)
+        QCOMPARE(selected.first()->text(), QStringLiteral("x.tst"));
+
+    if (words.isEmpty()) {
+        QVERIFY(harness.messages.isEmpty());
+        QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Тест из файла"));
+        QCOMPARE(player.state().TestFilePath(), Native(path));
+    } else {
+        QCOMPARE(harness.messages.size(), 1);
+        const Message message = harness.messages.first();
+        QCOMPARE(message.kind, MessageKind::Problem);
+        QCOMPARE(message.over, QStringLiteral("Form2"));
+        QVERIFY2(message.text.contains(path) && message.text.contains(words), qPrintable(message.text));
+        QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
+        QVERIFY(player.state().TestFilePath().empty());
+    }
+    // Nothing starts by itself; the start window is there as usual.
+    QVERIFY(!player.questionWindow());
+    QVERIFY(player.startWindow()->isVisible());
+    if (words.isEmpty()) {
+        Click(chooser->startButton());
+        QVERIFY(player.questionWindow());
+        QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("Тест из файла"));
+    } else if (listed) {
+        // A click on the same entry says word for word the same.
+        ClickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
+        ClickItem(chooser->fileList(), QStringLiteral("x.tst"));
+        QCOMPARE(harness.messages.size(), 2);
+        QCOMPARE(harness.messages.last().text, harness.messages.first().text);
+    }
 }
 
 void PlayerWindowsTest::startWithNothingChosen()

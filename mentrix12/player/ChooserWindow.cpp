@@ -199,7 +199,36 @@ void ChooserWindow::fileChosen()
     if (selected.isEmpty())
         return;
     const QListWidgetItem *item = selected.first();
-    const std::string path = JoinFolderAndName(NativePath(folder_), NativePath(item->text()));
+    readHeading(JoinFolderAndName(NativePath(folder_), NativePath(item->text())));
+}
+
+void ChooserWindow::choosePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QDir::cleanPath(info.absolutePath());
+    const QString name = info.fileName();
+    if (folder != folder_ && CanList(folder)) {
+        const int drive = driveOf(folder);
+        if (drive >= 0 && drive != drive_) {
+            const QSignalBlocker block(driveList_);
+            drive_ = drive;
+            driveList_->setCurrentIndex(drive);
+        }
+        folderChosen(folder);
+    }
+    if (folder == folder_) {
+        const QList<QListWidgetItem *> found = fileList_->findItems(name, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            fileList_->setCurrentItem(found.first());  // selects it, and fileChosen follows
+            fileList_->scrollToItem(found.first());
+            return;
+        }
+    }
+    readHeading(JoinFolderAndName(NativePath(folder), NativePath(name)));
+}
+
+void ChooserWindow::readHeading(const std::string &path)
+{
     if (const std::optional<FileError> error = player_.state().ChooseFile(path)) {
         player_.tell(this, QString::fromStdString(error->Message()), MessageKind::Problem);
         return;

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <string>
+
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -31,6 +33,12 @@ public:
     void startClicked();   // "Начать тест"
     void cancelClicked();  // "Отмена"
 
+    // Chooses a file by its path, as a click on it in the file list would: the lists move to
+    // its folder and drive, the file is selected and its heading shown, or its problem told.
+    // A file the list cannot show (gone, or in a folder that cannot be opened) is still tried,
+    // so that what is wrong with it is said.
+    void choosePath(const QString &path);
+
     // The folder the lists show.
     QString currentFolder() const { return folder_; }
 
@@ -46,6 +54,8 @@ private:
     void fillFolders();
     void fillFiles();
     void folderActivated(QListWidgetItem *item);
+    // Reads the file's heading into the box, or tells what is wrong with it.
+    void readHeading(const std::string &path);
 
     QListWidget *folderList_;
     QComboBox *driveList_;

@@ -61,6 +61,14 @@ void Player::showChooser()
     Raise(chooser_);
 }
 
+void Player::openGivenFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    showChooser();
+    chooser_->choosePath(path);
+}
+
 void Player::exit()
 {
     for (QWidget *window : {static_cast<QWidget *>(chooser_.data()), static_cast<QWidget *>(question_.data()),

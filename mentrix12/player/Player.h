@@ -36,6 +36,9 @@ public:
     void show();
     // "Выбор теста": a new chooser when it is closed, the open one brought to the front.
     void showChooser();
+    // A file named at start: the chooser opens and chooses it, as if it had been clicked.
+    // Nothing happens for an empty path.
+    void openGivenFile(const QString &path);
     // "Выход": closes every window and ends the program.
     void exit();
     // The question and result windows, created when closed.

@@ -1,16 +1,25 @@
 // mentrix12: plays the tests stored in test files.
+#include "CommandLine.h"
 #include "Player.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = mentrix::answerInfoOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("mentrix12"));
+    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments());
+    if (const auto status = mentrix::answer(command))
+        return *status;
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());
     player.show();
+    // Once the start window is up, the file is chosen as a click would choose it.
+    QTimer::singleShot(0, &player, [&] { player.openGivenFile(command.file); });
     return app.exec();
 }

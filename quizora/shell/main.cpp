@@ -1,5 +1,6 @@
 // quizora: the catalogue of built-in self-tests.
 #include "CatalogueWindow.h"
+#include "CommandLine.h"
 #include "Desktop.h"
 #include "AboutWindow.h"
 
@@ -8,10 +9,14 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = quizora::answerInfoOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);  // the catalogue's close ends the program
+    if (const auto status = quizora::answer(quizora::readCommandLine(QCoreApplication::arguments())))
+        return *status;
 
     quizora::CatalogueWindow catalogue;  // created first: the main window
     quizora::AboutWindow about;         // hidden until "О программе..."

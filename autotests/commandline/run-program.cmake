@@ -1,0 +1,25 @@
+# Runs PROGRAM with ARGS (separated by "|") and checks its exit status and both outputs.
+cmake_minimum_required(VERSION 3.25)
+# Without WITH_DISPLAY among ARGS the program runs with no display at all; with it, on the
+# offscreen platform.
+set(environment --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
+string(REPLACE "|" ";" arguments "${ARGS}")
+if("WITH_DISPLAY" IN_LIST arguments)
+  list(REMOVE_ITEM arguments WITH_DISPLAY)
+  set(environment QT_QPA_PLATFORM=offscreen)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${PROGRAM} ${arguments}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+set(failed "")
+if(NOT status STREQUAL STATUS)
+  string(APPEND failed "exit status ${status}, expected ${STATUS}\n")
+endif()
+if(NOT out MATCHES "${STDOUT_REGEX}")
+  string(APPEND failed "standard output does not match ${STDOUT_REGEX}\n")
+endif()
+if(NOT err MATCHES "${STDERR_REGEX}")
+  string(APPEND failed "standard error does not match ${STDERR_REGEX}\n")
+endif()
+if(failed)
+  message(FATAL_ERROR "${PROGRAM} ${arguments}:\n${failed}--- stdout ---\n${out}--- stderr ---\n${err}")
+endif()

@@ -1,0 +1,124 @@
+// The player's command line: help and version, the one optional test file, and mistakes.
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QTest>
+
+using mentrix::CommandLine;
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void infoOptions_data();
+    void infoOptions();
+    void file_data();
+    void file();
+    void mistakes_data();
+    void mistakes();
+};
+
+void CommandLineTest::infoOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outputStart");
+
+    QTest::newRow("--help") << QStringList{"--help"} << "Использование: mentrix12";
+    QTest::newRow("-h") << QStringList{"-h"} << "Использование: mentrix12";
+    QTest::newRow("-?") << QStringList{"-?"} << "Использование: mentrix12";
+    QTest::newRow("--version") << QStringList{"--version"} << "mentrix12, версия ";
+    QTest::newRow("-v") << QStringList{"-v"} << "mentrix12, версия ";
+    QTest::newRow("help wins over version") << QStringList{"--version", "--help"} << "Использование: ";
+    QTest::newRow("help beside a file") << QStringList{"x.tst", "--help"} << "Использование: ";
+    QTest::newRow("help after a toolkit option") << QStringList{"-style", "Fusion", "-h"} << "Использование: ";
+}
+
+void CommandLineTest::infoOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outputStart);
+    arguments.prepend(QStringLiteral("mentrix12"));
+
+    // Both readings answer them: the early one, without a display, and the full one.
+    for (const CommandLine &command : {mentrix::readInfoOptions(arguments), mentrix::readCommandLine(arguments)}) {
+        QVERIFY2(command.output.startsWith(outputStart), qPrintable(command.output));
+        QVERIFY(command.output.endsWith(QLatin1Char('\n')));
+        QCOMPARE(command.exitStatus, std::optional<int>(0));
+        QVERIFY(command.error.isEmpty());
+        QVERIFY(command.file.isEmpty());
+    }
+}
+
+void CommandLineTest::file_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    const QString here = QDir::currentPath();
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("empty argument") << QStringList{QString()} << QString();
+    QTest::newRow("absolute") << QStringList{"/srv/tests/love.tst"} << "/srv/tests/love.tst";
+    QTest::newRow("relative to the working folder") << QStringList{"love.tst"} << here + "/love.tst";
+    QTest::newRow("dot segments") << QStringList{"/srv/./tests/../tests/love.tst"} << "/srv/tests/love.tst";
+    QTest::newRow("file address") << QStringList{"file:///srv/my%20tests/%D1%82%D0%B5%D1%81%D1%82.tst"}
+                                  << "/srv/my tests/тест.tst";
+    QTest::newRow("Cyrillic name") << QStringList{"/srv/тесты/ревность.tst"} << "/srv/тесты/ревность.tst";
+    QTest::newRow("any name, not only *.tst") << QStringList{"/srv/notes.txt"} << "/srv/notes.txt";
+    QTest::newRow("a name that looks like an option, after --") << QStringList{"--", "--help"} << here + "/--help";
+    QTest::newRow("a lone dash is a name") << QStringList{"-"} << here + "/-";
+    QTest::newRow("a folder") << QStringList{"/srv/x.tst/"} << "/srv/x.tst";
+}
+
+void CommandLineTest::file()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    arguments.prepend(QStringLiteral("mentrix12"));
+
+    const CommandLine command = mentrix::readCommandLine(arguments);
+    QCOMPARE(command.file, file);
+    // A file is only named, whether it exists or not: the program always starts.
+    QCOMPARE(command.exitStatus, std::nullopt);
+    QVERIFY(command.output.isEmpty());
+    QVERIFY(command.error.isEmpty());
+    QVERIFY(mentrix::readInfoOptions(arguments).output.isEmpty());
+}
+
+void CommandLineTest::mistakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown long option") << QStringList{"--frobnicate"}
+                                         << "mentrix12: неизвестный параметр «--frobnicate».\n"
+                                            "Справка: mentrix12 --help\n";
+    QTest::newRow("unknown single-dash option") << QStringList{"-x", "love.tst"}
+                                                << "mentrix12: неизвестный параметр «-x».\n"
+                                                   "Справка: mentrix12 --help\n";
+    QTest::newRow("unknown option with a value") << QStringList{"--open=love.tst"}
+                                                 << "mentrix12: неизвестный параметр «--open».\n"
+                                                    "Справка: mentrix12 --help\n";
+    QTest::newRow("two files") << QStringList{"a.tst", "b.tst"}
+                               << "mentrix12: можно указать только один тестовый файл, а указано 2.\n"
+                                  "Справка: mentrix12 --help\n";
+}
+
+void CommandLineTest::mistakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    arguments.prepend(QStringLiteral("mentrix12"));
+
+    const CommandLine command = mentrix::readCommandLine(arguments);
+    QCOMPARE(command.error, error);
+    QCOMPARE(command.exitStatus, std::optional<int>(1));
+    QVERIFY(command.output.isEmpty());
+    QVERIFY(command.file.isEmpty());
+    // The early reading leaves mistakes to the full one, which runs after the toolkit has
+    // taken out its own options.
+    const CommandLine early = mentrix::readInfoOptions(arguments);
+    QCOMPARE(early.exitStatus, std::nullopt);
+    QVERIFY(early.error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_mentrix12_command_line.moc"

@@ -1,0 +1,10 @@
+# Makes the metainfo's releases from CHANGELOG with MODULE and compares them with EXPECTED.
+cmake_minimum_required(VERSION 3.25)
+include(${MODULE})
+changelog_releases(${CHANGELOG} releases)
+file(READ ${EXPECTED} expected)
+string(STRIP "${expected}" expected)
+string(STRIP "${releases}" releases)
+if(NOT releases STREQUAL expected)
+  message(FATAL_ERROR "releases made from ${CHANGELOG}:\n${releases}\n--- expected ---\n${expected}")
+endif()

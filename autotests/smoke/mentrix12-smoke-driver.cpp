@@ -1,0 +1,90 @@
+// Drives the player's windows as main() creates them, on whatever platform the environment
+// names (scripts/smoke-wayland runs it in a Wayland compositor), with main()'s command line.
+// Given a test file: the start window shows, the chooser opens with the file chosen and its
+// heading shown, "Начать тест" opens the question window, closing that window ends the test,
+// and "Выход" ends the program. Without one: "Выбор теста" opens the chooser, "Отмена" closes
+// it, and "Выход" ends the program.
+#include "SmokeSteps.h"
+
+#include "ChooserWindow.h"
+#include "CommandLine.h"
+#include "Player.h"
+#include "QuestionWindow.h"
+#include "StartWindow.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+
+namespace {
+
+// The given file's test: chosen at start, started, its question window shown and closed.
+void PlayGivenFile(smoke::Steps &steps, mentrix::Player &player)
+{
+    mentrix::ChooserWindow *chooser = player.chooserWindow();
+    if (!steps.Shown(chooser, "the chooser opens with the given file"))
+        return;
+    const QString heading = chooser->headingBox()->toPlainText();
+    const QList<QListWidgetItem *> chosen = chooser->fileList()->selectedItems();
+    if (!steps.Check(chosen.size() == 1 && !heading.isEmpty() && !player.state().TestFilePath().empty(),
+                     "the file is chosen and its heading shown"))
+        return;
+    QTest::mouseClick(chooser->startButton(), Qt::LeftButton);
+    mentrix::QuestionWindow *question = player.questionWindow();
+    if (!steps.Shown(question, "\"Начать тест\" opens the question window"))
+        return;
+    steps.Check(question->windowTitle() == heading, "the question window is captioned with the heading");
+    question->close();  // as its title bar's close button does
+    steps.Check(smoke::Steps::WaitFor([&] { return !player.questionWindow(); }) && !player.state().TestRunning(),
+                "closing the question window ends the test");
+}
+
+// No file: the chooser opens from the start window and "Отмена" closes it.
+void OpenAndCancelChooser(smoke::Steps &steps, mentrix::Player &player, QPushButton *choose)
+{
+    QTest::mouseClick(choose, Qt::LeftButton);
+    if (!steps.Shown(player.chooserWindow(), "\"Выбор теста\" opens the chooser"))
+        return;
+    QTest::mouseClick(player.chooserWindow()->cancelButton(), Qt::LeftButton);
+    steps.Check(smoke::Steps::WaitFor([&] { return !player.chooserWindow(); }), "\"Отмена\" closes the chooser");
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("mentrix12"));
+    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments());
+    if (const auto status = mentrix::answer(command))
+        return *status;
+    smoke::Steps steps;
+    smoke::Steps::Watchdog();
+
+    mentrix::Player player(mentrix::PlayerServices::Desktop());
+    player.show();
+    QTimer::singleShot(0, &player, [&] { player.openGivenFile(command.file); });
+
+    QTimer::singleShot(0, &app, [&] {
+        QWidget *start = player.startWindow();
+        if (!steps.Shown(start, "the start window is shown")) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        auto *choose = start->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *exit = start->findChild<QPushButton *>(QStringLiteral("Command2"));
+        if (!steps.Check(choose && exit, "the start window has \"Выбор теста\" and \"Выход\"")) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (command.file.isEmpty())
+            OpenAndCancelChooser(steps, player, choose);
+        else
+            PlayGivenFile(steps, player);
+        QTest::mouseClick(exit, Qt::LeftButton);
+    });
+    return steps.Status(app.exec());
+}

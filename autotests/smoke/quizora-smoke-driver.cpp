@@ -1,0 +1,62 @@
+// Drives the catalogue's windows as main() creates them, on whatever platform the environment
+// names (scripts/smoke-wayland runs it in a Wayland compositor): the catalogue shows, a click
+// on the first title opens that test, "На главную" closes it, the catalogue comes back and its
+// close ends the program.
+#include "SmokeSteps.h"
+
+#include "AboutWindow.h"
+#include "CatalogueWindow.h"
+#include "Desktop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("quizora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    smoke::Steps steps;
+    smoke::Steps::Watchdog();
+
+    quizora::CatalogueWindow catalogue;
+    quizora::AboutWindow about;
+    catalogue.setAboutWindow(&about);
+    quizora::centerOnScreen(&catalogue);
+    catalogue.show();
+
+    QTimer::singleShot(0, &app, [&] {
+        if (!steps.Shown(&catalogue, "the catalogue is shown")) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        auto *title = catalogue.findChild<QLabel *>(QStringLiteral("Testik1"));
+        if (!steps.Check(title, "the catalogue has its first title")) {
+            catalogue.close();
+            return;
+        }
+        // The test window runs its own modal loop: it is driven from inside that loop.
+        bool opened = false;
+        QTimer::singleShot(0, &app, [&] {
+            QDialog *test = nullptr;
+            smoke::Steps::WaitFor([&] { return (test = qobject_cast<QDialog *>(QApplication::activeModalWidget())); });
+            opened = steps.Shown(test, "a click on the title opens its test window");
+            if (!test)
+                return;
+            auto *back = test->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+            if (steps.Check(back && back->isVisible(), "the test window offers \"На главную\""))
+                QTest::mouseClick(back, Qt::LeftButton);
+            else
+                test->reject();
+        });
+        QTest::mouseClick(title, Qt::LeftButton);
+        steps.Check(opened && !QApplication::activeModalWidget(), "\"На главную\" closes the test window");
+        steps.Shown(&catalogue, "the catalogue is shown again");
+        catalogue.close();
+    });
+    return steps.Status(app.exec());
+}
