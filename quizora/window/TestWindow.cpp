@@ -159,9 +159,14 @@ void TestWindow::showQuestion()
 {
     const QWidget *focusBefore = QApplication::focusWidget();
     const Question &question = run_.currentQuestion();
+    const QString line = QString::fromStdString(questionLine(run_.questionNumber(), question.text));
+    // A screen reader reads the question with whichever answer or "Далее >>" has the focus.
+    // Set first: disabling the button or hiding a slot may move the focus on its own.
+    for (QRadioButton *slot : answerSlots_)
+        slot->setAccessibleDescription(line);
+    nextButton_->setAccessibleDescription(line);
     nextButton_->setEnabled(false);
     uncheckSlots();
-    const QString line = QString::fromStdString(questionLine(run_.questionNumber(), question.text));
     questionView_->setText(line);
     const auto options = question.options();
     if (definition_.fixedCaptions.empty()) {
@@ -176,10 +181,6 @@ void TestWindow::showQuestion()
                                                                        : QString());
         fitToText(continuation_[i]);
     }
-    // A screen reader reads the question with whichever answer or "Далее >>" has the focus.
-    for (QRadioButton *slot : answerSlots_)
-        slot->setAccessibleDescription(line);
-    nextButton_->setAccessibleDescription(line);
     if (!answerSlots_.isEmpty() && isVisible())
         focusAndAnnounce(answerSlots_.first(), focusBefore);
 }
