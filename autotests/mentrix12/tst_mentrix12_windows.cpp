@@ -203,6 +203,13 @@ QString Shown(const QAbstractButton *button)
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
+// What a screen reader reads after a control's name when the focus arrives on it.
+QString Description(QWidget *control)
+{
+    QAccessibleInterface *node = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    return node ? node->text(QAccessible::Description) : QStringLiteral("(no control)");
+}
+
 QList<bool> OptionsShown(const QuestionWindow *form)
 {
     QList<bool> shown;
@@ -218,6 +225,7 @@ class PlayerWindowsTest : public QObject {
 private slots:
     void initTestCase();
     void accessibleNames();
+    void screenReaderHearsQuestionsAndResult();
 
     void geometryAndCaptions_data();
     void geometryAndCaptions();
@@ -1257,6 +1265,43 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QVERIFY(!player.questionWindow());
     QVERIFY(!player.state().TestRunning());
     QVERIFY(!player.resultWindow());
+}
+
+void PlayerWindowsTest::screenReaderHearsQuestionsAndResult()
+{
+    // Every question comes with a focus change (the box with the total closes); the focused
+    // control, the button and every option shown carry the question, the result box the
+    // whole result, of which a screen reader would otherwise read the line at the cursor.
+    Harness harness;
+    const std::vector<std::string> questions = {"Первый вопрос?", "Второй, с четырьмя ответами?", "Третий?"};
+    harness.Write(QStringLiteral("t.tst"),
+                  {Header("Заголовок", 3), Question(questions[0], 2, {"a", "b"}, {1, 2}),
+                   Question(questions[1], 4, {"a", "b", "c", "d"}, {1, 2, 3, 4}), Question(questions[2], 3, {"a", "b", "c"}, {1, 2, 3}),
+                   Result(0, 3, {"Мимо", "", "", ""}), Result(3, 10, {"Итог", "в четырёх", "частях", "."})});
+    Player player(harness.Services());
+    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    QCOMPARE(form->focusWidget(), form->nextButton());
+    for (const std::string &question : questions) {
+        const QString text = QString::fromStdString(question);
+        QCOMPARE(form->questionLabel()->text(), text);
+        QCOMPARE(Description(form->focusWidget()), text);
+        QCOMPARE(Description(form->nextButton()), text);
+        for (int k = 1; k <= 4; ++k) {
+            if (form->option(k)->isVisibleTo(form))
+                QCOMPARE(Description(form->option(k)), text);
+        }
+        Click(form->option(1));
+        QCOMPARE(Description(form->focusWidget()), text);
+        Click(form->nextButton());
+    }
+    ResultWindow *result = player.resultWindow();
+    QVERIFY(result);
+    QCOMPARE(result->resultBox()->toPlainText(), QStringLiteral("Итог в четырёх частях ."));
+    result->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    QCOMPARE(QApplication::focusWidget(), result->resultBox());
+    QCOMPARE(Description(result->resultBox()), result->resultBox()->toPlainText());
 }
 
 void PlayerWindowsTest::accessibleNames()

@@ -1,8 +1,12 @@
 // Screen readers: every control of the catalogue, a test window and the about window has a
-// name in the accessibility tree, and a question reads with its answers and the result.
-#include "CatalogueWindow.h"
-#include "TestGeometry.h"
+// name in the accessibility tree, and a question reads with its answers and the result. The
+// control that has the keyboard focus carries what has just appeared (the question, the end
+// of the test, the result, the highlighted test's description) as its accessible description,
+// which a screen reader reads when the focus arrives; where the focus stays, it is announced.
 #include "AboutWindow.h"
+#include "CatalogueWindow.h"
+#include "ScreenReader.h"
+#include "TestGeometry.h"
 #include "TestWindow.h"
 
 #include <QAccessible>
@@ -27,7 +31,8 @@ void walk(QAccessibleInterface *node, QStringList &names, QStringList &unnamed)
         const QAccessible::Role role = child->role();
         const QString name = child->text(QAccessible::Name);
         const bool needsName = role == QAccessible::StaticText || role == QAccessible::RadioButton
-            || role == QAccessible::PushButton || role == QAccessible::Grouping || role == QAccessible::MenuItem;
+            || role == QAccessible::PushButton || role == QAccessible::Grouping || role == QAccessible::MenuItem
+            || role == QAccessible::Link;
         if (needsName && name.trimmed().isEmpty()) {
             if (auto *widget = qobject_cast<QWidget *>(child->object()))
                 unnamed << widget->objectName();
@@ -46,6 +51,23 @@ QStringList accessibleNames(QWidget *window, QStringList &unnamed)
     return names;
 }
 
+QAccessibleInterface *Focused()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+}
+
+// What a screen reader reads after the focused control's name.
+QString FocusedDescription()
+{
+    QAccessibleInterface *focused = Focused();
+    return focused ? focused->text(QAccessible::Description) : QStringLiteral("(no focus)");
+}
+
+// What the windows announced, recorded in place of the screen reader.
+QStringList announced;
+void Record(QWidget *, const QString &text) { announced << text; }
+
 }  // namespace
 
 class Accessibility : public QObject {
@@ -56,6 +78,13 @@ private slots:
     void testWindow_data();
     void testWindow();
     void about();
+
+    void titlesReadAsLinks();
+    void titleLinkOpensItsTest();
+    void everyStepReachesTheScreenReader_data() { testWindow_data(); }
+    void everyStepReachesTheScreenReader();
+    void endAndResultUnderAnUnmovedFocus();
+    void cleanup() { setAnnouncer(nullptr); }
 };
 
 void Accessibility::catalogue()
@@ -118,6 +147,127 @@ void Accessibility::about()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
     QVERIFY(names.contains(QStringLiteral("Roridid uruvoz")));
     QVERIFY(names.contains(about.webLink()->accessibleName()));
+}
+
+void Accessibility::titlesReadAsLinks()
+{
+    CatalogueWindow catalogue;
+    catalogue.show();
+    catalogue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&catalogue));
+    const auto tests = builtInTests();
+    for (int page = 1; page <= kPageCount; ++page) {
+        QTest::keyClick(&catalogue, Qt::Key(Qt::Key_0 + page));
+        int onPage = 0;
+        // Down walks the page's titles top to bottom; each is read as a link, its title first
+        // and its description after it, the one shown under the list.
+        for (std::size_t i = 0; i < tests.size(); ++i) {
+            const BuiltInTest &test = *tests[i];
+            if (test.placement.page != page)
+                continue;
+            ++onPage;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), catalogue.title(static_cast<int>(i)));
+            QAccessibleInterface *focused = Focused();
+            QCOMPARE(focused->role(), QAccessible::Link);
+            QCOMPARE(focused->text(QAccessible::Name), QString::fromUtf8(test.definition.title));
+            const QString description = QString::fromUtf8(test.definition.description);
+            QCOMPARE(focused->text(QAccessible::Description), description);
+            QCOMPARE(catalogue.descriptionLabel()->text(), description);
+        }
+        QVERIFY(onPage > 0);
+    }
+}
+
+void Accessibility::titleLinkOpensItsTest()
+{
+    CatalogueWindow catalogue;
+    QStringList opened;
+    catalogue.setModalRunner([&](TestWindow *form) { opened << form->objectName(); });
+    catalogue.show();
+    const auto tests = builtInTests();
+    const int last = static_cast<int>(tests.size()) - 1;
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(catalogue.title(last));
+    QVERIFY(link && link->actionInterface());
+    QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(opened.isEmpty());  // never inside the screen reader's own call
+    QTRY_COMPARE(opened, QStringList{QString::fromUtf8(tests[last]->definition.key)});
+}
+
+void Accessibility::everyStepReachesTheScreenReader()
+{
+    QFETCH(QString, key);
+    const BuiltInTest &test = *findBuiltInTest(key.toStdString());
+    const TestDefinition &definition = test.definition;
+    setAnnouncer(Record);
+    announced.clear();
+    TestWindow form(definition, test.geometry, nullptr);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Answers alternate between the second slot and the first: the focus comes back to the
+    // first slot with a question, or has stayed there, which only an announcement can tell.
+    int number = 1;
+    bool focusStayed = false;
+    for (const Question &question : definition.questions) {
+        QCOMPARE(form.run().stage(), RunStage::Answering);
+        const QString line = QString::fromStdString(questionLine(number, question.text));
+        QCOMPARE(form.questionView()->text(), line);
+        QCOMPARE(QApplication::focusWidget(), form.answerSlots().first());
+        QCOMPARE(FocusedDescription(), line);
+        for (QRadioButton *slot : form.answerSlots()) {
+            if (slot->isVisible())
+                QCOMPARE(QAccessible::queryAccessibleInterface(slot)->text(QAccessible::Description), line);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.nextButton())->text(QAccessible::Description), line);
+        QCOMPARE(announced, focusStayed ? QStringList{line} : QStringList{});
+        announced.clear();
+        const bool second = number % 2 == 1 && question.options().size() > 1;
+        QTest::keyClick(&form, second ? Qt::Key_2 : Qt::Key_1);
+        QCOMPARE(QApplication::focusWidget(), form.answerSlots()[second ? 1 : 0]);
+        QCOMPARE(FocusedDescription(), line);
+        QTest::keyClick(&form, Qt::Key_Return);
+        focusStayed = !second;
+        ++number;
+    }
+    QCOMPARE(form.run().stage(), RunStage::Finished);
+
+    QCOMPARE(QApplication::focusWidget(), form.nextButton());
+    QCOMPARE(FocusedDescription(), form.finishView()->text());
+    QCOMPARE(FocusedDescription(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), form.homeButton());
+    QVERIFY(!form.resultView()->text().isEmpty());
+    QCOMPARE(FocusedDescription(), form.resultView()->text());
+    QCOMPARE(announced, QStringList{});  // both came with a focus change
+}
+
+void Accessibility::endAndResultUnderAnUnmovedFocus()
+{
+    // "Далее >>" pressed with the space bar keeps the focus on the button, which becomes
+    // "Результат": the end of the test is announced. Pressing it hides it, and the focus passes
+    // to "На главную" at once, which reads the result: no announcement besides.
+    const BuiltInTest &test = *builtInTests().front();
+    setAnnouncer(Record);
+    announced.clear();
+    TestWindow form(test.definition, test.geometry, nullptr);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    while (form.run().stage() == RunStage::Answering) {
+        QTest::keyClick(&form, Qt::Key_1);
+        form.nextButton()->setFocus();
+        QTest::keyClick(form.nextButton(), Qt::Key_Space);
+    }
+    QCOMPARE(QApplication::focusWidget(), form.nextButton());
+    QCOMPARE(FocusedDescription(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
+    QCOMPARE(announced.size(), static_cast<qsizetype>(1));
+    QCOMPARE(announced.last(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
+    QTest::keyClick(form.nextButton(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), form.homeButton());
+    QCOMPARE(FocusedDescription(), form.resultView()->text());
+    QCOMPARE(announced.size(), static_cast<qsizetype>(1));
 }
 
 QTEST_MAIN(Accessibility)

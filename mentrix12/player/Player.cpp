@@ -104,7 +104,7 @@ void Player::startQuestions()
 void Player::showResult(const QString &text)
 {
     ResultWindow *window = openResultWindow();
-    window->resultBox()->setPlainText(text);
+    window->showResult(text);
     Raise(window);
 }
 

@@ -93,7 +93,13 @@ void QuestionWindow::showQuestion()
         button->setVisible(k <= visible);
     }
     showChoice();
-    questionLabel_->setText(QString::fromStdString(question.Text));
+    const QString text = QString::fromStdString(question.Text);
+    questionLabel_->setText(text);
+    // A screen reader reads the question with the button or the option that has the focus. A
+    // new question always comes with a focus change: the box with the total has just closed.
+    nextButton_->setAccessibleDescription(text);
+    for (QRadioButton *button : options_)
+        button->setAccessibleDescription(text);
 }
 
 void QuestionWindow::showHint(HintNotice hint)

@@ -15,4 +15,10 @@ ResultWindow::ResultWindow(Player &player) : PlayerWindow(player, "Form4", 6315,
     resultBox_->setGeometry(TwipsRect(120, 120, 6015, 2775));
 }
 
+void ResultWindow::showResult(const QString &text)
+{
+    resultBox_->setPlainText(text);
+    resultBox_->setAccessibleDescription(text);
+}
+
 }  // namespace mentrix

@@ -13,6 +13,9 @@ public:
     explicit ResultWindow(Player &player);
 
     QPlainTextEdit *resultBox() const { return resultBox_; }
+    // Fills the text box with a result. A screen reader reads only the line at the cursor of
+    // a text box, so the whole result is its description too, read when the focus arrives.
+    void showResult(const QString &text);
 
 private:
     QPlainTextEdit *resultBox_;

@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "Desktop.h"
 #include "Fonts.h"
+#include "ScreenReader.h"
 #include "TestWindow.h"
 
 #include <QAction>
@@ -120,7 +121,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
 
     for (const BuiltInTest *test : builtInTests()) {
         const CataloguePlacement &entry = test->placement;
-        auto *title = new QLabel(QString::fromUtf8(test->definition.title), titleList_);
+        // Screen readers present a title as a link, the test's description after its name.
+        auto *title = new LinkLabel(QString::fromUtf8(test->definition.title), titleList_);
         title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
         title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
@@ -134,6 +136,9 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         title->setVisible(entry.page == 1);
         title->setAccessibleName(QString::fromUtf8(test->definition.title));
         title->setAccessibleDescription(QString::fromUtf8(test->definition.description));
+        const int index = static_cast<int>(titles_.size());
+        // Queued: the test window runs modally, never inside the screen reader's call.
+        connect(title, &LinkLabel::pressed, this, [this, index] { titleClicked(index); }, Qt::QueuedConnection);
         titles_.push_back(title);
     }
 

@@ -1,6 +1,7 @@
 #include "TestWindow.h"
 
 #include "Fonts.h"
+#include "ScreenReader.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -156,10 +157,17 @@ void TestWindow::setSlotsVisible(int count)
 
 void TestWindow::showQuestion()
 {
+    const QWidget *focusBefore = QApplication::focusWidget();
     const Question &question = run_.currentQuestion();
+    const QString line = QString::fromStdString(questionLine(run_.questionNumber(), question.text));
+    // A screen reader reads the question with whichever answer or "Далее >>" has the focus.
+    // Set first: disabling the button or hiding a slot may move the focus on its own.
+    for (QRadioButton *slot : answerSlots_)
+        slot->setAccessibleDescription(line);
+    nextButton_->setAccessibleDescription(line);
     nextButton_->setEnabled(false);
     uncheckSlots();
-    questionView_->setText(QString::fromStdString(questionLine(run_.questionNumber(), question.text)));
+    questionView_->setText(line);
     const auto options = question.options();
     if (definition_.fixedCaptions.empty()) {
         for (int i = 0; i < static_cast<int>(options.size()) && i < answerSlots_.size(); ++i)
@@ -174,11 +182,13 @@ void TestWindow::showQuestion()
         fitToText(continuation_[i]);
     }
     if (!answerSlots_.isEmpty() && isVisible())
-        answerSlots_.first()->setFocus();
+        focusAndAnnounce(answerSlots_.first(), focusBefore);
 }
 
 void TestWindow::showEndScreen()
 {
+    const QWidget *focusBefore = QApplication::focusWidget();
+    nextButton_->setAccessibleDescription(finishView_->text());
     finishView_->show();
     nextButton_->setText(QStringLiteral("Результат"));
     resultView_->hide();
@@ -190,18 +200,22 @@ void TestWindow::showEndScreen()
             fitToText(label);
         }
     }
-    nextButton_->setFocus();
+    focusAndAnnounce(nextButton_, focusBefore);
 }
 
 void TestWindow::showResultScreen()
 {
+    const QWidget *focusBefore = QApplication::focusWidget();
     resultView_->setText(QString::fromUtf8(run_.resultText()));
+    // "На главную" is the one control left; it reads the result when the focus reaches it,
+    // which hiding "Результат" may do at once.
+    homeButton_->setAccessibleDescription(resultView_->text());
     finishView_->hide();
     nextButton_->hide();
     resultView_->show();
     questionView_->hide();
     setSlotsVisible(0);
-    homeButton_->setFocus();
+    focusAndAnnounce(homeButton_, focusBefore);
 }
 
 void TestWindow::slotClicked() { nextButton_->setEnabled(true); }

@@ -1,0 +1,39 @@
+// What a screen reader says as the windows change. Screen readers read a control's accessible
+// description after its name when the keyboard focus arrives on it; the windows keep the
+// focused control's description equal to what has just appeared (the question, the end of the
+// test, the result), so a focus change reads it. When the focus does not move, nothing reaches
+// the screen reader, and the text is announced on its own.
+#pragma once
+
+#include <QLabel>
+
+class QString;
+class QWidget;
+
+namespace quizora {
+
+// Speaks a text through the screen reader without moving the focus or changing the screen.
+// Replaceable, so that tests can see what a window announces; the default raises a
+// notification on the accessibility bus, which screen readers speak at once.
+using Announcer = void (*)(QWidget *context, const QString &text);
+Announcer setAnnouncer(Announcer announcer);  // returns the one it replaces
+
+// Gives `target` the keyboard focus so that its accessible description is read. When it had
+// the focus already before the window changed (`focusBefore`, QApplication::focusWidget()
+// noted then), the description is announced instead. A focus that the change itself moved
+// onto `target`, as hiding the focused control does, has been reported already.
+void focusAndAnnounce(QWidget *target, const QWidget *focusBefore);
+
+// A label that screen readers present as a link, with its description after its name and a
+// "press" action that does what a click does.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    // The screen reader's "press" action.
+    void pressed();
+};
+
+}  // namespace quizora
