@@ -1,0 +1,21 @@
+// The floor for bench_startup: the smallest Qt Widgets program that maps one window of a
+// given size. Usage: bare_window WIDTH HEIGHT
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int width = arguments.value(1).toInt();
+    const int height = arguments.value(2).toInt();
+    if (width <= 0 || height <= 0)
+        return EXIT_FAILURE;
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.resize(width, height);
+    window.show();
+    return app.exec();
+}
