@@ -1,6 +1,8 @@
 // The floor for bench_startup: the smallest Qt Widgets program that maps one window of a
-// given size. Usage: bare_window WIDTH HEIGHT
+// given size, with one label of text when a text is given.
+// Usage: bare_window WIDTH HEIGHT [TEXT]
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdlib>
@@ -16,6 +18,10 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(width, height);
+    if (arguments.size() > 3) {
+        auto *label = new QLabel(arguments.at(3), &window);
+        label->move(8, 8);
+    }
     window.show();
     return app.exec();
 }

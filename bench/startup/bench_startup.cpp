@@ -11,7 +11,11 @@
 // the machine falls on both sides of a ratio.
 //
 // Usage: bench_startup [ROUNDS]   (default 40, after two warm-up rounds)
+//        bench_startup ROUNDS WIDTH HEIGHT PROGRAM [ARGUMENTS...]
+// The second form measures any program against a bare window of the given size, which is
+// how a change is tried out before it goes into a program.
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +31,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,6 +56,7 @@ struct Program {
 
 struct Sample {
     double mapMs = 0;
+    double paintMs = 0;  // 0 where the server cannot report drawing
     long peakKiB = 0;
     int width = 0, height = 0;
 };
@@ -226,6 +232,7 @@ public:
             std::free(error);
             return "cannot select SubstructureNotify on the root window of " + display_;
         }
+        SetUpDamage();
         return {};
     }
 
@@ -237,23 +244,48 @@ public:
             std::free(event);
     }
 
-    // The next MapNotify of a top-level window that a window manager would manage (not an
-    // override-redirect popup), or none when `until` passes or `child` has ended.
-    std::optional<xcb_window_t> WaitForMap(Clock::time_point until, pid_t child)
+    bool CanSeePaint() const { return damageOpcode_ != 0; }
+
+    struct Shown {
+        xcb_window_t window = 0;
+        Clock::time_point mapped, painted;
+        bool wasPainted = false;
+    };
+
+    // Waits for the MapNotify of a top-level window that a window manager would manage (not
+    // an override-redirect popup), then, where the server has DAMAGE, for the first drawing
+    // into it: the program's first paint reaching the screen. Every top-level window gets a
+    // damage object when it is created, long before it can be drawn into, so no paint is
+    // missed. None when `until` passes or `child` ends first.
+    std::optional<Shown> WaitForWindow(Clock::time_point until, pid_t child)
     {
         const int fd = xcb_get_file_descriptor(connection_);
+        std::optional<Shown> shown;
         for (;;) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                const xcb_window_t window = map->window;
-                const bool managed = mapped && !map->override_redirect;
+                const auto now = Clock::now();
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_CREATE_NOTIFY && CanSeePaint()) {
+                    WatchDrawing(reinterpret_cast<xcb_create_notify_event_t *>(event)->window);
+                } else if (type == XCB_MAP_NOTIFY && !shown) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    if (!map->override_redirect)
+                        shown = Shown{map->window, now, {}, false};
+                } else if (CanSeePaint() && type == damageEvent_ && shown) {
+                    // DamageNotify: type, level, sequence, then the drawable.
+                    uint32_t drawable = 0;
+                    std::memcpy(&drawable, reinterpret_cast<const char *>(event) + 4, sizeof drawable);
+                    if (drawable == shown->window) {
+                        shown->painted = now;
+                        shown->wasPainted = true;
+                    }
+                }
                 std::free(event);
-                if (managed)
-                    return window;
+                if (shown && (shown->wasPainted || !CanSeePaint()))
+                    return shown;
             }
             if (xcb_connection_has_error(connection_) || Clock::now() >= until)
-                return std::nullopt;
+                return shown && !CanSeePaint() ? shown : std::nullopt;
             siginfo_t info{};
             if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child)
                 return std::nullopt;  // ended without a window; the caller reaps it
@@ -273,6 +305,66 @@ public:
     }
 
 private:
+    // The DAMAGE extension, spoken directly: libxcb-damage is not needed for two requests.
+    void SetUpDamage()
+    {
+        static const char name[] = "DAMAGE";
+        xcb_query_extension_reply_t *extension =
+            xcb_query_extension_reply(connection_, xcb_query_extension(connection_, sizeof name - 1, name), nullptr);
+        if (!extension || !extension->present) {
+            std::free(extension);
+            return;
+        }
+        const uint8_t opcode = extension->major_opcode;
+        const uint8_t firstEvent = extension->first_event;
+        std::free(extension);
+        // DamageQueryVersion 1.1; the server refuses other requests before it.
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t clientMajor, clientMinor;
+        } query{opcode, 0, 0, 1, 1};
+        if (!SendRaw(&query, sizeof query, false))
+            return;
+        damageOpcode_ = opcode;
+        damageEvent_ = firstEvent;  // DamageNotify is the extension's first event
+    }
+
+    void WatchDrawing(xcb_window_t window)
+    {
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t damage, drawable;
+            uint8_t level, pad[3];
+        } create{damageOpcode_, 1, 0, xcb_generate_id(connection_), window, 3 /* report when non-empty */, {}};
+        // A window that is gone again before the request arrives gives an error, which is
+        // harmless here: the error is read and dropped with the events.
+        SendRaw(&create, sizeof create, true);
+        xcb_flush(connection_);
+    }
+
+    // Sends one request that carries its own major and minor opcode; a request with a reply
+    // is waited for.
+    bool SendRaw(void *request, std::size_t size, bool isVoid)
+    {
+        iovec parts[3]{};
+        parts[2].iov_base = request;
+        parts[2].iov_len = size;
+        xcb_protocol_request_t header{1, nullptr, *static_cast<uint8_t *>(request), static_cast<uint8_t>(isVoid)};
+        const unsigned int sequence = xcb_send_request(connection_, 0, parts + 2, &header);
+        if (isVoid)
+            return sequence != 0;
+        xcb_generic_error_t *error = nullptr;
+        void *reply = xcb_wait_for_reply(connection_, sequence, &error);
+        const bool ok = reply && !error;
+        std::free(reply);
+        std::free(error);
+        return ok;
+    }
+
+    uint8_t damageOpcode_ = 0;
+    uint8_t damageEvent_ = 0;
     pid_t pid_ = -1;
     std::string display_;
     xcb_connection_t *connection_ = nullptr;
@@ -326,13 +418,14 @@ std::optional<Sample> RunOnce(XServer &server, const Program &program, const std
         ::execve(cArgv[0], cArgv.data(), cEnv.data());
         ::_exit(127);
     }
-    const std::optional<xcb_window_t> window = server.WaitForMap(start + kMapTimeout, pid);
-    const auto mapped = Clock::now();
+    const std::optional<XServer::Shown> window = server.WaitForWindow(start + kMapTimeout, pid);
 
     Sample sample;
-    sample.mapMs = Millis(mapped - start).count();
     if (window) {
-        server.Geometry(*window, sample.width, sample.height);
+        sample.mapMs = Millis(window->mapped - start).count();
+        if (window->wasPainted)
+            sample.paintMs = Millis(window->painted - start).count();
+        server.Geometry(window->window, sample.width, sample.height);
         WaitUntilIdle(pid);
         ::kill(pid, SIGTERM);
     } else {
@@ -342,7 +435,7 @@ std::optional<Sample> RunOnce(XServer &server, const Program &program, const std
     rusage usage{};
     const bool reaped = Reap(pid, std::chrono::milliseconds(5000), status, usage);
     if (!window) {
-        failure = program.label + ": no window was mapped";
+        failure = program.label + ": no window was mapped and painted";
         if (reaped && WIFEXITED(status))
             failure += " (the program exited with status " + std::to_string(WEXITSTATUS(status)) + ")";
         failure += "; its messages are in " + logPath;
@@ -396,11 +489,35 @@ void RemoveTree(const std::string &path)
 int main(int argc, char *argv[])
 {
     int rounds = 40;
+    // Each program and its floors: a bare window of the size of the program's first window,
+    // and the same with one line of text, which is what any window with text costs Qt (the
+    // font configuration read, one face loaded, its glyphs drawn).
+    std::vector<Program> programs = {
+        {"quizora", BENCH_QUIZORA, {}},
+        {"bare window 778 x 527", BENCH_BARE, {"778", "527"}},
+        {"bare window 778 x 527 with a label", BENCH_BARE, {"778", "527", "Выбор теста"}},
+        {"mentrix12", BENCH_MENTRIX12, {}},
+        {"bare window 335 x 165", BENCH_BARE, {"335", "165"}},
+        {"bare window 335 x 165 with a label", BENCH_BARE, {"335", "165", "Выбор теста"}},
+    };
+    struct Comparison {
+        std::size_t program, floor;
+    };
+    std::vector<Comparison> comparisons = {{0, 1}, {0, 2}, {3, 4}, {3, 5}};
     if (argc > 1) {
         rounds = std::atoi(argv[1]);
-        if (rounds < 1 || rounds > 1000) {
-            std::fprintf(stderr, "usage: bench_startup [ROUNDS 1..1000]\n");
+        const bool custom = argc >= 5;
+        const int width = custom ? std::atoi(argv[2]) : 1, height = custom ? std::atoi(argv[3]) : 1;
+        if (rounds < 1 || rounds > 1000 || argc == 3 || argc == 4 || width < 1 || height < 1) {
+            std::fprintf(stderr, "usage: bench_startup [ROUNDS 1..1000 [WIDTH HEIGHT PROGRAM [ARGUMENTS...]]]\n");
             return 2;
+        }
+        if (custom) {
+            const std::string size = std::string(argv[2]) + " x " + argv[3];
+            programs = {{argv[4], argv[4], {argv + 5, argv + argc}},
+                        {"bare window " + size, BENCH_BARE, {argv[2], argv[3]}},
+                        {"bare window " + size + " with a label", BENCH_BARE, {argv[2], argv[3], "Выбор теста"}}};
+            comparisons = {{0, 1}, {0, 2}};
         }
     }
     const std::string xvfb = FindOnPath("Xvfb");
@@ -428,57 +545,57 @@ int main(int argc, char *argv[])
         }
         const std::vector<std::string> environment = ChildEnvironment(server.Display(), runtimeDir);
 
-        // Each program, then its floor: the bare window has the size the program's first
-        // window has on the screen.
-        const std::vector<Program> programs = {
-            {"quizora", BENCH_QUIZORA, {}},
-            {"bare Qt window 778 x 527", BENCH_BARE, {"778", "527"}},
-            {"mentrix12", BENCH_MENTRIX12, {}},
-            {"bare Qt window 335 x 165", BENCH_BARE, {"335", "165"}},
-        };
         const int warmup = 2;
         std::vector<std::vector<Sample>> samples(programs.size());
-        std::printf("start-up under a private Xvfb (%s), %d interleaved rounds after %d warm-up rounds\n",
-                    server.Display().c_str(), rounds, warmup);
+        std::printf("start-up under a private Xvfb (%s), %d interleaved rounds after %d warm-up rounds%s\n",
+                    server.Display().c_str(), rounds, warmup,
+                    server.CanSeePaint() ? "" : "; the server has no DAMAGE, so first paints are not seen");
         std::fflush(stdout);
         for (int round = 0; round < warmup + rounds && result == 0; ++round) {
-            // Alternate which of a pair goes first.
-            const std::vector<std::size_t> order = round % 2 ? std::vector<std::size_t>{1, 0, 3, 2}
-                                                             : std::vector<std::size_t>{0, 1, 2, 3};
-            for (std::size_t index : order) {
+            // Every program once a round, the order reversed every other round.
+            for (std::size_t step = 0; step < programs.size() && result == 0; ++step) {
+                const std::size_t index = round % 2 ? programs.size() - 1 - step : step;
                 std::string failure;
                 const std::optional<Sample> sample =
                     RunOnce(server, programs[index], environment, workDir, scratch + "/program.log", failure);
                 if (!sample) {
                     std::fprintf(stderr, "bench_startup: %s\n", failure.c_str());
                     result = 1;
-                    break;
-                }
-                if (round >= warmup)
+                } else if (round >= warmup) {
                     samples[index].push_back(*sample);
+                }
             }
         }
         if (result == 0) {
-            for (std::size_t pair = 0; pair < programs.size(); pair += 2) {
-                const std::vector<Sample> &program = samples[pair];
-                const std::vector<Sample> &bare = samples[pair + 1];
-                std::vector<double> programMs, bareMs, programKiB, bareKiB, timeRatios, memoryRatios;
-                for (std::size_t i = 0; i < program.size(); ++i) {
-                    programMs.push_back(program[i].mapMs);
-                    bareMs.push_back(bare[i].mapMs);
-                    programKiB.push_back(static_cast<double>(program[i].peakKiB));
-                    bareKiB.push_back(static_cast<double>(bare[i].peakKiB));
-                    timeRatios.push_back(program[i].mapMs / bare[i].mapMs);
-                    memoryRatios.push_back(static_cast<double>(program[i].peakKiB) / static_cast<double>(bare[i].peakKiB));
-                }
-                std::printf("%s: first window %d x %d mapped after %.1f ms (median), peak resident %.1f MiB\n",
-                            programs[pair].label.c_str(), program.back().width, program.back().height, Median(programMs),
-                            Median(programKiB) / 1024);
-                std::printf("%s: mapped after %.1f ms (median), peak resident %.1f MiB\n",
-                            programs[pair + 1].label.c_str(), Median(bareMs), Median(bareKiB) / 1024);
-                std::printf("  %s against the bare window, median of %d ratios: start to map %.2fx, peak memory %.2fx"
-                            " (aim: at most 1.2x and 1.1x)\n",
-                            programs[pair].label.c_str(), rounds, Median(timeRatios), Median(memoryRatios));
+            auto column = [&](std::size_t index, auto field) {
+                std::vector<double> values;
+                for (const Sample &sample : samples[index])
+                    values.push_back(field(sample));
+                return values;
+            };
+            const auto map = [](const Sample &s) { return s.mapMs; };
+            const auto paint = [](const Sample &s) { return s.paintMs; };
+            const auto peak = [](const Sample &s) { return static_cast<double>(s.peakKiB); };
+            for (std::size_t i = 0; i < programs.size(); ++i) {
+                const Sample &last = samples[i].back();
+                std::printf("%-36s %4d x %-4d mapped %6.1f ms, painted %6.1f ms, peak resident %5.1f MiB (medians)\n",
+                            programs[i].label.c_str(), last.width, last.height, Median(column(i, map)),
+                            Median(column(i, paint)), Median(column(i, peak)) / 1024);
+            }
+            auto ratio = [&](const Comparison &c, auto field) {
+                std::vector<double> ratios;
+                for (std::size_t r = 0; r < samples[c.program].size(); ++r)
+                    ratios.push_back(field(samples[c.program][r]) / field(samples[c.floor][r]));
+                return Median(ratios);
+            };
+            std::printf("ratios, median of %d per-round ratios (aim: time at most 1.2x, memory at most 1.1x"
+                        " the bare window):\n", rounds);
+            for (const Comparison &c : comparisons) {
+                std::printf("  %-10s / %-36s start to map %.2fx", programs[c.program].label.c_str(),
+                            programs[c.floor].label.c_str(), ratio(c, map));
+                if (server.CanSeePaint())
+                    std::printf(", start to first paint %.2fx", ratio(c, paint));
+                std::printf(", peak memory %.2fx\n", ratio(c, peak));
             }
         }
     }
