@@ -93,11 +93,13 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
+    // Each frame gets its font before its title, so that the title is measured once, in the
+    // font it is shown in.
     const QFont frameFont = fontFor(QStringLiteral("MS Sans Serif"), 16);
-    titleList_ = new QGroupBox(QStringLiteral("Выбор теста "), client);
+    titleList_ = new QGroupBox(client);
     titleList_->setObjectName(QStringLiteral("Wibor"));
     titleList_->setGeometry(0, 0, 393, 481);
-    descriptionBox_ = new QGroupBox(QStringLiteral("Описание "), client);
+    descriptionBox_ = new QGroupBox(client);
     descriptionBox_->setObjectName(QStringLiteral("Opisanie"));
     descriptionBox_->setGeometry(392, 0, 377, 481);
     for (QGroupBox *box : {titleList_, descriptionBox_}) {
@@ -105,6 +107,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         setTextColour(box, kMaroon);
         setBackground(box, infoBackground());
     }
+    titleList_->setTitle(QStringLiteral("Выбор теста "));
+    descriptionBox_->setTitle(QStringLiteral("Описание "));
     titleList_->setMouseTracking(true);
     titleList_->installEventFilter(this);
 
@@ -166,6 +170,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
+CatalogueWindow::~CatalogueWindow() = default;
+
 void CatalogueWindow::setAboutWindow(AboutWindow *about)
 {
     aboutWindow_ = about;
@@ -187,8 +193,10 @@ void CatalogueWindow::openTest(const BuiltInTest &test)
 
 void CatalogueWindow::showAbout()
 {
-    if (!aboutWindow_)
-        return;
+    if (!aboutWindow_) {
+        ownAboutWindow_ = std::make_unique<AboutWindow>();
+        setAboutWindow(ownAboutWindow_.get());
+    }
     if (!aboutWindow_->isVisible())
         centerOnScreen(aboutWindow_);
     aboutWindow_->show();
