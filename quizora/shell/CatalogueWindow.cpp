@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace quizora {
 
 namespace {
@@ -123,6 +125,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     description_->setMouseTracking(true);
     description_->installEventFilter(this);
 
+    // Every title inherits the same palette from the list: the navy one is made once.
+    std::optional<QPalette> titlePalette;
     for (const BuiltInTest *test : builtInTests()) {
         const CataloguePlacement &entry = test->placement;
         // Screen readers present a title as a link, the test's description after its name.
@@ -130,7 +134,9 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
         title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
-        setTextColour(title, kNavy);
+        if (!titlePalette)
+            titlePalette = withTextColour(title->palette(), kNavy);
+        title->setPalette(*titlePalette);
         title->move(entry.x, entry.top);
         if (entry.page == 1)
             fitToText(title);  // the other pages' titles are measured when first shown
