@@ -130,7 +130,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     for (const BuiltInTest *test : builtInTests()) {
         const CataloguePlacement &entry = test->placement;
         // Screen readers present a title as a link, the test's description after its name.
-        auto *title = new LinkLabel(QString::fromUtf8(test->definition.title), titleList_);
+        const QString text = QString::fromUtf8(test->definition.title);
+        auto *title = new LinkLabel(text, titleList_);
         title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
         title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
@@ -144,7 +145,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         title->setMouseTracking(true);
         title->installEventFilter(this);
         title->setVisible(entry.page == 1);
-        title->setAccessibleName(QString::fromUtf8(test->definition.title));
+        title->setAccessibleName(text);
         title->setAccessibleDescription(QString::fromUtf8(test->definition.description));
         const int index = static_cast<int>(titles_.size());
         // Queued: the test window runs modally, never inside the screen reader's call.
