@@ -25,15 +25,19 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+QPalette withTextColour(QPalette palette, const QColor &colour)
 {
-    QPalette palette = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, colour);
         palette.setColor(group, QPalette::Text, colour);
         palette.setColor(group, QPalette::ButtonText, colour);
     }
-    widget->setPalette(palette);
+    return palette;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    widget->setPalette(withTextColour(widget->palette(), colour));
 }
 
 }  // namespace look

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QColor;
+class QPalette;
 class QWidget;
 
 namespace look {
@@ -19,5 +20,8 @@ void setBackground(QWidget *widget, const QColor &colour);
 // The colour in which a widget draws its text, in the enabled groups only: a disabled
 // control keeps the style's greyed text.
 void setTextColour(QWidget *widget, const QColor &colour);
+// A palette with the text colour that setTextColour gives: one palette made for many
+// widgets that inherit the same one.
+QPalette withTextColour(QPalette palette, const QColor &colour);
 
 }  // namespace look

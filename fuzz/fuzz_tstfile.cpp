@@ -25,6 +25,12 @@ void CheckRecord(const mentrix::RecordBytes &bytes)
     mentrix::RecordDamage damage;
     const std::optional<mentrix::RecordRange> range = mentrix::ReadRange(bytes, &damage);
     Require(decoded.damage.has_value() == !range.has_value(), "decoder and range walk disagree on damage");
+    // The search's scan, for a total that the record's first bytes choose.
+    const int total = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+    const mentrix::ScanResult scan = mentrix::ScanRanges(&bytes, 1, total);
+    Require((scan.firstDamaged == 0) == !range.has_value(), "scan and range walk disagree on damage");
+    if (range)
+        Require((scan.lastMatch == 0) == range->Holds(total), "scan and range walk disagree on a match");
     if (decoded.damage) {
         Require(damage.field == decoded.damage->field && damage.offset == decoded.damage->offset,
                 "decoder and range walk report different damage");

@@ -59,6 +59,8 @@ private slots:
     void resultApplies();
     void resultText_data();
     void resultText();
+    void scanRanges_data();
+    void scanRanges();
 
     void cp1251EveryByteRoundTrips();
     void cp1251Characters_data();
@@ -157,6 +159,8 @@ void TstRecordTest::fullRecord()
     QCOMPARE(decoded.record.Answer4.size(), std::size_t(lengths[4]));
     QCOMPARE(decoded.record.Score4, std::int16_t(-4));
     QVERIFY(ReadRange(ToRecord(fields)).has_value());
+    const RecordBytes whole = ToRecord(fields);
+    QCOMPARE(ScanRanges(&whole, 1, -1).firstDamaged, std::size_t(1));
 
     // The writer accepts the same record and puts it into the same bytes.
     const EncodedRecord encoded = EncodeRecord(decoded.record);
@@ -219,6 +223,11 @@ void TstRecordTest::damage()
     QVERIFY(!ReadRange(bytes, &rangeDamage).has_value());
     QCOMPARE(rangeDamage.field, field);
     QCOMPARE(int(rangeDamage.offset), offset);
+    // And so does the search's scan over records in a row.
+    const RecordBytes run[] = {EncodeRecord(fixtures::Result(0, 10, {"r"})).bytes, bytes};
+    const ScanResult scan = ScanRanges(run, 2, 5);
+    QCOMPARE(scan.firstDamaged, std::size_t(1));
+    QCOMPARE(scan.lastMatch, std::size_t(0));
 }
 
 void TstRecordTest::encodeRefuses_data()
@@ -334,6 +343,43 @@ void TstRecordTest::resultText()
     for (const QString &piece : pieces)
         answers.push_back(piece.toStdString());
     QCOMPARE(QString::fromStdString(ResultText(fixtures::Result(0, 1, answers))), text);
+}
+
+void TstRecordTest::scanRanges_data()
+{
+    // Each record: its range, or "damaged" for a heading that runs past the record.
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("firstDamaged");  // -1: every record whole
+    QTest::addColumn<int>("lastMatch");     // -1: none applies
+    QTest::newRow("no records") << QStringList{} << 5 << -1 << -1;
+    QTest::newRow("the last of two that apply") << QStringList{"0 10", "20 30", "5 6"} << 5 << -1 << 2;
+    QTest::newRow("the bound is excluded") << QStringList{"0 10", "10 20"} << 10 << -1 << 1;
+    QTest::newRow("none applies") << QStringList{"0 10", "20 10"} << 15 << -1 << -1;
+    QTest::newRow("signed ranges") << QStringList{"-32768 -1", "-1 0"} << -2 << -1 << 0;
+    QTest::newRow("damage stops the scan") << QStringList{"0 10", "damaged", "0 10"} << 5 << 1 << 0;
+    QTest::newRow("damage first") << QStringList{"damaged", "0 10"} << 5 << 0 << -1;
+}
+
+void TstRecordTest::scanRanges()
+{
+    QFETCH(QStringList, records);
+    QFETCH(int, total);
+    QFETCH(int, firstDamaged);
+    QFETCH(int, lastMatch);
+    std::vector<RecordBytes> run;
+    for (const QString &record : records) {
+        if (record == QLatin1String("damaged")) {
+            run.push_back(ToRecord(Padded(TextField({}, 0xFFFF))));
+            continue;
+        }
+        const QStringList range = record.split(QLatin1Char(' '));
+        run.push_back(EncodeRecord(fixtures::Result(range[0].toInt(), range[1].toInt(), {"r"})).bytes);
+    }
+    const ScanResult scan = ScanRanges(run.data(), run.size(), total);
+    const auto expect = [&](int index) { return index < 0 ? run.size() : std::size_t(index); };
+    QCOMPARE(scan.firstDamaged, expect(firstDamaged));
+    QCOMPARE(scan.lastMatch, expect(lastMatch));
 }
 
 void TstRecordTest::cp1251EveryByteRoundTrips()

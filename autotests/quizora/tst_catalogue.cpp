@@ -80,6 +80,7 @@ private slots:
     void openSameTestTwice();
     void realModalLoop();
     void aboutDisablesCatalogue();
+    void aboutBuiltOnFirstCommand();
     void keyboard();
 
 private:
@@ -431,6 +432,48 @@ void CatalogueTests::aboutDisablesCatalogue()
     catalogue_->aboutCommand()->trigger();
     QVERIFY(aboutWindow_->isVisible());
     aboutWindow_->close();
+}
+
+void CatalogueTests::aboutBuiltOnFirstCommand()
+{
+    // A catalogue given no about window (as the program starts) has none until the command.
+    auto aboutWindows = [] {
+        QList<AboutWindow *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *about = qobject_cast<AboutWindow *>(widget))
+                found.push_back(about);
+        }
+        return found;
+    };
+    const int before = static_cast<int>(aboutWindows().size());
+    {
+        CatalogueWindow catalogue;
+        catalogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&catalogue));
+        QCOMPARE(aboutWindows().size(), before);
+
+        catalogue.aboutCommand()->trigger();
+        const QList<AboutWindow *> after = aboutWindows();
+        QCOMPARE(after.size(), before + 1);
+        AboutWindow *built = nullptr;
+        for (AboutWindow *about : after) {
+            if (about != aboutWindow_)
+                built = about;
+        }
+        QVERIFY(built);
+        QVERIFY(built->isVisible());
+        QVERIFY(!catalogue.isEnabled());
+        built->close();
+        QVERIFY(catalogue.isEnabled());
+
+        // The second command shows the same window again.
+        catalogue.aboutCommand()->trigger();
+        QCOMPARE(aboutWindows().size(), before + 1);
+        QVERIFY(built->isVisible());
+        QVERIFY(!catalogue.isEnabled());
+    }
+    // The catalogue takes the window it built with it.
+    QCOMPARE(aboutWindows().size(), before);
 }
 
 void CatalogueTests::keyboard()

@@ -4,7 +4,6 @@
 // close ends the program.
 #include "SmokeSteps.h"
 
-#include "AboutWindow.h"
 #include "CatalogueWindow.h"
 #include "Desktop.h"
 
@@ -23,9 +22,7 @@ int main(int argc, char *argv[])
     smoke::Steps steps;
     smoke::Steps::Watchdog();
 
-    quizora::CatalogueWindow catalogue;
-    quizora::AboutWindow about;
-    catalogue.setAboutWindow(&about);
+    quizora::CatalogueWindow catalogue;  // builds its about window when first asked, as in main()
     quizora::centerOnScreen(&catalogue);
     catalogue.show();
 

@@ -18,7 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRecords = 100000;
-constexpr int kRounds = 15;
+constexpr int kRounds = 31;
 
 std::string Piece(int seed, std::size_t size)
 {
@@ -148,18 +148,22 @@ int main()
     // 525 lies in 50 of every 1000 ranges; -1 in none; the search cost hardly depends on it.
     const Case cases[] = {{"total 525 (5% of the records apply)", 525}, {"total -1 (no record applies)", -1}};
     for (const Case &c : cases) {
-        std::vector<double> reads, searches;
+        std::vector<double> reads, searches, ratios;
         mentrix::SearchResult result;
         for (int round = 0; round < kRounds; ++round) {
-            reads.push_back(PlainRead(path, bytes));
-            searches.push_back(Search(path, c.total, result));
+            // Alternate which goes first; the ratio is taken within the round.
+            const double read = round % 2 ? PlainRead(path, bytes) : 0;
+            const double search = Search(path, c.total, result);
+            reads.push_back(round % 2 ? read : PlainRead(path, bytes));
+            searches.push_back(search);
+            ratios.push_back(search / reads.back());
         }
         const double read = Median(reads), search = Median(searches);
         std::printf("%s: found %s (record %lld of %lld visited)\n", c.name, result.found ? "yes" : "no",
                     static_cast<long long>(result.record), static_cast<long long>(result.visited));
         std::printf("  plain sequential read: %8.2f ms (median of %d)\n", read, kRounds);
         std::printf("  result search:         %8.2f ms (median of %d)\n", search, kRounds);
-        std::printf("  ratio: %.2fx (aim: at most 1.5x)\n", search / read);
+        std::printf("  ratio: %.2fx, the median of the per-round ratios (aim: at most 1.2x)\n", Median(ratios));
     }
     ::unlink(path.c_str());
     return 0;

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -60,6 +62,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int rounds = 200;
+    // "bench_quizora catalogue" measures the catalogue alone, for a profiler.
+    const bool catalogueOnly = QCoreApplication::arguments().contains(QStringLiteral("catalogue"));
 
     // Opening a test window: construct, show, first paint, close, release.
     const BuiltInTest &first = *builtInTests()[0];
@@ -108,29 +112,52 @@ int main(int argc, char *argv[])
         settle();
     };
     // Warm up both, then interleave the measurements so that neither gets a quieter machine.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20 && !catalogueOnly; ++i) {
         openTest();
         openBare();
         openPlain();
     }
     double test = 0, bare = 0, plain = 0;
-    for (int block = 0; block < 5; ++block) {
+    for (int block = 0; block < 5 && !catalogueOnly; ++block) {
         test += medianMicros(rounds / 5, openTest);
         bare += medianMicros(rounds / 5, openBare);
         plain += medianMicros(rounds / 5, openPlain);
     }
-    std::printf("test window %s (%d widgets): open to close %.0f us; bare QDialog with %d empty widgets %.0f us, "
+    if (!catalogueOnly)
+        std::printf("test window %s (%d widgets): open to close %.0f us; bare QDialog with %d empty widgets %.0f us, "
                 "ratio %.2f; same widgets and texts in plain Qt %.0f us, ratio %.2f\n",
                 definition.key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
 
     // The catalogue: construction to first paint.
     int labels = 0;
     QStringList titles;
+    struct LabelPlace {
+        QString text;
+        QRect geometry;
+        bool inFirstFrame;
+        bool hidden;
+    };
+    std::vector<LabelPlace> places;
+    QRect firstFrame, secondFrame;
+    QString firstTitle, secondTitle;
+    QSize catalogueSize;
     {
         CatalogueWindow probe;
         labels = static_cast<int>(probe.findChildren<QLabel *>().size());
-        for (QLabel *label : probe.findChildren<QLabel *>())
+        const QList<QGroupBox *> frames = probe.findChildren<QGroupBox *>();
+        if (frames.size() != 2) {
+            std::fprintf(stderr, "bench_quizora: the catalogue has %d frames, the replica two\n", int(frames.size()));
+            return 1;
+        }
+        firstFrame = frames[0]->geometry();
+        secondFrame = frames[1]->geometry();
+        firstTitle = frames[0]->title();
+        secondTitle = frames[1]->title();
+        catalogueSize = probe.size();
+        for (QLabel *label : probe.findChildren<QLabel *>()) {
             titles << label->text();
+            places.push_back({label->text(), label->geometry(), label->parentWidget() == frames[0], label->isHidden()});
+        }
     }
     auto buildCatalogue = [&] {
         auto *catalogue = new CatalogueWindow;
@@ -149,16 +176,61 @@ int main(int argc, char *argv[])
         delete window;
         settle();
     };
+    // The floor of what the catalogue shows: the same kinds of Qt widgets (a main window with
+    // a one-command menu bar, two frames, the labels with their texts, places and visibility)
+    // in the default font and colours, with nothing of the catalogue's own.
+    auto buildReplica = [&] {
+        auto *window = new QMainWindow;
+        window->menuBar()->addAction(QStringLiteral("О программе..."));
+        auto *client = new QWidget(window);
+        window->setCentralWidget(client);
+        auto *firstBox = new QGroupBox(firstTitle, client);
+        firstBox->setGeometry(firstFrame);
+        auto *secondBox = new QGroupBox(secondTitle, client);
+        secondBox->setGeometry(secondFrame);
+        for (const LabelPlace &place : places) {
+            auto *label = new QLabel(place.text, place.inFirstFrame ? firstBox : secondBox);
+            label->setGeometry(place.geometry);
+            label->setHidden(place.hidden);
+        }
+        window->resize(catalogueSize);
+        showAndPaint(window);
+        delete window;
+        settle();
+    };
     for (int i = 0; i < 10; ++i) {
         buildCatalogue();
         buildBare();
+        buildReplica();
     }
-    double catalogue = 0, window = 0;
-    for (int block = 0; block < 5; ++block) {
-        catalogue += medianMicros(rounds / 10, buildCatalogue);
-        window += medianMicros(rounds / 10, buildBare);
+    // One of each per round, in turn, and the ratio taken within the round: a busy moment of
+    // the machine then weighs on both sides of a ratio, and the median drops the rounds it spoilt.
+    std::vector<double> catalogueUs, bareUs, replicaUs, toBare, toReplica;
+    const auto time = [](const std::function<void()> &work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        double c = 0, b = 0, r = 0;
+        switch (round % 3) {
+        case 0: c = time(buildCatalogue); b = time(buildBare); r = time(buildReplica); break;
+        case 1: b = time(buildBare); r = time(buildReplica); c = time(buildCatalogue); break;
+        default: r = time(buildReplica); c = time(buildCatalogue); b = time(buildBare); break;
+        }
+        catalogueUs.push_back(c);
+        bareUs.push_back(b);
+        replicaUs.push_back(r);
+        toBare.push_back(c / b);
+        toReplica.push_back(c / r);
     }
-    std::printf("catalogue (%d labels): construction to first paint %.0f us, bare window %.0f us, ratio %.2f\n",
-                labels, catalogue / 5, window / 5, catalogue / window);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("catalogue (%d labels): construction to first paint %.0f us, bare window with as many labels %.0f us,"
+                " ratio %.2f (aim: at most 1.3); the same widgets in plain Qt %.0f us, ratio %.2f (medians of %d rounds)\n",
+                labels, median(catalogueUs), median(bareUs), median(toBare), median(replicaUs), median(toReplica), rounds);
     return 0;
 }

@@ -16,8 +16,9 @@ namespace {
 
 static_assert(sizeof(RecordBytes) == kRecordSize, "records lie back to back in a buffer of RecordBytes");
 
-// Records a search reads per system call: 80 records, 64,000 bytes.
-constexpr std::size_t kSearchChunk = 80;
+// Records a search reads per system call: 320 records, 256,000 bytes, which stay in the
+// processor's cache while the scan walks them.
+constexpr std::size_t kSearchChunk = 320;
 
 FileError ErrorFor(const std::string &path, int systemError)
 {
@@ -208,21 +209,18 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
         if (!ReadRecords(n, count, chunk.front().data(), error))
             return error;
         // Only the last record that applies matters; it is kept once per chunk.
-        std::size_t matchInChunk = count;
-        for (std::size_t i = 0; i < count; ++i) {
+        const ScanResult scan = ScanRanges(chunk.data(), count, total);
+        if (scan.firstDamaged < count) {
             RecordDamage damage;
-            const std::optional<RecordRange> range = ReadRange(chunk[i], &damage);
-            if (!range) {
-                error = FileError{};
-                error.problem = FileProblem::DamagedRecord;
-                error.path = path_;
-                error.record = n + static_cast<std::int64_t>(i);
-                error.damage = damage;
-                return error;
-            }
-            if (range->Holds(total))
-                matchInChunk = i;
+            ReadRange(chunk[scan.firstDamaged], &damage);
+            error = FileError{};
+            error.problem = FileProblem::DamagedRecord;
+            error.path = path_;
+            error.record = n + static_cast<std::int64_t>(scan.firstDamaged);
+            error.damage = damage;
+            return error;
         }
+        const std::size_t matchInChunk = scan.lastMatch;
         if (matchInChunk < count) {
             match = chunk[matchInChunk];
             result.found = true;

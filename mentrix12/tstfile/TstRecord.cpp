@@ -160,6 +160,37 @@ std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *dam
     return range;
 }
 
+ScanResult ScanRanges(const RecordBytes *records, std::size_t count, int total)
+{
+    // A record is whole exactly when the end of its last field, found by adding up the
+    // heads and lengths, lies within its 800 bytes: positions only grow, so every field
+    // before the last then fits too. Heads are read at a position clamped into the record,
+    // so a damaged record is never read outside its bytes; its values are not used. Without
+    // branches per field, the walks of several records overlap in the processor, which is
+    // what keeps the search close to the speed of reading the file.
+    static constexpr std::size_t kLastHead = kRecordSize - 2;
+    const auto head = [](const RecordBytes &bytes, std::size_t pos) {
+        return static_cast<std::size_t>(Read16(bytes, std::min(pos, kLastHead)));
+    };
+    ScanResult result{count, count};
+    for (std::size_t i = 0; i < count; ++i) {
+        const RecordBytes &bytes = records[i];
+        std::size_t pos = 2 + head(bytes, 0) + 2;  // Text, then Count
+        pos += 2 + head(bytes, pos);               // Answer1
+        pos += 2 + head(bytes, pos);               // Answer2
+        pos += 2 + head(bytes, pos);               // Answer3
+        pos += 2 + head(bytes, pos);               // Answer4
+        if (pos + 8 > kRecordSize) {               // the four scores do not fit
+            result.firstDamaged = i;
+            break;
+        }
+        const RecordRange range{ToSigned(Read16(bytes, pos)), ToSigned(Read16(bytes, pos + 2))};
+        if (range.Holds(total))
+            result.lastMatch = i;
+    }
+    return result;
+}
+
 int VisibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
 
 bool ResultApplies(const TstRecord &record, int total) { return RecordRange{record.Score1, record.Score2}.Holds(total); }

@@ -78,6 +78,15 @@ struct RecordRange {
 // Walks the field layout and returns the range, or the damage when a field does not fit.
 std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
 
+// The result search over records in a row: the first damaged record (count when all are
+// whole) and the last whole record before it whose range holds the total (count when none).
+// Agrees with ReadRange on every record; the damage itself is ReadRange's to describe.
+struct ScanResult {
+    std::size_t firstDamaged;
+    std::size_t lastMatch;
+};
+ScanResult ScanRanges(const RecordBytes *records, std::size_t count, int total);
+
 // The answers a question shows: 2 always, 3 from a Count of 3, 4 from a Count of 4.
 int VisibleAnswers(std::int16_t count);
 

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace quizora {
 
 namespace {
@@ -93,11 +95,13 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
+    // Each frame gets its font before its title, so that the title is measured once, in the
+    // font it is shown in.
     const QFont frameFont = fontFor(QStringLiteral("MS Sans Serif"), 16);
-    titleList_ = new QGroupBox(QStringLiteral("Выбор теста "), client);
+    titleList_ = new QGroupBox(client);
     titleList_->setObjectName(QStringLiteral("Wibor"));
     titleList_->setGeometry(0, 0, 393, 481);
-    descriptionBox_ = new QGroupBox(QStringLiteral("Описание "), client);
+    descriptionBox_ = new QGroupBox(client);
     descriptionBox_->setObjectName(QStringLiteral("Opisanie"));
     descriptionBox_->setGeometry(392, 0, 377, 481);
     for (QGroupBox *box : {titleList_, descriptionBox_}) {
@@ -105,6 +109,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         setTextColour(box, kMaroon);
         setBackground(box, infoBackground());
     }
+    titleList_->setTitle(QStringLiteral("Выбор теста "));
+    descriptionBox_->setTitle(QStringLiteral("Описание "));
     titleList_->setMouseTracking(true);
     titleList_->installEventFilter(this);
 
@@ -119,14 +125,19 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     description_->setMouseTracking(true);
     description_->installEventFilter(this);
 
+    // Every title inherits the same palette from the list: the navy one is made once.
+    std::optional<QPalette> titlePalette;
     for (const BuiltInTest *test : builtInTests()) {
         const CataloguePlacement &entry = test->placement;
         // Screen readers present a title as a link, the test's description after its name.
-        auto *title = new LinkLabel(QString::fromUtf8(test->definition.title), titleList_);
+        const QString text = QString::fromUtf8(test->definition.title);
+        auto *title = new LinkLabel(text, titleList_);
         title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
         title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
-        setTextColour(title, kNavy);
+        if (!titlePalette)
+            titlePalette = withTextColour(title->palette(), kNavy);
+        title->setPalette(*titlePalette);
         title->move(entry.x, entry.top);
         if (entry.page == 1)
             fitToText(title);  // the other pages' titles are measured when first shown
@@ -134,7 +145,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         title->setMouseTracking(true);
         title->installEventFilter(this);
         title->setVisible(entry.page == 1);
-        title->setAccessibleName(QString::fromUtf8(test->definition.title));
+        title->setAccessibleName(text);
         title->setAccessibleDescription(QString::fromUtf8(test->definition.description));
         const int index = static_cast<int>(titles_.size());
         // Queued: the test window runs modally, never inside the screen reader's call.
@@ -166,6 +177,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
+CatalogueWindow::~CatalogueWindow() = default;
+
 void CatalogueWindow::setAboutWindow(AboutWindow *about)
 {
     aboutWindow_ = about;
@@ -187,8 +200,10 @@ void CatalogueWindow::openTest(const BuiltInTest &test)
 
 void CatalogueWindow::showAbout()
 {
-    if (!aboutWindow_)
-        return;
+    if (!aboutWindow_) {
+        ownAboutWindow_ = std::make_unique<AboutWindow>();
+        setAboutWindow(ownAboutWindow_.get());
+    }
     if (!aboutWindow_->isVisible())
         centerOnScreen(aboutWindow_);
     aboutWindow_->show();

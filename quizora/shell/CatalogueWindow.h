@@ -7,6 +7,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -25,7 +26,10 @@ class CatalogueWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit CatalogueWindow(QWidget *parent = nullptr);
+    ~CatalogueWindow() override;
 
+    // The about window that "О программе..." shows. Without one, the catalogue builds its
+    // own when the command is first given: nothing of it is needed before.
     void setAboutWindow(AboutWindow *about);
     // Replaces the modal run of a test window (tests); the default is QDialog::exec.
     void setModalRunner(std::function<void(TestWindow *)> runner) { runModal_ = std::move(runner); }
@@ -66,6 +70,7 @@ private:
     QVector<QLabel *> titles_;
     QVector<QLabel *> pageLinks_;
     AboutWindow *aboutWindow_ = nullptr;
+    std::unique_ptr<AboutWindow> ownAboutWindow_;
     int page_ = 1;
     std::array<bool, kPageCount> measured_{true, false, false};  // titles sized to their text
     int keyboardIndex_ = -1;

@@ -2,7 +2,6 @@
 #include "CatalogueWindow.h"
 #include "CommandLine.h"
 #include "Desktop.h"
-#include "AboutWindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -18,9 +17,8 @@ int main(int argc, char *argv[])
     if (const auto status = quizora::answer(quizora::readCommandLine(QCoreApplication::arguments())))
         return *status;
 
-    quizora::CatalogueWindow catalogue;  // created first: the main window
-    quizora::AboutWindow about;         // hidden until "О программе..."
-    catalogue.setAboutWindow(&about);
+    // The main window; it builds the about window on the first "О программе...".
+    quizora::CatalogueWindow catalogue;
     quizora::centerOnScreen(&catalogue);
     catalogue.show();
     return app.exec();

@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <vector>
+
 namespace quizora {
 
-QFont fontFor(const QString &family, int pixelSize, int style)
+namespace {
+
+QFont makeFont(const QString &family, int pixelSize, int style)
 {
     QFont font(look::faceFor(family));
     font.setPixelSize(pixelSize);
@@ -16,6 +20,29 @@ QFont fontFor(const QString &family, int pixelSize, int style)
     font.setUnderline(style & Underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+}  // namespace
+
+QFont fontFor(const QString &family, int pixelSize, int style)
+{
+    // The windows ask for a handful of fonts again and again: every title of the catalogue,
+    // every opening of a test window. Each is made once and kept, and a kept font holds on to
+    // its resolved face and its rendered glyphs, so no face is matched or glyph rasterised
+    // twice. Only the user-interface thread asks.
+    struct Made {
+        QString family;
+        int pixelSize;
+        int style;
+        QFont font;
+    };
+    static std::vector<Made> made;
+    for (const Made &entry : made) {
+        if (entry.pixelSize == pixelSize && entry.style == style && entry.family == family)
+            return entry.font;
+    }
+    made.push_back({family, pixelSize, style, makeFont(family, pixelSize, style)});
+    return made.back().font;
 }
 
 QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }

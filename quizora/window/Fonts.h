@@ -31,6 +31,7 @@ QColor buttonFace();
 
 using look::setBackground;
 using look::setTextColour;
+using look::withTextColour;
 
 // Sizes a one-line label to its text (one measurement, no style polish).
 void fitToText(QLabel *label);
