@@ -1,0 +1,383 @@
+#include "EditorCore.h"
+
+// The test-file library and tsttool's library: the format, the check and the totals.
+#include "Check.h"
+#include "Cp1251.h"
+#include "Dump.h"
+#include "Files.h"
+#include "Image.h"
+#include "Source.h"
+#include "Text.h"
+#include "Tool.h"
+#include "Totals.h"
+#include "TstFile.h"
+// The player's windows, for the preview.
+#include "Form3.h"
+#include "Player.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+namespace editor {
+
+namespace {
+
+tsttool::TestImage ImageOf(const std::vector<Record> &records)
+{
+    tsttool::TestImage image;
+    image.fileSize = static_cast<std::int64_t>(records.size() * mentrix::kRecordSize);
+    image.records.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        tsttool::ImageRecord entry;
+        entry.number = static_cast<std::int64_t>(i + 1);
+        entry.record = records[i];
+        image.records.push_back(std::move(entry));
+    }
+    return image;
+}
+
+// The records split the way the player takes them: record 1 the header, then the questions
+// it announces (as many as the file holds), then the results.
+TestContent ContentOf(const tsttool::TestImage &image)
+{
+    TestContent content;
+    if (image.records.empty())
+        return content;
+    const tsttool::Layout layout = tsttool::LayoutOf(image);
+    content.header = image.records.front().record;
+    for (std::size_t i = 1; i < image.records.size(); ++i) {
+        const bool question = static_cast<std::int64_t>(i) <= layout.questionRecords;
+        (question ? content.questions : content.results).push_back(image.records[i].record);
+    }
+    return content;
+}
+
+std::string FileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+
+std::string Where(const tsttool::Diagnostic &d)
+{
+    if (d.place.line)
+        return "строка " + std::to_string(d.place.line) + ", столбец " + std::to_string(d.place.column) + ": ";
+    if (d.place.record)
+        return "запись " + std::to_string(d.place.record) + ": ";
+    return {};
+}
+
+std::string Utf8OfCp1251(const std::string &cp1251) { return mentrix::Cp1251ToUtf8(cp1251); }
+
+std::string BudgetProblem(std::size_t bytes)
+{
+    return "тексты записи занимают " + tsttool::Counted(static_cast<long long>(bytes), "байт", "байта", "байт") + " — на "
+           + tsttool::Counted(static_cast<long long>(bytes - kRecordTextBudget), "байт", "байта", "байт")
+           + " больше, чем помещается в запись (" + std::to_string(kRecordTextBudget) + ")";
+}
+
+std::string RecordName(const TestContent &content, std::size_t index)
+{
+    if (index == 0)
+        return "заголовок";
+    if (index <= content.questions.size())
+        return "вопрос " + std::to_string(index);
+    return "результат " + std::to_string(index - content.questions.size());
+}
+
+}  // namespace
+
+std::vector<Record> RecordsOf(const TestContent &content)
+{
+    std::vector<Record> records;
+    records.reserve(1 + content.questions.size() + content.results.size());
+    records.push_back(content.header);
+    records.insert(records.end(), content.questions.begin(), content.questions.end());
+    records.insert(records.end(), content.results.begin(), content.results.end());
+    return records;
+}
+
+FileKind KindOfPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".tst"), Qt::CaseInsensitive) ? FileKind::TestFile : FileKind::Source;
+}
+
+bool Representable(char32_t character) { return mentrix::UnicodeToCp1251(character) >= 0; }
+
+char32_t FirstUnrepresentable(const QString &text)
+{
+    for (char32_t c : text.toUcs4()) {
+        if (!Representable(c))
+            return c;
+    }
+    return 0;
+}
+
+std::size_t TextBytes(const Record &record)
+{
+    std::size_t bytes = 0;
+    for (const std::string *text : {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4})
+        bytes += tsttool::CharacterCount(*text);
+    return bytes;
+}
+
+int ShownAnswers(std::int16_t count) { return mentrix::VisibleAnswers(count); }
+
+std::string ResultTextOf(const Record &result)
+{
+    int last = 4;
+    while (last > 1 && result.Answer(last).empty())
+        --last;
+    std::string text = result.Answer1;
+    for (int k = 2; k <= last; ++k)
+        text += " " + result.Answer(k);
+    return text;
+}
+
+Record WithResultText(Record result, const std::string &utf8)
+{
+    const std::array<std::string, 4> pieces = tsttool::SplitResultText(tsttool::ToCp1251(utf8));
+    result.Answer1 = Utf8OfCp1251(pieces[0]);
+    result.Answer2 = Utf8OfCp1251(pieces[1]);
+    result.Answer3 = Utf8OfCp1251(pieces[2]);
+    result.Answer4 = Utf8OfCp1251(pieces[3]);
+    return result;
+}
+
+int RangeFrom(const Record &result) { return result.Score1; }
+int RangeTo(const Record &result) { return result.Score2 - 1; }
+
+Record WithRange(Record result, int from, int to)
+{
+    from = std::clamp(from, kLowestScore, kHighestRangeEnd);
+    to = std::clamp(to, kLowestScore - 1, kHighestRangeEnd);
+    result.Score1 = static_cast<std::int16_t>(from);
+    // An upper total below the lower one leaves the range empty; stored as a bound at the
+    // lowest total, since the bound below -32768 does not exist.
+    result.Score2 = static_cast<std::int16_t>(std::max(to + 1, from));
+    return result;
+}
+
+OpenOutcome OpenTestFile(const std::string &path)
+{
+    OpenOutcome outcome;
+    const std::string name = FileName(path);
+    std::string bytes, problem;
+    if (!tsttool::ReadWholeFile(path, bytes, &problem)) {
+        outcome.problem = "Не удалось открыть «" + name + "»: " + problem + ".";
+        return outcome;
+    }
+    OpenedTest &test = outcome.test;
+    test.kind = KindOfPath(QString::fromStdString(path));
+    if (test.kind == FileKind::TestFile) {
+        const tsttool::TestImage image = tsttool::DecodeImage(bytes);
+        test.content = ContentOf(image);
+        // What dump cannot write back exactly is what the editor cannot keep either.
+        for (const tsttool::Diagnostic &d : tsttool::DumpSource(image).diagnostics) {
+            test.damage.push_back(Where(d) + d.message);
+            test.damaged = test.damaged || d.severity == tsttool::Severity::Error;
+        }
+    } else {
+        const tsttool::ParsedSource parsed = tsttool::ParseSource(bytes);
+        if (!parsed.errors.empty()) {
+            std::string list;
+            const std::size_t shown = std::min<std::size_t>(parsed.errors.size(), 10);
+            for (std::size_t i = 0; i < shown; ++i)
+                list += "\n" + Where(parsed.errors[i]) + parsed.errors[i].message;
+            if (parsed.errors.size() > shown)
+                list += "\n… и ещё " + std::to_string(parsed.errors.size() - shown);
+            outcome.problem = "Не удалось открыть «" + name + "»: в исходном тексте теста есть ошибки, "
+                              "исправьте их в текстовом редакторе:" + list;
+            return outcome;
+        }
+        test.content = ContentOf(ImageOf(parsed.records));
+    }
+    test.bytes = std::move(bytes);
+    outcome.opened = true;
+    return outcome;
+}
+
+bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(records[i]);
+        if (encoded.problem != mentrix::EncodeProblem::None) {
+            if (problem)
+                *problem = RecordName(content, i) + ": " + encoded.Message();
+            return false;
+        }
+    }
+    bytes = tsttool::EncodeTest(records);
+    if (kind == FileKind::Source)
+        bytes = tsttool::DumpSource(tsttool::DecodeImage(bytes)).source;
+    return true;
+}
+
+FileWriter SystemFileWriter() { return &tsttool::WriteWholeFile; }
+
+std::vector<Note> Diagnose(const TestContent &content)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    // Each record's places name the record by line and the field by column, so that the
+    // check's findings come back attached to their fields.
+    std::vector<tsttool::RecordPlaces> places(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        places[i].block = {line, 1, 0};
+        places[i].text = {line, 2, 0};
+        for (int a = 0; a < 4; ++a)
+            places[i].answers[static_cast<std::size_t>(a)] = {line, 3 + a, 0};
+    }
+    const tsttool::CheckOutcome checked = tsttool::CheckTest(ImageOf(records), &places);
+
+    auto placed = [&](Note note, std::size_t recordIndex) {
+        if (recordIndex == 0) {
+            note.part = NotePart::Header;
+        } else if (recordIndex <= content.questions.size()) {
+            note.part = NotePart::Question;
+            note.index = static_cast<int>(recordIndex - 1);
+        } else {
+            note.part = NotePart::Result;
+            note.index = static_cast<int>(recordIndex - 1 - content.questions.size());
+        }
+        return note;
+    };
+
+    std::vector<Note> notes;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::size_t bytes = TextBytes(records[i]);
+        if (bytes > kRecordTextBudget) {
+            Note note;
+            note.severity = NoteSeverity::Error;
+            note.field = NoteField::Text;
+            note.message = RecordName(content, i) + ": " + BudgetProblem(bytes);
+            notes.push_back(placed(std::move(note), i));
+        }
+    }
+    for (const tsttool::Diagnostic &d : checked.diagnostics) {
+        Note note;
+        note.severity = d.severity == tsttool::Severity::Error ? NoteSeverity::Error : NoteSeverity::Warning;
+        note.message = d.message;
+        if (d.place.line < 1) {
+            notes.push_back(std::move(note));
+            continue;
+        }
+        if (d.place.column == 2) {
+            note.field = NoteField::Text;
+        } else if (d.place.column >= 3) {
+            note.field = NoteField::Answer;
+            note.answer = d.place.column - 2;
+        }
+        notes.push_back(placed(std::move(note), static_cast<std::size_t>(d.place.line - 1)));
+    }
+    return notes;
+}
+
+TotalsPicture PictureTotals(const TestContent &content)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    const tsttool::Layout layout = tsttool::LayoutOf(ImageOf(records));
+    // The questions the player asks; those the file lacks are the same empty one.
+    std::vector<tsttool::AskedQuestion> asked;
+    for (std::int64_t k = 1; k <= layout.askedQuestions; ++k) {
+        tsttool::AskedQuestion q;
+        const bool present = static_cast<std::size_t>(k) < records.size();
+        if (present) {
+            const Record &r = records[static_cast<std::size_t>(k)];
+            q.visible = mentrix::VisibleAnswers(r.Count);
+            for (int a = 1; a <= 4; ++a)
+                q.scores[static_cast<std::size_t>(a - 1)] = r.Score(a);
+        }
+        asked.push_back(q);
+        if (!present)
+            break;
+    }
+    const auto reach = std::make_unique<tsttool::Reach>(tsttool::ReachableTotals(asked));
+    const tsttool::TotalSet &possible = reach->possible;
+
+    TotalsPicture picture;
+    picture.any = true;
+    picture.saturates = reach->saturates;
+    std::size_t first = 0, last = tsttool::kTotals - 1;
+    while (first < tsttool::kTotals && !possible[first])
+        ++first;
+    while (last > first && !possible[last])
+        --last;
+    if (first == tsttool::kTotals)
+        first = last = tsttool::Slot(0);
+    picture.lowest = tsttool::TotalAt(first);
+    picture.highest = tsttool::TotalAt(last);
+
+    // The last result whose range holds a total is the one shown for it.
+    const std::size_t width = last - first + 1;
+    std::vector<int> winner(width, -1), claimants(width, 0);
+    for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records.size(); ++i) {
+        const Record &r = records[i];
+        const int from = std::max<int>(r.Score1, picture.lowest);
+        const int to = std::min<int>(r.Score2 - 1, picture.highest);
+        for (int t = from; t <= to; ++t) {
+            const auto at = static_cast<std::size_t>(t - picture.lowest);
+            winner[at] = static_cast<int>(i + 1 - static_cast<std::size_t>(layout.firstResult));
+            ++claimants[at];
+        }
+    }
+    for (std::size_t at = 0; at < width; ++at) {
+        const int total = picture.lowest + static_cast<int>(at);
+        const bool reachable = possible[first + at];
+        const int count = std::min(claimants[at], 2);
+        if (!picture.parts.empty()) {
+            TotalsPart &back = picture.parts.back();
+            if (back.result == winner[at] && std::min(back.claimants, 2) == count && back.reachable == reachable) {
+                back.to = total;
+                back.claimants = std::max(back.claimants, claimants[at]);
+                continue;
+            }
+        }
+        picture.parts.push_back({total, total, winner[at], claimants[at], reachable});
+    }
+    return picture;
+}
+
+struct QuestionPreview::State {
+    QTemporaryDir folder;
+    std::unique_ptr<mentrix::Player> player;
+};
+
+QuestionPreview::QuestionPreview() : state_(std::make_unique<State>())
+{
+    mentrix::PlayerServices services;
+    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.ClockMinute = [] { return 0; };
+    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
+    const QString folder = state_->folder.path();
+    services.WorkingFolder = [folder] { return folder; };
+    services.Quit = [] {};
+    state_->player = std::make_unique<mentrix::Player>(std::move(services));
+}
+
+QuestionPreview::~QuestionPreview() = default;
+
+QImage QuestionPreview::Render(const std::string &heading, const Record &question, QString *title)
+{
+    // The player reads its questions from a file: a test of this one question is written
+    // for it, and its question window draws the question without being shown.
+    if (!state_->folder.isValid())
+        return {};
+    const std::string path = QDir(state_->folder.path()).filePath(QStringLiteral("preview.tst")).toStdString();
+    Record header;
+    header.Text = heading;
+    header.Count = 1;
+    if (!mentrix::WriteTestFile(path, {header, question}))
+        return {};
+    mentrix::ProgramState &state = state_->player->State();
+    if (state.ChooseFile(path) || state.StartTest() != mentrix::ProgramState::Start::Started)
+        return {};
+    mentrix::Form3 *window = state_->player->OpenQuestionWindow();
+    window->BeginTest();
+    if (title)
+        *title = window->windowTitle();
+    return window->grab().toImage();
+}
+
+}  // namespace editor
