@@ -362,6 +362,8 @@ void EditorWindow::BuildWidgets()
     questionList_->setObjectName(QStringLiteral("questionList"));
     questionList_->setAccessibleName(QStringLiteral("Вопросы"));
     questionList_->setUniformItemSizes(true);
+    questionList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    questionList_->setIconSize(QSize(16, 16));
     questionsLabel->setBuddy(questionList_);
     auto *questionButtons = new QGridLayout;
     questionButtons->addWidget(Button(QStringLiteral("addQuestion"), QStringLiteral("Добавить"), QStringLiteral("Добавить вопрос в конец"), addQuestionAction_), 0, 0);
@@ -378,6 +380,8 @@ void EditorWindow::BuildWidgets()
     resultList_ = new QListWidget;
     resultList_->setObjectName(QStringLiteral("resultList"));
     resultList_->setAccessibleName(QStringLiteral("Результаты"));
+    resultList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultList_->setIconSize(QSize(16, 16));
     resultsLabel->setBuddy(resultList_);
     auto *resultButtons = new QGridLayout;
     resultButtons->addWidget(Button(QStringLiteral("addResult"), QStringLiteral("Добавить"), QStringLiteral("Добавить результат"), addResultAction_), 0, 0);
@@ -601,6 +605,11 @@ void EditorWindow::BuildWidgets()
         if (!filling_ && ShownResult() >= 0)
             document_.SetResultText(ShownResult(), resultText_->toPlainText().toStdString());
     });
+    auto *undoKeys = new UndoKeysToWindow(this);
+    for (QWidget *field : std::initializer_list<QWidget *>{heading_, questionText_, answerCount_, answers_[0], answers_[1], answers_[2],
+                                                           answers_[3], scores_[0], scores_[1], scores_[2], scores_[3],
+                                                           resultFrom_, resultTo_, resultText_})
+        undoKeys->Watch(field);
     connect(heading_, &TextLine::refused, this, &EditorWindow::Refused);
     connect(questionText_, &TextBox::refused, this, &EditorWindow::Refused);
     connect(resultText_, &TextBox::refused, this, &EditorWindow::Refused);
@@ -837,6 +846,8 @@ void EditorWindow::RequestPreview() { previewTimer_->start(); }
 void EditorWindow::CheckNow()
 {
     checkTimer_->stop();
+    if (previewTimer_->isActive())
+        UpdatePreview();
     const TestContent &content = document_.Content();
     notes_ = Diagnose(content);
     strip_->SetPicture(PictureTotals(content));

@@ -77,7 +77,8 @@ public:
     bool AllowEditing();
     bool ReadOnly() const { return readOnly_; }
 
-    // The findings currently shown, and checks at once instead of after the pause.
+    // The findings currently shown, and checks (and redraws the preview) at once instead of
+    // after the pause.
     const std::vector<Note> &Notes() const { return notes_; }
     void CheckNow();
     // The pause after the last keystroke before the test is checked again.

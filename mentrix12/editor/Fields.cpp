@@ -91,4 +91,28 @@ void TextBox::insertFromMimeData(const QMimeData *source)
         emit refused(bad);
 }
 
+void UndoKeysToWindow::Watch(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QLineEdit *inner : widget->findChildren<QLineEdit *>())
+        inner->installEventFilter(this);
+}
+
+bool UndoKeysToWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeyCombination combination = key->keyCombination();
+        const bool undoKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+                             || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+                             || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        if (undoKey) {
+            // Not taken as an override: the key goes on to the window's shortcuts.
+            event->ignore();
+            return event->type() == QEvent::ShortcutOverride;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 }  // namespace editor

@@ -43,6 +43,19 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 };
 
+// Keeps the keys of undo and redo (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) from a field's own undo, so
+// that they reach the window's, which undoes every kind of edit in one history.
+class UndoKeysToWindow : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Installs itself on the widget and on the line edit inside it, if any.
+    void Watch(QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // "символ «−» (U+2212) нельзя записать в кодировке Windows-1251 ..."
 QString RefusalMessage(char32_t character);
 

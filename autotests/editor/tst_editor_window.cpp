@@ -1,0 +1,720 @@
+// The editor's window driven as an author would: a test written from nothing with every
+// control, saved, and checked by tsttool with the same findings the panel showed; characters
+// the code page lacks refused where they are typed; undo and redo from the keyboard; the
+// prompt on closing; recent files; damaged and unreadable files; failed saves; the player
+// started on the saved test; findings that lead to their fields; accessible names.
+#include "EditorWindow.h"
+#include "Fields.h"
+#include "TestDocument.h"
+#include "ToolFixtures.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace editor;
+using fixtures::Result;
+
+namespace {
+
+mentrix::TstRecord Make(const std::string &text, int count, const std::vector<std::string> &answers = {},
+                        const std::vector<int> &scores = {})
+{
+    return fixtures::Record(text, count, answers, scores);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+
+// Records what the window asked of the outside world, and answers as told.
+struct Harness {
+    QStringList told;
+    QStringList asked;
+    SaveChoice choice = SaveChoice::Discard;
+    bool confirm = true;
+    QString openPath;
+    QStringList savePaths;  // answered in turn
+    QStringList played;
+    QByteArray playedBytes;
+    QStringList recent;
+    FileWriter writer = SystemFileWriter();
+
+    EditorServices Services()
+    {
+        EditorServices s;
+        s.ChooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
+        s.ChooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
+        s.Tell = [this](QWidget *, const QString &text) { told << text; };
+        s.AskToSave = [this](QWidget *, const QString &text) {
+            asked << text;
+            return choice;
+        };
+        s.Confirm = [this](QWidget *, const QString &text) {
+            asked << text;
+            return confirm;
+        };
+        s.StartPlayer = [this](const QString &file, QString *) {
+            played << file;
+            playedBytes = ReadAll(file);
+            return true;
+        };
+        s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
+        s.LoadRecent = [this] { return recent; };
+        s.StoreRecent = [this](const QStringList &files) { recent = files; };
+        return s;
+    }
+};
+
+template <typename T>
+T *Find(QWidget &window, const char *name)
+{
+    T *widget = window.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qWarning("no control %s", name);
+    return widget;
+}
+
+// Types the text key by key; letters outside ASCII go as the key events a keyboard layout
+// would send for them (no key code, only the text).
+void Type(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c < 0x80) {
+            QTest::keyClick(field, char(c));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, one, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, one, Qt::NoModifier);
+        }
+    }
+}
+
+void SetNumber(QSpinBox *box, int value)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+}
+
+void Click(QWidget &window, const char *button)
+{
+    QPushButton *b = Find<QPushButton>(window, button);
+    QVERIFY(b);
+    QVERIFY2(b->isEnabled(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// "warning: message" for each finding, sorted.
+QStringList PanelFindings(const EditorWindow &window)
+{
+    QStringList lines;
+    for (const Note &n : window.Notes())
+        lines << (n.severity == NoteSeverity::Error ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + QString::fromStdString(n.message);
+    lines.sort();
+    return lines;
+}
+
+// The same from tsttool check on the saved file.
+QStringList ToolFindings(const QString &path, int *status)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(TSTTOOL_PATH), {QStringLiteral("check"), path});
+    if (!tool.waitForFinished(20000))
+        return {QStringLiteral("(tsttool did not finish)")};
+    *status = tool.exitCode();
+    QStringList lines;
+    static const QRegularExpression line(QStringLiteral("^tsttool: .*?: (ошибка|предупреждение): (.*)$"));
+    for (const QString &text : QString::fromUtf8(tool.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = line.match(text);
+        lines << (m.hasMatch() ? (m.captured(1) == QStringLiteral("ошибка") ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + m.captured(2)
+                               : QStringLiteral("(unparsed) ") + text);
+    }
+    lines.sort();
+    return lines;
+}
+
+QStringList QuestionTexts(const TestContent &content)
+{
+    QStringList texts;
+    for (const Record &q : content.questions)
+        texts << QString::fromStdString(q.Text);
+    return texts;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buildATestFromNothing();
+    void keyboardOnly();
+    void refusedCharacters_data();
+    void refusedCharacters();
+    void refusedPaste();
+    void undoAndRedoKeys();
+    void closingWithUnsavedChanges();
+    void recentFiles();
+    void damagedFileIsReadOnlyUntilConfirmed();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void failedSave();
+    void playTheTest();
+    void findingsLeadToTheirFields();
+    void countersAndPreviewFollowTheSelection();
+    void everyControlHasAnAccessibleName();
+};
+
+void WindowTest::buildATestFromNothing()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    w.SetCheckDelay(0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("Редактор тестов Mentrix")));
+
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("Хорошо ли Вы спите?"));
+
+    // Question 1: three answers.
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Во сколько Вы ложитесь спать?"));
+    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("До одиннадцати"));
+    SetNumber(Find<QSpinBox>(w, "score1"), 2);
+    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Около полуночи"));
+    SetNumber(Find<QSpinBox>(w, "score2"), 0);
+    QSpinBox *count = Find<QSpinBox>(w, "answerCount");
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Up);
+    QVERIFY(Find<QLineEdit>(w, "answer3")->isEnabled());
+    QVERIFY(!Find<QLineEdit>(w, "answer4")->isEnabled());
+    Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Далеко за полночь"));
+    SetNumber(Find<QSpinBox>(w, "score3"), -2);
+
+    // Question 2, and the list's other buttons on a question inserted, copied and moved.
+    Click(w, "addQuestion");
+    QCOMPARE(w.ShownQuestion(), 1);
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Берёте ли Вы в постель телефон?"));
+    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("Да"));
+    SetNumber(Find<QSpinBox>(w, "score1"), -1);
+    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Нет"));
+    SetNumber(Find<QSpinBox>(w, "score2"), 1);
+    Click(w, "insertQuestion");
+    QCOMPARE(w.ShownQuestion(), 1);
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Лишний"));
+    Click(w, "duplicateQuestion");
+    QCOMPARE(w.ShownQuestion(), 2);
+    Click(w, "moveQuestionDown");
+    QCOMPARE(w.ShownQuestion(), 3);
+    QCOMPARE(QuestionTexts(w.Document().Content()),
+             QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Лишний"),
+                          QStringLiteral("Берёте ли Вы в постель телефон?"), QStringLiteral("Лишний")}));
+    Click(w, "removeQuestion");
+    w.ShowQuestion(1);
+    Click(w, "moveQuestionUp");
+    QCOMPARE(w.ShownQuestion(), 0);
+    Click(w, "moveQuestionDown");
+    Click(w, "removeQuestion");
+    QCOMPARE(QuestionTexts(w.Document().Content()),
+             QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Берёте ли Вы в постель телефон?")}));
+    QCOMPARE(w.Document().Content().header.Count, std::int16_t(2));
+
+    // Results: the totals run from -3 to 3; 1 is left without a result on purpose.
+    Click(w, "addResult");
+    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(RangeFrom(w.Document().Content().results[0]), -3);
+    QCOMPARE(RangeTo(w.Document().Content().results[0]), 3);
+    SetNumber(Find<QSpinBox>(w, "resultTo"), 0);
+    Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вашему сну нужна забота."));
+    Click(w, "addResult");
+    QCOMPARE(w.ShownResult(), 1);
+    SetNumber(Find<QSpinBox>(w, "resultFrom"), 2);
+    Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вы спите хорошо."));
+    Click(w, "duplicateResult");
+    QCOMPARE(w.ShownResult(), 2);
+    Click(w, "moveResultUp");
+    QCOMPARE(w.ShownResult(), 1);
+    Click(w, "moveResultDown");
+    Click(w, "removeResult");
+    QCOMPARE(w.Document().Content().results.size(), std::size_t(2));
+
+    // The panel and the strip follow at once.
+    QTest::qWait(20);
+    const QStringList panel = PanelFindings(w);
+    QCOMPARE(panel.size(), 1);
+    QVERIFY2(panel.constFirst().contains(QStringLiteral("сумму 1 можно набрать ответами")), qPrintable(panel.join('\n')));
+    QVERIFY(Find<QLabel>(w, "totalsSummary")->text().contains(QStringLiteral("Без результата: 1.")));
+    QVERIFY(!Find<QListWidget>(w, "diagnostics")->findItems(QStringLiteral("сумму 1"), Qt::MatchContains).isEmpty());
+
+    // Saved in both forms; tsttool finds what the panel showed.
+    const QString source = folder.filePath(QStringLiteral("сон.tsts"));
+    const QString test = folder.filePath(QStringLiteral("сон.tst"));
+    h.savePaths = {source, test};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.Document().Modified());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Document().Path(), test);
+    QVERIFY(h.told.isEmpty());
+    for (const QString &path : {source, test}) {
+        int status = -1;
+        QCOMPARE(ToolFindings(path, &status), panel);
+        QCOMPARE(status, 1);
+    }
+    const OpenOutcome saved = OpenTestFile(test.toStdString());
+    QVERIFY(saved.opened);
+    QVERIFY(saved.test.content == w.Document().Content());
+    QCOMPARE(saved.test.content.questions[0].Answer3, std::string("Далеко за полночь"));
+    QCOMPARE(saved.test.content.questions[0].Score3, std::int16_t(-2));
+    QCOMPARE(saved.test.content.questions[0].Count, std::int16_t(3));
+    QCOMPARE(ResultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
+    QCOMPARE(h.recent, QStringList({test, source}));
+
+    // Mending the gap through the window clears the last finding, in tsttool too.
+    w.ShowResult(0);
+    SetNumber(Find<QSpinBox>(w, "resultTo"), 1);
+    QTest::qWait(20);
+    QCOMPARE(PanelFindings(w), QStringList());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    int status = -1;
+    QCOMPARE(ToolFindings(test, &status), QStringList());
+    QCOMPARE(status, 0);
+}
+
+void WindowTest::keyboardOnly()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QPlainTextEdit *text = Find<QPlainTextEdit>(w, "questionText");
+    Type(text, QStringLiteral("Первый"));
+    // Tab leaves a text box (it does not type a tab) for the answer count.
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Первый"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QSpinBox>(w, "answerCount")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);  // add a question
+    QCOMPARE(w.ShownQuestion(), 1);
+    Type(text, QStringLiteral("Второй"));
+    QTest::keyClick(text, Qt::Key_Up, Qt::AltModifier);  // move it up
+    QCOMPARE(QuestionTexts(w.Document().Content()), QStringList({QStringLiteral("Второй"), QStringLiteral("Первый")}));
+    QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);  // duplicate
+    QCOMPARE(QuestionTexts(w.Document().Content()),
+             QStringList({QStringLiteral("Второй"), QStringLiteral("Второй"), QStringLiteral("Первый")}));
+    QTest::keyClick(text, Qt::Key_R, Qt::ControlModifier);  // add a result
+    QCOMPARE(w.ShownResult(), 0);
+    QPlainTextEdit *result = Find<QPlainTextEdit>(w, "resultText");
+    Type(result, QStringLiteral("Итог"));
+    QTest::keyClick(result, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_Up, Qt::AltModifier);  // with a result shown, Alt+Up moves the result
+    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(ResultTextOf(w.Document().Content().results[1]), std::string("Итог"));
+    QCOMPARE(QuestionTexts(w.Document().Content()).constFirst(), QStringLiteral("Второй"));
+}
+
+void WindowTest::refusedCharacters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("onResult");
+    QTest::newRow("heading") << "heading" << false;
+    QTest::newRow("question") << "questionText" << false;
+    QTest::newRow("answer") << "answer2" << false;
+    QTest::newRow("result") << "resultText" << true;
+}
+
+void WindowTest::refusedCharacters()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, onResult);
+    Harness h;
+    EditorWindow w(h.Services());
+    w.show();
+    if (onResult)
+        w.Document().InsertResult(0);
+    QWidget *widget = w.findChild<QWidget *>(field);
+    QVERIFY(widget);
+    Type(widget, QStringLiteral("от −5 до 5 €"));
+    const QString typed = qobject_cast<QLineEdit *>(widget) ? qobject_cast<QLineEdit *>(widget)->text()
+                                                           : qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
+    QCOMPARE(typed, QStringLiteral("от 5 до 5 €"));  // the euro sign exists in the code page; the minus does not
+    const QString message = w.statusBar()->currentMessage();
+    QVERIFY2(message.contains(QStringLiteral("«−» (U+2212)")) && message.contains(QStringLiteral("Windows-1251")), qPrintable(message));
+    // What reached the document is what the field shows.
+    const TestContent &c = w.Document().Content();
+    const std::string stored = field == QLatin1String("heading")        ? c.header.Text
+                               : field == QLatin1String("questionText") ? c.questions[0].Text
+                               : field == QLatin1String("answer2")      ? c.questions[0].Answer2
+                                                                        : ResultTextOf(c.results[0]);
+    QCOMPARE(QString::fromStdString(stored), typed);
+}
+
+void WindowTest::refusedPaste()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("α и ω"));
+    if (clipboard->text() != QStringLiteral("α и ω"))
+        QSKIP("this platform has no clipboard");
+    Harness h;
+    EditorWindow w(h.Services());
+    w.show();
+    // A text box keeps what it can of a paste; a one-line field refuses the paste whole.
+    auto *text = Find<QPlainTextEdit>(w, "questionText");
+    text->setFocus();
+    text->paste();
+    QCOMPARE(text->toPlainText(), QStringLiteral(" и "));
+    QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("U+03B1")));
+    auto *answer = Find<QLineEdit>(w, "answer1");
+    answer->setFocus();
+    answer->paste();
+    QCOMPARE(answer->text(), QString());
+    QCOMPARE(w.Document().Content().questions[0].Answer1, std::string());
+}
+
+void WindowTest::undoAndRedoKeys()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *heading = Find<QLineEdit>(w, "heading");
+    Type(heading, QStringLiteral("Сон"));
+    SetNumber(Find<QSpinBox>(w, "score1"), 5);
+    Click(w, "addQuestion");
+    QCOMPARE(w.Document().Content().questions.size(), std::size_t(2));
+    // Ctrl+Z in a field undoes the test's last edit, not the field's own typing.
+    heading->setFocus();
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Document().Content().questions.size(), std::size_t(1));
+    QCOMPARE(heading->text(), QStringLiteral("Сон"));
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Document().Content().questions[0].Score1, std::int16_t(0));
+    QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 0);
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(heading->text(), QString());
+    QVERIFY(!w.Document().Modified());
+    QVERIFY(!w.isWindowModified());
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(heading->text(), QStringLiteral("Сон"));
+    QVERIFY(w.isWindowModified());
+    QTest::keyClick(heading, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 5);
+}
+
+void WindowTest::closingWithUnsavedChanges()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(w.close());  // nothing changed: no question asked
+    QVERIFY(h.asked.isEmpty());
+
+    w.show();
+    w.Document().SetHeading("Черновик");
+    h.choice = SaveChoice::Cancel;
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(h.asked.size(), 1);
+    QVERIFY(h.asked.constFirst().contains(QStringLiteral("несохранённые изменения")));
+
+    // «Сохранить» with the file dialog cancelled stays, too.
+    h.choice = SaveChoice::Save;
+    QVERIFY(!w.close());
+    h.savePaths = {folder.filePath(QStringLiteral("черновик.tsts"))};
+    QVERIFY(w.close());
+    QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+
+    w.show();
+    w.Document().SetHeading("Другой");
+    h.choice = SaveChoice::Discard;
+    QVERIFY(w.close());
+    QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+}
+
+void WindowTest::recentFiles()
+{
+    Harness h;
+    const QString a = QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts");
+    const QString b = QStringLiteral(SAMPLES_BUILT_DIR "/dengi.tst");
+    h.recent = {QStringLiteral("/nowhere/старый.tst")};
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    h.openPath = a;
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(w.Document().Path(), a);
+    QVERIFY(w.OpenFile(b));
+    QCOMPARE(h.recent, QStringList({b, a, QStringLiteral("/nowhere/старый.tst")}));
+    QMenu *menu = Find<QMenu>(w, "recentMenu");
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&1 dengi.tst"));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(w.Document().Path(), a);
+    QCOMPARE(h.recent.constFirst(), a);
+    // A recent file that is gone says so and changes nothing.
+    menu->actions().at(2)->trigger();
+    QCOMPARE(w.Document().Path(), a);
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY(h.told.constFirst().contains(QStringLiteral("нет такого файла")));
+}
+
+void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("damaged.tst"));
+    const QByteArray bytes = B(fixtures::Encode({Make("Проверка", 2)}) + fixtures::DamagedRecord()
+                               + fixtures::Encode({Make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
+    QVERIFY(WriteAll(path, bytes));
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(w.OpenFile(path));
+    QVERIFY(w.ReadOnly());
+    QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
+    QVERIFY(Find<QLineEdit>(w, "heading")->isReadOnly());
+    QVERIFY(Find<QPlainTextEdit>(w, "questionText")->isReadOnly());
+    QVERIFY(!Find<QPushButton>(w, "addQuestion")->isEnabled());
+    QLabel *damage = Find<QLabel>(w, "damageText");
+    QVERIFY(damage->isVisible());
+    QVERIFY2(damage->text().contains(QStringLiteral("запись 2: ")), qPrintable(damage->text()));
+    QCOMPARE(damage->textFormat(), Qt::PlainText);
+    // What can be read is there.
+    QCOMPARE(w.Document().Content().header.Text, std::string("Проверка"));
+    QCOMPARE(w.Document().Content().questions[1].Text, std::string("Вопрос?"));
+    // Typing into the heading changes nothing.
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("x"));
+    QVERIFY(!w.Document().Modified());
+
+    h.confirm = false;
+    QVERIFY(!w.AllowEditing());
+    QVERIFY(w.ReadOnly());
+    h.confirm = true;
+    Click(w, "allowEditing");
+    QVERIFY(!w.ReadOnly());
+    QVERIFY(!Find<QPushButton>(w, "allowEditing")->isVisible());
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("!"));
+    QCOMPARE(w.Document().Content().header.Text, std::string("Проверка!"));
+    // Saved, the damaged record becomes an empty one; the original stays until then.
+    QCOMPARE(ReadAll(path), bytes);
+    QVERIFY(w.Save());
+    const OpenOutcome again = OpenTestFile(path.toStdString());
+    QVERIFY(again.opened && !again.test.damaged);
+    QCOMPARE(again.test.content.header.Text, std::string("Проверка!"));
+}
+
+void WindowTest::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing") << "нет.tst" << "нет такого файла";
+    QTest::newRow("folder") << "folder.tst" << "это папка, а не файл";
+    QTest::newRow("fifo") << "fifo.tst" << "канал";
+    QTest::newRow("source with errors") << "bad.tsts" << "строка 3, столбец 1";
+}
+
+void WindowTest::unreadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Harness h;
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.tst")));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    QVERIFY(WriteAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
+    EditorWindow w(h.Services());
+    w.show();
+    w.Document().SetHeading("Моя работа");
+    h.openPath = folder.filePath(name);
+    h.choice = SaveChoice::Discard;
+    w.findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().contains(QStringLiteral("«%1»").arg(name)) && h.told.constFirst().contains(expected),
+             qPrintable(h.told.constFirst()));
+    // The test on screen is kept.
+    QCOMPARE(w.Document().Content().header.Text, std::string("Моя работа"));
+    QVERIFY(!w.ReadOnly());
+}
+
+void WindowTest::failedSave()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
+    QVERIFY(WriteAll(path, old));
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.OpenFile(path));
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
+    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+        *problem = "на диске нет места";
+        return false;
+    };
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(h.told.size(), 1);
+    QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: на диске нет места. Файл на диске остался прежним, правки — в редакторе."));
+    QVERIFY(w.Document().Modified());
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(Find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
+    // The real writer into a folder that is gone.
+    h.writer = SystemFileWriter();
+    h.savePaths = {folder.filePath(QStringLiteral("gone/t.tst"))};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.told.size(), 2);
+    QVERIFY2(h.told.at(1).contains(QStringLiteral("нет такой папки")), qPrintable(h.told.at(1)));
+    QCOMPARE(w.Document().Path(), path);
+    // And then the save goes through.
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.Document().Modified());
+    QVERIFY(ReadAll(path) != old);
+}
+
+void WindowTest::playTheTest()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // An unsaved test is saved first; declining leaves the player unstarted.
+    w.Document().SetHeading("Сон");
+    h.confirm = false;
+    Click(w, "runTest");
+    QVERIFY(h.played.isEmpty());
+    h.confirm = true;
+    const QString source = folder.filePath(QStringLiteral("сон.tsts"));
+    h.savePaths = {source};
+    Click(w, "runTest");
+    QCOMPARE(h.played.size(), 1);
+    // A source is played from a test file built of it, not beside it.
+    QVERIFY(h.played.constFirst().endsWith(QStringLiteral("/сон.tst")));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("сон.tst"))));
+    std::string built, problem;
+    QVERIFY(Serialise(w.Document().Content(), FileKind::TestFile, built, &problem));
+    QCOMPARE(h.playedBytes, B(built));
+
+    // A saved test file is played as it is.
+    const QString test = QStringLiteral(SAMPLES_BUILT_DIR "/son.tst");
+    QVERIFY(w.OpenFile(test));
+    QTest::keyClick(&w, Qt::Key_F5);
+    QCOMPARE(h.played.size(), 2);
+    QCOMPARE(h.played.at(1), test);
+}
+
+void WindowTest::findingsLeadToTheirFields()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    auto records = fixtures::CleanTest();
+    records[2].Answer2.clear();
+    QVERIFY(WriteAll(path, B(fixtures::Encode(records))));
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.OpenFile(path));
+    w.CheckNow();
+    QCOMPARE(w.Notes().size(), std::size_t(1));
+    // The finding stands beside its field once that question is shown.
+    QVERIFY(!Find<QLabel>(w, "answerNote2")->isVisible());
+    QListWidget *panel = Find<QListWidget>(w, "diagnostics");
+    QCOMPARE(panel->count(), 1);
+    QListWidgetItem *item = panel->item(0);
+    QVERIFY(item->text().contains(QStringLiteral("вопрос 2, ответ 2: пустой")));
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(item).center());
+    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QLineEdit>(w, "answer2")));
+    QLabel *note = Find<QLabel>(w, "answerNote2");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("пустой")));
+    QVERIFY(!Find<QLabel>(w, "answerNote1")->isVisible());
+
+    // Typing the answer clears it after the pause, not on the keystroke.
+    w.SetCheckDelay(50);
+    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Иногда"));
+    QCOMPARE(w.Notes().size(), std::size_t(1));
+    QTRY_COMPARE(w.Notes().size(), std::size_t(0));
+    QVERIFY(!note->isVisible());
+    QVERIFY(panel->item(0)->text().contains(QStringLiteral("Замечаний нет")));
+}
+
+void WindowTest::countersAndPreviewFollowTheSelection()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
+    w.ShowQuestion(1);
+    w.CheckNow();
+    const Record &q = w.Document().Content().questions[1];
+    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(TextBytes(q)));
+    QuestionPreview reference;
+    QString title;
+    const QImage expected = reference.Render(w.Document().Content().header.Text, q, &title);
+    QCOMPARE(Find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
+    QCOMPARE(Find<QLabel>(w, "previewTitle")->text(), title);
+    // A character typed counts at once, before the check runs.
+    const std::size_t before = TextBytes(q);
+    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));
+    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(before + 1));
+}
+
+void WindowTest::everyControlHasAnAccessibleName()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    w.show();
+    QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")));
+    w.ShowResult(0);
+    QStringList unnamed;
+    int checked = 0;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel *>(widget) != nullptr
+                             || widget->objectName() == QLatin1String("totalsStrip");
+        if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        ++checked;
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << widget->objectName();
+    }
+    QVERIFY(checked > 40);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    for (QAction *action : w.findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_editor_window.moc"
