@@ -125,6 +125,17 @@ void SetNumber(QSpinBox *box, int value)
     QTest::keyClicks(box, QString::number(value));
 }
 
+// Shows the window and gives it the keyboard, also on an X server without a window manager.
+bool ShowActive(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 void Click(QWidget &window, const char *button)
 {
     QPushButton *b = Find<QPushButton>(window, button);
@@ -199,8 +210,7 @@ void WindowTest::buildATestFromNothing()
     QTemporaryDir folder;
     EditorWindow w(h.Services());
     w.SetCheckDelay(0);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(ShowActive(w));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Редактор тестов Mentrix")));
 
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
@@ -313,8 +323,7 @@ void WindowTest::keyboardOnly()
 {
     Harness h;
     EditorWindow w(h.Services());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(ShowActive(w));
     QPlainTextEdit *text = Find<QPlainTextEdit>(w, "questionText");
     Type(text, QStringLiteral("Первый"));
     // Tab leaves a text box (it does not type a tab) for the answer count.
@@ -356,7 +365,7 @@ void WindowTest::refusedCharacters()
     QFETCH(bool, onResult);
     Harness h;
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     if (onResult)
         w.Document().InsertResult(0);
     QWidget *widget = w.findChild<QWidget *>(field);
@@ -384,7 +393,7 @@ void WindowTest::refusedPaste()
         QSKIP("this platform has no clipboard");
     Harness h;
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     // A text box keeps what it can of a paste; a one-line field refuses the paste whole.
     auto *text = Find<QPlainTextEdit>(w, "questionText");
     text->setFocus();
@@ -402,8 +411,7 @@ void WindowTest::undoAndRedoKeys()
 {
     Harness h;
     EditorWindow w(h.Services());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(ShowActive(w));
     auto *heading = Find<QLineEdit>(w, "heading");
     Type(heading, QStringLiteral("Сон"));
     SetNumber(Find<QSpinBox>(w, "score1"), 5);
@@ -433,11 +441,11 @@ void WindowTest::closingWithUnsavedChanges()
     Harness h;
     QTemporaryDir folder;
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     QVERIFY(w.close());  // nothing changed: no question asked
     QVERIFY(h.asked.isEmpty());
 
-    w.show();
+    QVERIFY(ShowActive(w));
     w.Document().SetHeading("Черновик");
     h.choice = SaveChoice::Cancel;
     QVERIFY(!w.close());
@@ -452,7 +460,7 @@ void WindowTest::closingWithUnsavedChanges()
     QVERIFY(w.close());
     QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
 
-    w.show();
+    QVERIFY(ShowActive(w));
     w.Document().SetHeading("Другой");
     h.choice = SaveChoice::Discard;
     QVERIFY(w.close());
@@ -466,8 +474,7 @@ void WindowTest::recentFiles()
     const QString b = QStringLiteral(SAMPLES_BUILT_DIR "/dengi.tst");
     h.recent = {QStringLiteral("/nowhere/старый.tst")};
     EditorWindow w(h.Services());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(ShowActive(w));
     h.openPath = a;
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(w.Document().Path(), a);
@@ -495,7 +502,7 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
                                + fixtures::Encode({Make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
     QVERIFY(WriteAll(path, bytes));
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(path));
     QVERIFY(w.ReadOnly());
     QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
@@ -520,6 +527,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     Click(w, "allowEditing");
     QVERIFY(!w.ReadOnly());
     QVERIFY(!Find<QPushButton>(w, "allowEditing")->isVisible());
+    Find<QLineEdit>(w, "heading")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
     Type(Find<QLineEdit>(w, "heading"), QStringLiteral("!"));
     QCOMPARE(w.Document().Content().header.Text, std::string("Проверка!"));
     // Saved, the damaged record becomes an empty one; the original stays until then.
@@ -550,7 +559,7 @@ void WindowTest::unreadableFiles()
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
     QVERIFY(WriteAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     w.Document().SetHeading("Моя работа");
     h.openPath = folder.filePath(name);
     h.choice = SaveChoice::Discard;
@@ -571,9 +580,10 @@ void WindowTest::failedSave()
     const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
     QVERIFY(WriteAll(path, old));
     EditorWindow w(h.Services());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(path));
+    Find<QLineEdit>(w, "heading")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
     Type(Find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
     h.writer = [](const std::string &, std::string_view, std::string *problem) {
         *problem = "на диске нет места";
@@ -604,8 +614,7 @@ void WindowTest::playTheTest()
     Harness h;
     QTemporaryDir folder;
     EditorWindow w(h.Services());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(ShowActive(w));
     // An unsaved test is saved first; declining leaves the player unstarted.
     w.Document().SetHeading("Сон");
     h.confirm = false;
@@ -640,8 +649,7 @@ void WindowTest::findingsLeadToTheirFields()
     records[2].Answer2.clear();
     QVERIFY(WriteAll(path, B(fixtures::Encode(records))));
     EditorWindow w(h.Services());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(path));
     w.CheckNow();
     QCOMPARE(w.Notes().size(), std::size_t(1));
@@ -672,7 +680,7 @@ void WindowTest::countersAndPreviewFollowTheSelection()
 {
     Harness h;
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
     w.ShowQuestion(1);
     w.CheckNow();
@@ -693,7 +701,7 @@ void WindowTest::everyControlHasAnAccessibleName()
 {
     Harness h;
     EditorWindow w(h.Services());
-    w.show();
+    QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")));
     w.ShowResult(0);
     QStringList unnamed;
