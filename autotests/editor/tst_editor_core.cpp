@@ -106,6 +106,8 @@ private slots:
     void notesArePlacedOnTheirFields_data();
     void notesArePlacedOnTheirFields();
     void overlongRecordIsAnError();
+    void incrementalCheckAgreesWithTheWholeCheck_data();
+    void incrementalCheckAgreesWithTheWholeCheck();
     void totals_data();
     void totals();
     void resultTexts_data();
@@ -364,6 +366,74 @@ void EditorCoreTest::overlongRecordIsAnError()
     std::string bytes, problem;
     QVERIFY(!Serialise(content, FileKind::TestFile, bytes, &problem));
     QVERIFY2(QString::fromStdString(problem).startsWith(QStringLiteral("вопрос 2")), problem.c_str());
+}
+
+void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("seed");
+    int seed = 1;
+    for (const QString &path : SampleFiles()) {
+        if (path.endsWith(QLatin1String(".tsts")))
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << seed++;
+    }
+    QTest::newRow("clean test") << QString() << 99;
+}
+
+void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
+{
+    QFETCH(QString, path);
+    QFETCH(int, seed);
+    TestContent content = path.isEmpty() ? ContentOfRecords(fixtures::CleanTest()) : MustOpen(path).content;
+    IncrementalCheck check;
+    unsigned state = unsigned(seed) * 2654435761u;
+    auto next = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % n;
+    };
+    const std::string texts[] = {"", "Короткий?", std::string(130, 'a'), "Две\nстроки\nи третья", "Ответ с\nпереводом",
+                                 std::string(60, 'b')};
+    auto sorted = [](const std::vector<Note> &notes) {
+        QStringList lines = Described(notes);
+        for (int i = 0; i < lines.size(); ++i)
+            lines[i] += QStringLiteral(": ") + QString::fromStdString(notes[std::size_t(i)].message);
+        lines.sort();
+        return lines;
+    };
+    int textOnly = 0;
+    for (int step = 0; step < 80; ++step) {
+        // Mostly text edits, which the cache serves, now and then one that changes the totals.
+        const unsigned kind = next(10);
+        auto &questions = content.questions;
+        auto &results = content.results;
+        Record &q = questions[next(unsigned(questions.size()))];
+        if (kind < 4) {
+            q.Text = texts[next(6)];
+            ++textOnly;
+        } else if (kind < 6) {
+            std::string *answers[] = {&q.Answer1, &q.Answer2, &q.Answer3, &q.Answer4};
+            *answers[next(4)] = texts[next(6)];
+            ++textOnly;
+        } else if (kind == 6 && !results.empty()) {
+            results[next(unsigned(results.size()))] = WithResultText(results[0], texts[next(6)]);
+            ++textOnly;
+        } else if (kind == 7) {
+            q.Score2 = std::int16_t(int(next(7)) - 3);
+        } else if (kind == 8 && !results.empty()) {
+            results[next(unsigned(results.size()))] = WithRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
+        } else if (kind == 9) {
+            q.Count = std::int16_t(next(6));
+        }
+        if (step == 40) {  // a question more, and the header that does not say so
+            questions.push_back(questions.front());
+        }
+        if (step == 45)
+            content.header.Count = std::int16_t(questions.size());
+        QCOMPARE(sorted(check.Diagnose(content)), sorted(Diagnose(content)));
+        QVERIFY(check.Totals(content) == PictureTotals(content));
+    }
+    QVERIFY(textOnly > 20);
+    QVERIFY(check.TotalsRuns() < 60);  // the text edits did not all work the totals out again
 }
 
 void EditorCoreTest::totals_data()

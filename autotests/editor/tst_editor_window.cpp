@@ -651,7 +651,7 @@ void WindowTest::findingsLeadToTheirFields()
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(path));
-    w.CheckNow();
+    w.UpdateNow();
     QCOMPARE(w.Notes().size(), std::size_t(1));
     // The finding stands beside its field once that question is shown.
     QVERIFY(!Find<QLabel>(w, "answerNote2")->isVisible());
@@ -683,7 +683,7 @@ void WindowTest::countersAndPreviewFollowTheSelection()
     QVERIFY(ShowActive(w));
     QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
     w.ShowQuestion(1);
-    w.CheckNow();
+    w.UpdateNow();
     const Record &q = w.Document().Content().questions[1];
     QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(TextBytes(q)));
     QuestionPreview reference;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace editor {
 
@@ -216,21 +217,54 @@ bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, st
 
 FileWriter SystemFileWriter() { return &tsttool::WriteWholeFile; }
 
-std::vector<Note> Diagnose(const TestContent &content)
+namespace {
+
+// Each record's places name the record by line and the field by column, so that the
+// check's findings come back attached to their fields.
+std::vector<tsttool::RecordPlaces> PlacesOf(std::size_t records)
 {
-    const std::vector<Record> records = RecordsOf(content);
-    // Each record's places name the record by line and the field by column, so that the
-    // check's findings come back attached to their fields.
-    std::vector<tsttool::RecordPlaces> places(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    std::vector<tsttool::RecordPlaces> places(records);
+    for (std::size_t i = 0; i < records; ++i) {
         const int line = static_cast<int>(i + 1);
         places[i].block = {line, 1, 0};
         places[i].text = {line, 2, 0};
         for (int a = 0; a < 4; ++a)
             places[i].answers[static_cast<std::size_t>(a)] = {line, 3 + a, 0};
     }
-    const tsttool::CheckOutcome checked = tsttool::CheckTest(ImageOf(records), &places);
+    return places;
+}
 
+tsttool::Diagnostics CheckRecords(const std::vector<Record> &records)
+{
+    const std::vector<tsttool::RecordPlaces> places = PlacesOf(records.size());
+    return tsttool::CheckTest(ImageOf(records), &places).diagnostics;
+}
+
+// The check without the totals: a damaged record after the last one makes the check leave
+// the totals alone, and its own finding is dropped. Everything else it reports is what the
+// full check reports, except that the test now seems to have a result record.
+tsttool::Diagnostics CheckTexts(const std::vector<Record> &records)
+{
+    tsttool::TestImage image = ImageOf(records);
+    tsttool::ImageRecord stop;
+    stop.number = static_cast<std::int64_t>(records.size() + 1);
+    stop.damage = mentrix::RecordDamage{};
+    image.records.push_back(stop);
+    image.fileSize += static_cast<std::int64_t>(mentrix::kRecordSize);
+    const std::vector<tsttool::RecordPlaces> places = PlacesOf(image.records.size());
+    tsttool::Diagnostics diagnostics = tsttool::CheckTest(image, &places).diagnostics;
+    std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
+    return diagnostics;
+}
+
+bool SameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
+{
+    return a.severity == b.severity && a.place.line == b.place.line && a.place.column == b.place.column
+           && a.place.record == b.place.record && a.message == b.message;
+}
+
+std::vector<Note> NotesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
+{
     auto placed = [&](Note note, std::size_t recordIndex) {
         if (recordIndex == 0) {
             note.part = NotePart::Header;
@@ -255,7 +289,7 @@ std::vector<Note> Diagnose(const TestContent &content)
             notes.push_back(placed(std::move(note), i));
         }
     }
-    for (const tsttool::Diagnostic &d : checked.diagnostics) {
+    for (const tsttool::Diagnostic &d : diagnostics) {
         Note note;
         note.severity = d.severity == tsttool::Severity::Error ? NoteSeverity::Error : NoteSeverity::Warning;
         note.message = d.message;
@@ -272,6 +306,138 @@ std::vector<Note> Diagnose(const TestContent &content)
         notes.push_back(placed(std::move(note), static_cast<std::size_t>(d.place.line - 1)));
     }
     return notes;
+}
+
+// What the totals depend on: the number of questions announced and present, what each
+// question shows and scores, and the range of each result.
+std::vector<int> TotalsSignature(const TestContent &content)
+{
+    std::vector<int> signature{content.header.Count, static_cast<int>(content.questions.size()),
+                               static_cast<int>(content.results.size())};
+    signature.reserve(3 + content.questions.size() * 5 + content.results.size() * 2);
+    for (const Record &q : content.questions)
+        signature.insert(signature.end(), {q.Count, q.Score1, q.Score2, q.Score3, q.Score4});
+    for (const Record &r : content.results)
+        signature.insert(signature.end(), {r.Score1, r.Score2});
+    return signature;
+}
+
+}  // namespace
+
+std::vector<Note> Diagnose(const TestContent &content)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    return NotesOf(content, records, CheckRecords(records));
+}
+
+struct IncrementalCheck::Cache {
+    std::optional<std::vector<int>> signature;
+    tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
+    std::vector<Record> records;          // as last checked
+    std::vector<tsttool::Diagnostics> textFindings;  // the check of the texts, record by record
+    std::optional<std::vector<int>> pictureSignature;
+    TotalsPicture picture;
+};
+
+namespace {
+
+std::vector<tsttool::Diagnostics> ByRecord(const tsttool::Diagnostics &diagnostics, std::size_t records)
+{
+    std::vector<tsttool::Diagnostics> grouped(records);
+    for (const tsttool::Diagnostic &d : diagnostics) {
+        // The text check places every finding on a record.
+        const auto index = static_cast<std::size_t>(std::max(d.place.line, 1) - 1);
+        if (index < records)
+            grouped[index].push_back(d);
+    }
+    return grouped;
+}
+
+// Changed records beyond this many are checked all at once.
+constexpr std::size_t kFewChanges = 8;
+
+}  // namespace
+
+IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
+IncrementalCheck::~IncrementalCheck() = default;
+
+std::vector<Note> IncrementalCheck::Diagnose(const TestContent &content)
+{
+    Cache &c = *cache_;
+    const std::vector<Record> records = RecordsOf(content);
+    // A header that announces another number of questions than there are, or none, makes
+    // the player take other records for questions; such tests are checked whole each time.
+    const bool usual = !content.questions.empty() && content.header.Count == static_cast<int>(content.questions.size());
+    std::vector<int> signature = TotalsSignature(content);
+    if (!usual || c.signature != signature) {
+        const tsttool::Diagnostics full = CheckRecords(records);
+        c.signature.reset();
+        if (usual) {
+            // The totals' findings: the full check's, less those of the texts alone.
+            const tsttool::Diagnostics texts = CheckTexts(records);
+            tsttool::Diagnostics rest = full;
+            for (const tsttool::Diagnostic &d : texts) {
+                const auto same = std::find_if(rest.begin(), rest.end(), [&](const tsttool::Diagnostic &e) { return SameDiagnostic(d, e); });
+                if (same != rest.end())
+                    rest.erase(same);
+            }
+            c.totalsFindings = std::move(rest);
+            c.textFindings = ByRecord(texts, records.size());
+            c.records = records;
+            c.signature = std::move(signature);
+        }
+        ++totalsRuns_;
+        return NotesOf(content, records, full);
+    }
+
+    // The findings about texts belong each to its record and depend on nothing else: only
+    // the records that changed are checked again, among stand-ins for the others.
+    std::vector<std::size_t> changed{0};  // the header's findings count the questions and results
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (!(records[i] == c.records[i]))
+            changed.push_back(i);
+    }
+    if (changed.size() > kFewChanges) {
+        c.textFindings = ByRecord(CheckTexts(records), records.size());
+    } else {
+        // A stand-in is a record the check finds nothing to say about and reads quickly: a
+        // one-letter question with two one-letter answers, or a one-letter result of one total.
+        const std::size_t firstResult = 1 + content.questions.size();
+        std::vector<Record> standIns = records;
+        for (std::size_t i = 1; i < standIns.size(); ++i) {
+            if (std::find(changed.begin(), changed.end(), i) != changed.end())
+                continue;
+            Record standIn;
+            if (i < firstResult) {
+                standIn.Text = standIn.Answer1 = standIn.Answer2 = "?";
+                standIn.Count = 2;
+            } else {
+                standIn.Answer1 = "?";
+                standIn.Score2 = 1;
+            }
+            standIns[i] = std::move(standIn);
+        }
+        std::vector<tsttool::Diagnostics> fresh = ByRecord(CheckTexts(standIns), records.size());
+        for (std::size_t i : changed)
+            c.textFindings[i] = std::move(fresh[i]);
+    }
+    c.records = records;
+
+    tsttool::Diagnostics diagnostics;
+    for (const tsttool::Diagnostics &group : c.textFindings)
+        diagnostics.insert(diagnostics.end(), group.begin(), group.end());
+    diagnostics.insert(diagnostics.end(), c.totalsFindings.begin(), c.totalsFindings.end());
+    return NotesOf(content, records, diagnostics);
+}
+
+const TotalsPicture &IncrementalCheck::Totals(const TestContent &content)
+{
+    std::vector<int> signature = TotalsSignature(content);
+    if (cache_->pictureSignature != signature) {
+        cache_->picture = PictureTotals(content);
+        cache_->pictureSignature = std::move(signature);
+    }
+    return cache_->picture;
 }
 
 TotalsPicture PictureTotals(const TestContent &content)

@@ -109,6 +109,8 @@ struct Note {
     NoteField field = NoteField::Whole;
     int answer = 0;  // NoteField::Answer: 1 to 4
     std::string message;
+
+    bool operator==(const Note &) const = default;
 };
 
 // What `tsttool check` reports for the test saved as it stands, with each finding placed on
@@ -124,6 +126,8 @@ struct TotalsPart {
     int result = -1;      // the result the player shows for them, from 0; -1 for none
     int claimants = 0;    // results whose range holds them; more than 1 is an overlap
     bool reachable = false;  // some way through the test ends on them
+
+    bool operator==(const TotalsPart &) const = default;
 };
 
 struct TotalsPicture {
@@ -132,9 +136,29 @@ struct TotalsPicture {
     int highest = 0;
     bool saturates = false;  // some sum passes the 16-bit bounds and stops there
     std::vector<TotalsPart> parts;  // from lowest to highest, each stretch once
+
+    bool operator==(const TotalsPicture &) const = default;
 };
 
 TotalsPicture PictureTotals(const TestContent &content);
+
+// The same findings and totals picture, remembered between calls: the totals depend only on
+// the scores, the answer counts and the ranges, so while the author types texts only the
+// texts are checked again. The findings are those of Diagnose, perhaps in another order.
+class IncrementalCheck {
+public:
+    IncrementalCheck();
+    ~IncrementalCheck();
+    std::vector<Note> Diagnose(const TestContent &content);
+    const TotalsPicture &Totals(const TestContent &content);
+    // How many times the totals had to be worked out afresh.
+    int TotalsRuns() const { return totalsRuns_; }
+
+private:
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+    int totalsRuns_ = 0;
+};
 
 // --- the player ---
 

@@ -39,6 +39,7 @@ namespace {
 constexpr char kProgramTitle[] = "Редактор тестов Mentrix";
 constexpr int kRecentFiles = 8;
 constexpr int kListTextLength = 60;
+constexpr int kMarkRole = Qt::UserRole + 1;  // the mark a list item shows: 0 none, 1 warning, 2 error
 
 QString Q(const std::string &text) { return QString::fromStdString(text); }
 
@@ -59,13 +60,29 @@ QString NoteText(const Note &note)
            + Q(note.message);
 }
 
+// The setters below change a label only when what it shows changes: every change costs a
+// layout and a repaint, and they run on every keystroke.
+void SetColour(QLabel *label, const QColor &colour)
+{
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void SetText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
 void SetNote(QLabel *label, const QStringList &lines, bool error)
 {
-    label->setText(lines.join(QLatin1Char('\n')));
-    label->setVisible(!lines.isEmpty());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, error ? QColor(170, 0, 0) : QColor(130, 80, 0));
-    label->setPalette(palette);
+    SetText(label, lines.join(QLatin1Char('\n')));
+    if (label->isVisibleTo(label->parentWidget()) != !lines.isEmpty())
+        label->setVisible(!lines.isEmpty());
+    SetColour(label, error ? QColor(170, 0, 0) : QColor(130, 80, 0));
 }
 
 QLabel *NoteLabel(const QString &name, const QString &accessible)
@@ -79,6 +96,18 @@ QLabel *NoteLabel(const QString &name, const QString &accessible)
     return label;
 }
 
+// A counter keeps its size whatever it shows, so that a keystroke repaints it alone and does
+// not lay out the page around it again.
+QLabel *CounterLabel(const QString &name, const QString &accessible)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setAccessibleName(accessible);
+    const QFontMetrics metrics(label->font());
+    label->setFixedSize(metrics.horizontalAdvance(QStringLiteral("00000 из 780 байт записи")) + 8, metrics.height() + 4);
+    return label;
+}
+
 QString BytesText(std::size_t used)
 {
     return QStringLiteral("%1 из %2 байт записи").arg(used).arg(kRecordTextBudget);
@@ -86,10 +115,8 @@ QString BytesText(std::size_t used)
 
 void SetBytes(QLabel *label, std::size_t used)
 {
-    label->setText(BytesText(used));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, used > kRecordTextBudget ? QColor(170, 0, 0) : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(palette);
+    SetText(label, BytesText(used));
+    SetColour(label, used > kRecordTextBudget ? QColor(170, 0, 0) : QApplication::palette().color(QPalette::WindowText));
 }
 
 }  // namespace
@@ -176,11 +203,8 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
 
 EditorWindow::~EditorWindow() = default;
 
-void EditorWindow::SetCheckDelay(int milliseconds)
-{
-    checkTimer_->setInterval(milliseconds);
-    previewTimer_->setInterval(milliseconds);
-}
+void EditorWindow::SetCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
+void EditorWindow::SetPreviewDelay(int milliseconds) { previewTimer_->setInterval(milliseconds); }
 
 // --- building ---
 
@@ -348,9 +372,7 @@ void EditorWindow::BuildWidgets()
     heading_->setAccessibleName(QStringLiteral("Заголовок теста"));
     heading_->setPlaceholderText(QStringLiteral("Например: Хорошо ли Вы спите?"));
     headingLabel->setBuddy(heading_);
-    headingBytes_ = new QLabel;
-    headingBytes_->setObjectName(QStringLiteral("headingBytes"));
-    headingBytes_->setAccessibleName(QStringLiteral("Байты заголовка"));
+    headingBytes_ = CounterLabel(QStringLiteral("headingBytes"), QStringLiteral("Байты заголовка"));
     headingNote_ = NoteLabel(QStringLiteral("headingNote"), QStringLiteral("Замечания к заголовку"));
     leftLayout->addWidget(headingLabel);
     leftLayout->addWidget(heading_);
@@ -421,9 +443,7 @@ void EditorWindow::BuildWidgets()
     questionText_->setAccessibleName(QStringLiteral("Текст вопроса"));
     questionText_->setFixedHeight(70);
     textLabel->setBuddy(questionText_);
-    questionBytes_ = new QLabel;
-    questionBytes_->setObjectName(QStringLiteral("questionBytes"));
-    questionBytes_->setAccessibleName(QStringLiteral("Байты записи вопроса"));
+    questionBytes_ = CounterLabel(QStringLiteral("questionBytes"), QStringLiteral("Байты записи вопроса"));
     questionNote_ = NoteLabel(QStringLiteral("questionNote"), QStringLiteral("Замечания к тексту вопроса"));
     auto *countLabel = new QLabel(QStringLiteral("Число о&тветов:"));
     answerCount_ = new QSpinBox;
@@ -492,9 +512,7 @@ void EditorWindow::BuildWidgets()
     resultText_->setObjectName(QStringLiteral("resultText"));
     resultText_->setAccessibleName(QStringLiteral("Текст результата"));
     resultTextLabel->setBuddy(resultText_);
-    resultBytes_ = new QLabel;
-    resultBytes_->setObjectName(QStringLiteral("resultBytes"));
-    resultBytes_->setAccessibleName(QStringLiteral("Байты записи результата"));
+    resultBytes_ = CounterLabel(QStringLiteral("resultBytes"), QStringLiteral("Байты записи результата"));
     resultNote_ = NoteLabel(QStringLiteral("resultNote"), QStringLiteral("Замечания к результату"));
     resultLayout->addWidget(resultTitle_, 0, 0);
     resultLayout->addLayout(rangeRow, 1, 0);
@@ -724,7 +742,8 @@ void EditorWindow::UpdateResultItem(int result)
     const QString range = RangeTo(r) < RangeFrom(r) ? QStringLiteral("пустой диапазон")
                                                    : QStringLiteral("от %1 до %2").arg(RangeFrom(r)).arg(RangeTo(r));
     item->setText(QStringLiteral("%1. %2: %3").arg(result + 1).arg(range, ListLine(ResultTextOf(r), QStringLiteral("(без текста)"))));
-    item->setData(Qt::DecorationRole, TotalsStrip::ResultColour(result));
+    if (item->data(kMarkRole).toInt() == 0)
+        item->setData(Qt::DecorationRole, TotalsStrip::ResultColour(result));
 }
 
 void EditorWindow::FillHeading()
@@ -803,7 +822,7 @@ void EditorWindow::FillShown()
     const TestContent &content = document_.Content();
     if (const int q = ShownQuestion(); q >= 0) {
         const Record &r = content.questions[std::size_t(q)];
-        questionTitle_->setText(QStringLiteral("Вопрос %1 из %2").arg(q + 1).arg(content.questions.size()));
+        SetText(questionTitle_, QStringLiteral("Вопрос %1 из %2").arg(q + 1).arg(content.questions.size()));
         if (questionText_->toPlainText() != Q(r.Text))
             questionText_->setPlainText(Q(r.Text));
         const int shown = ShownAnswers(r.Count);
@@ -820,7 +839,7 @@ void EditorWindow::FillShown()
         }
     } else if (const int res = ShownResult(); res >= 0) {
         const Record &r = content.results[std::size_t(res)];
-        resultTitle_->setText(QStringLiteral("Результат %1 из %2").arg(res + 1).arg(content.results.size()));
+        SetText(resultTitle_, QStringLiteral("Результат %1 из %2").arg(res + 1).arg(content.results.size()));
         resultFrom_->setValue(RangeFrom(r));
         resultTo_->setValue(RangeTo(r) < kLowestScore ? kLowestScore : RangeTo(r));
         const QString text = Q(ResultTextOf(r));
@@ -843,27 +862,47 @@ void EditorWindow::UpdateCounters()
 void EditorWindow::RequestCheck() { checkTimer_->start(); }
 void EditorWindow::RequestPreview() { previewTimer_->start(); }
 
+void EditorWindow::UpdateNow()
+{
+    CheckNow();
+    if (previewTimer_->isActive())
+        UpdatePreview();
+}
+
 void EditorWindow::CheckNow()
 {
     checkTimer_->stop();
-    if (previewTimer_->isActive())
-        UpdatePreview();
     const TestContent &content = document_.Content();
-    notes_ = Diagnose(content);
-    strip_->SetPicture(PictureTotals(content));
-    totalsSummary_->setText(strip_->Summary());
+    std::vector<Note> notes = check_.Diagnose(content);
+    const TotalsPicture &picture = check_.Totals(content);
+    if (!(picture == strip_->Picture())) {
+        strip_->SetPicture(picture);
+        SetText(totalsSummary_, strip_->Summary());
+    }
 
-    diagnostics_->clear();
     const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (std::size_t i = 0; i < notes_.size(); ++i) {
-        const Note &note = notes_[i];
-        auto *item = new QListWidgetItem(note.severity == NoteSeverity::Error ? error : warning, NoteText(note));
-        item->setData(Qt::UserRole, int(i));
-        diagnostics_->addItem(item);
+    notes_ = std::move(notes);
+    // Rows are rewritten in place, and only where they change: while the author types, one
+    // finding's text changes (a length in it) and the rest of the panel stays as it is.
+    const int rows = std::max<int>(int(notes_.size()), 1);
+    while (diagnostics_->count() > rows)
+        delete diagnostics_->takeItem(diagnostics_->count() - 1);
+    while (diagnostics_->count() < rows)
+        diagnostics_->addItem(new QListWidgetItem);
+    for (int i = 0; i < rows; ++i) {
+        QListWidgetItem *item = diagnostics_->item(i);
+        const bool none = notes_.empty();
+        const QString text = none ? QStringLiteral("Замечаний нет: тест готов к публикации.") : NoteText(notes_[std::size_t(i)]);
+        const int mark = none ? 0 : notes_[std::size_t(i)].severity == NoteSeverity::Error ? 2 : 1;
+        if (item->text() != text)
+            item->setText(text);
+        if (item->data(kMarkRole).toInt() != mark) {
+            item->setData(kMarkRole, mark);
+            item->setIcon(mark == 2 ? error : mark == 1 ? warning : QIcon());
+        }
+        item->setData(Qt::UserRole, none ? -1 : i);
     }
-    if (notes_.empty())
-        diagnostics_->addItem(QStringLiteral("Замечаний нет: тест готов к публикации."));
 
     // The lists mark the records that have findings.
     QList<int> questionMarks(questionList_->count(), -1), resultMarks(resultList_->count(), -1);
@@ -874,12 +913,24 @@ void EditorWindow::CheckNow()
         int &mark = (*marks)[note.index];
         mark = std::max(mark, note.severity == NoteSeverity::Error ? 1 : 0);
     }
-    for (int q = 0; q < questionList_->count(); ++q)
-        questionList_->item(q)->setIcon(questionMarks[q] < 0 ? QIcon() : questionMarks[q] ? error : warning);
-    for (int r = 0; r < resultList_->count(); ++r)
-        resultList_->item(r)->setData(Qt::DecorationRole, resultMarks[r] < 0 ? QVariant(TotalsStrip::ResultColour(r))
-                                                                           : QVariant(resultMarks[r] ? error : warning));
+    // Only the marks that change are set: a long list is not redrawn for every keystroke.
+    for (int q = 0; q < questionList_->count(); ++q) {
+        QListWidgetItem *item = questionList_->item(q);
+        if (item->data(kMarkRole).toInt() != questionMarks[q] + 1) {
+            item->setData(kMarkRole, questionMarks[q] + 1);
+            item->setIcon(questionMarks[q] < 0 ? QIcon() : questionMarks[q] ? error : warning);
+        }
+    }
+    for (int r = 0; r < resultList_->count(); ++r) {
+        QListWidgetItem *item = resultList_->item(r);
+        if (item->data(kMarkRole).toInt() != resultMarks[r] + 1) {
+            item->setData(kMarkRole, resultMarks[r] + 1);
+            item->setData(Qt::DecorationRole, resultMarks[r] < 0 ? QVariant(TotalsStrip::ResultColour(r))
+                                                                 : QVariant(resultMarks[r] ? error : warning));
+        }
+    }
     ShowNotes();
+    emit checked();
 }
 
 void EditorWindow::ShowNotes()

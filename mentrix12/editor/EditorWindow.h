@@ -77,18 +77,25 @@ public:
     bool AllowEditing();
     bool ReadOnly() const { return readOnly_; }
 
-    // The findings currently shown, and checks (and redraws the preview) at once instead of
-    // after the pause.
+    // The findings currently shown; checks at once instead of after the pause; and does that
+    // and redraws the preview, if it waits.
     const std::vector<Note> &Notes() const { return notes_; }
     void CheckNow();
-    // The pause after the last keystroke before the test is checked again.
+    void UpdateNow();
+    // The pauses after the last keystroke before the test is checked again and before the
+    // preview is drawn again.
     void SetCheckDelay(int milliseconds);
+    void SetPreviewDelay(int milliseconds);
 
     // The record shown in the editing pane: a question, a result, or nothing (-1).
     int ShownQuestion() const;
     int ShownResult() const;
     void ShowQuestion(int question);
     void ShowResult(int result);
+
+signals:
+    // The findings, the notes beside the fields and the totals strip are up to date.
+    void checked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -126,6 +133,7 @@ private:
     EditorServices services_;
     TestDocument document_;
     std::unique_ptr<QuestionPreview> preview_;
+    IncrementalCheck check_;
     std::unique_ptr<QTemporaryDir> playFolder_;
     bool readOnly_ = false;
     bool filling_ = false;  // the fields are being set from the document, not by the author

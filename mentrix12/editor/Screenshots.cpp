@@ -65,11 +65,11 @@ int main(int argc, char *argv[])
     // A gap in the ranges, so that the strip and the findings have something to show.
     window.Document().SetResultRange(1, 1, 2);
     window.ShowQuestion(1);
-    window.CheckNow();
+    window.UpdateNow();
     good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-question.png")));
 
     window.ShowResult(1);
-    window.CheckNow();
+    window.UpdateNow();
     good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-result.png")));
 
     QTemporaryDir folder;
@@ -86,11 +86,11 @@ int main(int argc, char *argv[])
     file.close();
     window.Document().UndoStack()->clear();
     window.OpenFile(damaged);
-    window.CheckNow();
+    window.UpdateNow();
     good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-damaged.png")));
 
     window.NewTest();
-    window.CheckNow();
+    window.UpdateNow();
     good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-new.png")));
     return good ? 0 : 1;
 }
