@@ -246,8 +246,8 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
     QCOMPARE(opened.content.questions[1].Text, std::string("Вопрос?"));
     // Record by record: the damaged one and the one cut short.
     QCOMPARE(opened.damage.size(), std::size_t(2));
-    QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2: ")), opened.damage[0].c_str());
-    QVERIFY2(QString::fromStdString(opened.damage[1]).startsWith(QStringLiteral("запись 4: ")), opened.damage[1].c_str());
+    QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2 (вопрос 1): поле Answer2 выходит")), opened.damage[0].c_str());
+    QVERIFY2(QString::fromStdString(opened.damage[1]).startsWith(QStringLiteral("запись 4 (результат 1): обрезана концом файла, в ней 300 байт")), opened.damage[1].c_str());
     // Unchanged, it is written back as it was, damage and all.
     QCOMPARE(B(opened.bytes), ReadAll(path));
 }

@@ -511,7 +511,7 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QVERIFY(!Find<QPushButton>(w, "addQuestion")->isEnabled());
     QLabel *damage = Find<QLabel>(w, "damageText");
     QVERIFY(damage->isVisible());
-    QVERIFY2(damage->text().contains(QStringLiteral("запись 2: ")), qPrintable(damage->text()));
+    QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
     QCOMPARE(damage->textFormat(), Qt::PlainText);
     // What can be read is there.
     QCOMPARE(w.Document().Content().header.Text, std::string("Проверка"));

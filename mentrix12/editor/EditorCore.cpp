@@ -173,10 +173,25 @@ OpenOutcome OpenTestFile(const std::string &path)
     if (test.kind == FileKind::TestFile) {
         const tsttool::TestImage image = tsttool::DecodeImage(bytes);
         test.content = ContentOf(image);
-        // What dump cannot write back exactly is what the editor cannot keep either.
-        for (const tsttool::Diagnostic &d : tsttool::DumpSource(image).diagnostics) {
-            test.damage.push_back(Where(d) + d.message);
-            test.damaged = test.damaged || d.severity == tsttool::Severity::Error;
+        // What the editor cannot keep: the damaged records, the bytes of a last record the
+        // file cuts short, bytes the player never reads.
+        const tsttool::Layout layout = tsttool::LayoutOf(image);
+        if (image.records.empty())
+            test.damage.push_back("файл пуст; сохранённый после правки, он будет начинаться с записи заголовка");
+        for (const tsttool::ImageRecord &entry : image.records) {
+            const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::DescribeRecord(layout, entry.number) + ")";
+            if (entry.Damaged()) {
+                test.damaged = true;
+                test.damage.push_back(name + ": поле " + mentrix::FieldName(entry.damage->field)
+                                      + " выходит за пределы записи (800 байт); запись открыта пустой, а плеер откажется открыть такой файл");
+            }
+            if (entry.Partial())
+                test.damage.push_back(name + ": обрезана концом файла, в ней "
+                                      + tsttool::Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                                      + " из 800; сохранённая после правки, она будет дополнена нулями");
+            else if (entry.freeBytesUsed)
+                test.damage.push_back(name + ": после последнего поля есть байты, которых плеер не читает; "
+                                      "после правки на их месте будут нули");
         }
     } else {
         const tsttool::ParsedSource parsed = tsttool::ParseSource(bytes);
