@@ -8,11 +8,10 @@
 #include "Image.h"
 #include "Source.h"
 #include "Text.h"
-#include "Tool.h"
 #include "Totals.h"
 #include "TstFile.h"
 // The player's windows, for the preview.
-#include "Form3.h"
+#include "QuestionWindow.h"
 #include "Player.h"
 
 #include <QDir>
@@ -48,7 +47,7 @@ TestContent ContentOf(const tsttool::TestImage &image)
     TestContent content;
     if (image.records.empty())
         return content;
-    const tsttool::Layout layout = tsttool::LayoutOf(image);
+    const mentrix::TestLayout layout = tsttool::LayoutOf(image);
     content.header = image.records.front().record;
     for (std::size_t i = 1; i < image.records.size(); ++i) {
         const bool question = static_cast<std::int64_t>(i) <= layout.questionRecords;
@@ -175,7 +174,7 @@ OpenOutcome OpenTestFile(const std::string &path)
         test.content = ContentOf(image);
         // What the editor cannot keep: the damaged records, the bytes of a last record the
         // file cuts short, bytes the player never reads.
-        const tsttool::Layout layout = tsttool::LayoutOf(image);
+        const mentrix::TestLayout layout = tsttool::LayoutOf(image);
         if (image.records.empty())
             test.damage.push_back("файл пуст; сохранённый после правки, он будет начинаться с записи заголовка");
         for (const tsttool::ImageRecord &entry : image.records) {
@@ -216,15 +215,18 @@ OpenOutcome OpenTestFile(const std::string &path)
 bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
 {
     const std::vector<Record> records = RecordsOf(content);
+    // The author knows questions and results, not record numbers: the budget is named so.
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(records[i]);
-        if (encoded.problem != mentrix::EncodeProblem::None) {
+        if (const std::size_t used = TextBytes(records[i]); used > kRecordTextBudget) {
             if (problem)
-                *problem = RecordName(content, i) + ": " + encoded.Message();
+                *problem = RecordName(content, i) + ": " + BudgetProblem(used);
             return false;
         }
     }
-    bytes = tsttool::EncodeTest(records);
+    std::optional<std::string> encoded = mentrix::EncodeTestFile(records, problem);
+    if (!encoded)
+        return false;
+    bytes = std::move(*encoded);
     if (kind == FileKind::Source)
         bytes = tsttool::DumpSource(tsttool::DecodeImage(bytes)).source;
     return true;
@@ -458,23 +460,9 @@ const TotalsPicture &IncrementalCheck::Totals(const TestContent &content)
 TotalsPicture PictureTotals(const TestContent &content)
 {
     const std::vector<Record> records = RecordsOf(content);
-    const tsttool::Layout layout = tsttool::LayoutOf(ImageOf(records));
-    // The questions the player asks; those the file lacks are the same empty one.
-    std::vector<tsttool::AskedQuestion> asked;
-    for (std::int64_t k = 1; k <= layout.askedQuestions; ++k) {
-        tsttool::AskedQuestion q;
-        const bool present = static_cast<std::size_t>(k) < records.size();
-        if (present) {
-            const Record &r = records[static_cast<std::size_t>(k)];
-            q.visible = mentrix::VisibleAnswers(r.Count);
-            for (int a = 1; a <= 4; ++a)
-                q.scores[static_cast<std::size_t>(a - 1)] = r.Score(a);
-        }
-        asked.push_back(q);
-        if (!present)
-            break;
-    }
-    const auto reach = std::make_unique<tsttool::Reach>(tsttool::ReachableTotals(asked));
+    const tsttool::TestImage image = ImageOf(records);
+    const mentrix::TestLayout layout = tsttool::LayoutOf(image);
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(image);
     const tsttool::TotalSet &possible = reach->possible;
 
     TotalsPicture picture;
@@ -551,11 +539,11 @@ QImage QuestionPreview::Render(const std::string &heading, const Record &questio
     header.Count = 1;
     if (!mentrix::WriteTestFile(path, {header, question}))
         return {};
-    mentrix::ProgramState &state = state_->player->State();
-    if (state.ChooseFile(path) || state.StartTest() != mentrix::ProgramState::Start::Started)
+    mentrix::PlayState &state = state_->player->state();
+    if (state.ChooseFile(path) || state.StartTest() != mentrix::PlayState::Start::Started)
         return {};
-    mentrix::Form3 *window = state_->player->OpenQuestionWindow();
-    window->BeginTest();
+    mentrix::QuestionWindow *window = state_->player->openQuestionWindow();
+    window->beginTest();
     if (title)
         *title = window->windowTitle();
     return window->grab().toImage();
