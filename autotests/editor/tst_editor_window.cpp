@@ -238,6 +238,13 @@ void WindowTest::buildATestFromNothing()
     SetNumber(Find<QSpinBox>(w, "score1"), -1);
     Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Нет"));
     SetNumber(Find<QSpinBox>(w, "score2"), 1);
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(w.Document().Content().questions[1].Count, std::int16_t(4));
+    Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
+    Type(Find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
+    SetNumber(Find<QSpinBox>(w, "score4"), 0);
     Click(w, "insertQuestion");
     QCOMPARE(w.ShownQuestion(), 1);
     Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Лишний"));
@@ -249,7 +256,10 @@ void WindowTest::buildATestFromNothing()
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Лишний"),
                           QStringLiteral("Берёте ли Вы в постель телефон?"), QStringLiteral("Лишний")}));
     Click(w, "removeQuestion");
-    w.ShowQuestion(1);
+    // A click in the list selects the question to work on.
+    QListWidget *questionList = Find<QListWidget>(w, "questionList");
+    QTest::mouseClick(questionList->viewport(), Qt::LeftButton, {}, questionList->visualItemRect(questionList->item(1)).center());
+    QCOMPARE(w.ShownQuestion(), 1);
     Click(w, "moveQuestionUp");
     QCOMPARE(w.ShownQuestion(), 0);
     Click(w, "moveQuestionDown");
@@ -308,8 +318,14 @@ void WindowTest::buildATestFromNothing()
     QCOMPARE(ResultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
     QCOMPARE(h.recent, QStringList({test, source}));
 
-    // Mending the gap through the window clears the last finding, in tsttool too.
-    w.ShowResult(0);
+    // The finding leads to the strip's red stretch; a click on the stretch before it opens
+    // result 1, whose range is mended through the window; the finding goes, in tsttool too.
+    QListWidget *panelList = Find<QListWidget>(w, "diagnostics");
+    QTest::mouseClick(panelList->viewport(), Qt::LeftButton, {}, panelList->visualItemRect(panelList->item(0)).center());
+    w.ShowQuestion(0);
+    QWidget *strip = Find<QWidget>(w, "totalsStrip");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(8, strip->height() / 3));
+    QCOMPARE(w.ShownResult(), 0);
     SetNumber(Find<QSpinBox>(w, "resultTo"), 1);
     QTest::qWait(20);
     QCOMPARE(PanelFindings(w), QStringList());
@@ -317,6 +333,9 @@ void WindowTest::buildATestFromNothing()
     int status = -1;
     QCOMPARE(ToolFindings(test, &status), QStringList());
     QCOMPARE(status, 0);
+    // And the player takes the saved test.
+    Click(w, "runTest");
+    QCOMPARE(h.played, QStringList{test});
 }
 
 void WindowTest::keyboardOnly()
