@@ -2,6 +2,9 @@
 // between them, files that cannot be read or written, the findings placed on their fields,
 // the totals strip, the texts of results, and the player's drawing of a question.
 #include "EditorCore.h"
+#include "FormatFixtures.h"
+#include "ScratchDisk.h"
+#include "TestDocument.h"
 #include "ToolFixtures.h"
 
 #include <QDir>
@@ -103,6 +106,9 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void unwritableTargets_data();
     void unwritableTargets();
+    void fullOrReadOnlyDisk_data();
+    void fullOrReadOnlyDisk();
+    void saveThroughALink();
     void notesArePlacedOnTheirFields_data();
     void notesArePlacedOnTheirFields();
     void overlongRecordIsAnError();
@@ -149,30 +155,9 @@ void EditorCoreTest::samplesSaveUnchanged()
 void EditorCoreTest::roundTrip_data()
 {
     QTest::addColumn<Records>("records");
-    const Records clean = fixtures::CleanTest();
-    const mentrix::TstRecord question = clean[1];
-    const mentrix::TstRecord result = clean[3];
-    QTest::newRow("clean test") << clean;
-    QTest::newRow("only a header") << Records{Make("Один заголовок", 1)};
-    QTest::newRow("header of zero questions") << Records{Make("т", 0), question, result};
-    QTest::newRow("header promising more than the file holds") << Records{Make("т", 5), question, question};
-    QTest::newRow("header's unread fields") << Records{Make("т", 1, {"а", "", "в"}, {0, -1, 0, 32767}), question, result};
-    QTest::newRow("question count 0") << Records{Make("т", 1), Make("в", 0, {"а", "б"}, {1, 2}), result};
-    QTest::newRow("question count 7") << Records{Make("т", 1), Make("в", 7, {"а", "б", "в", "г"}, {1, 2, 3, 4}), result};
-    QTest::newRow("hidden answers with text and scores")
-        << Records{Make("т", 1), Make("в", 2, {"а", "б", "в", "г"}, {1, 2, 3, -4}), result};
-    QTest::newRow("extreme scores") << Records{Make("т", 1), Make("в", 2, {"а", "б"}, {-32768, 32767}), result};
-    QTest::newRow("ranges the inclusive form cannot name")
-        << Records{Make("т", 1), question, Result(5, -32768, {"а"}), Result(-32768, 32767, {"б"}), Result(7, 7, {"г"})};
-    QTest::newRow("pieces the reader would cut otherwise")
-        << Records{Make("т", 1), question, Result(0, 1, {"а", "", "б", ""}), Result(0, 1, {"", "", "", "г"}),
-                   Result(0, 1, {" а", "б ", "", "  "})};
-    const std::string controls = std::string("а\tб\r\nв\\г") + '\0' + "\x01" + "\xC2\x98" + "д";
-    QTest::newRow("control characters and the byte 0x98")
-        << Records{Make(controls, 1), Make(controls, 2, {controls, "\\"}, {1, 0}), Result(0, 2, {controls, "", "", ""})};
-    QTest::newRow("texts that look like other lines")
-        << Records{Make("# не комментарий", 1), Make("@Count: 3", 2, {"Вопрос: нет", "Результат от 1 до 2:"}, {1, 0}),
-                   Result(0, 2, {"#1", "@2", "Тест: 3", "Результат: 4"})};
+    QTest::newRow("clean test") << fixtures::CleanTest();
+    for (const auto &[name, records] : fixtures::OddFiles())
+        QTest::newRow(name.c_str()) << records;
     for (const QString &path : SampleFiles()) {
         if (path.endsWith(QLatin1String(".tst"))) {
             const OpenedTest opened = MustOpen(path);
@@ -188,22 +173,27 @@ void EditorCoreTest::roundTrip()
     const QString tst = folder.filePath(QStringLiteral("a.tst"));
     const QByteArray original = B(fixtures::Encode(records));
     QVERIFY(WriteAll(tst, original));
+    std::string problem;
 
     // .tst → editor → .tsts
-    const OpenedTest first = MustOpen(tst);
-    QVERIFY(first.damage.empty());
-    std::string source, problem;
-    QVERIFY(Serialise(first.content, FileKind::Source, source, &problem));
+    TestDocument first;
+    OpenOutcome opened = OpenTestFile(tst.toStdString());
+    QVERIFY2(opened.opened, opened.problem.c_str());
+    QVERIFY(opened.test.damage.empty());
+    first.Load(tst, std::move(opened.test));
     const QString tsts = folder.filePath(QStringLiteral("a.tsts"));
-    QVERIFY(SystemFileWriter()(tsts.toStdString(), source, &problem));
+    QVERIFY2(first.Save(tsts, SystemFileWriter(), &problem), problem.c_str());
 
     // .tsts → editor → .tst
-    const OpenedTest second = MustOpen(tsts);
-    QCOMPARE(second.kind, FileKind::Source);
-    QVERIFY(second.content == first.content);
-    std::string again;
-    QVERIFY(Serialise(second.content, FileKind::TestFile, again, &problem));
-    QCOMPARE(B(again), original);
+    TestDocument second;
+    opened = OpenTestFile(tsts.toStdString());
+    QVERIFY2(opened.opened, opened.problem.c_str());
+    QCOMPARE(opened.test.kind, FileKind::Source);
+    second.Load(tsts, std::move(opened.test));
+    QVERIFY(second.Content() == first.Content());
+    const QString again = folder.filePath(QStringLiteral("b.tst"));
+    QVERIFY2(second.Save(again, SystemFileWriter(), &problem), problem.c_str());
+    QCOMPARE(ReadAll(again), original);
 }
 
 void EditorCoreTest::unreadableFiles_data()
@@ -297,8 +287,10 @@ void EditorCoreTest::unwritableTargets_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("missing folder") << "missing/t.tst" << "нет такой папки";
     QTest::newRow("target is a folder") << "folder" << "это папка";
-    QTest::newRow("full disk") << "/dev/full" << "на диске нет места";
     QTest::newRow("read-only folder") << "locked/t.tst" << "нет доступа";
+    // A pipe nobody reads would hold a blocking write for ever: refused before it is opened.
+    QTest::newRow("pipe") << "pipe.tst" << "это не обычный файл";
+    QTest::newRow("device") << "/dev/null" << "это не обычный файл";
 }
 
 void EditorCoreTest::unwritableTargets()
@@ -308,6 +300,7 @@ void EditorCoreTest::unwritableTargets()
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("folder"));
     QDir(folder.path()).mkdir(QStringLiteral("locked"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.tst"))).constData(), 0600), 0);
     const QString locked = folder.filePath(QStringLiteral("locked"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (target.startsWith(QLatin1String("locked")) && ::access(QFile::encodeName(locked).constData(), W_OK) == 0)
@@ -317,6 +310,60 @@ void EditorCoreTest::unwritableTargets()
     QVERIFY(!SystemFileWriter()(path.toStdString(), "bytes", &problem));
     QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void EditorCoreTest::fullOrReadOnlyDisk_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("full disk") << false << "на диске нет места";
+    QTest::newRow("read-only file system") << true << "файловая система только для чтения";
+}
+
+void EditorCoreTest::fullOrReadOnlyDisk()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QString why;
+    if (!scratch::Mount(folder.path(), 16, &why))
+        QSKIP(qPrintable(why));
+    const QString path = folder.filePath(QStringLiteral("old.tst"));
+    const QByteArray old = B(fixtures::Encode({Make("Старый", 0)}));
+    QVERIFY(WriteAll(path, old));
+    if (readOnly && !scratch::MakeReadOnly(folder.path(), &why)) {
+        scratch::Unmount(folder.path());
+        QSKIP(qPrintable(why));
+    }
+    // Twenty questions of long texts: far more than the 16 KB disk holds.
+    Records records{Make("Новый", 20)};
+    for (int i = 0; i < 20; ++i)
+        records.push_back(Make(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
+    std::string bytes, problem;
+    QVERIFY(Serialise(ContentOfRecords(records), FileKind::TestFile, bytes, &problem));
+    QVERIFY(bytes.size() > 16 * 1024);
+    const bool written = SystemFileWriter()(path.toStdString(), bytes, &problem);
+    const QByteArray after = ReadAll(path);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    scratch::Unmount(folder.path());
+    QVERIFY(!written);
+    QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
+    QCOMPARE(after, old);
+    QCOMPARE(left, QStringList{QStringLiteral("old.tst")});
+}
+
+void EditorCoreTest::saveThroughALink()
+{
+    // The file the link names is replaced; the link stays a link.
+    QTemporaryDir folder;
+    const QString real = folder.filePath(QStringLiteral("real.tst"));
+    const QString link = folder.filePath(QStringLiteral("link.tst"));
+    QVERIFY(WriteAll(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    std::string problem;
+    QVERIFY2(SystemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(real), QByteArray("new"));
 }
 
 void EditorCoreTest::notesArePlacedOnTheirFields_data()

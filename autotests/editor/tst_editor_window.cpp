@@ -5,6 +5,7 @@
 // started on the saved test; findings that lead to their fields; accessible names.
 #include "EditorWindow.h"
 #include "Fields.h"
+#include "ScratchDisk.h"
 #include "TestDocument.h"
 #include "ToolFixtures.h"
 
@@ -198,6 +199,7 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSave();
+    void saveOnAFullDisk();
     void playTheTest();
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
@@ -626,6 +628,46 @@ void WindowTest::failedSave()
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.Document().Modified());
     QVERIFY(ReadAll(path) != old);
+}
+
+void WindowTest::saveOnAFullDisk()
+{
+    Harness h;
+    QTemporaryDir disk, elsewhere;
+    QString why;
+    if (!scratch::Mount(disk.path(), 16, &why))
+        QSKIP(qPrintable(why));
+    const QString path = disk.filePath(QStringLiteral("t.tst"));
+    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
+    QVERIFY(WriteAll(path, old));
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(path));
+    // Twenty long questions: more than the disk has room for.
+    for (int i = 0; i < 20; ++i) {
+        Click(w, "addQuestion");
+        w.Document().SetQuestionText(w.ShownQuestion(), std::string(700, 'x'));
+    }
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    const QByteArray after = ReadAll(path);
+    const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+    scratch::Unmount(disk.path());
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Не удалось сохранить «t.tst»: не удалось записать: на диске нет места.")),
+             qPrintable(h.told.constFirst()));
+    QVERIFY(h.told.constFirst().endsWith(QStringLiteral("Файл на диске остался прежним, правки — в редакторе.")));
+    QCOMPARE(after, old);
+    QCOMPARE(left, QStringList{QStringLiteral("t.tst")});
+    // Nothing is lost: the edits are still there and go elsewhere whole.
+    QVERIFY(w.Document().Modified());
+    QCOMPARE(w.Document().Content().questions.size(), std::size_t(22));
+    const QString other = elsewhere.filePath(QStringLiteral("t.tst"));
+    h.savePaths = {other};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY(!w.Document().Modified());
+    const OpenOutcome saved = OpenTestFile(other.toStdString());
+    QVERIFY(saved.opened && saved.test.content == w.Document().Content());
 }
 
 void WindowTest::playTheTest()

@@ -19,8 +19,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace editor {
 
@@ -232,7 +235,39 @@ bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, st
     return true;
 }
 
-FileWriter SystemFileWriter() { return &tsttool::WriteWholeFile; }
+namespace {
+
+// A save lands in a regular file, never in a pipe or a device: writing to a pipe nobody
+// reads would hold the window for ever, and a device is no place for a test. A symbolic
+// link is followed to the file it names, so that the file is replaced whole and the link
+// stays a link.
+bool WriteTestFileSafely(const std::string &path, std::string_view bytes, std::string *problem)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        const char *refusal = S_ISDIR(st.st_mode)    ? "это папка, а не файл"
+                              : !S_ISREG(st.st_mode) ? "это не обычный файл (канал, устройство или сокет), а тест сохраняется только в обычный файл"
+                                                     : nullptr;
+        if (refusal) {
+            if (problem)
+                *problem = refusal;
+            return false;
+        }
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            if (char *target = ::realpath(path.c_str(), nullptr)) {
+                const std::string resolved = target;
+                std::free(target);
+                return tsttool::WriteWholeFile(resolved, bytes, problem);
+            }
+        }
+    }
+    return tsttool::WriteWholeFile(path, bytes, problem);
+}
+
+}  // namespace
+
+FileWriter SystemFileWriter() { return &WriteTestFileSafely; }
 
 namespace {
 

@@ -91,7 +91,9 @@ OpenOutcome OpenTestFile(const std::string &path);
 bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem);
 
 // Writes a whole file through a temporary one and a rename; the old file stays as it was when
-// anything fails. Replaceable, so that tests can make a write fail.
+// anything fails. Only regular files are written (a symbolic link is followed to its file);
+// a pipe, a device or a folder is refused at once. Replaceable, so that tests can make a
+// write fail.
 using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem)>;
 FileWriter SystemFileWriter();
 
