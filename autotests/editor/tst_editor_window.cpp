@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -397,6 +398,22 @@ void WindowTest::refusedCharacters()
     QCOMPARE(typed, QStringLiteral("от 5 до 5 €"));  // the euro sign exists in the code page; the minus does not
     const QString message = w.statusBar()->currentMessage();
     QVERIFY2(message.contains(QStringLiteral("«−» (U+2212)")) && message.contains(QStringLiteral("Windows-1251")), qPrintable(message));
+    // The same words stand at the place it was typed, just under the field's text cursor (a
+    // narrow screen may push them sideways, never away from the field).
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), message);
+    QWidget *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    }
+    QVERIFY(tip);
+    const QRect fieldArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QVERIFY2(tip->geometry().top() >= fieldArea.top() && tip->geometry().top() <= fieldArea.bottom() + 30
+                 && tip->geometry().left() <= fieldArea.right() && tip->geometry().right() >= fieldArea.left(),
+             qPrintable(QStringLiteral("tip at %1,%2; field %3,%4 %5x%6").arg(tip->x()).arg(tip->y()).arg(fieldArea.x())
+                            .arg(fieldArea.y()).arg(fieldArea.width()).arg(fieldArea.height())));
+    QToolTip::hideText();
     // What reached the document is what the field shows.
     const TestContent &c = w.Document().Content();
     const std::string stored = field == QLatin1String("heading")        ? c.header.Text

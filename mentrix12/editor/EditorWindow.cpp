@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -1018,7 +1019,14 @@ void EditorWindow::UpdatePreview()
 
 void EditorWindow::Refused(char32_t character)
 {
-    statusBar()->showMessage(RefusalMessage(character), 8000);
+    const QString message = RefusalMessage(character);
+    statusBar()->showMessage(message, 8000);
+    // Said where it was typed, too: under the text cursor of the field that refused it.
+    if (auto *field = qobject_cast<QWidget *>(sender())) {
+        const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = field->mapToGlobal(cursor.isValid() ? cursor.bottomLeft() : field->rect().bottomLeft());
+        QToolTip::showText(at, message, field, QRect(), 8000);
+    }
 }
 
 // --- files ---
