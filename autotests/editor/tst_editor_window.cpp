@@ -7,6 +7,7 @@
 #include "Fields.h"
 #include "ScratchDisk.h"
 #include "TestDocument.h"
+#include "TotalsStrip.h"
 #include "ToolFixtures.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -175,6 +177,48 @@ QStringList ToolFindings(const QString &path, int *status)
     return lines;
 }
 
+// Which of a window's controls got a key or a mouse button: each event is put down to the
+// nearest named control it reached (a list's viewport counts as the list, a spin box's line
+// edit as the spin box).
+class InputLog : public QObject {
+public:
+    explicit InputLog(QWidget &window) : window_(window) { qApp->installEventFilter(this); }
+    ~InputLog() override { qApp->removeEventFilter(this); }
+
+    // The window's named controls that take the focus and were never used.
+    QStringList Unused(const QStringList &except) const
+    {
+        QStringList unused;
+        for (QWidget *widget : window_.findChildren<QWidget *>()) {
+            const QString name = widget->objectName();
+            if (widget->focusPolicy() == Qt::NoFocus || name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+                || except.contains(name) || used_.contains(name))
+                continue;
+            unused << name;
+        }
+        unused.sort();
+        return unused;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+            for (QWidget *w = qobject_cast<QWidget *>(watched); w && w != &window_; w = w->parentWidget()) {
+                if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+                    used_.insert(w->objectName());
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    QSet<QString> used_;
+};
+
 QStringList QuestionTexts(const TestContent &content)
 {
     QStringList texts;
@@ -213,6 +257,7 @@ void WindowTest::buildATestFromNothing()
     QTemporaryDir folder;
     EditorWindow w(h.Services());
     w.SetCheckDelay(0);
+    InputLog log(w);
     QVERIFY(ShowActive(w));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Редактор тестов Mentrix")));
 
@@ -289,6 +334,9 @@ void WindowTest::buildATestFromNothing()
     Click(w, "moveResultDown");
     Click(w, "removeResult");
     QCOMPARE(w.Document().Content().results.size(), std::size_t(2));
+    QListWidget *resultList = Find<QListWidget>(w, "resultList");
+    QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualItemRect(resultList->item(0)).center());
+    QCOMPARE(w.ShownResult(), 0);
 
     // The panel and the strip follow at once.
     QTest::qWait(20);
@@ -321,13 +369,25 @@ void WindowTest::buildATestFromNothing()
     QCOMPARE(ResultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
     QCOMPARE(h.recent, QStringList({test, source}));
 
-    // The finding leads to the strip's red stretch; a click on the stretch before it opens
-    // result 1, whose range is mended through the window; the finding goes, in tsttool too.
+    // The finding leads to the strip, on its red stretch of the total 1; a click on the
+    // strip's right end opens the second result, and the keyboard goes back to the stretch
+    // before the gap, whose result's range is mended through the window; the finding goes,
+    // in tsttool too.
     QListWidget *panelList = Find<QListWidget>(w, "diagnostics");
     QTest::mouseClick(panelList->viewport(), Qt::LeftButton, {}, panelList->visualItemRect(panelList->item(0)).center());
-    w.ShowQuestion(0);
-    QWidget *strip = Find<QWidget>(w, "totalsStrip");
-    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(8, strip->height() / 3));
+    auto *strip = Find<TotalsStrip>(w, "totalsStrip");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(strip));
+    QVERIFY(strip->CurrentPart() >= 0);
+    const TotalsPart gap = strip->Picture().parts[std::size_t(strip->CurrentPart())];
+    QCOMPARE(gap.result, -1);
+    QCOMPARE(gap.from, 1);
+    QCOMPARE(gap.to, 1);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 8, strip->height() / 3));
+    QCOMPARE(w.ShownResult(), 1);
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_Left);
+    QTest::keyClick(strip, Qt::Key_Left);
+    QTest::keyClick(strip, Qt::Key_Return);
     QCOMPARE(w.ShownResult(), 0);
     SetNumber(Find<QSpinBox>(w, "resultTo"), 1);
     QTest::qWait(20);
@@ -339,6 +399,10 @@ void WindowTest::buildATestFromNothing()
     // And the player takes the saved test.
     Click(w, "runTest");
     QCOMPARE(h.played, QStringList{test});
+
+    // Every control took a part; the banner of a damaged file has its own test.
+    const QStringList unused = log.Unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
+    QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
 }
 
 void WindowTest::keyboardOnly()

@@ -970,7 +970,9 @@ void EditorWindow::GoTo(const Note &note)
 {
     switch (note.part) {
     case NotePart::Test:
-        diagnostics_->setFocus();
+        // The totals' findings: the strip, on the first stretch no result or two take.
+        if (strip_->SelectFirstProblem())
+            strip_->setFocus();
         return;
     case NotePart::Header:
         heading_->setFocus();

@@ -1,6 +1,8 @@
 #include "TotalsStrip.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -40,7 +42,7 @@ QString TotalsSpan(int from, int to)
 TotalsStrip::TotalsStrip(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize TotalsStrip::sizeHint() const { return {480, kBarHeight + kLabelHeight + 2 * kMargin}; }
@@ -49,8 +51,43 @@ QSize TotalsStrip::minimumSizeHint() const { return {120, kBarHeight + kLabelHei
 void TotalsStrip::SetPicture(TotalsPicture picture)
 {
     picture_ = std::move(picture);
-    setAccessibleDescription(Summary());
+    current_ = picture_.parts.empty() ? -1 : std::clamp(current_, 0, int(picture_.parts.size()) - 1);
+    Describe();
     update();
+}
+
+void TotalsStrip::Describe()
+{
+    QString text = Summary();
+    if (current_ >= 0)
+        text += QStringLiteral(" Выбрано: %1.").arg(PartText(picture_.parts[std::size_t(current_)]));
+    setAccessibleDescription(text);
+}
+
+void TotalsStrip::SetCurrent(int part)
+{
+    if (picture_.parts.empty())
+        return;
+    part = std::clamp(part, 0, int(picture_.parts.size()) - 1);
+    if (part == current_)
+        return;
+    current_ = part;
+    Describe();
+    update();
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool TotalsStrip::SelectFirstProblem()
+{
+    for (std::size_t i = 0; i < picture_.parts.size(); ++i) {
+        const TotalsPart &part = picture_.parts[i];
+        if (part.reachable && (part.result < 0 || part.claimants > 1)) {
+            SetCurrent(int(i));
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TotalsStrip::Summary() const
@@ -139,6 +176,13 @@ void TotalsStrip::paintEvent(QPaintEvent *)
     }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    // The stretch the keyboard is on, framed while the strip has the focus.
+    if (hasFocus() && current_ >= 0 && current_ < rects.size()) {
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        painter.setPen(pen);
+        painter.drawRect(rects[current_].adjusted(1, -2, -1, 1).intersected(rect().adjusted(1, 1, -1, -1)));
+        painter.setPen(palette().color(QPalette::WindowText));
+    }
     const QRect labels(bar.left(), bar.bottom() + 2, bar.width(), kLabelHeight);
     painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, QString::number(picture_.lowest));
     if (picture_.highest != picture_.lowest)
@@ -149,10 +193,55 @@ void TotalsStrip::mousePressEvent(QMouseEvent *event)
 {
     const int index = PartAt(event->position().toPoint());
     if (index >= 0) {
+        SetCurrent(index);
         const TotalsPart &part = picture_.parts[std::size_t(index)];
         emit partClicked(part.result, part.from);
     }
     QWidget::mousePressEvent(event);
+}
+
+void TotalsStrip::keyPressEvent(QKeyEvent *event)
+{
+    const int last = int(picture_.parts.size()) - 1;
+    if (last < 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: SetCurrent(current_ - 1); break;
+    case Qt::Key_Right: SetCurrent(current_ + 1); break;
+    case Qt::Key_Home: SetCurrent(0); break;
+    case Qt::Key_End: SetCurrent(last); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current_ >= 0) {
+            const TotalsPart &part = picture_.parts[std::size_t(current_)];
+            emit partClicked(part.result, part.from);
+        }
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    // The stretch's words where the keyboard is, as the mouse would get them.
+    if (current_ >= 0 && hasFocus()) {
+        const QRect r = PartRects().value(current_);
+        QToolTip::showText(mapToGlobal(r.bottomLeft()), PartText(picture_.parts[std::size_t(current_)]), this);
+    }
+    event->accept();
+}
+
+void TotalsStrip::focusInEvent(QFocusEvent *event)
+{
+    if (current_ < 0 && !picture_.parts.empty())
+        SetCurrent(0);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TotalsStrip::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 bool TotalsStrip::event(QEvent *event)

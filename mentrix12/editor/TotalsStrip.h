@@ -22,6 +22,12 @@ public:
     int PartAt(const QPoint &point) const;
     // The colour of a result's stretches.
     static QColor ResultColour(int result);
+    // The stretch the keyboard is on (Left, Right, Home, End move it; Enter or Space opens
+    // its result as a click would), or -1 when there is none.
+    int CurrentPart() const { return current_; }
+    // Puts the keyboard on the first stretch that some way through the test ends on and no
+    // result takes, or that two results claim; false when there is none.
+    bool SelectFirstProblem();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -33,6 +39,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -40,7 +49,11 @@ private:
     // The stretch's share of the bar, in pixels; every stretch gets at least one.
     QList<QRect> PartRects() const;
 
+    void SetCurrent(int part);
+    void Describe();
+
     TotalsPicture picture_;
+    int current_ = -1;
 };
 
 // "от -5 до 5", "5".
