@@ -548,6 +548,7 @@ void EditorWindow::BuildWidgets()
     diagnostics_->setObjectName(QStringLiteral("diagnostics"));
     diagnostics_->setAccessibleName(QStringLiteral("Замечания проверки"));
     diagnostics_->setWordWrap(true);
+    diagnostics_->setIconSize(QSize(16, 16));
     diagnosticsLabel->setBuddy(diagnostics_);
     middleLayout->addWidget(diagnosticsLabel);
     middleLayout->addWidget(diagnostics_, 2);
@@ -1102,6 +1103,7 @@ bool EditorWindow::NewTest()
     damageBar_->setVisible(false);
     document_.Reset();
     SetEditable(true);
+    statusBar()->clearMessage();
     heading_->setFocus();
     return true;
 }
