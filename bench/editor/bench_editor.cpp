@@ -1,14 +1,17 @@
 // bench_editor: one typed character in a question of a 200-question test, until the check's
 // findings and the totals strip are up to date (the pause before the check set to nothing),
 // timed against the same keystroke in a bare Qt text field in the same run. Prints the
-// medians and the ratio, and the keystroke alone, before the check.
+// medians and the ratio, and the keystroke alone, before the check; and a score typed, which
+// changes the totals and so the strip.
 #include "EditorWindow.h"
 #include "TestDocument.h"
+#include "TotalsStrip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -19,6 +22,7 @@ namespace {
 
 constexpr int kQuestions = 200;
 constexpr int kKeys = 300;
+constexpr int kScoreKeys = 60;
 
 editor::TestContent BigTest()
 {
@@ -127,6 +131,29 @@ int main(int argc, char *argv[])
         full.push_back(double(clock.nsecsElapsed()) / 1000.0);
         untilChecked.push_back(checkedAt);
     }
+    // A score typed: the totals change (the highest total moves with the best answer of the
+    // question), so the reach of the test is worked out again and the strip drawn anew.
+    auto *score = window.findChild<QSpinBox *>(QStringLiteral("score4"));
+    auto *strip = window.findChild<editor::TotalsStrip *>(QStringLiteral("totalsStrip"));
+    std::vector<double> scoreFull;
+    int newPictures = 0;
+    for (int i = 0; i < kScoreKeys; ++i) {
+        score->setFocus();
+        score->selectAll();
+        checked = false;
+        const int highest = strip->Picture().highest;
+        clock.start();
+        Key(score, i % 2 ? QStringLiteral("5") : QStringLiteral("6"));
+        while (!checked)
+            QApplication::processEvents(QEventLoop::AllEvents);
+        QApplication::processEvents();
+        scoreFull.push_back(double(clock.nsecsElapsed()) / 1000.0);
+        newPictures += strip->Picture().highest != highest;
+    }
+    if (newPictures != kScoreKeys) {
+        std::fprintf(stderr, "the scores typed did not change the strip\n");
+        return 1;
+    }
     if (window.Document().Content().questions[100].Text.size() <= BigTest().questions[100].Text.size()) {
         std::fprintf(stderr, "the keystrokes did not reach the question\n");
         return 1;
@@ -136,5 +163,7 @@ int main(int argc, char *argv[])
     std::printf("keystroke in the editor, before the check:         %8.1f us (%.2fx)\n", k, k / b);
     std::printf("  of which until the check is done:                %8.1f us\n", Median(untilChecked));
     std::printf("keystroke until findings and totals strip updated: %8.1f us (%.2fx)\n", f, f / b);
+    const double sf = Median(scoreFull);
+    std::printf("score typed until findings and a new strip:        %8.1f us (%.2fx, median of %d)\n", sf, sf / b, kScoreKeys);
     return 0;
 }
