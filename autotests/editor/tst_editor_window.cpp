@@ -233,6 +233,8 @@ class WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void buildATestFromNothing();
+    void samplesThroughTheWindow_data();
+    void samplesThroughTheWindow();
     void keyboardOnly();
     void refusedCharacters_data();
     void refusedCharacters();
@@ -403,6 +405,55 @@ void WindowTest::buildATestFromNothing()
     // Every control took a part; the banner of a damaged file has its own test.
     const QStringList unused = log.Unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
     QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
+}
+
+void WindowTest::samplesThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {
+        const QDir folder(folderPath);
+        for (const QString &name : folder.entryList({QStringLiteral("*.tsts"), QStringLiteral("*.tst")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+}
+
+void WindowTest::samplesThroughTheWindow()
+{
+    // Opened and saved untouched, a sample keeps its bytes; edited through the window and
+    // undone from the keyboard back to the start, too.
+    QFETCH(QString, path);
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    h.openPath = path;
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(w.Document().Path(), path);
+    const QByteArray original = ReadAll(path);
+    const QString copy = folder.filePath(QFileInfo(path).fileName());
+    h.savePaths = {copy};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ReadAll(copy), original);
+
+    auto *heading = Find<QLineEdit>(w, "heading");
+    heading->setFocus();
+    QTest::keyClick(heading, Qt::Key_End);
+    Type(heading, QStringLiteral(" (черновик)"));
+    SetNumber(Find<QSpinBox>(w, "score1"), 9);
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral(" ещё"));
+    Click(w, "duplicateQuestion");
+    QListWidget *results = Find<QListWidget>(w, "resultList");
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0)).center());
+    Click(w, "removeResult");
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadAll(copy) != original);
+    QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
+    for (int i = 0; i < 50 && undo->isEnabled(); ++i)
+        QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(h.told.isEmpty());
+    QCOMPARE(ReadAll(copy), original);
 }
 
 void WindowTest::keyboardOnly()

@@ -86,6 +86,8 @@ void TestDocument::Reset()
     kind_ = FileKind::Source;
     savedContent_.reset();
     savedBytes_.clear();
+    openedContent_.reset();
+    openedBytes_.clear();
     emit reset();
     emit pathChanged();
 }
@@ -99,6 +101,9 @@ void TestDocument::Load(const QString &path, OpenedTest opened)
     savedContent_ = content_;
     savedBytes_ = std::move(opened.bytes);
     savedKind_ = opened.kind;
+    openedContent_ = content_;
+    openedBytes_ = savedBytes_;
+    openedKind_ = opened.kind;
     emit reset();
     emit pathChanged();
 }
@@ -107,6 +112,12 @@ bool TestDocument::Bytes(FileKind kind, std::string &bytes, std::string *problem
 {
     if (savedContent_ && kind == savedKind_ && content_ == *savedContent_) {
         bytes = savedBytes_;
+        return true;
+    }
+    // Edits undone back to the file as it was opened give that file again, comments and
+    // layout of a source included, even after a save in between.
+    if (openedContent_ && kind == openedKind_ && content_ == *openedContent_) {
+        bytes = openedBytes_;
         return true;
     }
     return Serialise(content_, kind, bytes, problem);

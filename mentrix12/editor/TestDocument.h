@@ -32,9 +32,9 @@ public:
     // Takes over an opened file; the undo history starts afresh.
     void Load(const QString &path, OpenedTest opened);
 
-    // The bytes of the test in a file of the kind. While the content is what was opened or
-    // saved last, these are that file's bytes (kept even where the editor could not write
-    // them back, such as a record cut short).
+    // The bytes of the test in a file of the kind. While the content is what was saved last
+    // or what was opened, these are that file's bytes (kept even where the editor could not
+    // write them back, such as a record cut short, or the comments of a source).
     bool Bytes(FileKind kind, std::string &bytes, std::string *problem) const;
     // Writes the test to path, in the form its name asks for. Nothing changes on failure.
     bool Save(const QString &path, const FileWriter &writer, std::string *problem);
@@ -86,6 +86,10 @@ private:
     std::optional<TestContent> savedContent_;
     std::string savedBytes_;
     FileKind savedKind_ = FileKind::Source;
+    // The same of the file as it was opened, which a save does not forget.
+    std::optional<TestContent> openedContent_;
+    std::string openedBytes_;
+    FileKind openedKind_ = FileKind::Source;
 };
 
 }  // namespace editor
