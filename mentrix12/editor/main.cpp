@@ -1,39 +1,55 @@
 // mentrix12-editor: writes and edits tests for the player.
+#include "CommandLine.h"
 #include "EditorWindow.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QStyleFactory>
+#include <QTimer>
+
+namespace {
+
+// The editor reads the player's command line: --help, --version and one file.
+const mentrix::ProgramTexts &EditorTexts()
+{
+    static const mentrix::ProgramTexts texts{
+        QStringLiteral("mentrix12-editor"),
+        QStringLiteral("Использование: mentrix12-editor [параметры] [файл]\n"
+                       "\n"
+                       "Редактор тестов для проигрывателя mentrix12: файлы тестов *.tst и их\n"
+                       "исходные тексты *.tsts. Если указан файл, он открывается в редакторе;\n"
+                       "без файла редактор начинает новый тест.\n"
+                       "\n"
+                       "Параметры:\n"
+                       "  -h, --help     показать эту справку и выйти\n"
+                       "  -v, --version  показать версию программы и выйти\n"
+                       "\n"
+                       "Аргументы:\n"
+                       "  файл           тест (*.tst) или исходный текст теста (*.tsts)\n"),
+        QStringLiteral("mentrix12-editor, версия %1\n").arg(QStringLiteral(MENTRIX_EDITOR_VERSION))};
+    return texts;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = mentrix::answerInfoOptions(argc, argv, EditorTexts()))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("mentrix12-editor"));
     QApplication::setOrganizationName(QStringLiteral("mentrix12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов Mentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mentrix12-editor"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Редактор тестов для плеера mentrix12: файлы *.tst и исходные тексты *.tsts."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Показать версию программы."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Тест, который нужно открыть (.tst или .tsts)."), QStringLiteral("[ФАЙЛ]"));
-    parser.process(app);
-    if (parser.isSet(help)) {
-        fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        fputs("mentrix12-editor " MENTRIX_EDITOR_VERSION "\n", stdout);
-        return 0;
-    }
+    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments(), EditorTexts());
+    if (const auto status = mentrix::answer(command))
+        return *status;
 
     editor::EditorWindow window(editor::EditorServices::Desktop());
     window.show();
-    if (!parser.positionalArguments().isEmpty())
-        window.OpenFile(parser.positionalArguments().constFirst());
+    // Once the window is up, the file opens as «Открыть…» would open it, its problems told
+    // in a message over the window.
+    if (!command.file.isEmpty())
+        QTimer::singleShot(0, &window, [&] { window.OpenFile(command.file); });
     return app.exec();
 }
