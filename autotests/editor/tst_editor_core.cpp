@@ -7,7 +7,11 @@
 #include "TestDocument.h"
 #include "ToolFixtures.h"
 
+#include "Player.h"
+#include "QuestionWindow.h"
+
 #include <QDir>
+#include <QRadioButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +126,8 @@ private slots:
     void ranges();
     void representable_data();
     void representable();
+    void previewIsWhatThePlayerShows_data();
+    void previewIsWhatThePlayerShows();
     void previewIsThePlayersWindow();
 };
 
@@ -593,6 +599,47 @@ void EditorCoreTest::representable()
     QFETCH(QString, text);
     QFETCH(uint, first);
     QCOMPARE(uint(FirstUnrepresentable(text)), first);
+}
+
+void EditorCoreTest::previewIsWhatThePlayerShows_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count : {2, 3, 4, 0, 9})
+        QTest::newRow(qPrintable(QStringLiteral("Count %1").arg(count))) << count;
+}
+
+void EditorCoreTest::previewIsWhatThePlayerShows()
+{
+    // The player itself, on a file of the question, started as its chooser starts it and its
+    // question window shown: the preview is that window to the pixel, hidden answers and all.
+    QFETCH(int, count);
+    const Record question = Make("Как часто Вы просыпаетесь среди ночи?", count,
+                                 {"Почти никогда", "Раз в неделю", "Почти каждую ночь", "Несколько раз за ночь"}, {2, 1, 0, -1});
+    QuestionPreview preview;
+    QString title;
+    const QImage drawn = preview.Render("Хорошо ли Вы спите?", question, &title);
+    QVERIFY(!drawn.isNull());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    QVERIFY(WriteAll(path, B(fixtures::Encode({Make("Хорошо ли Вы спите?", 1), question}))));
+    mentrix::PlayerServices services;
+    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.ClockMinute = [] { return 0; };
+    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
+    services.WorkingFolder = [&folder] { return folder.path(); };
+    services.Quit = [] {};
+    mentrix::Player player(std::move(services));
+    QVERIFY(!player.state().ChooseFile(path.toStdString()));
+    QCOMPARE(player.state().StartTest(), mentrix::PlayState::Start::Started);
+    player.startQuestions();
+    mentrix::QuestionWindow *window = player.questionWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(title, window->windowTitle());
+    QCOMPARE(drawn, window->grab().toImage());
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(window->option(k)->isVisibleTo(window), k <= 2 || k <= count);
 }
 
 void EditorCoreTest::previewIsThePlayersWindow()
