@@ -639,11 +639,13 @@ void WindowTest::recentFiles()
     menu->actions().at(1)->trigger();
     QCOMPARE(w.Document().Path(), a);
     QCOMPARE(h.recent.constFirst(), a);
-    // A recent file that is gone says so and changes nothing.
+    // A recent file that is gone says so, changes nothing else and leaves the list.
     menu->actions().at(2)->trigger();
     QCOMPARE(w.Document().Path(), a);
     QCOMPARE(h.told.size(), 1);
     QVERIFY(h.told.constFirst().contains(QStringLiteral("нет такого файла")));
+    QCOMPARE(h.recent, QStringList({a, b}));
+    QCOMPARE(menu->actions().size(), 2);
 }
 
 void WindowTest::damagedFileIsReadOnlyUntilConfirmed()

@@ -1238,8 +1238,15 @@ void EditorWindow::FillRecentMenu()
         action->setToolTip(path);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
-            if (MaybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")))
-                OpenFile(path);
+            if (!MaybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || OpenFile(path))
+                return;
+            // A file that is gone leaves the list; one that failed otherwise may come back.
+            if (!QFileInfo::exists(path) && services_.LoadRecent && services_.StoreRecent) {
+                QStringList files = services_.LoadRecent();
+                files.removeAll(path);
+                services_.StoreRecent(files);
+                FillRecentMenu();
+            }
         });
     }
     recentMenu_->setEnabled(!files.isEmpty());
