@@ -886,6 +886,8 @@ void WindowTest::countersAndPreviewFollowTheSelection()
     const QImage expected = reference.Render(w.Document().Content().header.Text, q, &title);
     QCOMPARE(Find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
     QCOMPARE(Find<QLabel>(w, "previewTitle")->text(), title);
+    // The title bar spans the window under it, at any scale.
+    QCOMPARE(Find<QLabel>(w, "previewTitle")->width(), qRound(expected.width() / expected.devicePixelRatio()));
     // A character typed counts at once, before the check runs.
     const std::size_t before = TextBytes(q);
     Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));

@@ -1017,7 +1017,9 @@ void EditorWindow::UpdatePreview()
     } else {
         previewImage_->setPixmap(QPixmap::fromImage(image));
     }
-    previewTitle_->setFixedWidth(image.isNull() ? previewTitle_->sizeHint().width() : image.width());
+    // The title bar as wide as the window under it, in the widget's own (logical) pixels.
+    previewTitle_->setFixedWidth(image.isNull() ? previewTitle_->sizeHint().width()
+                                                : qRound(image.width() / image.devicePixelRatio()));
 }
 
 void EditorWindow::Refused(char32_t character)
