@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <sys/stat.h>
@@ -646,6 +647,20 @@ void WindowTest::recentFiles()
     QVERIFY(h.told.constFirst().contains(QStringLiteral("нет такого файла")));
     QCOMPARE(h.recent, QStringList({a, b}));
     QCOMPARE(menu->actions().size(), 2);
+
+    // A name that looks like markup is shown as it is written, in the menu and in its tip.
+    QTemporaryDir folder;
+    const QString odd = folder.filePath(QStringLiteral("<b>жирный & <img src=x>.tst"));
+    QVERIFY(QFile::copy(b, odd));
+    QVERIFY(w.OpenFile(odd));
+    QAction *first = menu->actions().at(0);
+    QCOMPARE(first->text(), QStringLiteral("&1 <b>жирный && <img src=x>.tst"));
+    QTextDocument tip;
+    if (Qt::mightBeRichText(first->toolTip()))
+        tip.setHtml(first->toolTip());
+    else
+        tip.setPlainText(first->toolTip());
+    QCOMPARE(tip.toPlainText(), odd);
 }
 
 void WindowTest::damagedFileIsReadOnlyUntilConfirmed()

@@ -1237,7 +1237,8 @@ void EditorWindow::FillRecentMenu()
         const QString path = files[i];
         QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
         action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
-        action->setToolTip(path);
+        // A tip takes what looks like markup as markup: the path goes in escaped.
+        action->setToolTip(QStringLiteral("<qt>%1</qt>").arg(path.toHtmlEscaped()));
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
             if (!MaybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || OpenFile(path))
