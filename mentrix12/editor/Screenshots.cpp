@@ -2,6 +2,7 @@
 // test open, a question selected and the check's findings shown, and again with a result
 // selected, a damaged file and a new test.
 #include "EditorWindow.h"
+#include "TotalsStrip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +72,13 @@ int main(int argc, char *argv[])
     window.ShowResult(1);
     window.UpdateNow();
     good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-result.png")));
+
+    // The keyboard on the strip, on its first stretch that no result takes.
+    if (auto *strip = window.findChild<editor::TotalsStrip *>(QStringLiteral("totalsStrip")); strip && strip->SelectFirstProblem()) {
+        window.activateWindow();
+        strip->setFocus();
+        good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-strip-keyboard.png")));
+    }
 
     QTemporaryDir folder;
     const QString damaged = QDir(folder.path()).filePath(QStringLiteral("повреждённый.tst"));
