@@ -2,6 +2,7 @@
 // sample tests and for files with odd content; what the source form cannot hold is said in
 // a warning (or an error for a damaged record), and building the dump then gives the bytes
 // the warning describes.
+#include "FormatFixtures.h"
 #include "ToolFixtures.h"
 
 #include "Dump.h"
@@ -33,12 +34,6 @@ std::string Rebuild(const std::string &source)
         return {};
     }
     return Encode(parsed.records);
-}
-
-Records WithResults(Records head, const Records &results)
-{
-    head.insert(head.end(), results.begin(), results.end());
-    return head;
 }
 
 }  // namespace
@@ -90,67 +85,8 @@ void DumpTest::samples()
 void DumpTest::oddFiles_data()
 {
     QTest::addColumn<Records>("records");
-    const Records clean = fixtures::CleanTest();
-    const mentrix::TstRecord question = clean[1];
-    const mentrix::TstRecord result = clean[3];
-
-    QTest::newRow("all texts empty") << Records{Record("", 1), Record("", 2, {"", ""}), Result(0, 1, {})};
-    QTest::newRow("only a header") << Records{Record("Один заголовок", 1)};
-    QTest::newRow("header of zero questions") << Records{Record("т", 0), question, result};
-    QTest::newRow("header of a negative number of questions") << Records{Record("т", -3), question, result, result};
-    QTest::newRow("header promising more than the file holds") << Records{Record("т", 5), question, question};
-    QTest::newRow("header's unread fields") << Records{Record("т", 1, {"а", "", "в"}, {0, -1, 0, 32767}), question, result};
-    for (int count : {0, 1, 5, -1, 32767, -32768})
-        QTest::newRow(qPrintable(QStringLiteral("question count %1").arg(count)))
-            << Records{Record("т", 1), Record("в", count, {"а", "б"}, {1, 2}), result};
-    QTest::newRow("hidden answers with text and scores")
-        << Records{Record("т", 1), Record("в", 2, {"а", "б", "в", "г"}, {1, 2, 3, -4}), result};
-    QTest::newRow("count 4, answers 3 and 4 empty") << Records{Record("т", 1), Record("в", 4, {"а", "б"}, {1, 2}), result};
-    QTest::newRow("hidden fourth answer that is only a score")
-        << Records{Record("т", 1), Record("в", 3, {"а", "б", "в"}, {1, 2, 3, 7}), result};
-    QTest::newRow("extreme scores") << Records{Record("т", 1), Record("в", 2, {"а", "б"}, {-32768, 32767}), result};
-    QTest::newRow("result ranges at the ends")
-        << WithResults({Record("т", 1), question},
-                       {Result(5, -32768, {"а"}), Result(-32768, 32767, {"б"}), Result(10, 3, {"в"}), Result(7, 7, {"г"})});
-    QTest::newRow("pieces the reader would cut otherwise")
-        << WithResults({Record("т", 1), question},
-                       {Result(0, 1, {"а", "", "б", ""}), Result(0, 1, {"а б", "в", "", ""}), Result(0, 1, {"", "", "", "г"}),
-                        Result(0, 1, {" ", "", "", ""}), Result(0, 1, {"а", "б", "в", "г д"}),
-                        Result(0, 1, {" а", "б ", "", "  "})});
-    mentrix::TstRecord unread = Result(0, 4, {"Итог", "теста."});
-    unread.Text = "не читается";
-    unread.Count = -7;
-    unread.Score3 = 12;
-    unread.Score4 = -12;
-    QTest::newRow("result's unread fields") << WithResults({Record("т", 1), question}, {unread});
-    const std::string controls = std::string("а\tб\r\nв\\г") + '\0' + "\x01" + "\x7F" + "\xC2\x98" + "д";
-    QTest::newRow("control characters, backslash, the byte 0x98")
-        << Records{Record(controls, 1), Record(controls, 2, {controls, "\\"}, {1, 0}), Result(0, 2, {controls, "", controls, ""})};
-    QTest::newRow("blanks at the ends of texts")
-        << Records{Record(" т ", 1), Record("\tв\t", 2, {"  а", "б  "}, {1, 0}), Result(0, 2, {" начало", "и", "конец ", ""})};
-    QTest::newRow("texts that look like other lines")
-        << WithResults({Record("# не комментарий", 1), Record("@Count: 3", 2, {"Вопрос: нет", "Результат от 1 до 2:"}, {1, 0})},
-                       {Result(0, 2, {"#1", "@2", "Тест: 3", "Результат: 4"}), Result(0, 2, {"Вопрос:", "", "", ""})});
-    std::string tricky;
-    for (int i = 0; i < 40; ++i)
-        tricky += "Результат от 1 до 2: # @Count: Вопрос: Тест: ";
-    tricky.resize(tricky.rfind(' ', 700));
-    const std::array<std::string, 4> trickyPieces = SplitResultText(ToCp1251(tricky));
-    QTest::newRow("long text with keywords where the lines would break")
-        << WithResults({Record("т", 1), question},
-                       {Result(0, 2, {mentrix::Cp1251ToUtf8(trickyPieces[0]), mentrix::Cp1251ToUtf8(trickyPieces[1]),
-                                      mentrix::Cp1251ToUtf8(trickyPieces[2]), mentrix::Cp1251ToUtf8(trickyPieces[3])})});
-    const std::string ya = "я";
-    std::string full;
-    for (int i = 0; i < 780; ++i)
-        full += ya;
-    QTest::newRow("texts using all 780 bytes")
-        << Records{Record(full, 1), Record(full.substr(0, 400 * 2), 2, {full.substr(0, 380 * 2), ""}, {1, 0}),
-                   Result(0, 1, {full.substr(0, 390 * 2), full.substr(0, 390 * 2)})};
-    Records many{Record("т", 1), question};
-    for (int i = 0; i < 300; ++i)
-        many.push_back(Result(i, i + 1, {"Результат", std::to_string(i)}));
-    QTest::newRow("three hundred results") << many;
+    for (const auto &[name, records] : fixtures::OddFiles())
+        QTest::newRow(name.c_str()) << records;
 }
 
 void DumpTest::oddFiles()

@@ -12,10 +12,8 @@ namespace mentrix {
 
 namespace {
 
-constexpr char kProgram[] = "mentrix12";
-
 // The parser's own help and error texts are English; the texts here are written out instead.
-QString helpText()
+QString playerHelp()
 {
     return QStringLiteral(
         "Использование: mentrix12 [параметры] [файл]\n"
@@ -32,14 +30,9 @@ QString helpText()
         "  файл           тестовый файл (*.tst), который нужно выбрать\n");
 }
 
-QString versionText()
+QString usageError(const ProgramTexts &texts, const QString &problem)
 {
-    return QStringLiteral("mentrix12, версия %1\n").arg(QStringLiteral(MENTRIX_VERSION));
-}
-
-QString usageError(const QString &problem)
-{
-    return QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(QLatin1String(kProgram), problem);
+    return QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(texts.name, problem);
 }
 
 struct Parser {
@@ -58,13 +51,13 @@ struct Parser {
         parser.parse(arguments);
     }
 
-    std::optional<CommandLine> infoAsked() const
+    std::optional<CommandLine> infoAsked(const ProgramTexts &texts) const
     {
         CommandLine command;
         if (parser.isSet(help))
-            command.output = helpText();
+            command.output = texts.help;
         else if (parser.isSet(version))
-            command.output = versionText();
+            command.output = texts.version;
         else
             return std::nullopt;
         command.exitStatus = 0;
@@ -106,26 +99,33 @@ QString firstUnknownOption(const QStringList &arguments, const QStringList &unkn
 
 }  // namespace
 
-CommandLine readInfoOptions(const QStringList &arguments)
+const ProgramTexts &playerTexts()
 {
-    const Parser parser(arguments);
-    return parser.infoAsked().value_or(CommandLine{});
+    static const ProgramTexts texts{QStringLiteral("mentrix12"), playerHelp(),
+                                    QStringLiteral("mentrix12, версия %1\n").arg(QStringLiteral(MENTRIX_VERSION))};
+    return texts;
 }
 
-CommandLine readCommandLine(const QStringList &arguments)
+CommandLine readInfoOptions(const QStringList &arguments, const ProgramTexts &texts)
 {
     const Parser parser(arguments);
-    if (auto info = parser.infoAsked())
+    return parser.infoAsked(texts).value_or(CommandLine{});
+}
+
+CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &texts)
+{
+    const Parser parser(arguments);
+    if (auto info = parser.infoAsked(texts))
         return *info;
 
     CommandLine command;
     if (const QString unknown = firstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty()) {
-        command.error = usageError(QStringLiteral("неизвестный параметр «%1».").arg(unknown));
+        command.error = usageError(texts, QStringLiteral("неизвестный параметр «%1».").arg(unknown));
     } else {
         QStringList files = parser.parser.positionalArguments();
         files.removeAll(QString());
         if (files.size() > 1)
-            command.error = usageError(QStringLiteral("можно указать только один тестовый файл, а указано %1.")
+            command.error = usageError(texts, QStringLiteral("можно указать только один тестовый файл, а указано %1.")
                                            .arg(files.size()));
         else if (files.size() == 1)
             command.file = absoluteFile(files.first());
@@ -146,12 +146,12 @@ std::optional<int> answer(const CommandLine &command)
     return command.exitStatus;
 }
 
-std::optional<int> answerInfoOptions(int argc, char **argv)
+std::optional<int> answerInfoOptions(int argc, char **argv, const ProgramTexts &texts)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return answer(readInfoOptions(arguments));
+    return answer(readInfoOptions(arguments, texts));
 }
 
 }  // namespace mentrix

@@ -1,0 +1,662 @@
+// The editor's view of files: opening and saving both forms byte for byte, the round trip
+// between them, files that cannot be read or written, the findings placed on their fields,
+// the totals strip, the texts of results, and the player's drawing of a question.
+#include "EditorCore.h"
+#include "FormatFixtures.h"
+#include "ScratchDisk.h"
+#include "TestDocument.h"
+#include "ToolFixtures.h"
+
+#include "Player.h"
+#include "QuestionWindow.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace editor;
+using fixtures::Result;
+using Records = std::vector<mentrix::TstRecord>;
+
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+
+mentrix::TstRecord Make(const std::string &text, int count, const std::vector<std::string> &answers = {},
+                        const std::vector<int> &scores = {})
+{
+    return fixtures::Record(text, count, answers, scores);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+
+OpenedTest MustOpen(const QString &path)
+{
+    OpenOutcome outcome = OpenTestFile(path.toStdString());
+    if (!outcome.opened)
+        qWarning().noquote() << QString::fromStdString(outcome.problem);
+    return std::move(outcome.test);
+}
+
+TestContent ContentOfRecords(const Records &records)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    WriteAll(path, B(fixtures::Encode(records)));
+    return MustOpen(path).content;
+}
+
+QStringList Described(const std::vector<Note> &notes)
+{
+    QStringList lines;
+    for (const Note &n : notes) {
+        static const char *parts[] = {"test", "header", "question", "result"};
+        static const char *fields[] = {"whole", "text", "answer"};
+        lines << QStringLiteral("%1 %2 %3%4 %5")
+                     .arg(QLatin1String(parts[int(n.part)]))
+                     .arg(n.index)
+                     .arg(QLatin1String(fields[int(n.field)]))
+                     .arg(n.field == NoteField::Answer ? QString::number(n.answer) : QString())
+                     .arg(n.severity == NoteSeverity::Error ? QStringLiteral("error") : QStringLiteral("warning"));
+    }
+    return lines;
+}
+
+QStringList SampleFiles()
+{
+    QStringList files;
+    for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {
+        const QDir folder(folderPath);
+        for (const QString &name : folder.entryList({QStringLiteral("*.tsts"), QStringLiteral("*.tst")}, QDir::Files, QDir::Name))
+            files << folder.filePath(name);
+    }
+    return files;
+}
+
+}  // namespace
+
+class EditorCoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void samplesSaveUnchanged_data();
+    void samplesSaveUnchanged();
+    void roundTrip_data();
+    void roundTrip();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void damagedFileOpensWhatCanBeRead();
+    void sourceWithErrorsIsRefused();
+    void failedWriteKeepsTheOldFile();
+    void unwritableTargets_data();
+    void unwritableTargets();
+    void fullOrReadOnlyDisk_data();
+    void fullOrReadOnlyDisk();
+    void saveThroughALink();
+    void notesArePlacedOnTheirFields_data();
+    void notesArePlacedOnTheirFields();
+    void overlongRecordIsAnError();
+    void incrementalCheckAgreesWithTheWholeCheck_data();
+    void incrementalCheckAgreesWithTheWholeCheck();
+    void totals_data();
+    void totals();
+    void resultTexts_data();
+    void resultTexts();
+    void ranges_data();
+    void ranges();
+    void representable_data();
+    void representable();
+    void previewIsWhatThePlayerShows_data();
+    void previewIsWhatThePlayerShows();
+    void previewIsThePlayersWindow();
+};
+
+void EditorCoreTest::samplesSaveUnchanged_data()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = SampleFiles();
+    QVERIFY(files.size() >= 12);  // six sources and the six files built from them
+    for (const QString &path : files)
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+void EditorCoreTest::samplesSaveUnchanged()
+{
+    QFETCH(QString, path);
+    const OpenedTest opened = MustOpen(path);
+    QVERIFY(opened.damage.empty());
+    QVERIFY(!opened.content.questions.empty());
+    QVERIFY(!opened.content.results.empty());
+    // A test file is rebuilt from what the editor holds; a source, whose comments and layout
+    // live only in its kept bytes, builds the same test file as tsttool made of it.
+    std::string rebuilt, problem;
+    QVERIFY(Serialise(opened.content, FileKind::TestFile, rebuilt, &problem));
+    const QString built = opened.kind == FileKind::TestFile
+                              ? path
+                              : QDir(QStringLiteral(SAMPLES_BUILT_DIR)).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".tst"));
+    QCOMPARE(B(rebuilt), ReadAll(built));
+    QCOMPARE(B(opened.bytes), ReadAll(path));
+}
+
+void EditorCoreTest::roundTrip_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::newRow("clean test") << fixtures::CleanTest();
+    for (const auto &[name, records] : fixtures::OddFiles())
+        QTest::newRow(name.c_str()) << records;
+    for (const QString &path : SampleFiles()) {
+        if (path.endsWith(QLatin1String(".tst"))) {
+            const OpenedTest opened = MustOpen(path);
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << RecordsOf(opened.content);
+        }
+    }
+}
+
+void EditorCoreTest::roundTrip()
+{
+    QFETCH(Records, records);
+    QTemporaryDir folder;
+    const QString tst = folder.filePath(QStringLiteral("a.tst"));
+    const QByteArray original = B(fixtures::Encode(records));
+    QVERIFY(WriteAll(tst, original));
+    std::string problem;
+
+    // .tst → editor → .tsts
+    TestDocument first;
+    OpenOutcome opened = OpenTestFile(tst.toStdString());
+    QVERIFY2(opened.opened, opened.problem.c_str());
+    QVERIFY(opened.test.damage.empty());
+    first.Load(tst, std::move(opened.test));
+    const QString tsts = folder.filePath(QStringLiteral("a.tsts"));
+    QVERIFY2(first.Save(tsts, SystemFileWriter(), &problem), problem.c_str());
+
+    // .tsts → editor → .tst
+    TestDocument second;
+    opened = OpenTestFile(tsts.toStdString());
+    QVERIFY2(opened.opened, opened.problem.c_str());
+    QCOMPARE(opened.test.kind, FileKind::Source);
+    second.Load(tsts, std::move(opened.test));
+    QVERIFY(second.Content() == first.Content());
+    const QString again = folder.filePath(QStringLiteral("b.tst"));
+    QVERIFY2(second.Save(again, SystemFileWriter(), &problem), problem.c_str());
+    QCOMPARE(ReadAll(again), original);
+}
+
+void EditorCoreTest::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing file") << "missing.tst" << "нет такого файла";
+    QTest::newRow("folder") << "folder.tst" << "это папка, а не файл";
+    QTest::newRow("fifo") << "fifo.tst" << "это не обычный файл";
+    QTest::newRow("missing source") << "missing.tsts" << "нет такого файла";
+}
+
+void EditorCoreTest::unreadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.tst")));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    // A FIFO with no writer would make a blocking open wait for ever; this must return.
+    const OpenOutcome outcome = OpenTestFile(folder.filePath(name).toStdString());
+    QVERIFY(!outcome.opened);
+    const QString problem = QString::fromStdString(outcome.problem);
+    QVERIFY2(problem.startsWith(QStringLiteral("Не удалось открыть «%1»").arg(name)), qPrintable(problem));
+    QVERIFY2(problem.contains(expected), qPrintable(problem));
+}
+
+void EditorCoreTest::damagedFileOpensWhatCanBeRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("damaged.tst"));
+    const std::string header = fixtures::Encode({Make("Проверка", 2)});
+    const std::string good = fixtures::Encode({Make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})});
+    QVERIFY(WriteAll(path, B(header + fixtures::DamagedRecord() + good + good.substr(0, 300))));
+    const OpenedTest opened = MustOpen(path);
+    QVERIFY(opened.damaged);
+    QCOMPARE(opened.content.header.Text, std::string("Проверка"));
+    QCOMPARE(opened.content.questions.size(), std::size_t(2));
+    QCOMPARE(opened.content.questions[0], mentrix::TstRecord{});  // the damaged record, read as an empty one
+    QCOMPARE(opened.content.questions[1].Text, std::string("Вопрос?"));
+    // Record by record: the damaged one and the one cut short.
+    QCOMPARE(opened.damage.size(), std::size_t(2));
+    QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2 (вопрос 1): поле Answer2 выходит")), opened.damage[0].c_str());
+    QVERIFY2(QString::fromStdString(opened.damage[1]).startsWith(QStringLiteral("запись 4 (результат 1): обрезана концом файла, в ней 300 байт")), opened.damage[1].c_str());
+    // Unchanged, it is written back as it was, damage and all.
+    QCOMPARE(B(opened.bytes), ReadAll(path));
+}
+
+void EditorCoreTest::sourceWithErrorsIsRefused()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.tsts"));
+    QVERIFY(WriteAll(path, QStringLiteral("Тест: т\n\nВопрос: в\n  x: да\n  1: нет\n").toUtf8()));
+    const OpenOutcome outcome = OpenTestFile(path.toStdString());
+    QVERIFY(!outcome.opened);
+    const QString problem = QString::fromStdString(outcome.problem);
+    QVERIFY2(problem.contains(QStringLiteral("«bad.tsts»")) && problem.contains(QStringLiteral("строка 4")), qPrintable(problem));
+}
+
+void EditorCoreTest::failedWriteKeepsTheOldFile()
+{
+    // A file-size limit makes the system refuse the write half way, as a full disk does.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.tst"));
+    const QByteArray old = B(fixtures::Encode({Make("Старый", 0)}));
+    QVERIFY(WriteAll(path, old));
+    TestContent content = ContentOfRecords(fixtures::CleanTest());
+    std::string bytes, problem;
+    QVERIFY(Serialise(content, FileKind::TestFile, bytes, &problem));
+    QVERIFY(bytes.size() > 2000);
+
+    struct rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 2000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = SystemFileWriter()(path.toStdString(), bytes, &problem);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!written);
+    QVERIFY2(QString::fromStdString(problem).startsWith(QStringLiteral("не удалось записать")), problem.c_str());
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.tst")});
+}
+
+void EditorCoreTest::unwritableTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing folder") << "missing/t.tst" << "нет такой папки";
+    QTest::newRow("target is a folder") << "folder" << "это папка";
+    QTest::newRow("read-only folder") << "locked/t.tst" << "нет доступа";
+    // A pipe nobody reads would hold a blocking write for ever: refused before it is opened.
+    QTest::newRow("pipe") << "pipe.tst" << "это не обычный файл";
+    QTest::newRow("device") << "/dev/null" << "это не обычный файл";
+}
+
+void EditorCoreTest::unwritableTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("folder"));
+    QDir(folder.path()).mkdir(QStringLiteral("locked"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.tst"))).constData(), 0600), 0);
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (target.startsWith(QLatin1String("locked")) && ::access(QFile::encodeName(locked).constData(), W_OK) == 0)
+        QSKIP("this user may write into any folder");
+    const QString path = target.startsWith(QLatin1Char('/')) ? target : folder.filePath(target);
+    std::string problem;
+    QVERIFY(!SystemFileWriter()(path.toStdString(), "bytes", &problem));
+    QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void EditorCoreTest::fullOrReadOnlyDisk_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("full disk") << false << "на диске нет места";
+    QTest::newRow("read-only file system") << true << "файловая система только для чтения";
+}
+
+void EditorCoreTest::fullOrReadOnlyDisk()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QString why;
+    if (!scratch::Mount(folder.path(), 16, &why))
+        QSKIP(qPrintable(why));
+    const QString path = folder.filePath(QStringLiteral("old.tst"));
+    const QByteArray old = B(fixtures::Encode({Make("Старый", 0)}));
+    QVERIFY(WriteAll(path, old));
+    if (readOnly && !scratch::MakeReadOnly(folder.path(), &why)) {
+        scratch::Unmount(folder.path());
+        QSKIP(qPrintable(why));
+    }
+    // Twenty questions of long texts: far more than the 16 KB disk holds.
+    Records records{Make("Новый", 20)};
+    for (int i = 0; i < 20; ++i)
+        records.push_back(Make(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
+    std::string bytes, problem;
+    QVERIFY(Serialise(ContentOfRecords(records), FileKind::TestFile, bytes, &problem));
+    QVERIFY(bytes.size() > 16 * 1024);
+    const bool written = SystemFileWriter()(path.toStdString(), bytes, &problem);
+    const QByteArray after = ReadAll(path);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    scratch::Unmount(folder.path());
+    QVERIFY(!written);
+    QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
+    QCOMPARE(after, old);
+    QCOMPARE(left, QStringList{QStringLiteral("old.tst")});
+}
+
+void EditorCoreTest::saveThroughALink()
+{
+    // The file the link names is replaced; the link stays a link.
+    QTemporaryDir folder;
+    const QString real = folder.filePath(QStringLiteral("real.tst"));
+    const QString link = folder.filePath(QStringLiteral("link.tst"));
+    QVERIFY(WriteAll(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    std::string problem;
+    QVERIFY2(SystemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(real), QByteArray("new"));
+}
+
+void EditorCoreTest::notesArePlacedOnTheirFields_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QString>("expected");
+    const Records clean = fixtures::CleanTest();
+    Records noHeading = clean;
+    noHeading[0].Text.clear();
+    QTest::newRow("empty heading") << noHeading << "header 0 text warning";
+    Records emptyAnswer = clean;
+    emptyAnswer[2].Answer2.clear();
+    QTest::newRow("empty second answer of question 2") << emptyAnswer << "question 1 answer2 warning";
+    Records emptyQuestion = clean;
+    emptyQuestion[1].Text.clear();
+    QTest::newRow("question 1 without text") << emptyQuestion << "question 0 text warning";
+    Records noResultText = clean;
+    noResultText[4] = Result(2, 4, {});
+    QTest::newRow("result 2 without text") << noResultText << "result 1 text warning";
+    Records emptyRange = clean;
+    emptyRange.push_back(Result(5, 5, {"x"}));
+    QTest::newRow("result 3 with an empty range") << emptyRange << "result 2 whole warning";
+    Records gap = clean;
+    gap[4] = Result(3, 4, {"Много"});
+    QTest::newRow("total 2 has no result") << gap << "test 0 whole warning";
+    Records clean2 = clean;
+    QTest::newRow("clean") << clean2 << "";
+}
+
+void EditorCoreTest::notesArePlacedOnTheirFields()
+{
+    QFETCH(Records, records);
+    QFETCH(QString, expected);
+    const std::vector<Note> notes = Diagnose(ContentOfRecords(records));
+    QCOMPARE(Described(notes).join(QLatin1Char('|')), expected);
+}
+
+void EditorCoreTest::overlongRecordIsAnError()
+{
+    TestContent content = ContentOfRecords(fixtures::CleanTest());
+    content.questions[1].Text = std::string(700, 'a');
+    content.questions[1].Answer1 = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
+    const std::vector<Note> notes = Diagnose(content);
+    QVERIFY(!notes.empty());
+    QCOMPARE(Described({notes.front()}).constFirst(), QStringLiteral("question 1 text error"));
+    QVERIFY2(QString::fromStdString(notes.front().message).contains(QStringLiteral("на 33 байта больше")), notes.front().message.c_str());
+    std::string bytes, problem;
+    QVERIFY(!Serialise(content, FileKind::TestFile, bytes, &problem));
+    QVERIFY2(QString::fromStdString(problem).startsWith(QStringLiteral("вопрос 2")), problem.c_str());
+}
+
+void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("seed");
+    int seed = 1;
+    for (const QString &path : SampleFiles()) {
+        if (path.endsWith(QLatin1String(".tsts")))
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << seed++;
+    }
+    QTest::newRow("clean test") << QString() << 99;
+}
+
+void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
+{
+    QFETCH(QString, path);
+    QFETCH(int, seed);
+    TestContent content = path.isEmpty() ? ContentOfRecords(fixtures::CleanTest()) : MustOpen(path).content;
+    IncrementalCheck check;
+    unsigned state = unsigned(seed) * 2654435761u;
+    auto next = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % n;
+    };
+    const std::string texts[] = {"", "Короткий?", std::string(130, 'a'), "Две\nстроки\nи третья", "Ответ с\nпереводом",
+                                 std::string(60, 'b')};
+    auto sorted = [](const std::vector<Note> &notes) {
+        QStringList lines = Described(notes);
+        for (int i = 0; i < lines.size(); ++i)
+            lines[i] += QStringLiteral(": ") + QString::fromStdString(notes[std::size_t(i)].message);
+        lines.sort();
+        return lines;
+    };
+    int textOnly = 0;
+    for (int step = 0; step < 80; ++step) {
+        // Mostly text edits, which the cache serves, now and then one that changes the totals.
+        const unsigned kind = next(10);
+        auto &questions = content.questions;
+        auto &results = content.results;
+        Record &q = questions[next(unsigned(questions.size()))];
+        if (kind < 4) {
+            q.Text = texts[next(6)];
+            ++textOnly;
+        } else if (kind < 6) {
+            std::string *answers[] = {&q.Answer1, &q.Answer2, &q.Answer3, &q.Answer4};
+            *answers[next(4)] = texts[next(6)];
+            ++textOnly;
+        } else if (kind == 6 && !results.empty()) {
+            results[next(unsigned(results.size()))] = WithResultText(results[0], texts[next(6)]);
+            ++textOnly;
+        } else if (kind == 7) {
+            q.Score2 = std::int16_t(int(next(7)) - 3);
+        } else if (kind == 8 && !results.empty()) {
+            results[next(unsigned(results.size()))] = WithRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
+        } else if (kind == 9) {
+            q.Count = std::int16_t(next(6));
+        }
+        if (step == 40) {  // a question more, and the header that does not say so
+            questions.push_back(questions.front());
+        }
+        if (step == 45)
+            content.header.Count = std::int16_t(questions.size());
+        QCOMPARE(sorted(check.Diagnose(content)), sorted(Diagnose(content)));
+        QVERIFY(check.Totals(content) == PictureTotals(content));
+    }
+    QVERIFY(textOnly > 20);
+    QVERIFY(check.TotalsRuns() < 60);  // the text edits did not all work the totals out again
+}
+
+void EditorCoreTest::totals_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QString>("expected");
+    const Records clean = fixtures::CleanTest();
+    // Parts as "from..to:result(claimants)", '-' for none, '?' for totals no way reaches.
+    QTest::newRow("clean: two results cover 0 to 3") << clean << "0..1:1(1) 2..3:2(1)";
+    Records gap = clean;
+    gap[4] = Result(3, 4, {"Много"});
+    QTest::newRow("a gap at 2") << gap << "0..1:1(1) 2..2:-(0) 3..3:2(1)";
+    Records overlap = clean;
+    overlap[3] = Result(0, 3, {"Мало"});
+    QTest::newRow("2 claimed twice, the later result shows") << overlap << "0..1:1(1) 2..2:2(2) 3..3:2(1)";
+    Records wide = clean;
+    wide[3] = Result(-10, 2, {"Мало"});
+    QTest::newRow("ranges reaching past the totals are cut") << wide << "0..1:1(1) 2..3:2(1)";
+    // Scores 2 and 4: odd totals cannot be made, and «Далее» with nothing chosen gives 0
+    // and 2 by leaving the question unanswered.
+    const Records evens{Make("т", 1), Make("в", 2, {"а", "б"}, {2, 4}), Result(0, 5, {"всё"})};
+    QTest::newRow("unreachable totals inside a result") << evens << "0..0:1(1) 1..1:1(1)? 2..2:1(1) 3..3:1(1)? 4..4:1(1)";
+    const Records none{Make("т", 1), Make("в", 2, {"а", "б"}, {-1, 1})};
+    QTest::newRow("no result at all") << none << "-1..1:-(0)";
+}
+
+void EditorCoreTest::totals()
+{
+    QFETCH(Records, records);
+    QFETCH(QString, expected);
+    const TotalsPicture picture = PictureTotals(ContentOfRecords(records));
+    QStringList parts;
+    for (const TotalsPart &p : picture.parts)
+        parts << QStringLiteral("%1..%2:%3(%4)%5")
+                     .arg(p.from)
+                     .arg(p.to)
+                     .arg(p.result < 0 ? QStringLiteral("-") : QString::number(p.result + 1))
+                     .arg(p.claimants)
+                     .arg(p.reachable ? QString() : QStringLiteral("?"));
+    QCOMPARE(parts.join(QLatin1Char(' ')), expected);
+    QCOMPARE(picture.lowest, picture.parts.front().from);
+    QCOMPARE(picture.highest, picture.parts.back().to);
+}
+
+void EditorCoreTest::resultTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bytes");  // the spaces at which the text is cut are not stored
+    QTest::newRow("one word") << "Итог" << 4;
+    QTest::newRow("two words") << "Мало баллов." << 11;
+    QTest::newRow("many words") << "У Вас здоровые привычки, и организм платит Вам за них бодростью." << 61;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("line break") << "Первая строка\nвторая" << 19;
+}
+
+void EditorCoreTest::resultTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, bytes);
+    const Record result = WithResultText(Result(0, 1, {"старый", "текст"}), text.toStdString());
+    QCOMPARE(QString::fromStdString(ResultTextOf(result)), text);
+    QCOMPARE(TextBytes(result), std::size_t(bytes));
+    // The player joins the pieces with single spaces: it shows what was written.
+    QVERIFY(QString::fromStdString(mentrix::ResultText(result)).startsWith(text));
+    QCOMPARE(result.Score1, std::int16_t(0));
+    QCOMPARE(result.Score2, std::int16_t(1));
+}
+
+void EditorCoreTest::ranges_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("score1");
+    QTest::addColumn<int>("score2");
+    QTest::newRow("ordinary") << 0 << 5 << 0 << 6;
+    QTest::newRow("one total") << -3 << -3 << -3 << -2;
+    QTest::newRow("empty: upper below lower") << 5 << 4 << 5 << 5;
+    QTest::newRow("highest nameable") << 10 << 32766 << 10 << 32767;
+    QTest::newRow("lowest") << -32768 << -32768 << -32768 << -32767;
+    QTest::newRow("far below is still empty") << 0 << -32768 << 0 << 0;
+}
+
+void EditorCoreTest::ranges()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, score1);
+    QFETCH(int, score2);
+    const Record r = WithRange(Record{}, from, to);
+    QCOMPARE(int(r.Score1), score1);
+    QCOMPARE(int(r.Score2), score2);
+    QCOMPARE(RangeFrom(r), score1);
+    if (score2 > score1)
+        QCOMPARE(RangeTo(r), to);
+}
+
+void EditorCoreTest::representable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("first");
+    QTest::newRow("Russian and punctuation") << "Ёлка — «ель» № 1…" << 0u;
+    QTest::newRow("minus sign") << "от −5" << 0x2212u;
+    QTest::newRow("Greek") << "αβ" << 0x3B1u;
+    QTest::newRow("emoji after a good letter") << QString::fromUtf8("а\xF0\x9F\x98\x80") << 0x1F600u;
+    QTest::newRow("euro sign exists") << "€" << 0u;
+}
+
+void EditorCoreTest::representable()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, first);
+    QCOMPARE(uint(FirstUnrepresentable(text)), first);
+}
+
+void EditorCoreTest::previewIsWhatThePlayerShows_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count : {2, 3, 4, 0, 9})
+        QTest::newRow(qPrintable(QStringLiteral("Count %1").arg(count))) << count;
+}
+
+void EditorCoreTest::previewIsWhatThePlayerShows()
+{
+    // The player itself, on a file of the question, started as its chooser starts it and its
+    // question window shown: the preview is that window to the pixel, hidden answers and all.
+    QFETCH(int, count);
+    const Record question = Make("Как часто Вы просыпаетесь среди ночи?", count,
+                                 {"Почти никогда", "Раз в неделю", "Почти каждую ночь", "Несколько раз за ночь"}, {2, 1, 0, -1});
+    QuestionPreview preview;
+    QString title;
+    const QImage drawn = preview.Render("Хорошо ли Вы спите?", question, &title);
+    QVERIFY(!drawn.isNull());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    QVERIFY(WriteAll(path, B(fixtures::Encode({Make("Хорошо ли Вы спите?", 1), question}))));
+    mentrix::PlayerServices services;
+    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.ClockMinute = [] { return 0; };
+    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
+    services.WorkingFolder = [&folder] { return folder.path(); };
+    services.Quit = [] {};
+    mentrix::Player player(std::move(services));
+    QVERIFY(!player.state().ChooseFile(path.toStdString()));
+    QCOMPARE(player.state().StartTest(), mentrix::PlayState::Start::Started);
+    player.startQuestions();
+    mentrix::QuestionWindow *window = player.questionWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(title, window->windowTitle());
+    QCOMPARE(drawn, window->grab().toImage());
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(window->option(k)->isVisibleTo(window), k <= 2 || k <= count);
+}
+
+void EditorCoreTest::previewIsThePlayersWindow()
+{
+    QuestionPreview preview;
+    QString title;
+    const QImage two = preview.Render("Сон [*]", Make("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
+    QVERIFY(!two.isNull());
+    QCOMPARE(title, QStringLiteral("Сон [*][*]"));  // the title as the player escapes it
+    // The question window's client area: 6810 × 3945 twips.
+    QCOMPARE(two.size() / two.devicePixelRatio(), QSize(454, 263));
+    const QImage four = preview.Render("Сон", Make("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
+    QCOMPARE(title, QStringLiteral("Сон"));
+    QVERIFY(four != two);
+    // A question the file cannot hold is not drawn.
+    QVERIFY(preview.Render("Сон", Make(std::string(800, 'a'), 2), &title).isNull());
+}
+
+QTEST_MAIN(EditorCoreTest)
+#include "tst_editor_core.moc"

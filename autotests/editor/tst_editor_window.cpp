@@ -1,0 +1,940 @@
+// The editor's window driven as an author would: a test written from nothing with every
+// control, saved, and checked by tsttool with the same findings the panel showed; characters
+// the code page lacks refused where they are typed; undo and redo from the keyboard; the
+// prompt on closing; recent files; damaged and unreadable files; failed saves; the player
+// started on the saved test; findings that lead to their fields; accessible names.
+#include "EditorWindow.h"
+#include "Fields.h"
+#include "ScratchDisk.h"
+#include "TestDocument.h"
+#include "TotalsStrip.h"
+#include "ToolFixtures.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <sys/stat.h>
+
+using namespace editor;
+using fixtures::Result;
+
+namespace {
+
+mentrix::TstRecord Make(const std::string &text, int count, const std::vector<std::string> &answers = {},
+                        const std::vector<int> &scores = {})
+{
+    return fixtures::Record(text, count, answers, scores);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+
+// Records what the window asked of the outside world, and answers as told.
+struct Harness {
+    QStringList told;
+    QStringList asked;
+    SaveChoice choice = SaveChoice::Discard;
+    bool confirm = true;
+    QString openPath;
+    QStringList savePaths;  // answered in turn
+    QStringList played;
+    QByteArray playedBytes;
+    QStringList recent;
+    FileWriter writer = SystemFileWriter();
+
+    EditorServices Services()
+    {
+        EditorServices s;
+        s.ChooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
+        s.ChooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
+        s.Tell = [this](QWidget *, const QString &text) { told << text; };
+        s.AskToSave = [this](QWidget *, const QString &text) {
+            asked << text;
+            return choice;
+        };
+        s.Confirm = [this](QWidget *, const QString &text) {
+            asked << text;
+            return confirm;
+        };
+        s.StartPlayer = [this](const QString &file, QString *) {
+            played << file;
+            playedBytes = ReadAll(file);
+            return true;
+        };
+        s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
+        s.LoadRecent = [this] { return recent; };
+        s.StoreRecent = [this](const QStringList &files) { recent = files; };
+        return s;
+    }
+};
+
+template <typename T>
+T *Find(QWidget &window, const char *name)
+{
+    T *widget = window.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qWarning("no control %s", name);
+    return widget;
+}
+
+// Types the text key by key; letters outside ASCII go as the key events a keyboard layout
+// would send for them (no key code, only the text).
+void Type(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c < 0x80) {
+            QTest::keyClick(field, char(c));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, one, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, one, Qt::NoModifier);
+        }
+    }
+}
+
+void SetNumber(QSpinBox *box, int value)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+}
+
+// Shows the window and gives it the keyboard, also on an X server without a window manager.
+bool ShowActive(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void Click(QWidget &window, const char *button)
+{
+    QPushButton *b = Find<QPushButton>(window, button);
+    QVERIFY(b);
+    QVERIFY2(b->isEnabled(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// "warning: message" for each finding, sorted.
+QStringList PanelFindings(const EditorWindow &window)
+{
+    QStringList lines;
+    for (const Note &n : window.Notes())
+        lines << (n.severity == NoteSeverity::Error ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + QString::fromStdString(n.message);
+    lines.sort();
+    return lines;
+}
+
+// The same from tsttool check on the saved file.
+QStringList ToolFindings(const QString &path, int *status)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(TSTTOOL_PATH), {QStringLiteral("check"), path});
+    if (!tool.waitForFinished(20000))
+        return {QStringLiteral("(tsttool did not finish)")};
+    *status = tool.exitCode();
+    QStringList lines;
+    static const QRegularExpression line(QStringLiteral("^tsttool: .*?: (ошибка|предупреждение): (.*)$"));
+    for (const QString &text : QString::fromUtf8(tool.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = line.match(text);
+        lines << (m.hasMatch() ? (m.captured(1) == QStringLiteral("ошибка") ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + m.captured(2)
+                               : QStringLiteral("(unparsed) ") + text);
+    }
+    lines.sort();
+    return lines;
+}
+
+// Which of a window's controls got a key or a mouse button: each event is put down to the
+// nearest named control it reached (a list's viewport counts as the list, a spin box's line
+// edit as the spin box).
+class InputLog : public QObject {
+public:
+    explicit InputLog(QWidget &window) : window_(window) { qApp->installEventFilter(this); }
+    ~InputLog() override { qApp->removeEventFilter(this); }
+
+    // The window's named controls that take the focus and were never used.
+    QStringList Unused(const QStringList &except) const
+    {
+        QStringList unused;
+        for (QWidget *widget : window_.findChildren<QWidget *>()) {
+            const QString name = widget->objectName();
+            if (widget->focusPolicy() == Qt::NoFocus || name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+                || except.contains(name) || used_.contains(name))
+                continue;
+            unused << name;
+        }
+        unused.sort();
+        return unused;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+            for (QWidget *w = qobject_cast<QWidget *>(watched); w && w != &window_; w = w->parentWidget()) {
+                if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+                    used_.insert(w->objectName());
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    QSet<QString> used_;
+};
+
+QStringList QuestionTexts(const TestContent &content)
+{
+    QStringList texts;
+    for (const Record &q : content.questions)
+        texts << QString::fromStdString(q.Text);
+    return texts;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buildATestFromNothing();
+    void samplesThroughTheWindow_data();
+    void samplesThroughTheWindow();
+    void keyboardOnly();
+    void refusedCharacters_data();
+    void refusedCharacters();
+    void refusedPaste();
+    void undoAndRedoKeys();
+    void closingWithUnsavedChanges();
+    void recentFiles();
+    void damagedFileIsReadOnlyUntilConfirmed();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void failedSave();
+    void saveOnAFullDisk();
+    void playTheTest();
+    void findingsLeadToTheirFields();
+    void countersAndPreviewFollowTheSelection();
+    void everyControlHasAnAccessibleName();
+};
+
+void WindowTest::buildATestFromNothing()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    w.SetCheckDelay(0);
+    InputLog log(w);
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("Редактор тестов Mentrix")));
+
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("Хорошо ли Вы спите?"));
+
+    // Question 1: three answers.
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Во сколько Вы ложитесь спать?"));
+    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("До одиннадцати"));
+    SetNumber(Find<QSpinBox>(w, "score1"), 2);
+    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Около полуночи"));
+    SetNumber(Find<QSpinBox>(w, "score2"), 0);
+    QSpinBox *count = Find<QSpinBox>(w, "answerCount");
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Up);
+    QVERIFY(Find<QLineEdit>(w, "answer3")->isEnabled());
+    QVERIFY(!Find<QLineEdit>(w, "answer4")->isEnabled());
+    Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Далеко за полночь"));
+    SetNumber(Find<QSpinBox>(w, "score3"), -2);
+
+    // Question 2, and the list's other buttons on a question inserted, copied and moved.
+    Click(w, "addQuestion");
+    QCOMPARE(w.ShownQuestion(), 1);
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Берёте ли Вы в постель телефон?"));
+    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("Да"));
+    SetNumber(Find<QSpinBox>(w, "score1"), -1);
+    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Нет"));
+    SetNumber(Find<QSpinBox>(w, "score2"), 1);
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(w.Document().Content().questions[1].Count, std::int16_t(4));
+    Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
+    Type(Find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
+    SetNumber(Find<QSpinBox>(w, "score4"), 0);
+    Click(w, "insertQuestion");
+    QCOMPARE(w.ShownQuestion(), 1);
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Лишний"));
+    Click(w, "duplicateQuestion");
+    QCOMPARE(w.ShownQuestion(), 2);
+    Click(w, "moveQuestionDown");
+    QCOMPARE(w.ShownQuestion(), 3);
+    QCOMPARE(QuestionTexts(w.Document().Content()),
+             QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Лишний"),
+                          QStringLiteral("Берёте ли Вы в постель телефон?"), QStringLiteral("Лишний")}));
+    Click(w, "removeQuestion");
+    // A click in the list selects the question to work on.
+    QListWidget *questionList = Find<QListWidget>(w, "questionList");
+    QTest::mouseClick(questionList->viewport(), Qt::LeftButton, {}, questionList->visualItemRect(questionList->item(1)).center());
+    QCOMPARE(w.ShownQuestion(), 1);
+    Click(w, "moveQuestionUp");
+    QCOMPARE(w.ShownQuestion(), 0);
+    Click(w, "moveQuestionDown");
+    Click(w, "removeQuestion");
+    QCOMPARE(QuestionTexts(w.Document().Content()),
+             QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Берёте ли Вы в постель телефон?")}));
+    QCOMPARE(w.Document().Content().header.Count, std::int16_t(2));
+
+    // Results: the totals run from -3 to 3; 1 is left without a result on purpose.
+    Click(w, "addResult");
+    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(RangeFrom(w.Document().Content().results[0]), -3);
+    QCOMPARE(RangeTo(w.Document().Content().results[0]), 3);
+    SetNumber(Find<QSpinBox>(w, "resultTo"), 0);
+    Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вашему сну нужна забота."));
+    Click(w, "addResult");
+    QCOMPARE(w.ShownResult(), 1);
+    SetNumber(Find<QSpinBox>(w, "resultFrom"), 2);
+    Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вы спите хорошо."));
+    Click(w, "duplicateResult");
+    QCOMPARE(w.ShownResult(), 2);
+    Click(w, "moveResultUp");
+    QCOMPARE(w.ShownResult(), 1);
+    Click(w, "moveResultDown");
+    Click(w, "removeResult");
+    QCOMPARE(w.Document().Content().results.size(), std::size_t(2));
+    QListWidget *resultList = Find<QListWidget>(w, "resultList");
+    QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualItemRect(resultList->item(0)).center());
+    QCOMPARE(w.ShownResult(), 0);
+
+    // The panel and the strip follow at once.
+    QTest::qWait(20);
+    const QStringList panel = PanelFindings(w);
+    QCOMPARE(panel.size(), 1);
+    QVERIFY2(panel.constFirst().contains(QStringLiteral("сумму 1 можно набрать ответами")), qPrintable(panel.join('\n')));
+    QVERIFY(Find<QLabel>(w, "totalsSummary")->text().contains(QStringLiteral("Без результата: 1.")));
+    QVERIFY(!Find<QListWidget>(w, "diagnostics")->findItems(QStringLiteral("сумму 1"), Qt::MatchContains).isEmpty());
+
+    // Saved in both forms; tsttool finds what the panel showed.
+    const QString source = folder.filePath(QStringLiteral("сон.tsts"));
+    const QString test = folder.filePath(QStringLiteral("сон.tst"));
+    h.savePaths = {source, test};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.Document().Modified());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Document().Path(), test);
+    QVERIFY(h.told.isEmpty());
+    for (const QString &path : {source, test}) {
+        int status = -1;
+        QCOMPARE(ToolFindings(path, &status), panel);
+        QCOMPARE(status, 1);
+    }
+    const OpenOutcome saved = OpenTestFile(test.toStdString());
+    QVERIFY(saved.opened);
+    QVERIFY(saved.test.content == w.Document().Content());
+    QCOMPARE(saved.test.content.questions[0].Answer3, std::string("Далеко за полночь"));
+    QCOMPARE(saved.test.content.questions[0].Score3, std::int16_t(-2));
+    QCOMPARE(saved.test.content.questions[0].Count, std::int16_t(3));
+    QCOMPARE(ResultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
+    QCOMPARE(h.recent, QStringList({test, source}));
+
+    // The finding leads to the strip, on its red stretch of the total 1; a click on the
+    // strip's right end opens the second result, and the keyboard goes back to the stretch
+    // before the gap, whose result's range is mended through the window; the finding goes,
+    // in tsttool too.
+    QListWidget *panelList = Find<QListWidget>(w, "diagnostics");
+    QTest::mouseClick(panelList->viewport(), Qt::LeftButton, {}, panelList->visualItemRect(panelList->item(0)).center());
+    auto *strip = Find<TotalsStrip>(w, "totalsStrip");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(strip));
+    QVERIFY(strip->CurrentPart() >= 0);
+    const TotalsPart gap = strip->Picture().parts[std::size_t(strip->CurrentPart())];
+    QCOMPARE(gap.result, -1);
+    QCOMPARE(gap.from, 1);
+    QCOMPARE(gap.to, 1);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 8, strip->height() / 3));
+    QCOMPARE(w.ShownResult(), 1);
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_Left);
+    QTest::keyClick(strip, Qt::Key_Left);
+    QTest::keyClick(strip, Qt::Key_Return);
+    QCOMPARE(w.ShownResult(), 0);
+    SetNumber(Find<QSpinBox>(w, "resultTo"), 1);
+    QTest::qWait(20);
+    QCOMPARE(PanelFindings(w), QStringList());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    int status = -1;
+    QCOMPARE(ToolFindings(test, &status), QStringList());
+    QCOMPARE(status, 0);
+    // And the player takes the saved test.
+    Click(w, "runTest");
+    QCOMPARE(h.played, QStringList{test});
+
+    // Every control took a part; the banner of a damaged file has its own test.
+    const QStringList unused = log.Unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
+    QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
+}
+
+void WindowTest::samplesThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {
+        const QDir folder(folderPath);
+        for (const QString &name : folder.entryList({QStringLiteral("*.tsts"), QStringLiteral("*.tst")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+}
+
+void WindowTest::samplesThroughTheWindow()
+{
+    // Opened and saved untouched, a sample keeps its bytes; edited through the window and
+    // undone from the keyboard back to the start, too.
+    QFETCH(QString, path);
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    h.openPath = path;
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(w.Document().Path(), path);
+    const QByteArray original = ReadAll(path);
+    const QString copy = folder.filePath(QFileInfo(path).fileName());
+    h.savePaths = {copy};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ReadAll(copy), original);
+
+    auto *heading = Find<QLineEdit>(w, "heading");
+    heading->setFocus();
+    QTest::keyClick(heading, Qt::Key_End);
+    Type(heading, QStringLiteral(" (черновик)"));
+    SetNumber(Find<QSpinBox>(w, "score1"), 9);
+    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral(" ещё"));
+    Click(w, "duplicateQuestion");
+    QListWidget *results = Find<QListWidget>(w, "resultList");
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0)).center());
+    Click(w, "removeResult");
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadAll(copy) != original);
+    QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
+    for (int i = 0; i < 50 && undo->isEnabled(); ++i)
+        QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(h.told.isEmpty());
+    QCOMPARE(ReadAll(copy), original);
+}
+
+void WindowTest::keyboardOnly()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QPlainTextEdit *text = Find<QPlainTextEdit>(w, "questionText");
+    Type(text, QStringLiteral("Первый"));
+    // Tab leaves a text box (it does not type a tab) for the answer count.
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Первый"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QSpinBox>(w, "answerCount")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);  // add a question
+    QCOMPARE(w.ShownQuestion(), 1);
+    Type(text, QStringLiteral("Второй"));
+    QTest::keyClick(text, Qt::Key_Up, Qt::AltModifier);  // move it up
+    QCOMPARE(QuestionTexts(w.Document().Content()), QStringList({QStringLiteral("Второй"), QStringLiteral("Первый")}));
+    QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);  // duplicate
+    QCOMPARE(QuestionTexts(w.Document().Content()),
+             QStringList({QStringLiteral("Второй"), QStringLiteral("Второй"), QStringLiteral("Первый")}));
+    QTest::keyClick(text, Qt::Key_R, Qt::ControlModifier);  // add a result
+    QCOMPARE(w.ShownResult(), 0);
+    QPlainTextEdit *result = Find<QPlainTextEdit>(w, "resultText");
+    Type(result, QStringLiteral("Итог"));
+    QTest::keyClick(result, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_Up, Qt::AltModifier);  // with a result shown, Alt+Up moves the result
+    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(ResultTextOf(w.Document().Content().results[1]), std::string("Итог"));
+    QCOMPARE(QuestionTexts(w.Document().Content()).constFirst(), QStringLiteral("Второй"));
+}
+
+void WindowTest::refusedCharacters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("onResult");
+    QTest::newRow("heading") << "heading" << false;
+    QTest::newRow("question") << "questionText" << false;
+    QTest::newRow("answer") << "answer2" << false;
+    QTest::newRow("result") << "resultText" << true;
+}
+
+void WindowTest::refusedCharacters()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, onResult);
+    Harness h;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    if (onResult)
+        w.Document().InsertResult(0);
+    QWidget *widget = w.findChild<QWidget *>(field);
+    QVERIFY(widget);
+    Type(widget, QStringLiteral("от −5 до 5 €"));
+    const QString typed = qobject_cast<QLineEdit *>(widget) ? qobject_cast<QLineEdit *>(widget)->text()
+                                                           : qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
+    QCOMPARE(typed, QStringLiteral("от 5 до 5 €"));  // the euro sign exists in the code page; the minus does not
+    const QString message = w.statusBar()->currentMessage();
+    QVERIFY2(message.contains(QStringLiteral("«−» (U+2212)")) && message.contains(QStringLiteral("Windows-1251")), qPrintable(message));
+    // The same words stand at the place it was typed, just under the field's text cursor (a
+    // narrow screen may push them sideways, never away from the field).
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), message);
+    QWidget *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    }
+    QVERIFY(tip);
+    const QRect fieldArea(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QVERIFY2(tip->geometry().top() >= fieldArea.top() && tip->geometry().top() <= fieldArea.bottom() + 30
+                 && tip->geometry().left() <= fieldArea.right() && tip->geometry().right() >= fieldArea.left(),
+             qPrintable(QStringLiteral("tip at %1,%2; field %3,%4 %5x%6").arg(tip->x()).arg(tip->y()).arg(fieldArea.x())
+                            .arg(fieldArea.y()).arg(fieldArea.width()).arg(fieldArea.height())));
+    QToolTip::hideText();
+    // What reached the document is what the field shows.
+    const TestContent &c = w.Document().Content();
+    const std::string stored = field == QLatin1String("heading")        ? c.header.Text
+                               : field == QLatin1String("questionText") ? c.questions[0].Text
+                               : field == QLatin1String("answer2")      ? c.questions[0].Answer2
+                                                                        : ResultTextOf(c.results[0]);
+    QCOMPARE(QString::fromStdString(stored), typed);
+}
+
+void WindowTest::refusedPaste()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("α и ω"));
+    if (clipboard->text() != QStringLiteral("α и ω"))
+        QSKIP("this platform has no clipboard");
+    Harness h;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    // A text box keeps what it can of a paste; a one-line field refuses the paste whole.
+    auto *text = Find<QPlainTextEdit>(w, "questionText");
+    text->setFocus();
+    text->paste();
+    QCOMPARE(text->toPlainText(), QStringLiteral(" и "));
+    QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("U+03B1")));
+    auto *answer = Find<QLineEdit>(w, "answer1");
+    answer->setFocus();
+    answer->paste();
+    QCOMPARE(answer->text(), QString());
+    QCOMPARE(w.Document().Content().questions[0].Answer1, std::string());
+}
+
+void WindowTest::undoAndRedoKeys()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    auto *heading = Find<QLineEdit>(w, "heading");
+    Type(heading, QStringLiteral("Сон"));
+    SetNumber(Find<QSpinBox>(w, "score1"), 5);
+    Click(w, "addQuestion");
+    QCOMPARE(w.Document().Content().questions.size(), std::size_t(2));
+    // Ctrl+Z in a field undoes the test's last edit, not the field's own typing.
+    heading->setFocus();
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Document().Content().questions.size(), std::size_t(1));
+    QCOMPARE(heading->text(), QStringLiteral("Сон"));
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Document().Content().questions[0].Score1, std::int16_t(0));
+    QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 0);
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(heading->text(), QString());
+    QVERIFY(!w.Document().Modified());
+    QVERIFY(!w.isWindowModified());
+    QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(heading->text(), QStringLiteral("Сон"));
+    QVERIFY(w.isWindowModified());
+    QTest::keyClick(heading, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 5);
+}
+
+void WindowTest::closingWithUnsavedChanges()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.close());  // nothing changed: no question asked
+    QVERIFY(h.asked.isEmpty());
+
+    QVERIFY(ShowActive(w));
+    w.Document().SetHeading("Черновик");
+    h.choice = SaveChoice::Cancel;
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(h.asked.size(), 1);
+    QVERIFY(h.asked.constFirst().contains(QStringLiteral("несохранённые изменения")));
+
+    // «Сохранить» with the file dialog cancelled stays, too.
+    h.choice = SaveChoice::Save;
+    QVERIFY(!w.close());
+    h.savePaths = {folder.filePath(QStringLiteral("черновик.tsts"))};
+    QVERIFY(w.close());
+    QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+
+    QVERIFY(ShowActive(w));
+    w.Document().SetHeading("Другой");
+    h.choice = SaveChoice::Discard;
+    QVERIFY(w.close());
+    QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+}
+
+void WindowTest::recentFiles()
+{
+    Harness h;
+    const QString a = QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts");
+    const QString b = QStringLiteral(SAMPLES_BUILT_DIR "/dengi.tst");
+    h.recent = {QStringLiteral("/nowhere/старый.tst")};
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    h.openPath = a;
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(w.Document().Path(), a);
+    QVERIFY(w.OpenFile(b));
+    QCOMPARE(h.recent, QStringList({b, a, QStringLiteral("/nowhere/старый.tst")}));
+    QMenu *menu = Find<QMenu>(w, "recentMenu");
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&1 dengi.tst"));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(w.Document().Path(), a);
+    QCOMPARE(h.recent.constFirst(), a);
+    // A recent file that is gone says so, changes nothing else and leaves the list.
+    menu->actions().at(2)->trigger();
+    QCOMPARE(w.Document().Path(), a);
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY(h.told.constFirst().contains(QStringLiteral("нет такого файла")));
+    QCOMPARE(h.recent, QStringList({a, b}));
+    QCOMPARE(menu->actions().size(), 2);
+
+    // A name that looks like markup is shown as it is written, in the menu and in its tip.
+    QTemporaryDir folder;
+    const QString odd = folder.filePath(QStringLiteral("<b>жирный & <img src=x>.tst"));
+    QVERIFY(QFile::copy(b, odd));
+    QVERIFY(w.OpenFile(odd));
+    QAction *first = menu->actions().at(0);
+    QCOMPARE(first->text(), QStringLiteral("&1 <b>жирный && <img src=x>.tst"));
+    QTextDocument tip;
+    if (Qt::mightBeRichText(first->toolTip()))
+        tip.setHtml(first->toolTip());
+    else
+        tip.setPlainText(first->toolTip());
+    QCOMPARE(tip.toPlainText(), odd);
+}
+
+void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("damaged.tst"));
+    const QByteArray bytes = B(fixtures::Encode({Make("Проверка", 2)}) + fixtures::DamagedRecord()
+                               + fixtures::Encode({Make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
+    QVERIFY(WriteAll(path, bytes));
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(path));
+    QVERIFY(w.ReadOnly());
+    QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
+    QVERIFY(Find<QLineEdit>(w, "heading")->isReadOnly());
+    QVERIFY(Find<QPlainTextEdit>(w, "questionText")->isReadOnly());
+    QVERIFY(!Find<QPushButton>(w, "addQuestion")->isEnabled());
+    QLabel *damage = Find<QLabel>(w, "damageText");
+    QVERIFY(damage->isVisible());
+    QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
+    QCOMPARE(damage->textFormat(), Qt::PlainText);
+    // What can be read is there.
+    QCOMPARE(w.Document().Content().header.Text, std::string("Проверка"));
+    QCOMPARE(w.Document().Content().questions[1].Text, std::string("Вопрос?"));
+    // Typing into the heading changes nothing.
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("x"));
+    QVERIFY(!w.Document().Modified());
+
+    h.confirm = false;
+    QVERIFY(!w.AllowEditing());
+    QVERIFY(w.ReadOnly());
+    h.confirm = true;
+    Click(w, "allowEditing");
+    QVERIFY(!w.ReadOnly());
+    QVERIFY(!Find<QPushButton>(w, "allowEditing")->isVisible());
+    Find<QLineEdit>(w, "heading")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("!"));
+    QCOMPARE(w.Document().Content().header.Text, std::string("Проверка!"));
+    // Saved, the damaged record becomes an empty one; the original stays until then.
+    QCOMPARE(ReadAll(path), bytes);
+    QVERIFY(w.Save());
+    const OpenOutcome again = OpenTestFile(path.toStdString());
+    QVERIFY(again.opened && !again.test.damaged);
+    QCOMPARE(again.test.content.header.Text, std::string("Проверка!"));
+}
+
+void WindowTest::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing") << "нет.tst" << "нет такого файла";
+    QTest::newRow("folder") << "folder.tst" << "это папка, а не файл";
+    QTest::newRow("fifo") << "fifo.tst" << "канал";
+    QTest::newRow("source with errors") << "bad.tsts" << "строка 3, столбец 1";
+}
+
+void WindowTest::unreadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Harness h;
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.tst")));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    QVERIFY(WriteAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    w.Document().SetHeading("Моя работа");
+    h.openPath = folder.filePath(name);
+    h.choice = SaveChoice::Discard;
+    w.findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().contains(QStringLiteral("«%1»").arg(name)) && h.told.constFirst().contains(expected),
+             qPrintable(h.told.constFirst()));
+    // The test on screen is kept.
+    QCOMPARE(w.Document().Content().header.Text, std::string("Моя работа"));
+    QVERIFY(!w.ReadOnly());
+}
+
+void WindowTest::failedSave()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
+    QVERIFY(WriteAll(path, old));
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(path));
+    Find<QLineEdit>(w, "heading")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
+    Type(Find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
+    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+        *problem = "на диске нет места";
+        return false;
+    };
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(h.told.size(), 1);
+    QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: на диске нет места. Файл на диске остался прежним, правки — в редакторе."));
+    QVERIFY(w.Document().Modified());
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(Find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
+    // The real writer into a folder that is gone.
+    h.writer = SystemFileWriter();
+    h.savePaths = {folder.filePath(QStringLiteral("gone/t.tst"))};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.told.size(), 2);
+    QVERIFY2(h.told.at(1).contains(QStringLiteral("нет такой папки")), qPrintable(h.told.at(1)));
+    QCOMPARE(w.Document().Path(), path);
+    // And then the save goes through.
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.Document().Modified());
+    QVERIFY(ReadAll(path) != old);
+}
+
+void WindowTest::saveOnAFullDisk()
+{
+    Harness h;
+    QTemporaryDir disk, elsewhere;
+    QString why;
+    if (!scratch::Mount(disk.path(), 16, &why))
+        QSKIP(qPrintable(why));
+    const QString path = disk.filePath(QStringLiteral("t.tst"));
+    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
+    QVERIFY(WriteAll(path, old));
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(path));
+    // Twenty long questions: more than the disk has room for.
+    for (int i = 0; i < 20; ++i) {
+        Click(w, "addQuestion");
+        w.Document().SetQuestionText(w.ShownQuestion(), std::string(700, 'x'));
+    }
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    const QByteArray after = ReadAll(path);
+    const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+    scratch::Unmount(disk.path());
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Не удалось сохранить «t.tst»: не удалось записать: на диске нет места.")),
+             qPrintable(h.told.constFirst()));
+    QVERIFY(h.told.constFirst().endsWith(QStringLiteral("Файл на диске остался прежним, правки — в редакторе.")));
+    QCOMPARE(after, old);
+    QCOMPARE(left, QStringList{QStringLiteral("t.tst")});
+    // Nothing is lost: the edits are still there and go elsewhere whole.
+    QVERIFY(w.Document().Modified());
+    QCOMPARE(w.Document().Content().questions.size(), std::size_t(22));
+    const QString other = elsewhere.filePath(QStringLiteral("t.tst"));
+    h.savePaths = {other};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY(!w.Document().Modified());
+    const OpenOutcome saved = OpenTestFile(other.toStdString());
+    QVERIFY(saved.opened && saved.test.content == w.Document().Content());
+}
+
+void WindowTest::playTheTest()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    // An unsaved test is saved first; declining leaves the player unstarted.
+    w.Document().SetHeading("Сон");
+    h.confirm = false;
+    Click(w, "runTest");
+    QVERIFY(h.played.isEmpty());
+    h.confirm = true;
+    const QString source = folder.filePath(QStringLiteral("сон.tsts"));
+    h.savePaths = {source};
+    Click(w, "runTest");
+    QCOMPARE(h.played.size(), 1);
+    // A source is played from a test file built of it, not beside it.
+    QVERIFY(h.played.constFirst().endsWith(QStringLiteral("/сон.tst")));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("сон.tst"))));
+    std::string built, problem;
+    QVERIFY(Serialise(w.Document().Content(), FileKind::TestFile, built, &problem));
+    QCOMPARE(h.playedBytes, B(built));
+
+    // A saved test file is played as it is.
+    const QString test = QStringLiteral(SAMPLES_BUILT_DIR "/son.tst");
+    QVERIFY(w.OpenFile(test));
+    QTest::keyClick(&w, Qt::Key_F5);
+    QCOMPARE(h.played.size(), 2);
+    QCOMPARE(h.played.at(1), test);
+}
+
+void WindowTest::findingsLeadToTheirFields()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    auto records = fixtures::CleanTest();
+    records[2].Answer2.clear();
+    QVERIFY(WriteAll(path, B(fixtures::Encode(records))));
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(path));
+    w.UpdateNow();
+    QCOMPARE(w.Notes().size(), std::size_t(1));
+    // The finding stands beside its field once that question is shown.
+    QVERIFY(!Find<QLabel>(w, "answerNote2")->isVisible());
+    QListWidget *panel = Find<QListWidget>(w, "diagnostics");
+    QCOMPARE(panel->count(), 1);
+    QListWidgetItem *item = panel->item(0);
+    QVERIFY(item->text().contains(QStringLiteral("вопрос 2, ответ 2: пустой")));
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(item).center());
+    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QLineEdit>(w, "answer2")));
+    QLabel *note = Find<QLabel>(w, "answerNote2");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("пустой")));
+    QVERIFY(!Find<QLabel>(w, "answerNote1")->isVisible());
+
+    // Typing the answer clears it after the pause, not on the keystroke.
+    w.SetCheckDelay(50);
+    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Иногда"));
+    QCOMPARE(w.Notes().size(), std::size_t(1));
+    QTRY_COMPARE(w.Notes().size(), std::size_t(0));
+    QVERIFY(!note->isVisible());
+    QVERIFY(panel->item(0)->text().contains(QStringLiteral("Замечаний нет")));
+}
+
+void WindowTest::countersAndPreviewFollowTheSelection()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
+    w.ShowQuestion(1);
+    w.UpdateNow();
+    const Record &q = w.Document().Content().questions[1];
+    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(TextBytes(q)));
+    QuestionPreview reference;
+    QString title;
+    const QImage expected = reference.Render(w.Document().Content().header.Text, q, &title);
+    QCOMPARE(Find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
+    QCOMPARE(Find<QLabel>(w, "previewTitle")->text(), title);
+    // The title bar spans the window under it, at any scale.
+    QCOMPARE(Find<QLabel>(w, "previewTitle")->width(), qRound(expected.width() / expected.devicePixelRatio()));
+    // A character typed counts at once, before the check runs.
+    const std::size_t before = TextBytes(q);
+    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));
+    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(before + 1));
+}
+
+void WindowTest::everyControlHasAnAccessibleName()
+{
+    Harness h;
+    EditorWindow w(h.Services());
+    QVERIFY(ShowActive(w));
+    QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")));
+    w.ShowResult(0);
+    QStringList unnamed;
+    int checked = 0;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel *>(widget) != nullptr
+                             || widget->objectName() == QLatin1String("totalsStrip");
+        if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        ++checked;
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << widget->objectName();
+    }
+    QVERIFY(checked > 40);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    for (QAction *action : w.findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_editor_window.moc"

@@ -1,0 +1,587 @@
+#include "EditorCore.h"
+
+// The test-file library and tsttool's library: the format, the check and the totals.
+#include "Check.h"
+#include "Cp1251.h"
+#include "Dump.h"
+#include "Files.h"
+#include "Image.h"
+#include "Source.h"
+#include "Text.h"
+#include "Totals.h"
+#include "TstFile.h"
+// The player's windows, for the preview.
+#include "QuestionWindow.h"
+#include "Player.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+
+namespace editor {
+
+namespace {
+
+tsttool::TestImage ImageOf(const std::vector<Record> &records)
+{
+    tsttool::TestImage image;
+    image.fileSize = static_cast<std::int64_t>(records.size() * mentrix::kRecordSize);
+    image.records.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        tsttool::ImageRecord entry;
+        entry.number = static_cast<std::int64_t>(i + 1);
+        entry.record = records[i];
+        image.records.push_back(std::move(entry));
+    }
+    return image;
+}
+
+// The records split the way the player takes them: record 1 the header, then the questions
+// it announces (as many as the file holds), then the results.
+TestContent ContentOf(const tsttool::TestImage &image)
+{
+    TestContent content;
+    if (image.records.empty())
+        return content;
+    const mentrix::TestLayout layout = tsttool::LayoutOf(image);
+    content.header = image.records.front().record;
+    for (std::size_t i = 1; i < image.records.size(); ++i) {
+        const bool question = static_cast<std::int64_t>(i) <= layout.questionRecords;
+        (question ? content.questions : content.results).push_back(image.records[i].record);
+    }
+    return content;
+}
+
+std::string FileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+
+std::string Where(const tsttool::Diagnostic &d)
+{
+    if (d.place.line)
+        return "строка " + std::to_string(d.place.line) + ", столбец " + std::to_string(d.place.column) + ": ";
+    if (d.place.record)
+        return "запись " + std::to_string(d.place.record) + ": ";
+    return {};
+}
+
+std::string Utf8OfCp1251(const std::string &cp1251) { return mentrix::Cp1251ToUtf8(cp1251); }
+
+std::string BudgetProblem(std::size_t bytes)
+{
+    return "тексты записи занимают " + tsttool::Counted(static_cast<long long>(bytes), "байт", "байта", "байт") + " — на "
+           + tsttool::Counted(static_cast<long long>(bytes - kRecordTextBudget), "байт", "байта", "байт")
+           + " больше, чем помещается в запись (" + std::to_string(kRecordTextBudget) + ")";
+}
+
+std::string RecordName(const TestContent &content, std::size_t index)
+{
+    if (index == 0)
+        return "заголовок";
+    if (index <= content.questions.size())
+        return "вопрос " + std::to_string(index);
+    return "результат " + std::to_string(index - content.questions.size());
+}
+
+}  // namespace
+
+std::vector<Record> RecordsOf(const TestContent &content)
+{
+    std::vector<Record> records;
+    records.reserve(1 + content.questions.size() + content.results.size());
+    records.push_back(content.header);
+    records.insert(records.end(), content.questions.begin(), content.questions.end());
+    records.insert(records.end(), content.results.begin(), content.results.end());
+    return records;
+}
+
+FileKind KindOfPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".tst"), Qt::CaseInsensitive) ? FileKind::TestFile : FileKind::Source;
+}
+
+bool Representable(char32_t character) { return mentrix::UnicodeToCp1251(character) >= 0; }
+
+char32_t FirstUnrepresentable(const QString &text)
+{
+    for (char32_t c : text.toUcs4()) {
+        if (!Representable(c))
+            return c;
+    }
+    return 0;
+}
+
+std::size_t TextBytes(const Record &record)
+{
+    std::size_t bytes = 0;
+    for (const std::string *text : {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4})
+        bytes += tsttool::CharacterCount(*text);
+    return bytes;
+}
+
+int ShownAnswers(std::int16_t count) { return mentrix::VisibleAnswers(count); }
+
+std::string ResultTextOf(const Record &result)
+{
+    int last = 4;
+    while (last > 1 && result.Answer(last).empty())
+        --last;
+    std::string text = result.Answer1;
+    for (int k = 2; k <= last; ++k)
+        text += " " + result.Answer(k);
+    return text;
+}
+
+Record WithResultText(Record result, const std::string &utf8)
+{
+    const std::array<std::string, 4> pieces = tsttool::SplitResultText(tsttool::ToCp1251(utf8));
+    result.Answer1 = Utf8OfCp1251(pieces[0]);
+    result.Answer2 = Utf8OfCp1251(pieces[1]);
+    result.Answer3 = Utf8OfCp1251(pieces[2]);
+    result.Answer4 = Utf8OfCp1251(pieces[3]);
+    return result;
+}
+
+int RangeFrom(const Record &result) { return result.Score1; }
+int RangeTo(const Record &result) { return result.Score2 - 1; }
+
+Record WithRange(Record result, int from, int to)
+{
+    from = std::clamp(from, kLowestScore, kHighestRangeEnd);
+    to = std::clamp(to, kLowestScore - 1, kHighestRangeEnd);
+    result.Score1 = static_cast<std::int16_t>(from);
+    // An upper total below the lower one leaves the range empty; stored as a bound at the
+    // lowest total, since the bound below -32768 does not exist.
+    result.Score2 = static_cast<std::int16_t>(std::max(to + 1, from));
+    return result;
+}
+
+OpenOutcome OpenTestFile(const std::string &path)
+{
+    OpenOutcome outcome;
+    const std::string name = FileName(path);
+    std::string bytes, problem;
+    if (!tsttool::ReadWholeFile(path, bytes, &problem)) {
+        outcome.problem = "Не удалось открыть «" + name + "»: " + problem + ".";
+        return outcome;
+    }
+    OpenedTest &test = outcome.test;
+    test.kind = KindOfPath(QString::fromStdString(path));
+    if (test.kind == FileKind::TestFile) {
+        const tsttool::TestImage image = tsttool::DecodeImage(bytes);
+        test.content = ContentOf(image);
+        // What the editor cannot keep: the damaged records, the bytes of a last record the
+        // file cuts short, bytes the player never reads.
+        const mentrix::TestLayout layout = tsttool::LayoutOf(image);
+        if (image.records.empty())
+            test.damage.push_back("файл пуст; сохранённый после правки, он будет начинаться с записи заголовка");
+        for (const tsttool::ImageRecord &entry : image.records) {
+            const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::DescribeRecord(layout, entry.number) + ")";
+            if (entry.Damaged()) {
+                test.damaged = true;
+                test.damage.push_back(name + ": поле " + mentrix::FieldName(entry.damage->field)
+                                      + " выходит за пределы записи (800 байт); запись открыта пустой, а плеер откажется открыть такой файл");
+            }
+            if (entry.Partial())
+                test.damage.push_back(name + ": обрезана концом файла, в ней "
+                                      + tsttool::Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                                      + " из 800; сохранённая после правки, она будет дополнена нулями");
+            else if (entry.freeBytesUsed)
+                test.damage.push_back(name + ": после последнего поля есть байты, которых плеер не читает; "
+                                      "после правки на их месте будут нули");
+        }
+    } else {
+        const tsttool::ParsedSource parsed = tsttool::ParseSource(bytes);
+        if (!parsed.errors.empty()) {
+            std::string list;
+            const std::size_t shown = std::min<std::size_t>(parsed.errors.size(), 10);
+            for (std::size_t i = 0; i < shown; ++i)
+                list += "\n" + Where(parsed.errors[i]) + parsed.errors[i].message;
+            if (parsed.errors.size() > shown)
+                list += "\n… и ещё " + std::to_string(parsed.errors.size() - shown);
+            outcome.problem = "Не удалось открыть «" + name + "»: в исходном тексте теста есть ошибки, "
+                              "исправьте их в текстовом редакторе:" + list;
+            return outcome;
+        }
+        test.content = ContentOf(ImageOf(parsed.records));
+    }
+    test.bytes = std::move(bytes);
+    outcome.opened = true;
+    return outcome;
+}
+
+bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    // The author knows questions and results, not record numbers: the budget is named so.
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (const std::size_t used = TextBytes(records[i]); used > kRecordTextBudget) {
+            if (problem)
+                *problem = RecordName(content, i) + ": " + BudgetProblem(used);
+            return false;
+        }
+    }
+    std::optional<std::string> encoded = mentrix::EncodeTestFile(records, problem);
+    if (!encoded)
+        return false;
+    bytes = std::move(*encoded);
+    if (kind == FileKind::Source)
+        bytes = tsttool::DumpSource(tsttool::DecodeImage(bytes)).source;
+    return true;
+}
+
+namespace {
+
+// A save lands in a regular file, never in a pipe or a device: writing to a pipe nobody
+// reads would hold the window for ever, and a device is no place for a test. A symbolic
+// link is followed to the file it names, so that the file is replaced whole and the link
+// stays a link.
+bool WriteTestFileSafely(const std::string &path, std::string_view bytes, std::string *problem)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        const char *refusal = S_ISDIR(st.st_mode)    ? "это папка, а не файл"
+                              : !S_ISREG(st.st_mode) ? "это не обычный файл (канал, устройство или сокет), а тест сохраняется только в обычный файл"
+                                                     : nullptr;
+        if (refusal) {
+            if (problem)
+                *problem = refusal;
+            return false;
+        }
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            if (char *target = ::realpath(path.c_str(), nullptr)) {
+                const std::string resolved = target;
+                std::free(target);
+                return tsttool::WriteWholeFile(resolved, bytes, problem);
+            }
+        }
+    }
+    return tsttool::WriteWholeFile(path, bytes, problem);
+}
+
+}  // namespace
+
+FileWriter SystemFileWriter() { return &WriteTestFileSafely; }
+
+namespace {
+
+// Each record's places name the record by line and the field by column, so that the
+// check's findings come back attached to their fields.
+std::vector<tsttool::RecordPlaces> PlacesOf(std::size_t records)
+{
+    std::vector<tsttool::RecordPlaces> places(records);
+    for (std::size_t i = 0; i < records; ++i) {
+        const int line = static_cast<int>(i + 1);
+        places[i].block = {line, 1, 0};
+        places[i].text = {line, 2, 0};
+        for (int a = 0; a < 4; ++a)
+            places[i].answers[static_cast<std::size_t>(a)] = {line, 3 + a, 0};
+    }
+    return places;
+}
+
+tsttool::Diagnostics CheckRecords(const std::vector<Record> &records)
+{
+    const std::vector<tsttool::RecordPlaces> places = PlacesOf(records.size());
+    return tsttool::CheckTest(ImageOf(records), &places).diagnostics;
+}
+
+// The check without the totals: a damaged record after the last one makes the check leave
+// the totals alone, and its own finding is dropped. Everything else it reports is what the
+// full check reports, except that the test now seems to have a result record.
+tsttool::Diagnostics CheckTexts(const std::vector<Record> &records)
+{
+    tsttool::TestImage image = ImageOf(records);
+    tsttool::ImageRecord stop;
+    stop.number = static_cast<std::int64_t>(records.size() + 1);
+    stop.damage = mentrix::RecordDamage{};
+    image.records.push_back(stop);
+    image.fileSize += static_cast<std::int64_t>(mentrix::kRecordSize);
+    const std::vector<tsttool::RecordPlaces> places = PlacesOf(image.records.size());
+    tsttool::Diagnostics diagnostics = tsttool::CheckTest(image, &places).diagnostics;
+    std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
+    return diagnostics;
+}
+
+bool SameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
+{
+    return a.severity == b.severity && a.place.line == b.place.line && a.place.column == b.place.column
+           && a.place.record == b.place.record && a.message == b.message;
+}
+
+std::vector<Note> NotesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
+{
+    auto placed = [&](Note note, std::size_t recordIndex) {
+        if (recordIndex == 0) {
+            note.part = NotePart::Header;
+        } else if (recordIndex <= content.questions.size()) {
+            note.part = NotePart::Question;
+            note.index = static_cast<int>(recordIndex - 1);
+        } else {
+            note.part = NotePart::Result;
+            note.index = static_cast<int>(recordIndex - 1 - content.questions.size());
+        }
+        return note;
+    };
+
+    std::vector<Note> notes;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::size_t bytes = TextBytes(records[i]);
+        if (bytes > kRecordTextBudget) {
+            Note note;
+            note.severity = NoteSeverity::Error;
+            note.field = NoteField::Text;
+            note.message = RecordName(content, i) + ": " + BudgetProblem(bytes);
+            notes.push_back(placed(std::move(note), i));
+        }
+    }
+    for (const tsttool::Diagnostic &d : diagnostics) {
+        Note note;
+        note.severity = d.severity == tsttool::Severity::Error ? NoteSeverity::Error : NoteSeverity::Warning;
+        note.message = d.message;
+        if (d.place.line < 1) {
+            notes.push_back(std::move(note));
+            continue;
+        }
+        if (d.place.column == 2) {
+            note.field = NoteField::Text;
+        } else if (d.place.column >= 3) {
+            note.field = NoteField::Answer;
+            note.answer = d.place.column - 2;
+        }
+        notes.push_back(placed(std::move(note), static_cast<std::size_t>(d.place.line - 1)));
+    }
+    return notes;
+}
+
+// What the totals depend on: the number of questions announced and present, what each
+// question shows and scores, and the range of each result.
+std::vector<int> TotalsSignature(const TestContent &content)
+{
+    std::vector<int> signature{content.header.Count, static_cast<int>(content.questions.size()),
+                               static_cast<int>(content.results.size())};
+    signature.reserve(3 + content.questions.size() * 5 + content.results.size() * 2);
+    for (const Record &q : content.questions)
+        signature.insert(signature.end(), {q.Count, q.Score1, q.Score2, q.Score3, q.Score4});
+    for (const Record &r : content.results)
+        signature.insert(signature.end(), {r.Score1, r.Score2});
+    return signature;
+}
+
+}  // namespace
+
+std::vector<Note> Diagnose(const TestContent &content)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    return NotesOf(content, records, CheckRecords(records));
+}
+
+struct IncrementalCheck::Cache {
+    std::optional<std::vector<int>> signature;
+    tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
+    std::vector<Record> records;          // as last checked
+    std::vector<tsttool::Diagnostics> textFindings;  // the check of the texts, record by record
+    std::optional<std::vector<int>> pictureSignature;
+    TotalsPicture picture;
+};
+
+namespace {
+
+std::vector<tsttool::Diagnostics> ByRecord(const tsttool::Diagnostics &diagnostics, std::size_t records)
+{
+    std::vector<tsttool::Diagnostics> grouped(records);
+    for (const tsttool::Diagnostic &d : diagnostics) {
+        // The text check places every finding on a record.
+        const auto index = static_cast<std::size_t>(std::max(d.place.line, 1) - 1);
+        if (index < records)
+            grouped[index].push_back(d);
+    }
+    return grouped;
+}
+
+// Changed records beyond this many are checked all at once.
+constexpr std::size_t kFewChanges = 8;
+
+}  // namespace
+
+IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
+IncrementalCheck::~IncrementalCheck() = default;
+
+std::vector<Note> IncrementalCheck::Diagnose(const TestContent &content)
+{
+    Cache &c = *cache_;
+    const std::vector<Record> records = RecordsOf(content);
+    // A header that announces another number of questions than there are, or none, makes
+    // the player take other records for questions; such tests are checked whole each time.
+    const bool usual = !content.questions.empty() && content.header.Count == static_cast<int>(content.questions.size());
+    std::vector<int> signature = TotalsSignature(content);
+    if (!usual || c.signature != signature) {
+        const tsttool::Diagnostics full = CheckRecords(records);
+        c.signature.reset();
+        if (usual) {
+            // The totals' findings: the full check's, less those of the texts alone.
+            const tsttool::Diagnostics texts = CheckTexts(records);
+            tsttool::Diagnostics rest = full;
+            for (const tsttool::Diagnostic &d : texts) {
+                const auto same = std::find_if(rest.begin(), rest.end(), [&](const tsttool::Diagnostic &e) { return SameDiagnostic(d, e); });
+                if (same != rest.end())
+                    rest.erase(same);
+            }
+            c.totalsFindings = std::move(rest);
+            c.textFindings = ByRecord(texts, records.size());
+            c.records = records;
+            c.signature = std::move(signature);
+        }
+        ++totalsRuns_;
+        return NotesOf(content, records, full);
+    }
+
+    // The findings about texts belong each to its record and depend on nothing else: only
+    // the records that changed are checked again, among stand-ins for the others.
+    std::vector<std::size_t> changed{0};  // the header's findings count the questions and results
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (!(records[i] == c.records[i]))
+            changed.push_back(i);
+    }
+    if (changed.size() > kFewChanges) {
+        c.textFindings = ByRecord(CheckTexts(records), records.size());
+    } else {
+        // A stand-in is a record the check finds nothing to say about and reads quickly: a
+        // one-letter question with two one-letter answers, or a one-letter result of one total.
+        const std::size_t firstResult = 1 + content.questions.size();
+        std::vector<Record> standIns = records;
+        for (std::size_t i = 1; i < standIns.size(); ++i) {
+            if (std::find(changed.begin(), changed.end(), i) != changed.end())
+                continue;
+            Record standIn;
+            if (i < firstResult) {
+                standIn.Text = standIn.Answer1 = standIn.Answer2 = "?";
+                standIn.Count = 2;
+            } else {
+                standIn.Answer1 = "?";
+                standIn.Score2 = 1;
+            }
+            standIns[i] = std::move(standIn);
+        }
+        std::vector<tsttool::Diagnostics> fresh = ByRecord(CheckTexts(standIns), records.size());
+        for (std::size_t i : changed)
+            c.textFindings[i] = std::move(fresh[i]);
+    }
+    c.records = records;
+
+    tsttool::Diagnostics diagnostics;
+    for (const tsttool::Diagnostics &group : c.textFindings)
+        diagnostics.insert(diagnostics.end(), group.begin(), group.end());
+    diagnostics.insert(diagnostics.end(), c.totalsFindings.begin(), c.totalsFindings.end());
+    return NotesOf(content, records, diagnostics);
+}
+
+const TotalsPicture &IncrementalCheck::Totals(const TestContent &content)
+{
+    std::vector<int> signature = TotalsSignature(content);
+    if (cache_->pictureSignature != signature) {
+        cache_->picture = PictureTotals(content);
+        cache_->pictureSignature = std::move(signature);
+    }
+    return cache_->picture;
+}
+
+TotalsPicture PictureTotals(const TestContent &content)
+{
+    const std::vector<Record> records = RecordsOf(content);
+    const tsttool::TestImage image = ImageOf(records);
+    const mentrix::TestLayout layout = tsttool::LayoutOf(image);
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(image);
+    const tsttool::TotalSet &possible = reach->possible;
+
+    TotalsPicture picture;
+    picture.any = true;
+    picture.saturates = reach->saturates;
+    std::size_t first = 0, last = tsttool::kTotals - 1;
+    while (first < tsttool::kTotals && !possible[first])
+        ++first;
+    while (last > first && !possible[last])
+        --last;
+    if (first == tsttool::kTotals)
+        first = last = tsttool::Slot(0);
+    picture.lowest = tsttool::TotalAt(first);
+    picture.highest = tsttool::TotalAt(last);
+
+    // The last result whose range holds a total is the one shown for it.
+    const std::size_t width = last - first + 1;
+    std::vector<int> winner(width, -1), claimants(width, 0);
+    for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records.size(); ++i) {
+        const Record &r = records[i];
+        const int from = std::max<int>(r.Score1, picture.lowest);
+        const int to = std::min<int>(r.Score2 - 1, picture.highest);
+        for (int t = from; t <= to; ++t) {
+            const auto at = static_cast<std::size_t>(t - picture.lowest);
+            winner[at] = static_cast<int>(i + 1 - static_cast<std::size_t>(layout.firstResult));
+            ++claimants[at];
+        }
+    }
+    for (std::size_t at = 0; at < width; ++at) {
+        const int total = picture.lowest + static_cast<int>(at);
+        const bool reachable = possible[first + at];
+        const int count = std::min(claimants[at], 2);
+        if (!picture.parts.empty()) {
+            TotalsPart &back = picture.parts.back();
+            if (back.result == winner[at] && std::min(back.claimants, 2) == count && back.reachable == reachable) {
+                back.to = total;
+                back.claimants = std::max(back.claimants, claimants[at]);
+                continue;
+            }
+        }
+        picture.parts.push_back({total, total, winner[at], claimants[at], reachable});
+    }
+    return picture;
+}
+
+struct QuestionPreview::State {
+    QTemporaryDir folder;
+    std::unique_ptr<mentrix::Player> player;
+};
+
+QuestionPreview::QuestionPreview() : state_(std::make_unique<State>())
+{
+    mentrix::PlayerServices services;
+    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.ClockMinute = [] { return 0; };
+    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
+    const QString folder = state_->folder.path();
+    services.WorkingFolder = [folder] { return folder; };
+    services.Quit = [] {};
+    state_->player = std::make_unique<mentrix::Player>(std::move(services));
+}
+
+QuestionPreview::~QuestionPreview() = default;
+
+QImage QuestionPreview::Render(const std::string &heading, const Record &question, QString *title)
+{
+    // The player reads its questions from a file: a test of this one question is written
+    // for it, and its question window draws the question without being shown.
+    if (!state_->folder.isValid())
+        return {};
+    const std::string path = QDir(state_->folder.path()).filePath(QStringLiteral("preview.tst")).toStdString();
+    Record header;
+    header.Text = heading;
+    header.Count = 1;
+    if (!mentrix::WriteTestFile(path, {header, question}))
+        return {};
+    mentrix::PlayState &state = state_->player->state();
+    if (state.ChooseFile(path) || state.StartTest() != mentrix::PlayState::Start::Started)
+        return {};
+    mentrix::QuestionWindow *window = state_->player->openQuestionWindow();
+    window->beginTest();
+    if (title)
+        *title = window->windowTitle();
+    return window->grab().toImage();
+}
+
+}  // namespace editor

@@ -1,0 +1,183 @@
+// The editor's view of test files: what it reads, writes and checks. Everything the editor
+// needs from the test-file library, from tsttool's library and from the player's question
+// window passes through this one interface, so the rest of the editor deals only in the
+// types declared here.
+#pragma once
+
+#include "TstRecord.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+// One record of a test file; texts in UTF-8 (every one of them exists in Windows-1251).
+using Record = mentrix::TstRecord;
+
+inline constexpr std::size_t kRecordTextBudget = mentrix::kMaxTextBytes;  // 780
+inline constexpr int kLowestScore = -32768;
+inline constexpr int kHighestScore = 32767;
+// A result's range is stored as its lowest total and the bound above its highest.
+inline constexpr int kHighestRangeEnd = 32766;
+
+// A test as the author edits it. The header keeps every field of record 1; its Count is the
+// number of questions it announces. Questions and results keep every field of their records,
+// including those the editor does not show (hidden answers, the fields the player never
+// reads), so that what the author does not touch is written back as it was.
+struct TestContent {
+    Record header;
+    std::vector<Record> questions;
+    std::vector<Record> results;
+
+    bool operator==(const TestContent &) const = default;
+};
+
+// The records in file order: header, questions, results.
+std::vector<Record> RecordsOf(const TestContent &content);
+
+enum class FileKind { TestFile, Source };
+// "*.tst" in any case is a test file; anything else is read as a source.
+FileKind KindOfPath(const QString &path);
+
+// --- texts ---
+
+// Whether Windows-1251 has the character (and so the player can show it).
+bool Representable(char32_t character);
+// The first character of a text that Windows-1251 lacks, or 0 when there is none.
+char32_t FirstUnrepresentable(const QString &text);
+// The bytes of a record's texts in the file; at most kRecordTextBudget fit.
+std::size_t TextBytes(const Record &record);
+// How many answers the player shows for a Count: 2, 3 or 4.
+int ShownAnswers(std::int16_t count);
+// A result's text as the author sees it: the stored pieces joined by single spaces, without
+// the spaces that empty pieces at the end would add.
+std::string ResultTextOf(const Record &result);
+// The result with its text stored as the player needs it (cut into four pieces).
+Record WithResultText(Record result, const std::string &utf8);
+// The inclusive range of a result ("от A до B"): A is Score1, B is Score2 - 1.
+int RangeFrom(const Record &result);
+int RangeTo(const Record &result);
+Record WithRange(Record result, int from, int to);
+
+// --- opening and saving ---
+
+struct OpenedTest {
+    TestContent content;
+    FileKind kind = FileKind::TestFile;
+    std::string bytes;  // the file as it was read
+    // What the file holds that the editor cannot keep or the player refuses, record by
+    // record ("запись 4 (вопрос 3): ..."). Empty for a file that saves back unchanged.
+    std::vector<std::string> damage;
+    bool damaged = false;  // a record the player would refuse: the file opens read-only
+};
+
+struct OpenOutcome {
+    bool opened = false;
+    std::string problem;  // in Russian, naming the file, when not opened
+    OpenedTest test;
+};
+OpenOutcome OpenTestFile(const std::string &path);
+
+// The bytes the content makes in a file of the kind; false with the reason (a record over
+// its budget) when it cannot be written.
+bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem);
+
+// Writes a whole file through a temporary one and a rename; the old file stays as it was when
+// anything fails. Only regular files are written (a symbolic link is followed to its file);
+// a pipe, a device or a folder is refused at once. Replaceable, so that tests can make a
+// write fail.
+using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem)>;
+FileWriter SystemFileWriter();
+
+// --- checking ---
+
+enum class NoteSeverity { Error, Warning };
+enum class NotePart { Test, Header, Question, Result };
+enum class NoteField { Whole, Text, Answer };
+
+// One finding of the check, and the field it concerns.
+struct Note {
+    NoteSeverity severity = NoteSeverity::Warning;
+    NotePart part = NotePart::Test;
+    int index = 0;   // the question or result, from 0
+    NoteField field = NoteField::Whole;
+    int answer = 0;  // NoteField::Answer: 1 to 4
+    std::string message;
+
+    bool operator==(const Note &) const = default;
+};
+
+// What `tsttool check` reports for the test saved as it stands, with each finding placed on
+// its field; plus an error for every record whose texts outgrow their budget.
+std::vector<Note> Diagnose(const TestContent &content);
+
+// --- the totals ---
+
+// A stretch of totals that the same result (or none) takes.
+struct TotalsPart {
+    int from = 0;         // totals from .. to, both included
+    int to = 0;
+    int result = -1;      // the result the player shows for them, from 0; -1 for none
+    int claimants = 0;    // results whose range holds them; more than 1 is an overlap
+    bool reachable = false;  // some way through the test ends on them
+
+    bool operator==(const TotalsPart &) const = default;
+};
+
+struct TotalsPicture {
+    bool any = false;  // false only for a test without a question or a result
+    int lowest = 0;    // the lowest and the highest total the player can end with
+    int highest = 0;
+    bool saturates = false;  // some sum passes the 16-bit bounds and stops there
+    std::vector<TotalsPart> parts;  // from lowest to highest, each stretch once
+
+    bool operator==(const TotalsPicture &) const = default;
+};
+
+TotalsPicture PictureTotals(const TestContent &content);
+
+// The same findings and totals picture, remembered between calls: the totals depend only on
+// the scores, the answer counts and the ranges, so while the author types texts only the
+// texts are checked again. The findings are those of Diagnose, perhaps in another order.
+class IncrementalCheck {
+public:
+    IncrementalCheck();
+    ~IncrementalCheck();
+    std::vector<Note> Diagnose(const TestContent &content);
+    const TotalsPicture &Totals(const TestContent &content);
+    // How many times the totals had to be worked out afresh.
+    int TotalsRuns() const { return totalsRuns_; }
+
+private:
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+    int totalsRuns_ = 0;
+};
+
+// --- the player ---
+
+// The player's question window showing a question of a test, drawn by the player's own code.
+class QuestionPreview {
+public:
+    QuestionPreview();
+    ~QuestionPreview();
+    QuestionPreview(const QuestionPreview &) = delete;
+    QuestionPreview &operator=(const QuestionPreview &) = delete;
+
+    // The window's client area and its title as the player would show them.
+    QImage Render(const std::string &heading, const Record &question, QString *title);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace editor

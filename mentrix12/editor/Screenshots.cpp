@@ -1,0 +1,104 @@
+// mentrix12-editor-screenshots OUTPUT_FOLDER: renders the editor's window to PNG with a sample
+// test open, a question selected and the check's findings shown, and again with a result
+// selected, a damaged file and a new test.
+#include "EditorWindow.h"
+#include "TotalsStrip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+editor::EditorServices Quiet()
+{
+    editor::EditorServices s;
+    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.Tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
+    s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
+    s.Confirm = [](QWidget *, const QString &) { return true; };
+    s.StartPlayer = [](const QString &, QString *) { return true; };
+    s.WriteFile = editor::SystemFileWriter();
+    s.LoadRecent = [] { return QStringList(); };
+    s.StoreRecent = [](const QStringList &) {};
+    return s;
+}
+
+bool Shoot(QWidget &window, const QString &path)
+{
+    QApplication::processEvents();
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mentrix12-editor-screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    bool good = true;
+
+    editor::EditorWindow window(Quiet());
+    window.resize(1280, 800);
+    window.show();
+    if (!window.OpenFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")))
+        return 1;
+    // A gap in the ranges, so that the strip and the findings have something to show.
+    window.Document().SetResultRange(1, 1, 2);
+    window.ShowQuestion(1);
+    window.UpdateNow();
+    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-question.png")));
+
+    window.ShowResult(1);
+    window.UpdateNow();
+    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-result.png")));
+
+    // The keyboard on the strip, on its first stretch that no result takes.
+    if (auto *strip = window.findChild<editor::TotalsStrip *>(QStringLiteral("totalsStrip")); strip && strip->SelectFirstProblem()) {
+        window.activateWindow();
+        strip->setFocus();
+        good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-strip-keyboard.png")));
+    }
+
+    QTemporaryDir folder;
+    const QString damaged = QDir(folder.path()).filePath(QStringLiteral("повреждённый.tst"));
+    QFile file(damaged);
+    QByteArray bytes(1600, '\0');
+    bytes[0] = 4;  // a heading of 4 letters, then a record whose question claims 900 bytes
+    bytes.replace(2, 4, QByteArray("\xD2\xE5\xF1\xF2", 4));  // "Тест" in Windows-1251
+    bytes[6] = 1;
+    bytes[800] = char(900 & 0xFF);
+    bytes[801] = char(900 >> 8);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return 1;
+    file.close();
+    window.Document().UndoStack()->clear();
+    window.OpenFile(damaged);
+    window.UpdateNow();
+    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-damaged.png")));
+
+    window.NewTest();
+    window.UpdateNow();
+    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-new.png")));
+    return good ? 0 : 1;
+}
