@@ -4,6 +4,7 @@
 #include "Diagnostic.h"
 #include "Image.h"
 
+#include <ostream>
 #include <string>
 
 namespace tsttool {
@@ -13,9 +14,11 @@ struct DumpOutcome {
     // Warnings where the source cannot say exactly what the file holds (a record cut short,
     // bytes in a record's free part, an empty file), so that building it gives other bytes;
     // an error for each damaged record, which the source then holds as an empty one.
-    Diagnostics diagnostics;
+    DiagnosticLog diagnostics;
 };
 
+// Writes the source record by record as it is made.
+void DumpSource(const TestImage &image, std::ostream &source, DiagnosticLog &diagnostics);
 DumpOutcome DumpSource(const TestImage &image);
 
 }  // namespace tsttool

@@ -22,7 +22,7 @@ struct RecordPlaces {
 struct ParsedSource {
     std::vector<mentrix::TstRecord> records;  // header, questions, results, in file order
     std::vector<RecordPlaces> places;         // one per record
-    Diagnostics errors;                       // nothing to build when not empty
+    DiagnosticLog errors{DiagnosticLog::Order::ByPlace};  // nothing to build when not empty
 };
 
 ParsedSource ParseSource(std::string_view text);
@@ -36,6 +36,10 @@ LineKind ClassifyLine(std::u32string_view line);
 // nearest to its quarters; the player then shows exactly the text. A text with fewer than
 // three spaces is cut at each of them and the remaining pieces stay empty.
 std::array<std::string, 4> SplitResultText(std::string_view cp1251);
+
+// The longest line a source may have, in bytes. A record holds at most 780 bytes of text,
+// which a line writes in at most four bytes each (an escape such as \x98), with a keyword.
+inline constexpr std::size_t kLongestLine = 64 * 1024;
 
 inline constexpr int kHighestInclusiveBound = 32766;  // the file holds the bound above, + 1
 
