@@ -73,17 +73,13 @@ bool EndsWithTst(std::string_view name)
     return tail == ".tst";
 }
 
-}  // namespace
-
-std::string ReadableName(std::string_view name)
+// One part of a path, between slashes.
+void AppendReadablePart(std::string &out, std::string_view name)
 {
-    std::string out;
-    out.reserve(name.size());
-    const bool utf8 = IsUtf8(name);
-    if (!utf8 && LooksLikeCp1251(name)) {
+    if (!IsUtf8(name) && LooksLikeCp1251(name)) {
         for (const char byte : name)
             AppendShown(out, Cp1251ToUnicode(static_cast<std::uint8_t>(byte)));
-        return out;
+        return;
     }
     for (std::size_t pos = 0; pos < name.size();) {
         char32_t c = 0;
@@ -98,7 +94,24 @@ std::string ReadableName(std::string_view name)
         AppendShown(out, c);
         pos += size;
     }
-    return out;
+}
+
+}  // namespace
+
+std::string ReadableName(std::string_view name)
+{
+    // Each part of a path on its own: a file in Windows-1251 inside folders named in UTF-8
+    // reads right in both.
+    std::string out;
+    out.reserve(name.size());
+    for (;;) {
+        const std::size_t slash = name.find('/');
+        AppendReadablePart(out, name.substr(0, slash));
+        if (slash == std::string_view::npos)
+            return out;
+        out += '/';
+        name.remove_prefix(slash + 1);
+    }
 }
 
 TestFileNames ListTestFiles(const std::string &folder)

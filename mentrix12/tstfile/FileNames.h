@@ -13,8 +13,9 @@
 
 namespace mentrix {
 
-// The name as UTF-8 to show: a UTF-8 name as it is; a name that is not UTF-8 decoded as
-// Windows-1251 when that gives Russian letters, otherwise with each stray byte as \xNN.
+// The name (or path) as UTF-8 to show, each part between slashes on its own: a UTF-8 part
+// as it is; one that is not UTF-8 decoded as Windows-1251 when that gives Russian letters,
+// otherwise with each stray byte as \xNN.
 // Control characters (\n, \t, \x1b, ...), the invisible controls of writing direction and
 // the line and paragraph separators are escaped in every case.
 std::string ReadableName(std::string_view name);

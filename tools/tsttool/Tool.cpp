@@ -234,6 +234,10 @@ int Records(const Call &call, std::ostream &out, std::ostream &err)
     return Report(err, file, damage);
 }
 
+// Whether the command writes a file: build always, dump with -o.
+bool Writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
+constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
+
 int Run(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &c = call.command;
@@ -243,9 +247,9 @@ int Run(const Call &call, std::ostream &out, std::ostream &err)
     } catch (const ReadError &error) {
         return FileError(err, call.files.front(), error.what());
     } catch (const std::bad_alloc &) {
-        err << "tsttool: не хватает памяти, работа прервана; файл, в который шла запись, остался прежним\n";
+        err << "tsttool: не хватает памяти, работа прервана" << (Writes(call) ? kNothingWritten : "") << "\n";
     } catch (const std::exception &) {
-        err << "tsttool: непредвиденная ошибка, работа прервана; файл, в который шла запись, остался прежним\n";
+        err << "tsttool: непредвиденная ошибка, работа прервана" << (Writes(call) ? kNothingWritten : "") << "\n";
     }
     return kErrors;
 }
