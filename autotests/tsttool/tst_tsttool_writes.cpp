@@ -131,12 +131,12 @@ void WritesTest::failedWritesLeaveTheOldFile()
     for (rlim_t limit = 0; limit < rlim_t(expected.size()); ++limit) {
         const Outcome outcome = RunLimited(arguments, limit);
         const QByteArray where = QByteArray::number(qulonglong(limit));
-        QVERIFY2(outcome.status == 2, where.constData());
-        QVERIFY2(outcome.err.size() > fails.size() && outcome.err.compare(outcome.err.size() - fails.size(), fails.size(), fails) == 0,
-                 (where + ": " + outcome.err.c_str()).constData());
         QVERIFY2(Get(Path(target)) == before, where.constData());
         QVERIFY2(Entries(folders) == entries, where.constData());  // no temporary file left, every link a link
         QVERIFY(QFileInfo(Path(output)).isSymLink() == (output != target));
+        QVERIFY2(outcome.status == 2, where.constData());
+        QVERIFY2(outcome.err.size() > fails.size() && outcome.err.compare(outcome.err.size() - fails.size(), fails.size(), fails) == 0,
+                 (where + ": " + outcome.err.c_str()).constData());
     }
     // With room for every byte the new file takes the target's place.
     const Outcome outcome = RunLimited(arguments, rlim_t(expected.size()));
