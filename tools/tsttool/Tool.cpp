@@ -135,6 +135,9 @@ std::optional<std::string> Encoded(const std::string &file, const ParsedSource &
     return bytes;
 }
 
+// Bytes handed to the file at once.
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
 int Build(const Call &call, std::ostream &err)
 {
     const std::string &source = call.files.front();
@@ -150,11 +153,26 @@ int Build(const Call &call, std::ostream &err)
     if (!ReadWholeFile(source, text, &problem))
         return FileError(err, source, problem);
     const ParsedSource parsed = ParseSource(text);
-    int status = kClean;
-    const std::optional<std::string> bytes = Encoded(source, parsed, err, status);
-    if (!bytes)
-        return status;
-    if (!WriteWholeFile(target, *bytes, &problem))
+    text = std::string();
+    if (!parsed.errors.empty())
+        return Report(err, source, parsed.errors);
+    // Record by record into the new file, never the whole test in memory at once. A record
+    // that cannot be encoded leaves the old file as it was.
+    FileWriter writer;
+    if (!writer.Begin(target, &problem))
+        return FileError(err, target, problem);
+    std::string chunk;
+    for (std::size_t i = 0; i < parsed.records.size(); ++i) {
+        const mentrix::EncodedRecord record = mentrix::EncodeRecord(parsed.records[i]);
+        if (record.problem != mentrix::EncodeProblem::None)
+            return FileError(err, source, "запись " + std::to_string(i + 1) + ": " + record.Message());
+        chunk.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
+        if (chunk.size() >= kWriteChunk || i + 1 == parsed.records.size()) {
+            writer.Write(chunk);
+            chunk.clear();
+        }
+    }
+    if (!writer.Finish(&problem))
         return FileError(err, target, problem);
     return kClean;
 }
