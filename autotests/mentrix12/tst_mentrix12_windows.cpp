@@ -21,12 +21,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mentrix;
 using fixtures::Header;
@@ -858,6 +860,8 @@ void PlayerWindowsTest::namesAsBytes()
     harness.Write(QStringLiteral("я.tst"), {Header("Другой", 1)});
     harness.Write(QStringLiteral("made.tmp"), {Header("По байтам имени", 1)});
     QCOMPARE(::rename((folder + "/made.tmp").constData(), (folder + '/' + name).constData()), 0);
+    // The temporary folder cannot remove a name that is not UTF-8 itself.
+    const auto removeFile = qScopeGuard([&] { ::unlink((folder + '/' + name).constData()); });
 
     Player player(harness.Services());
     player.showChooser();
