@@ -528,8 +528,10 @@ CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *
 {
     CheckOutcome outcome;
     std::ostringstream report;
-    CheckTest(image, places, report, outcome.diagnostics);
+    DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
+    CheckTest(image, places, report, log);
     outcome.report = report.str();
+    outcome.diagnostics = log.Kept();
     return outcome;
 }
 

@@ -26,8 +26,8 @@ inline constexpr std::size_t kHeadingFits = 50;
 inline constexpr std::size_t kOverlapsShown = 20;
 
 struct CheckOutcome {
-    std::string report;         // for stdout
-    DiagnosticLog diagnostics;  // for stderr
+    std::string report;       // for stdout
+    Diagnostics diagnostics;  // for stderr, every one
 };
 
 // places: where each record stands in its source, when the test comes from one; the

@@ -15,7 +15,7 @@ void DiagnosticLog::Add(Diagnostic diagnostic)
         return;
     }
     kept_.push_back(std::move(diagnostic));
-    if (kept_.size() >= 2 * shown_ + 1)
+    if (shown_ != kEveryDiagnostic && kept_.size() > 2 * shown_)
         Trim();
 }
 

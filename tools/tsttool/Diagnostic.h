@@ -29,6 +29,8 @@ using Diagnostics = std::vector<Diagnostic>;
 // Diagnostics shown for one file; the rest are counted in one line, as compilers do, so that
 // a file of garbage makes a screenful of messages and not millions of lines.
 inline constexpr std::size_t kDiagnosticsShown = 100;
+// Every diagnostic kept: for callers that hold a test in memory anyway and want them all.
+inline constexpr std::size_t kEveryDiagnostic = static_cast<std::size_t>(-1);
 
 // The diagnostics of one file: the first ones kept to be shown, every one counted.
 class DiagnosticLog {
@@ -53,6 +55,9 @@ public:
     // Counted but not kept.
     std::int64_t NotShown() const { return Total() - static_cast<std::int64_t>(Kept().size()); }
 
+    // Like a Diagnostics vector, over the ones kept: with kEveryDiagnostic, every one.
+    std::size_t size() const { return Kept().size(); }
+    const Diagnostic &operator[](std::size_t i) const { return Kept()[i]; }
     bool empty() const { return Total() == 0; }
     Diagnostics::const_iterator begin() const { return Kept().begin(); }
     Diagnostics::const_iterator end() const { return Kept().end(); }

@@ -226,8 +226,10 @@ DumpOutcome DumpSource(const TestImage &image)
 {
     DumpOutcome outcome;
     std::ostringstream source;
-    DumpSource(image, source, outcome.diagnostics);
+    DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
+    DumpSource(image, source, log);
     outcome.source = source.str();
+    outcome.diagnostics = log.Kept();
     return outcome;
 }
 

@@ -14,7 +14,7 @@ struct DumpOutcome {
     // Warnings where the source cannot say exactly what the file holds (a record cut short,
     // bytes in a record's free part, an empty file), so that building it gives other bytes;
     // an error for each damaged record, which the source then holds as an empty one.
-    DiagnosticLog diagnostics;
+    Diagnostics diagnostics;
 };
 
 // Writes the source record by record as it is made.

@@ -13,11 +13,33 @@
 
 namespace tsttool {
 
-TestImage TestImage::FromBytes(std::string bytes)
+ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
+{
+    ImageRecord entry;
+    entry.number = number;
+    entry.bytesPresent = std::min(bytes.size(), mentrix::kRecordSize);
+    mentrix::RecordBytes raw{};
+    std::memcpy(raw.data(), bytes.data(), entry.bytesPresent);
+    mentrix::DecodedRecord decoded = mentrix::DecodeRecord(raw);
+    entry.damage = decoded.damage;
+    entry.record = std::move(decoded.record);
+    if (!entry.damage) {
+        // Encoding the decoded fields gives the same bytes with zeros after the last
+        // field; any difference lies in the free part.
+        const mentrix::EncodedRecord again = mentrix::EncodeRecord(entry.record);
+        entry.freeBytesUsed = again.problem != mentrix::EncodeProblem::None || again.bytes != raw;
+    }
+    return entry;
+}
+
+TestImage DecodeImage(std::string_view bytes)
 {
     TestImage image;
-    image.size_ = static_cast<std::int64_t>(bytes.size());
-    image.bytes_ = std::move(bytes);
+    image.fileSize = static_cast<std::int64_t>(bytes.size());
+    const std::size_t present = (bytes.size() + mentrix::kRecordSize - 1) / mentrix::kRecordSize;
+    image.records.reserve(present);
+    for (std::size_t i = 0; i < present; ++i)
+        image.records.push_back(DecodeImageRecord(static_cast<std::int64_t>(i + 1), bytes.substr(i * mentrix::kRecordSize, mentrix::kRecordSize)));
     return image;
 }
 
@@ -41,13 +63,12 @@ std::optional<TestImage> TestImage::Open(const std::string &path, std::string *p
     }
     TestImage image;
     image.fd_ = opened.fd;
-    image.path_ = path;
     image.size_ = opened.size;
     return image;
 }
 
 TestImage::TestImage(TestImage &&other) noexcept
-    : bytes_(std::move(other.bytes_)), fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), size_(other.size_),
+    : fileSize(other.fileSize), records(std::move(other.records)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
       block_(std::move(other.block_)), blockStart_(std::exchange(other.blockStart_, 0))
 {
 }
@@ -57,9 +78,9 @@ TestImage &TestImage::operator=(TestImage &&other) noexcept
     if (this != &other) {
         if (fd_ >= 0)
             ::close(fd_);
-        bytes_ = std::move(other.bytes_);
+        fileSize = other.fileSize;
+        records = std::move(other.records);
         fd_ = std::exchange(other.fd_, -1);
-        path_ = std::move(other.path_);
         size_ = other.size_;
         block_ = std::move(other.block_);
         blockStart_ = std::exchange(other.blockStart_, 0);
@@ -77,8 +98,6 @@ std::string_view TestImage::Bytes(std::int64_t number) const
 {
     const std::int64_t offset = (number - 1) * kRecord;
     const auto present = static_cast<std::size_t>(std::min(kRecord, size_ - offset));
-    if (fd_ < 0)
-        return std::string_view(bytes_).substr(static_cast<std::size_t>(offset), present);
 
     if (blockStart_ == 0 || number < blockStart_ || number >= blockStart_ + kBlock) {
         // Blocks lie at fixed places, so that going through the file backwards reads each
@@ -110,22 +129,9 @@ std::string_view TestImage::Bytes(std::int64_t number) const
 
 ImageRecord TestImage::At(std::int64_t number) const
 {
-    ImageRecord entry;
-    entry.number = number;
-    const std::string_view bytes = Bytes(number);
-    entry.bytesPresent = bytes.size();
-    mentrix::RecordBytes raw{};
-    std::memcpy(raw.data(), bytes.data(), bytes.size());
-    mentrix::DecodedRecord decoded = mentrix::DecodeRecord(raw);
-    entry.damage = decoded.damage;
-    entry.record = std::move(decoded.record);
-    if (!entry.damage) {
-        // Encoding the decoded fields gives the same bytes with zeros after the last
-        // field; any difference lies in the free part.
-        const mentrix::EncodedRecord again = mentrix::EncodeRecord(entry.record);
-        entry.freeBytesUsed = again.problem != mentrix::EncodeProblem::None || again.bytes != raw;
-    }
-    return entry;
+    if (fd_ < 0)
+        return records[static_cast<std::size_t>(number - 1)];
+    return DecodeImageRecord(number, Bytes(number));
 }
 
 mentrix::TestLayout LayoutOf(const TestImage &image)

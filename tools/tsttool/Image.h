@@ -36,22 +36,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A test file's records: held in memory (records, as DecodeImage fills them or a caller puts
+// them together one by one), or read from a file as they are asked for (Open), so that a
+// file of any size is gone through in the memory of a few records. Count, At, FileSize and
+// Empty answer alike for both.
 class TestImage {
 public:
-    // The bytes of a whole test file, held by the image.
-    static TestImage FromBytes(std::string bytes);
-    // A regular file, read as records are asked for. A folder, a FIFO or a device is
-    // refused without waiting on it; *problem then says why.
+    TestImage() = default;
+    // A regular file, read a block of records at a time as records are asked for. A folder,
+    // a FIFO or a device is refused without waiting on it; *problem then says why.
     static std::optional<TestImage> Open(const std::string &path, std::string *problem);
 
     TestImage(TestImage &&) noexcept;
     TestImage &operator=(TestImage &&) noexcept;
     ~TestImage();
 
-    std::int64_t FileSize() const { return size_; }
+    // In memory: the size of the file and the records present, a cut-short last one
+    // included. Both stay empty for an image read from a file.
+    std::int64_t fileSize = 0;
+    std::vector<ImageRecord> records;
+
+    std::int64_t FileSize() const { return fd_ >= 0 ? size_ : fileSize; }
     // Records present, a cut-short last one included.
-    std::int64_t Count() const { return (size_ + kRecord - 1) / kRecord; }
-    bool Empty() const { return size_ == 0; }
+    std::int64_t Count() const
+    {
+        return fd_ >= 0 ? (size_ + kRecord - 1) / kRecord : static_cast<std::int64_t>(records.size());
+    }
+    bool Empty() const { return Count() == 0; }
     // Record number, 1 to Count(). Throws ReadError when the file cannot be read.
     ImageRecord At(std::int64_t number) const;
 
@@ -60,20 +71,20 @@ private:
     // Records read from a file at once: 80 records, 64,000 bytes.
     static constexpr std::int64_t kBlock = 80;
 
-    TestImage() = default;
-    // The bytes of record number, which lies in the file: in the block read last, or read now.
+    // The bytes of record number from the file: in the block read last, or read now.
     std::string_view Bytes(std::int64_t number) const;
 
-    std::string bytes_;        // the whole file, for FromBytes
-    int fd_ = -1;              // the open file, for Open
-    std::string path_;
+    int fd_ = -1;  // the open file, for Open
     std::int64_t size_ = 0;
-    mutable std::string block_;       // the block of records read last
+    mutable std::string block_;            // the block of records read last
     mutable std::int64_t blockStart_ = 0;  // its first record, 0 for none
 };
 
-// Decodes the bytes of a whole test file.
-inline TestImage DecodeImage(std::string_view bytes) { return TestImage::FromBytes(std::string(bytes)); }
+// One record from its bytes (fewer than 800 for a record cut short).
+ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes);
+
+// Decodes the bytes of a whole test file into records in memory.
+TestImage DecodeImage(std::string_view bytes);
 
 // The roles of the records, as the player goes through the file (an empty file declares no
 // questions).

@@ -684,9 +684,10 @@ std::array<std::string, 4> SplitResultText(std::string_view text)
     return pieces;
 }
 
-ParsedSource ParseSource(std::string_view text)
+ParsedSource ParseSource(std::string_view text, std::size_t errorsKept)
 {
     ParsedSource out;
+    out.errors = DiagnosticLog(DiagnosticLog::Order::ByPlace, errorsKept);
     Parser parser(out);
     int number = 0;
     std::size_t pos = 0;

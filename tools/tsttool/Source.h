@@ -22,10 +22,13 @@ struct RecordPlaces {
 struct ParsedSource {
     std::vector<mentrix::TstRecord> records;  // header, questions, results, in file order
     std::vector<RecordPlaces> places;         // one per record
-    DiagnosticLog errors{DiagnosticLog::Order::ByPlace};  // nothing to build when not empty
+    // Nothing to build when not empty. In the order of their lines; as many as errorsKept
+    // kept, every one counted.
+    DiagnosticLog errors{DiagnosticLog::Order::ByPlace, kEveryDiagnostic};
 };
 
-ParsedSource ParseSource(std::string_view text);
+// errorsKept bounds the memory the errors of a file of garbage take.
+ParsedSource ParseSource(std::string_view text, std::size_t errorsKept = kEveryDiagnostic);
 
 // The kinds of line; a line's kind follows from its beginning alone.
 enum class LineKind { Blank, Comment, Heading, Question, Result, Field, Answer, Text };

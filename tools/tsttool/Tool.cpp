@@ -152,7 +152,7 @@ int Build(const Call &call, std::ostream &err)
     std::string text, problem;
     if (!ReadWholeFile(source, text, &problem))
         return FileError(err, source, problem);
-    const ParsedSource parsed = ParseSource(text);
+    const ParsedSource parsed = ParseSource(text, kDiagnosticsShown);
     text = std::string();
     if (!parsed.errors.empty())
         return Report(err, source, parsed.errors);
@@ -220,13 +220,13 @@ int Check(const Call &call, std::ostream &out, std::ostream &err)
     std::string bytes;
     if (!ReadWholeFile(file, bytes, &problem))
         return FileError(err, file, problem);
-    const ParsedSource parsed = ParseSource(bytes);
+    const ParsedSource parsed = ParseSource(bytes, kDiagnosticsShown);
     bytes = std::string();
     int status = kClean;
     std::optional<std::string> built = Encoded(file, parsed, err, status);
     if (!built)
         return status;
-    CheckTest(TestImage::FromBytes(std::move(*built)), &parsed.places, out, diagnostics);
+    CheckTest(DecodeImage(*built), &parsed.places, out, diagnostics);
     return Report(err, file, diagnostics);
 }
 
