@@ -1,9 +1,14 @@
 // Reading test files: records beyond the end and cut short, what is not a regular file,
 // damaged records, the result search, and the writer's files.
+#include "FileNames.h"
+#include "SystemError.h"
 #include "TstFixtures.h"
 #include "TstFile.h"
 
+#include <cerrno>
+
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +66,9 @@ private slots:
     void noAccess();
     void linkToTestFile();
     void damagedRecord();
+    void namesShownReadably_data();
+    void namesShownReadably();
+    void everySystemErrorHasWords();
 
     void search_data();
     void search();
@@ -165,6 +173,7 @@ void TstFileTest::notTestFiles_data()
     QTest::newRow("a dangling link") << "dangling" << FileProblem::NotFound << "не найден";
     QTest::newRow("a device") << "device" << FileProblem::NotRegularFile << "не обычный файл";
     QTest::newRow("a path through a file") << "through" << FileProblem::NotFound << "не найден";
+    QTest::newRow("a link to itself") << "loop" << FileProblem::OpenFailed << "слишком много символических ссылок подряд";
 }
 
 void TstFileTest::notTestFiles()
@@ -181,6 +190,8 @@ void TstFileTest::notTestFiles()
         QVERIFY(QFile::link(Path(QStringLiteral("gone.tst")), path));
     else if (kind == QLatin1String("device"))
         path = QStringLiteral("/dev/null");
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(QStringLiteral("x.tst"), path));
     else if (kind == QLatin1String("through"))
         path = fixtures::WriteTest(dir_->path(), QStringLiteral("plain.tst"), {Header("H", 0)}) + QStringLiteral("/x.tst");
 
@@ -234,6 +245,48 @@ void TstFileTest::damagedRecord()
     QVERIFY2(message.contains(path) && message.contains(QStringLiteral("записи 3"))
                  && message.contains(QLatin1String("Answer1")),
              qPrintable(message));
+}
+
+void TstFileTest::namesShownReadably_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("UTF-8") << QByteArray("Тест ёж.tst") << QStringLiteral("Тест ёж.tst");
+    QTest::newRow("Windows-1251") << QByteArray("\xd2\xe5\xf1\xf2.tst") << QStringLiteral("Тест.tst");
+    QTest::newRow("Windows-1251 with Ё") << QByteArray("\xa8\xeb\xea\xe0.tst") << QStringLiteral("Ёлка.tst");
+    QTest::newRow("Windows-1251 file in UTF-8 folders")
+        << QByteArray("/home/Тесты/\xd2\xe5\xf1\xf2.tst") << QStringLiteral("/home/Тесты/Тест.tst");
+    QTest::newRow("stray bytes, no letters") << QByteArray("a\x81\x82.tst") << QStringLiteral("a\\x81\\x82.tst");
+    QTest::newRow("line break") << QByteArray("a\nb.tst") << QStringLiteral("a\\nb.tst");
+    QTest::newRow("carriage return and tab") << QByteArray("a\r\tb.tst") << QStringLiteral("a\\r\\tb.tst");
+    QTest::newRow("terminal escape") << QByteArray("\x1b[31mred.tst") << QStringLiteral("\\x1b[31mred.tst");
+    QTest::newRow("escape in a Windows-1251 name") << QByteArray("\xd2\x1b.tst") << QStringLiteral("Т\\x1b.tst");
+    QTest::newRow("C1 control in UTF-8") << QByteArray("a\xc2\x9b.tst") << QStringLiteral("a\\u009b.tst");
+    QTest::newRow("writing direction override") << QByteArray("a\xe2\x80\xaegpj.tst") << QStringLiteral("a\\u202egpj.tst");
+    QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8" "b.tst") << QStringLiteral("a\\u2028b.tst");
+}
+
+void TstFileTest::namesShownReadably()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(ReadableName(name.toStdString())), shown);
+}
+
+void TstFileTest::everySystemErrorHasWords()
+{
+    // Each error that opening, listing, reading or writing a file can give is said in words,
+    // never as a bare number.
+    for (const int error : {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, ELOOP, ENAMETOOLONG, ENOSPC, EDQUOT, EFBIG, EROFS, EIO,
+                            ENXIO, ENODEV, EMFILE, ENFILE, ENOMEM, ETXTBSY, EBUSY, EAGAIN, EINTR, EINVAL, EOVERFLOW, EXDEV,
+                            EEXIST, EMLINK, ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, ENETUNREACH, EBADF, ESPIPE, ENOTSUP}) {
+        const QString words = QString::fromStdString(SystemErrorText(error));
+        QVERIFY2(!words.isEmpty() && !words.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z]"))),
+                 qPrintable(QStringLiteral("%1: %2").arg(error).arg(words)));
+    }
+    // One that no file operation is known to give still gets words, and its number.
+    QCOMPARE(QString::fromStdString(SystemErrorText(EPROTO)),
+             QStringLiteral("непредвиденная системная ошибка (код %1)").arg(EPROTO));
 }
 
 void TstFileTest::search_data()

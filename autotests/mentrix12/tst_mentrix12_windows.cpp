@@ -21,12 +21,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mentrix;
 using fixtures::Header;
@@ -249,6 +251,8 @@ private slots:
     void focusAloneChoosesNothing();
     void badEntries_data();
     void badEntries();
+    void namesAsBytes_data();
+    void namesAsBytes();
     void startWithNothingChosen();
     void cancelKeepsTheChoice();
     void failedStartKeepsTheChooser();
@@ -697,6 +701,7 @@ void PlayerWindowsTest::badEntries_data()
     QTest::newRow("removed after listing") << "removed" << "не найден";
     QTest::newRow("a dangling link") << "dangling" << "не найден";
     QTest::newRow("a damaged heading") << "damaged" << "повреждён";
+    QTest::newRow("a link to itself") << "loop" << "слишком много символических ссылок подряд";
 }
 
 void PlayerWindowsTest::badEntries()
@@ -715,6 +720,8 @@ void PlayerWindowsTest::badEntries()
         harness.Write(QStringLiteral("x.tst"), {Header("Удалённый", 1)});
     else if (kind == QLatin1String("dangling"))
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.tst")), bad));
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(QStringLiteral("x.tst"), bad));
     else
         fixtures::WriteBytes(dir.path(), QStringLiteral("x.tst"), fixtures::TextField("abc", 0xFFFF));
 
@@ -829,6 +836,50 @@ void PlayerWindowsTest::fileGivenAtStart()
         QCOMPARE(harness.messages.size(), 2);
         QCOMPARE(harness.messages.last().text, harness.messages.first().text);
     }
+}
+
+void PlayerWindowsTest::namesAsBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");  // the bytes of the file's name
+    QTest::addColumn<QString>("shown");    // as the list and the messages show it
+    QTest::newRow("Windows-1251") << QByteArray("\xd2\xe5\xf1\xf2.tst") << QStringLiteral("Тест.tst");
+    QTest::newRow("Windows-1251, capitals") << QByteArray("\xd2\xc5\xd1\xd2.TST") << QStringLiteral("ТЕСТ.TST");
+    QTest::newRow("stray bytes") << QByteArray("a\x81\x82.tst") << QStringLiteral("a\\x81\\x82.tst");
+    QTest::newRow("a line break") << QByteArray("two\nlines.tst") << QStringLiteral("two\\nlines.tst");
+    QTest::newRow("a terminal escape") << QByteArray("\x1b[31mred.tst") << QStringLiteral("\\x1b[31mred.tst");
+}
+
+void PlayerWindowsTest::namesAsBytes()
+{
+    // A folder unpacked from an archive made elsewhere: every test file in it is listed,
+    // readably, and opened by the bytes of its name.
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    Harness harness;
+    const QByteArray folder = QFile::encodeName(harness.dir.path());
+    harness.Write(QStringLiteral("я.tst"), {Header("Другой", 1)});
+    harness.Write(QStringLiteral("made.tmp"), {Header("По байтам имени", 1)});
+    QCOMPARE(::rename((folder + "/made.tmp").constData(), (folder + '/' + name).constData()), 0);
+    // The temporary folder cannot remove a name that is not UTF-8 itself.
+    const auto removeFile = qScopeGuard([&] { ::unlink((folder + '/' + name).constData()); });
+
+    Player player(harness.Services());
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
+    QCOMPARE(Items(chooser->fileList()), (QStringList{shown, QStringLiteral("я.tst")}));
+    ClickItem(chooser->fileList(), shown);
+    QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("По байтам имени"));
+    QCOMPARE(QByteArray::fromStdString(player.state().TestFilePath()), folder + '/' + name);
+    QVERIFY(harness.messages.isEmpty());
+
+    // A message names the file as the list shows it.
+    ClickItem(chooser->fileList(), QStringLiteral("я.tst"));
+    QCOMPARE(::unlink((folder + '/' + name).constData()), 0);
+    ClickItem(chooser->fileList(), shown);
+    QCOMPARE(harness.messages.size(), 1);
+    const QString text = harness.messages.first().text;
+    QVERIFY2(text.contains(shown) && text.contains(QStringLiteral("не найден")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1Char('\n')) && !text.contains(QChar(0x1b)));
 }
 
 void PlayerWindowsTest::startWithNothingChosen()

@@ -109,6 +109,7 @@ inline QStringList Lines(const tsttool::Diagnostics &diagnostics)
         lines << Where(d) + QStringLiteral(": ") + QString::fromStdString(d.message);
     return lines;
 }
+inline QStringList Lines(const tsttool::DiagnosticLog &diagnostics) { return Lines(diagnostics.Kept()); }
 
 inline tsttool::ParsedSource Parse(const QString &source) { return tsttool::ParseSource(source.toStdString()); }
 

@@ -9,10 +9,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using fixtures::Encode;
 using fixtures::Record;
@@ -21,10 +24,26 @@ using fixtures::Result;
 namespace {
 
 struct Run {
-    int status = -1;
+    int status = -1;  // -1 when the program was killed by a signal
     QString out;
     QString err;
 };
+
+// Limits the program runs under, as prlimit sets them; 0 for none.
+struct Limits {
+    rlim_t fileSize = 0;  // RLIMIT_FSIZE: writes beyond it fail
+    rlim_t memory = 0;    // RLIMIT_AS: allocations beyond it fail
+    bool discardOut = false;  // stdout goes nowhere, for commands that print a line per record
+};
+
+// A file of that size that takes no room on the disk: every byte reads as zero.
+bool Sparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
+}
+
+int Lines(const QString &text) { return int(text.count(QLatin1Char('\n'))); }
 
 
 }  // namespace
@@ -43,6 +62,17 @@ private slots:
     void buildWritesWhereAsked();
     void buildErrorsLeaveTheOutputAlone();
     void buildRefusesToOverwriteItsSource();
+    void outputIsItsOwnInput_data();
+    void outputIsItsOwnInput();
+    void outputsThatAreNotFiles_data();
+    void outputsThatAreNotFiles();
+    void longOutputNames_data();
+    void longOutputNames();
+    void fileSizeLimitThroughALink();
+    void diagnosticsAreCounted_data();
+    void diagnosticsAreCounted();
+    void boundedMemory_data();
+    void boundedMemory();
     void unreadableFiles_data();
     void unreadableFiles();
     void checkStatuses_data();
@@ -53,7 +83,7 @@ private slots:
     void recordsAsJson();
 
 private:
-    Run Tool(const QStringList &arguments);
+    Run Tool(const QStringList &arguments, const Limits &limits = {});
     QString Path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
     void Put(const QString &name, const QByteArray &bytes);
     QByteArray Get(const QString &name);
@@ -69,10 +99,19 @@ void CliTest::init()
     Put(QStringLiteral("clean.tst"), fixtures::ToBytes(Encode(fixtures::CleanTest())));
 }
 
-Run CliTest::Tool(const QStringList &arguments)
+Run CliTest::Tool(const QStringList &arguments, const Limits &limits)
 {
     QProcess process;
     process.setWorkingDirectory(dir_->path());
+    if (limits.discardOut)
+        process.setStandardOutputFile(QProcess::nullDevice());
+    if (limits.fileSize || limits.memory) {
+        process.setChildProcessModifier([limits] {
+            const rlimit fileSize{limits.fileSize, limits.fileSize}, memory{limits.memory, limits.memory};
+            if ((limits.fileSize && ::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) || (limits.memory && ::setrlimit(RLIMIT_AS, &memory) != 0))
+                ::_exit(99);
+        });
+    }
     process.start(QStringLiteral(TSTTOOL_PATH), arguments);
     Run run;
     // A guard against a hang only; nothing here measures time.
@@ -206,7 +245,7 @@ void CliTest::buildWritesWhereAsked()
     QCOMPARE(Get(output), expected);
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("test.tst"))));
     // No temporary file is left behind.
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tst.")), QStringList());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(QStringLiteral("^\\."))), QStringList());
 }
 
 void CliTest::buildErrorsLeaveTheOutputAlone()
@@ -236,19 +275,243 @@ void CliTest::buildRefusesToOverwriteItsSource()
     QCOMPARE(Get(QStringLiteral("clean.tst")), before);
 }
 
+void CliTest::outputIsItsOwnInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString source = QStringLiteral("test.tsts"), test = QStringLiteral("clean.tst");
+    const QString ofSource = QStringLiteral(" — это тот же файл, что и исходник «test.tsts»: собранный тест записался бы на место "
+                                            "исходного текста; укажите в -o другой файл");
+    const QString ofTest = QStringLiteral(" — это тот же файл, что и «clean.tst»: исходный текст записался бы на место файла теста; "
+                                          "укажите в -o другой файл");
+    QTest::newRow("build -o the source") << QStringList{"build", source, "-o", source} << "tsttool: «test.tsts»" + ofSource;
+    QTest::newRow("build -o the source spelled otherwise")
+        << QStringList{"build", source, "-o", "./sub/../test.tsts"} << "tsttool: «./sub/../test.tsts»" + ofSource;
+    QTest::newRow("build -o a link to the source") << QStringList{"build", source, "-o", "source-link.tst"}
+                                                   << "tsttool: «source-link.tst»" + ofSource;
+    QTest::newRow("build -o a hard link to the source") << QStringList{"build", source, "-o", "source-hard.tst"}
+                                                        << "tsttool: «source-hard.tst»" + ofSource;
+    QTest::newRow("dump -o the test") << QStringList{"dump", test, "-o", test} << "tsttool: «clean.tst»" + ofTest;
+    QTest::newRow("dump -o a link to the test") << QStringList{"dump", test, "-o", "test-link.tsts"}
+                                                << "tsttool: «test-link.tsts»" + ofTest;
+}
+
+void CliTest::outputIsItsOwnInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(QStringLiteral("test.tsts"), Path(QStringLiteral("source-link.tst"))));
+    QCOMPARE(::link(QFile::encodeName(Path(QStringLiteral("test.tsts"))).constData(),
+                    QFile::encodeName(Path(QStringLiteral("source-hard.tst"))).constData()),
+             0);
+    QVERIFY(QFile::link(QStringLiteral("clean.tst"), Path(QStringLiteral("test-link.tsts"))));
+    const QByteArray source = Get(QStringLiteral("test.tsts")), test = Get(QStringLiteral("clean.tst"));
+    const Run run = Tool(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
+    // The author's files are as they were, and the links are still links.
+    QCOMPARE(Get(QStringLiteral("test.tsts")), source);
+    QCOMPARE(Get(QStringLiteral("clean.tst")), test);
+    QVERIFY(QFileInfo(Path(QStringLiteral("source-link.tst"))).isSymLink());
+    QVERIFY(QFileInfo(Path(QStringLiteral("test-link.tsts"))).isSymLink());
+}
+
+void CliTest::outputsThatAreNotFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QString notRegular = QStringLiteral("ошибка: это не обычный файл (канал, устройство или сокет), в него tsttool не пишет\n");
+    QTest::newRow("build -o a FIFO") << QStringList{"build", "test.tsts", "-o", "fifo.tst"} << "tsttool: fifo.tst: " + notRegular;
+    QTest::newRow("dump -o a FIFO") << QStringList{"dump", "clean.tst", "-o", "fifo.tst"} << "tsttool: fifo.tst: " + notRegular;
+    QTest::newRow("build -o a link to a FIFO") << QStringList{"build", "test.tsts", "-o", "fifo-link.tst"}
+                                               << "tsttool: fifo-link.tst: " + notRegular;
+    QTest::newRow("build -o a device") << QStringList{"build", "test.tsts", "-o", "/dev/null"} << "tsttool: /dev/null: " + notRegular;
+    QTest::newRow("build -o a folder") << QStringList{"build", "test.tsts", "-o", "folder.tst"}
+                                       << QStringLiteral("tsttool: folder.tst: ошибка: это папка, а не файл\n");
+    QTest::newRow("build -o a link to itself") << QStringList{"build", "test.tsts", "-o", "loop.tst"}
+                                               << QStringLiteral("tsttool: loop.tst: ошибка: слишком много символических ссылок подряд "
+                                                                 "(возможно, ссылка указывает сама на себя)\n");
+}
+
+void CliTest::outputsThatAreNotFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("fifo.tst"), Path(QStringLiteral("fifo-link.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("loop.tst"), Path(QStringLiteral("loop.tst"))));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.tst")));
+    const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // Refused at once: nothing waits for a reader at the other end of the FIFO.
+    const Run run = Tool(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, err);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+}
+
+void CliTest::longOutputNames_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("length");  // of the output's name, in bytes
+    for (const int length : {247, 248, 251, 255}) {
+        QTest::newRow(qPrintable(QStringLiteral("build, %1 bytes").arg(length))) << QStringLiteral("build") << length;
+        QTest::newRow(qPrintable(QStringLiteral("dump, %1 bytes").arg(length))) << QStringLiteral("dump") << length;
+    }
+    // Two bytes a letter: 125 Cyrillic letters and ".tst" make 254 bytes.
+    QTest::newRow("build, Cyrillic, 254 bytes") << QStringLiteral("build") << -254;
+}
+
+void CliTest::longOutputNames()
+{
+    QFETCH(QString, command);
+    QFETCH(int, length);
+    const QString name = length > 0 ? QString(length - 4, QLatin1Char('x')) + QStringLiteral(".tst")
+                                    : QString((-length - 4) / 2, QChar(0x0436)) + QStringLiteral(".tst");
+    QCOMPARE(QFile::encodeName(name).size(), qAbs(length));
+    Put(name, "old");
+    const Run run = command == QLatin1String("build") ? Tool({command, QStringLiteral("test.tsts"), QStringLiteral("-o"), name})
+                                                      : Tool({command, QStringLiteral("clean.tst"), QStringLiteral("-o"), name});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Get(name), command == QLatin1String("build") ? Get(QStringLiteral("clean.tst")) : QByteArray(fixtures::kCleanTestSource));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // the source, the test and the output
+}
+
+void CliTest::fileSizeLimitThroughALink()
+{
+    // A write that fails half way (here beyond the file size limit) leaves the file a link
+    // leads to as it was, and the link a link; the program is not killed by the limit.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tests")));
+    Put(QStringLiteral("tests/old.tst"), Get(QStringLiteral("clean.tst")).repeated(2));
+    QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), Path(QStringLiteral("link.tst"))));
+    const QByteArray before = Get(QStringLiteral("tests/old.tst"));
+    Limits limits;
+    limits.fileSize = 3000;  // the built test has 4000 bytes
+    const Run run = Tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("link.tst")}, limits);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("tsttool: link.tst: ошибка: не удалось записать: файл превысил допустимый размер\n"));
+    QCOMPARE(Get(QStringLiteral("tests/old.tst")), before);
+    QVERIFY(QFileInfo(Path(QStringLiteral("link.tst"))).isSymLink());
+    QCOMPARE(QDir(Path(QStringLiteral("tests"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("old.tst")});
+
+    // Without the limit the build replaces the file the link leads to.
+    const Run again = Tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("link.tst")});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(Get(QStringLiteral("tests/old.tst")), Get(QStringLiteral("clean.tst")));
+    QVERIFY(QFileInfo(Path(QStringLiteral("link.tst"))).isSymLink());
+}
+
+void CliTest::diagnosticsAreCounted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("first");  // the first line on stderr
+    QTest::addColumn<QString>("last");   // the one that counts the rest
+    const QString garbage = QStringLiteral("ошибка: непонятная строка: после заголовка ожидается вопрос — строка «Вопрос: …»");
+    QTest::newRow("check of a source") << QStringList{"check", "garbage.tsts"} << "tsttool: garbage.tsts:3:1: " + garbage
+                                       << QStringLiteral("tsttool: garbage.tsts: не показано замечаний: 400 (всего ошибок: 500, предупреждений: 0)");
+    QTest::newRow("build of a source") << QStringList{"build", "garbage.tsts", "-o", "out.tst"} << "tsttool: garbage.tsts:3:1: " + garbage
+                                       << QStringLiteral("tsttool: garbage.tsts: не показано замечаний: 400 (всего ошибок: 500, предупреждений: 0)");
+    const QString damaged = QStringLiteral("tsttool: damaged.tst: запись 1: ошибка: ");
+    QTest::newRow("records of a test") << QStringList{"records", "damaged.tst"}
+                                       << damaged + QStringLiteral("запись повреждена: поле Text выходит за её 800 байт")
+                                       << QStringLiteral("tsttool: damaged.tst: не показано замечаний: 400 (всего ошибок: 500, предупреждений: 0)");
+    QTest::newRow("dump of a test") << QStringList{"dump", "damaged.tst", "-o", "out.tsts"}
+                                    << damaged + QStringLiteral("запись повреждена: поле Text выходит за её 800 байт; в исходном тексте она записана пустой")
+                                    << QStringLiteral("tsttool: damaged.tst: не показано замечаний: 400 (всего ошибок: 500, предупреждений: 0)");
+    QTest::newRow("check of a test") << QStringList{"check", "damaged.tst"}
+                                     << damaged + QStringLiteral("заголовок: запись повреждена — длина текста поля Text выходит за пределы "
+                                                                 "записи (800 байт); плеер сочтёт файл повреждённым")
+                                     << QStringLiteral("tsttool: damaged.tst: не показано замечаний: 400 (всего ошибок: 500, предупреждений: 0)");
+}
+
+void CliTest::diagnosticsAreCounted()
+{
+    // A file of garbage makes a screenful of messages and one line that counts the rest.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QByteArray garbage = "Тест: мусор\n\n";
+    for (int i = 0; i < 500; ++i)
+        garbage += "мусор " + QByteArray::number(i) + "\n";
+    Put(QStringLiteral("garbage.tsts"), garbage);
+    Put(QStringLiteral("damaged.tst"), QByteArray(500 * 800, '\xff'));  // each record's text longer than the record
+    const Run run = Tool(arguments, Limits{0, 0, true});
+    QCOMPARE(run.status, 2);
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 101);
+    QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.last(), last);
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("out.tst"))));
+}
+
+void CliTest::boundedMemory_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("lastLine");  // the last on stderr
+    // 600,000 records of zeros: each a result without text and with an empty range.
+    const QString counted = QStringLiteral("tsttool: big.tst: не показано замечаний: 1199903 (всего ошибок: 0, предупреждений: 1200003)");
+    QTest::newRow("records") << QStringList{"records", "big.tst"} << 0 << QString();
+    QTest::newRow("check") << QStringList{"check", "big.tst"} << 1 << counted;
+    QTest::newRow("dump") << QStringList{"dump", "big.tst"} << 0 << QString();
+    QTest::newRow("dump -o") << QStringList{"dump", "big.tst", "-o", "big.tsts"} << 0 << QString();
+    // A source is read whole: one too large for the memory is told of in words.
+    QTest::newRow("check of a source larger than the memory")
+        << QStringList{"check", "big.tsts"} << 2 << QStringLiteral("tsttool: не хватает памяти, работа прервана");
+    QTest::newRow("build of a source larger than the memory")
+        << QStringList{"build", "big.tsts", "-o", "clean.tst"} << 2
+        << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл, в который шла запись, остался прежним");
+}
+
+void CliTest::boundedMemory()
+{
+    // Test files are read record by record: one of 480 MB goes through in the memory of a few
+    // records, far below the limit set here.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, lastLine);
+#ifdef TSTTOOL_SANITIZED
+    QSKIP("the address sanitizer takes more address space than the limit set here");
+#endif
+    QVERIFY(Sparse(Path(QStringLiteral("big.tst")), 600000LL * 800));
+    if (arguments.first() != QLatin1String("dump"))
+        QVERIFY(Sparse(Path(QStringLiteral("big.tsts")), 480LL * 1000 * 1000));
+    const QByteArray test = Get(QStringLiteral("clean.tst"));
+    Limits limits;
+    limits.memory = 160 * 1024 * 1024;
+    limits.discardOut = true;
+    const Run run = Tool(arguments, limits);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err.section(QLatin1Char('\n'), -2, -2), lastLine);
+    QVERIFY2(Lines(run.err) <= 101, qPrintable(run.err.left(2000)));
+    QCOMPARE(Get(QStringLiteral("clean.tst")), test);
+}
+
 void CliTest::unreadableFiles_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");  // as the message shows the name
     QTest::addColumn<QString>("problem");
     for (const char *command : {"build", "dump", "check", "records"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, missing").arg(QLatin1String(command))))
-            << QString::fromLatin1(command) << QStringLiteral("missing.tst") << QStringLiteral("нет такого файла");
-        QTest::newRow(qPrintable(QStringLiteral("%1, folder").arg(QLatin1String(command))))
-            << QString::fromLatin1(command) << QStringLiteral("folder.tst") << QStringLiteral("это папка, а не файл");
-        QTest::newRow(qPrintable(QStringLiteral("%1, FIFO").arg(QLatin1String(command))))
-            << QString::fromLatin1(command) << QStringLiteral("fifo.tst")
-            << QStringLiteral("это не обычный файл (канал, устройство или сокет)");
+        const auto row = [command](const char *what) {
+            QTestData &data = QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(what))));
+            data << QString::fromLatin1(command);
+            return &data;
+        };
+        *row("missing") << QStringLiteral("missing.tst") << QStringLiteral("missing.tst") << QStringLiteral("нет такого файла");
+        *row("folder") << QStringLiteral("folder.tst") << QStringLiteral("folder.tst") << QStringLiteral("это папка, а не файл");
+        *row("FIFO") << QStringLiteral("fifo.tst") << QStringLiteral("fifo.tst")
+                     << QStringLiteral("это не обычный файл (канал, устройство или сокет)");
+        *row("link to itself") << QStringLiteral("loop.tst") << QStringLiteral("loop.tst")
+                               << QStringLiteral("слишком много символических ссылок подряд (возможно, ссылка указывает сама на себя)");
+        // A name can forge neither a line of its own nor a terminal code.
+        *row("control characters in the name") << QStringLiteral("a\nb\x1b[31m\r.tst") << QStringLiteral("a\\nb\\x1b[31m\\r.tst")
+                                               << QStringLiteral("нет такого файла");
     }
 }
 
@@ -256,16 +519,18 @@ void CliTest::unreadableFiles()
 {
     QFETCH(QString, command);
     QFETCH(QString, name);
+    QFETCH(QString, shown);
     QFETCH(QString, problem);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.tst")));
     QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("loop.tst"), Path(QStringLiteral("loop.tst"))));
     const QStringList arguments = command == QLatin1String("build")
                                       ? QStringList{command, name, QStringLiteral("-o"), QStringLiteral("out.tst")}
                                       : QStringList{command, name};
     const Run run = Tool(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, QStringLiteral("tsttool: %1: ошибка: %2\n").arg(name, problem));
+    QCOMPARE(run.err, QStringLiteral("tsttool: %1: ошибка: %2\n").arg(shown, problem));
 }
 
 void CliTest::checkStatuses_data()

@@ -55,7 +55,7 @@ void SamplesTest::sample()
     bool negative = false;
     std::vector<AskedQuestion> asked;
     for (int k = 1; k <= layout.declaredQuestions; ++k) {
-        const mentrix::TstRecord &q = image.records[std::size_t(k)].record;
+        const mentrix::TstRecord q = image.At(k + 1).record;
         answerCounts.insert(q.Count);
         AskedQuestion a;
         a.visible = q.Count;
@@ -70,8 +70,8 @@ void SamplesTest::sample()
 
     QVERIFY(layout.resultRecords == 3 || layout.resultRecords == 4);
     std::vector<std::pair<int, int>> ranges;
-    for (std::int64_t n = layout.firstResult; n <= std::int64_t(image.records.size()); ++n)
-        ranges.emplace_back(image.records[std::size_t(n - 1)].record.Score1, image.records[std::size_t(n - 1)].record.Score2);
+    for (std::int64_t n = layout.firstResult; n <= image.Count(); ++n)
+        ranges.emplace_back(image.At(n).record.Score1, image.At(n).record.Score2);
     std::sort(ranges.begin(), ranges.end());
     for (std::size_t i = 1; i < ranges.size(); ++i)
         QCOMPARE(ranges[i].first, ranges[i - 1].second);  // back to back: no gap, no overlap

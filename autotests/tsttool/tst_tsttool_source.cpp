@@ -61,6 +61,7 @@ class SourceTest : public QObject {
     Q_OBJECT
 private slots:
     void readsATest();
+    void errorsKeptAreTheFirstByLine();
     void sameTestWrittenOtherwise_data();
     void sameTestWrittenOtherwise();
     void scores_data();
@@ -496,6 +497,28 @@ void SourceTest::placesOfParts()
     QCOMPARE(parsed.places[1].answers[0].column, 6);
     QCOMPARE(parsed.places[1].answers[1].line, 5);
     QCOMPARE(parsed.places[2].block.line, 6);
+}
+
+void SourceTest::errorsKeptAreTheFirstByLine()
+{
+    // Errors are found out of the order of their lines: a bad answer line at once, a text too
+    // long for the record above it when the question ends. The ones kept are still the first
+    // by line, and every one is counted.
+    std::string text = "Тест: много ошибок\n\n";
+    std::string tooLong;
+    for (int i = 0; i < 800; ++i)
+        tooLong += "я";
+    for (int i = 0; i < 150; ++i)
+        text += "Вопрос: " + tooLong + "\n  x: не ответ\n  1: а\n  0: б\n\n";
+    const ParsedSource every = ParseSource(text);
+    QCOMPARE(every.errors.size(), std::size_t(300));
+    QVERIFY(every.errors[0].place.line == 3 && every.errors[1].place.line == 4);
+    for (const std::size_t kept : {std::size_t(1), std::size_t(7), std::size_t(100)}) {
+        const ParsedSource some = ParseSource(text, kept);
+        QCOMPARE(some.errors.Total(), every.errors.Total());
+        QCOMPARE(some.errors.size(), kept);
+        QCOMPARE(fixtures::Lines(some.errors), fixtures::Lines(every.errors).mid(0, int(kept)));
+    }
 }
 
 QTEST_APPLESS_MAIN(SourceTest)

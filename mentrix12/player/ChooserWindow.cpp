@@ -1,9 +1,11 @@
 #include "ChooserWindow.h"
 
+#include "FileNames.h"
 #include "Look.h"
 #include "Notices.h"
 #include "Player.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,11 +16,14 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace mentrix {
 
 namespace {
 
-constexpr int kFolderRole = Qt::UserRole;  // the folder a folder-list item opens
+constexpr int kFolderRole = Qt::UserRole;        // the folder a folder-list item opens
+constexpr int kNameBytesRole = Qt::UserRole + 1;  // the bytes of a file-list item's name
 
 bool IsOnDrive(const QString &folder, const QString &root)
 {
@@ -178,12 +183,26 @@ void ChooserWindow::fillFiles()
     const QSignalBlocker block(fileList_);
     fileList_->clear();
     // Every entry whose name matches *.tst in any case: FIFOs, devices and folders of that
-    // name are listed too, and refused with a message when clicked.
-    QDir dir(folder_);
-    dir.setNameFilters({QStringLiteral("*.tst")});
-    const QStringList names = dir.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    fileList_->addItems(names);
+    // name are listed too, and refused with a message when clicked. Names are taken as the
+    // bytes they are, so that one in another encoding (an archive from Windows holds them
+    // in Windows-1251) is listed readably and still opened.
+    struct Entry {
+        QString shown;
+        QByteArray bytes;
+    };
+    QList<Entry> entries;
+    for (const std::string &name : ListTestFiles(NativePath(folder_)).names)
+        entries.append({QString::fromStdString(ReadableName(name)), QByteArray(name.data(), qsizetype(name.size()))});
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entries.begin(), entries.end(), [&collator](const Entry &a, const Entry &b) {
+        const int order = collator.compare(a.shown, b.shown);
+        return order != 0 ? order < 0 : a.bytes < b.bytes;
+    });
+    for (const Entry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.shown, fileList_);
+        item->setData(kNameBytesRole, entry.bytes);
+    }
 }
 
 void ChooserWindow::folderActivated(QListWidgetItem *item)
@@ -199,7 +218,8 @@ void ChooserWindow::fileChosen()
     if (selected.isEmpty())
         return;
     const QListWidgetItem *item = selected.first();
-    readHeading(JoinFolderAndName(NativePath(folder_), NativePath(item->text())));
+    const QByteArray name = item->data(kNameBytesRole).toByteArray();
+    readHeading(JoinFolderAndName(NativePath(folder_), name.toStdString()));
 }
 
 void ChooserWindow::choosePath(const QString &path)
@@ -217,11 +237,15 @@ void ChooserWindow::choosePath(const QString &path)
         folderChosen(folder);
     }
     if (folder == folder_) {
-        const QList<QListWidgetItem *> found = fileList_->findItems(name, Qt::MatchExactly);
-        if (!found.isEmpty()) {
-            fileList_->setCurrentItem(found.first());  // selects it, and fileChosen follows
-            fileList_->scrollToItem(found.first());
-            return;
+        // The item whose name has the same bytes.
+        const QByteArray bytes = QFile::encodeName(name);
+        for (int row = 0; row < fileList_->count(); ++row) {
+            QListWidgetItem *item = fileList_->item(row);
+            if (item->data(kNameBytesRole).toByteArray() == bytes) {
+                fileList_->setCurrentItem(item);  // selects it, and fileChosen follows
+                fileList_->scrollToItem(item);
+                return;
+            }
         }
     }
     readHeading(JoinFolderAndName(NativePath(folder), NativePath(name)));

@@ -1,6 +1,8 @@
 #include "TstFile.h"
 
+#include "FileNames.h"
 #include "RegularFile.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -70,7 +72,7 @@ ssize_t ReadAt(int fd, std::uint8_t *buffer, std::size_t size, std::int64_t offs
 
 std::string FileError::Message() const
 {
-    const std::string name = "«" + path + "»";
+    const std::string name = "«" + ReadableName(path) + "»";
     const std::string number = std::to_string(record);
     switch (problem) {
     case FileProblem::NotFound:
@@ -82,10 +84,9 @@ std::string FileError::Message() const
     case FileProblem::NotRegularFile:
         return name + " — не обычный файл (канал, устройство или сокет), его нельзя открыть как файл теста.";
     case FileProblem::OpenFailed:
-        return "Не удалось открыть файл " + name + " (системная ошибка " + std::to_string(systemError) + ").";
+        return "Не удалось открыть файл " + name + ": " + SystemErrorText(systemError) + ".";
     case FileProblem::ReadFailed:
-        return "Не удалось прочитать запись " + number + " файла " + name + " (системная ошибка "
-               + std::to_string(systemError) + ").";
+        return "Не удалось прочитать запись " + number + " файла " + name + ": " + SystemErrorText(systemError) + ".";
     case FileProblem::DamagedRecord:
         return "Файл " + name + " повреждён: в записи " + number + " " + DescribeDamage(damage) + ".";
     }

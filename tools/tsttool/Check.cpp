@@ -4,7 +4,9 @@
 #include "Totals.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <sstream>
 
 namespace tsttool {
 
@@ -64,12 +66,12 @@ Span SpanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTota
 
 class Checker {
 public:
-    Checker(const TestImage &image, const std::vector<RecordPlaces> *places)
-        : image_(image), places_(places), layout_(LayoutOf(image))
+    Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
+        : image_(image), places_(places), layout_(LayoutOf(image)), report_(report), log_(log)
     {
     }
 
-    CheckOutcome Run();
+    void Run();
 
 private:
     enum class At { Block, Text, Answer1, Answer2, Answer3, Answer4 };
@@ -94,15 +96,22 @@ private:
             d.place.record = record;
         }
         d.message = std::move(message);
-        outcome_.diagnostics.push_back(std::move(d));
+        log_.Add(std::move(d));
     }
     void Warn(std::int64_t record, At at, std::string message) { Say(Severity::Warning, record, at, std::move(message)); }
 
-    const ImageRecord *Record(std::int64_t number) const
+    std::optional<ImageRecord> Record(std::int64_t number) const
     {
-        if (number < 1 || number > static_cast<std::int64_t>(image_.records.size()))
-            return nullptr;
-        return &image_.records[static_cast<std::size_t>(number - 1)];
+        if (number < 1 || number > image_.Count())
+            return std::nullopt;
+        return image_.At(number);
+    }
+    // What is written of the report so far goes out, so that the report of a long file is
+    // never held whole.
+    void Flush()
+    {
+        report_ << out_;
+        out_.clear();
     }
     int ResultNumber(std::int64_t record) const { return static_cast<int>(record - layout_.firstResult + 1); }
 
@@ -119,23 +128,26 @@ private:
     };
     void Totals();
     void ReportReach(const Reach &reach);
-    std::vector<ResultRange> ResultRanges() const;
+    // The range of a result record, when it is not empty.
+    std::optional<ResultRange> RangeOf(std::int64_t number) const;
     // Warns of the results that are never shown; returns the totals some result takes.
-    std::unique_ptr<TotalSet> NeverShown(const std::vector<ResultRange> &results, const TotalSet &possible);
-    void Overlaps(const std::vector<ResultRange> &results);
-    void Uncovered(const std::vector<ResultRange> &results, const TotalSet &covered, const Reach &reach);
+    std::unique_ptr<TotalSet> NeverShown(const TotalSet &possible);
+    void Overlaps();
+    void Uncovered(const TotalSet &covered, const Reach &reach);
 
     const TestImage &image_;
     const std::vector<RecordPlaces> *places_;
     mentrix::TestLayout layout_;
-    CheckOutcome outcome_;
-    std::string &out_ = outcome_.report;
+    std::ostream &report_;
+    DiagnosticLog &log_;
+    std::string out_;  // the report not yet written
     bool damaged_ = false;
 };
 
 void Checker::Damage()
 {
-    for (const ImageRecord &entry : image_.records) {
+    for (std::int64_t number = 1; number <= image_.Count(); ++number) {
+        const ImageRecord entry = image_.At(number);
         if (entry.Partial())
             Warn(entry.number, At::Block,
                  "запись обрезана концом файла: в ней " + Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
@@ -151,7 +163,7 @@ void Checker::Damage()
 
 void Checker::Heading()
 {
-    const ImageRecord *header = Record(1);
+    const std::optional<ImageRecord> header = Record(1);
     const mentrix::TstRecord empty;
     const mentrix::TstRecord &r = header ? header->record : empty;
     out_ += "Заголовок: " + Quoted(r.Text) + "\n";
@@ -193,7 +205,8 @@ void Checker::Questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
         const std::int64_t number = mentrix::TestLayout::QuestionRecord(static_cast<int>(k));
-        const ImageRecord &entry = *Record(number);
+        Flush();
+        const ImageRecord entry = *Record(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "вопрос " + std::to_string(k);
         out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
@@ -270,8 +283,9 @@ void Checker::Results()
     if (layout_.resultRecords == 0)
         return;
     out_ += "\nРезультаты:\n";
-    for (std::int64_t number = layout_.firstResult; number <= static_cast<std::int64_t>(image_.records.size()); ++number) {
-        const ImageRecord &entry = *Record(number);
+    for (std::int64_t number = layout_.firstResult; number <= image_.Count(); ++number) {
+        Flush();
+        const ImageRecord entry = *Record(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "результат " + std::to_string(ResultNumber(number));
         out_ += "  " + std::to_string(ResultNumber(number)) + " (запись " + std::to_string(number) + "): ";
@@ -299,10 +313,9 @@ void Checker::Totals()
     ReportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
-    const std::vector<ResultRange> results = ResultRanges();
-    const std::unique_ptr<TotalSet> covered = NeverShown(results, reach->possible);
-    Overlaps(results);
-    Uncovered(results, *covered, *reach);
+    const std::unique_ptr<TotalSet> covered = NeverShown(reach->possible);
+    Overlaps();
+    Uncovered(*covered, *reach);
 }
 
 void Checker::ReportReach(const Reach &reach)
@@ -317,59 +330,113 @@ void Checker::ReportReach(const Reach &reach)
             "сумма баллов может выйти за пределы от -32768 до 32767; плеер остановит её на границе");
 }
 
-std::vector<Checker::ResultRange> Checker::ResultRanges() const
+std::optional<Checker::ResultRange> Checker::RangeOf(std::int64_t number) const
 {
-    std::vector<ResultRange> results;
-    for (std::int64_t number = layout_.firstResult; number <= static_cast<std::int64_t>(image_.records.size()); ++number) {
-        const mentrix::TstRecord &r = Record(number)->record;
-        if (r.Score1 < r.Score2)
-            results.push_back({number, r.Score1, r.Score2});
-    }
-    return results;
+    const mentrix::TstRecord r = image_.At(number).record;
+    if (r.Score1 < r.Score2)
+        return ResultRange{number, r.Score1, r.Score2};
+    return std::nullopt;
 }
 
-std::unique_ptr<TotalSet> Checker::NeverShown(const std::vector<ResultRange> &results, const TotalSet &possible)
+std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible)
 {
     // A result is shown for the totals in its range that no result after it in the file
-    // takes: the last one that applies wins.
+    // takes: the last one that applies wins. The file is gone through from its end; the
+    // warnings found last are the first in the file, and only as many as will be shown are
+    // kept, the rest counted.
     auto later = std::make_unique<TotalSet>();
-    std::vector<std::pair<std::int64_t, std::string>> neverShown;
-    for (auto it = results.rbegin(); it != results.rend(); ++it) {
-        const TotalSet range = RangeSet(it->lowest, it->bound);
-        const std::string name = "результат " + std::to_string(ResultNumber(it->record)) + " ("
-                                 + Range(it->lowest, it->bound) + ")";
-        if ((range & possible).none())
-            neverShown.emplace_back(it->record, name + " никогда не будет показан: ни одну из этих сумм набрать нельзя");
-        else if ((range & possible & ~*later).none())
-            neverShown.emplace_back(it->record, name + " никогда не будет показан: все его суммы, которые можно набрать, "
-                                                       "достаются результатам, стоящим дальше");
+    const std::size_t room = log_.Room();
+    std::deque<std::pair<std::int64_t, std::string>> neverShown;
+    std::int64_t notKept = 0;
+    for (std::int64_t number = image_.Count(); number >= layout_.firstResult; --number) {
+        const std::optional<ResultRange> result = RangeOf(number);
+        if (!result)
+            continue;
+        const TotalSet range = RangeSet(result->lowest, result->bound);
+        const bool none = (range & possible).none();
+        if (none || (range & possible & ~*later).none()) {
+            const std::string name = "результат " + std::to_string(ResultNumber(number)) + " ("
+                                     + Range(result->lowest, result->bound) + ")";
+            neverShown.emplace_front(number, none ? name + " никогда не будет показан: ни одну из этих сумм набрать нельзя"
+                                                  : name + " никогда не будет показан: все его суммы, которые можно набрать, "
+                                                           "достаются результатам, стоящим дальше");
+            if (neverShown.size() > room) {
+                neverShown.pop_back();
+                ++notKept;
+            }
+        }
         *later |= range;
     }
-    for (auto it = neverShown.rbegin(); it != neverShown.rend(); ++it)
-        Warn(it->first, At::Block, it->second);
+    for (auto &[number, message] : neverShown)
+        Warn(number, At::Block, std::move(message));
+    log_.Count(Severity::Warning, notKept);
     return later;
 }
 
-void Checker::Overlaps(const std::vector<ResultRange> &results)
+void Checker::Overlaps()
 {
-    // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total.
-    std::vector<ResultRange> sorted = results;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ResultRange &a, const ResultRange &b) { return a.lowest < b.lowest; });
+    // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total
+    // (of equal ones, the first in the file first), until kOverlapsShown are found. The
+    // ranges come in batches of the first ones in that order, each batch from one pass over
+    // the file, so that a file of any size needs the memory of one batch.
+    //
+    // Of the ranges with one lowest total only the first kSameLowest can take part: they
+    // all hold that total, so that many make more pairs than are shown.
+    constexpr std::size_t kSameLowest = [] {
+        std::size_t k = 2;
+        while (k * (k - 1) / 2 <= kOverlapsShown)
+            ++k;
+        return k;
+    }();
+    constexpr std::size_t kBatch = 4096;
+    const auto bySweep = [](const ResultRange &a, const ResultRange &b) {
+        return std::make_pair(a.lowest, a.record) < std::make_pair(b.lowest, b.record);
+    };
     std::vector<ResultRange> open;
     std::vector<std::pair<ResultRange, ResultRange>> overlaps;
     bool more = false;
-    for (const ResultRange &e : sorted) {
-        open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
-        for (const ResultRange &o : open) {
-            if (overlaps.size() == kOverlapsShown) {
-                more = true;
-                break;
+    bool swept = false;
+    int from = kLowestTotal;  // the least lowest total not yet swept
+    std::vector<std::uint8_t> sameLowest(kTotals);
+    while (!more && !swept) {
+        // A heap of the first kBatch ranges in sweep order from lowest total "from" on.
+        std::vector<ResultRange> batch;
+        std::fill(sameLowest.begin(), sameLowest.end(), std::uint8_t{0});
+        for (std::int64_t number = layout_.firstResult; number <= image_.Count(); ++number) {
+            const std::optional<ResultRange> result = RangeOf(number);
+            if (!result || result->lowest < from || sameLowest[Slot(result->lowest)] == kSameLowest)
+                continue;
+            ++sameLowest[Slot(result->lowest)];
+            batch.push_back(*result);
+            std::push_heap(batch.begin(), batch.end(), bySweep);
+            if (batch.size() > kBatch) {
+                std::pop_heap(batch.begin(), batch.end(), bySweep);
+                batch.pop_back();
             }
-            overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
         }
-        if (more)
-            break;
-        open.push_back(e);
+        std::sort_heap(batch.begin(), batch.end(), bySweep);
+        // A full batch may hold only some of the ranges with its greatest lowest total; they
+        // are swept with the next batch.
+        swept = batch.size() < kBatch;
+        if (!swept) {
+            from = batch.back().lowest;
+            while (!batch.empty() && batch.back().lowest == from)
+                batch.pop_back();
+        }
+        const std::vector<ResultRange> sorted = std::move(batch);
+        for (const ResultRange &e : sorted) {
+            open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
+            for (const ResultRange &o : open) {
+                if (overlaps.size() == kOverlapsShown) {
+                    more = true;
+                    break;
+                }
+                overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
+            }
+            if (more)
+                break;
+            open.push_back(e);
+        }
     }
     std::sort(overlaps.begin(), overlaps.end(), [](const auto &a, const auto &b) {
         return std::make_pair(a.second.record, a.first.record) < std::make_pair(b.second.record, b.first.record);
@@ -386,8 +453,15 @@ void Checker::Overlaps(const std::vector<ResultRange> &results)
         Warn(0, At::Block, "есть и другие пересечения результатов; показаны первые " + std::to_string(kOverlapsShown));
 }
 
-void Checker::Uncovered(const std::vector<ResultRange> &results, const TotalSet &covered, const Reach &reach)
+void Checker::Uncovered(const TotalSet &covered, const Reach &reach)
 {
+    // Of each lowest total, the first result whose range begins there, to name after a gap.
+    std::vector<std::int64_t> firstFrom(kTotals, 0);
+    for (std::int64_t number = layout_.firstResult; number <= image_.Count(); ++number) {
+        const std::optional<ResultRange> result = RangeOf(number);
+        if (result && firstFrom[Slot(result->lowest)] == 0)
+            firstFrom[Slot(result->lowest)] = number;
+    }
     const TotalSet &answered = reach.answered;
     const TotalSet &possible = reach.possible;
     // The totals no result takes, stretch by stretch.
@@ -419,11 +493,7 @@ void Checker::Uncovered(const std::vector<ResultRange> &results, const TotalSet 
         const bool inside = coveredSpan.any && TotalAt(first) > coveredSpan.lowest && TotalAt(last) < coveredSpan.highest;
         if (inside && !SpanOf(possible, first, last).any) {
             // Name the result whose range begins right after the gap.
-            std::int64_t next = 0;
-            for (const ResultRange &e : results) {
-                if (e.lowest == TotalAt(last) + 1 && (!next || e.record < next))
-                    next = e.record;
-            }
+            const std::int64_t next = last + 1 < kTotals ? firstFrom[last + 1] : 0;
             const Sums gap(TotalAt(first), TotalAt(last));
             Warn(next, At::Block,
                  std::string("между диапазонами результатов ") + gap.Verb("пропущена ", "пропущены ") + gap.Subject()
@@ -432,29 +502,37 @@ void Checker::Uncovered(const std::vector<ResultRange> &results, const TotalSet 
     }
 }
 
-CheckOutcome Checker::Run()
+void Checker::Run()
 {
     Damage();
     Heading();
     Questions();
     Results();
     Totals();
-    std::size_t warnings = 0, errors = 0;
-    for (const Diagnostic &d : outcome_.diagnostics)
-        (d.severity == Severity::Error ? errors : warnings) += 1;
     out_ += "\n";
-    if (errors + warnings == 0)
+    if (log_.empty())
         out_ += "Замечаний нет.\n";
     else
-        out_ += "Ошибок: " + std::to_string(errors) + ", предупреждений: " + std::to_string(warnings) + ".\n";
-    return std::move(outcome_);
+        out_ += "Ошибок: " + std::to_string(log_.Errors()) + ", предупреждений: " + std::to_string(log_.Warnings()) + ".\n";
+    Flush();
 }
 
 }  // namespace
 
+void CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
+{
+    Checker(image, places, report, log).Run();
+}
+
 CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places)
 {
-    return Checker(image, places).Run();
+    CheckOutcome outcome;
+    std::ostringstream report;
+    DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
+    CheckTest(image, places, report, log);
+    outcome.report = report.str();
+    outcome.diagnostics = log.Kept();
+    return outcome;
 }
 
 }  // namespace tsttool

@@ -6,6 +6,7 @@
 #include "Image.h"
 #include "Source.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,13 @@ inline constexpr std::size_t kOverlapsShown = 20;
 
 struct CheckOutcome {
     std::string report;       // for stdout
-    Diagnostics diagnostics;  // for stderr
+    Diagnostics diagnostics;  // for stderr, every one
 };
 
 // places: where each record stands in its source, when the test comes from one; the
-// diagnostics then name lines and columns instead of records.
+// diagnostics then name lines and columns instead of records. The report is written as it
+// is made, record by record.
+void CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log);
 CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr);
 
 }  // namespace tsttool

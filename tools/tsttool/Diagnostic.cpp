@@ -1,12 +1,52 @@
 #include "Diagnostic.h"
 
+#include "FileNames.h"
+
 #include <algorithm>
 
 namespace tsttool {
 
+void DiagnosticLog::Add(Diagnostic diagnostic)
+{
+    (diagnostic.severity == Severity::Error ? errors_ : warnings_) += 1;
+    if (order_ == Order::Found) {
+        if (kept_.size() < shown_)
+            kept_.push_back(std::move(diagnostic));
+        return;
+    }
+    kept_.push_back(std::move(diagnostic));
+    if (shown_ != kEveryDiagnostic && kept_.size() > 2 * shown_)
+        Trim();
+}
+
+void DiagnosticLog::Count(Severity severity, std::int64_t count)
+{
+    (severity == Severity::Error ? errors_ : warnings_) += count;
+}
+
+std::size_t DiagnosticLog::Room() const { return shown_ - std::min(shown_, Kept().size()); }
+
+const Diagnostics &DiagnosticLog::Kept() const
+{
+    if (order_ == Order::ByPlace)
+        Trim();
+    return kept_;
+}
+
+void DiagnosticLog::Trim() const
+{
+    // The ones dropped lie after every one kept, and anything found later can only push
+    // more of them out, so those kept are always the first by place.
+    std::stable_sort(kept_.begin(), kept_.end(), [](const Diagnostic &a, const Diagnostic &b) {
+        return std::make_pair(a.place.line, a.place.column) < std::make_pair(b.place.line, b.place.column);
+    });
+    if (kept_.size() > shown_)
+        kept_.resize(shown_);
+}
+
 std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnostic)
 {
-    std::string line = "tsttool: " + file;
+    std::string line = "tsttool: " + mentrix::ReadableName(file);
     const Place &place = diagnostic.place;
     if (place.line > 0) {
         line += ':' + std::to_string(place.line);
@@ -18,6 +58,15 @@ std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnost
     line += diagnostic.severity == Severity::Error ? ": ошибка: " : ": предупреждение: ";
     line += diagnostic.message;
     return line;
+}
+
+void WriteDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log)
+{
+    for (const Diagnostic &d : log)
+        err << FormatDiagnostic(file, d) << "\n";
+    if (log.NotShown() > 0)
+        err << "tsttool: " << mentrix::ReadableName(file) << ": не показано замечаний: " << log.NotShown()
+            << " (всего ошибок: " << log.Errors() << ", предупреждений: " << log.Warnings() << ")\n";
 }
 
 bool HasErrors(const Diagnostics &diagnostics)

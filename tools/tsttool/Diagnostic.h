@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,63 @@ struct Diagnostic {
 
 using Diagnostics = std::vector<Diagnostic>;
 
+// Diagnostics shown for one file; the rest are counted in one line, as compilers do, so that
+// a file of garbage makes a screenful of messages and not millions of lines.
+inline constexpr std::size_t kDiagnosticsShown = 100;
+// Every diagnostic kept: for callers that hold a test in memory anyway and want them all.
+inline constexpr std::size_t kEveryDiagnostic = static_cast<std::size_t>(-1);
+
+// The diagnostics of one file: the first ones kept to be shown, every one counted.
+class DiagnosticLog {
+public:
+    enum class Order {
+        Found,    // kept as they are found
+        ByPlace,  // kept in the order of their lines, whatever order they are found in
+    };
+    explicit DiagnosticLog(Order order = Order::Found, std::size_t shown = kDiagnosticsShown) : order_(order), shown_(shown) {}
+
+    void Add(Diagnostic diagnostic);
+    // Counts diagnostics that are not kept: beyond what is shown anyway.
+    void Count(Severity severity, std::int64_t count);
+    // How many more would be kept.
+    std::size_t Room() const;
+
+    // The ones to show (ByPlace: in the order of their lines).
+    const Diagnostics &Kept() const;
+    std::int64_t Errors() const { return errors_; }
+    std::int64_t Warnings() const { return warnings_; }
+    std::int64_t Total() const { return errors_ + warnings_; }
+    // Counted but not kept.
+    std::int64_t NotShown() const { return Total() - static_cast<std::int64_t>(Kept().size()); }
+
+    // Like a Diagnostics vector, over the ones kept: with kEveryDiagnostic, every one.
+    std::size_t size() const { return Kept().size(); }
+    const Diagnostic &operator[](std::size_t i) const { return Kept()[i]; }
+    bool empty() const { return Total() == 0; }
+    Diagnostics::const_iterator begin() const { return Kept().begin(); }
+    Diagnostics::const_iterator end() const { return Kept().end(); }
+    const Diagnostic &front() const { return Kept().front(); }
+
+private:
+    void Trim() const;
+
+    Order order_;
+    std::size_t shown_;
+    std::int64_t errors_ = 0;
+    std::int64_t warnings_ = 0;
+    // ByPlace keeps up to twice as many between trims, to sort those that come late.
+    mutable Diagnostics kept_;
+};
+
 // "tsttool: FILE:LINE:COLUMN: ошибка: ...", "tsttool: FILE: запись 5: предупреждение: ...".
 std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnostic);
 
+// Every kept diagnostic in its line, then, when some were not kept, one line that counts them.
+void WriteDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log);
+
 bool HasErrors(const Diagnostics &diagnostics);
 bool HasWarnings(const Diagnostics &diagnostics);
+inline bool HasErrors(const DiagnosticLog &log) { return log.Errors() > 0; }
+inline bool HasWarnings(const DiagnosticLog &log) { return log.Warnings() > 0; }
 
 }  // namespace tsttool

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace tsttool {
@@ -22,13 +23,13 @@ std::string KeywordLine(const char *keyword, const std::string &utf8)
     return std::string(keyword) + ":" + (utf8.empty() ? "" : " " + Escaped(utf8)) + "\n";
 }
 
-void Warn(Diagnostics &diagnostics, Severity severity, std::int64_t record, std::string message)
+void Warn(DiagnosticLog &diagnostics, Severity severity, std::int64_t record, std::string message)
 {
     Diagnostic d;
     d.severity = severity;
     d.place.record = record;
     d.message = std::move(message);
-    diagnostics.push_back(std::move(d));
+    diagnostics.Add(std::move(d));
 }
 
 void FieldLine(std::string &out, const char *name, const std::string &utf8)
@@ -179,33 +180,33 @@ void Result(std::string &out, const ImageRecord &entry)
 
 }  // namespace
 
-DumpOutcome DumpSource(const TestImage &image)
+void DumpSource(const TestImage &image, std::ostream &stream, DiagnosticLog &diagnostics)
 {
-    DumpOutcome outcome;
-    std::string &out = outcome.source;
     const mentrix::TestLayout layout = LayoutOf(image);
-    if (image.records.empty()) {
-        Warn(outcome.diagnostics, Severity::Warning, 0,
+    if (image.Empty()) {
+        Warn(diagnostics, Severity::Warning, 0,
              "файл пуст; он записан как тест с пустым заголовком, и собранный из этого текста файл будет "
              "состоять из одной пустой записи");
-        out += "Тест:\n";
-        return outcome;
+        stream << "Тест:\n";
+        return;
     }
-    for (const ImageRecord &entry : image.records) {
+    std::string out;  // the source of one record, written out before the next is made
+    for (std::int64_t number = 1; number <= image.Count(); ++number) {
+        const ImageRecord entry = image.At(number);
         if (entry.number > 1)
             out += '\n';
         if (entry.Damaged()) {
-            Warn(outcome.diagnostics, Severity::Error, entry.number,
+            Warn(diagnostics, Severity::Error, entry.number,
                  "запись повреждена: поле " + std::string(mentrix::FieldName(entry.damage->field))
                      + " выходит за её 800 байт; в исходном тексте она записана пустой");
             out += "# Запись " + std::to_string(entry.number) + " повреждена и записана здесь пустой.\n";
         }
         if (entry.freeBytesUsed)
-            Warn(outcome.diagnostics, Severity::Warning, entry.number,
+            Warn(diagnostics, Severity::Warning, entry.number,
                  "после последнего поля записи остались ненулевые байты; в исходном тексте их нет, и собранный "
                  "файл будет отличаться от этого");
         if (entry.Partial())
-            Warn(outcome.diagnostics, Severity::Warning, entry.number,
+            Warn(diagnostics, Severity::Warning, entry.number,
                  "запись обрезана концом файла: в ней " + Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                      + " из 800, недостающие прочитаны как нули, и собранный файл будет на "
                      + Counted(static_cast<long long>(mentrix::kRecordSize - entry.bytesPresent), "байт", "байта", "байт")
@@ -216,7 +217,19 @@ DumpOutcome DumpSource(const TestImage &image)
             Question(out, entry);
         else
             Result(out, entry);
+        stream << out;
+        out.clear();
     }
+}
+
+DumpOutcome DumpSource(const TestImage &image)
+{
+    DumpOutcome outcome;
+    std::ostringstream source;
+    DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
+    DumpSource(image, source, log);
+    outcome.source = source.str();
+    outcome.diagnostics = log.Kept();
     return outcome;
 }
 

@@ -4,6 +4,7 @@
 #include "Diagnostic.h"
 #include "Image.h"
 
+#include <ostream>
 #include <string>
 
 namespace tsttool {
@@ -16,6 +17,8 @@ struct DumpOutcome {
     Diagnostics diagnostics;
 };
 
+// Writes the source record by record as it is made.
+void DumpSource(const TestImage &image, std::ostream &source, DiagnosticLog &diagnostics);
 DumpOutcome DumpSource(const TestImage &image);
 
 }  // namespace tsttool

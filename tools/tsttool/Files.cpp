@@ -1,10 +1,11 @@
 #include "Files.h"
 
 #include "RegularFile.h"
+#include "SystemError.h"
 
 #include <cerrno>
-#include <cstring>
-#include <vector>
+#include <climits>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,21 +15,8 @@ namespace tsttool {
 
 namespace {
 
-std::string SystemProblem(int error)
-{
-    switch (error) {
-    case ENOENT: return "нет такого файла";
-    case ENOTDIR: return "в пути к файлу есть что-то, что не является папкой";
-    case EACCES:
-    case EPERM: return "нет доступа";
-    case EISDIR: return "это папка, а не файл";
-    case ELOOP: return "слишком много символических ссылок подряд";
-    case ENAMETOOLONG: return "слишком длинное имя";
-    case ENOSPC: return "на диске нет места";
-    case EROFS: return "файловая система только для чтения";
-    default: return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
-    }
-}
+// Links followed before a chain counts as a loop, as the system counts them.
+constexpr int kLinksFollowed = 40;
 
 bool Fail(std::string *problem, std::string text)
 {
@@ -37,23 +25,52 @@ bool Fail(std::string *problem, std::string text)
     return false;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+std::string FolderOf(const std::string &path)
 {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = EIO;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a write to path lands in: path itself, or the end of the chain of symbolic links
+// it starts. st describes it when it exists.
+bool FinalTarget(const std::string &path, std::string &target, bool &exists, struct stat &st, int &error)
+{
+    std::string at = path;
+    for (int hop = 0; hop <= kLinksFollowed; ++hop) {
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                error = errno;
+                return false;
+            }
+            exists = false;  // a new file, or a link that points at none yet
+            target = at;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            exists = true;
+            target = at;
+            return true;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(at.c_str(), link.data(), link.size());
+        if (size < 0) {
+            error = errno;
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+        if (static_cast<std::size_t>(size) >= link.size()) {
+            error = ENAMETOOLONG;
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(size));
+        at = !link.empty() && link.front() == '/' ? link : FolderOf(at) + link;
     }
-    return true;
+    error = ELOOP;
+    return false;
 }
 
 }  // namespace
+
+std::string SystemProblem(int error) { return mentrix::SystemErrorText(error); }
 
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
 {
@@ -78,36 +95,59 @@ bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *pro
         }
         if (got == 0)
             break;
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        try {
+            bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
     }
     ::close(fd);
     return true;
 }
 
-bool WriteWholeFile(const std::string &path, std::string_view bytes, std::string *problem)
+bool SameFile(const std::string &a, const std::string &b)
 {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
+FileWriter::~FileWriter() { Abandon(); }
+
+void FileWriter::Abandon()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool FileWriter::Begin(const std::string &path, std::string *problem)
+{
+    Abandon();
+    failure_ = 0;
     struct stat st {};
-    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    bool exists = false;
+    int error = 0;
+    if (!FinalTarget(path, target_, exists, st, error))
+        return Fail(problem, SystemProblem(error));
     if (exists && S_ISDIR(st.st_mode))
         return Fail(problem, "это папка, а не файл");
-    if (exists && !S_ISREG(st.st_mode)) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            return Fail(problem, SystemProblem(errno));
-        const bool written = WriteAll(fd, bytes);
-        const int saved = errno;
-        if (::close(fd) != 0 && written)
-            return Fail(problem, "не удалось записать: " + SystemProblem(errno));
-        return written ? true : Fail(problem, "не удалось записать: " + SystemProblem(saved));
-    }
+    if (exists && !S_ISREG(st.st_mode))
+        return Fail(problem, "это не обычный файл (канал, устройство или сокет), в него tsttool не пишет");
 
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return Fail(problem, errno == ENOENT || errno == ENOTDIR ? "нет такой папки" : SystemProblem(errno));
+    // A short name of its own, so that a target whose name is as long as the system allows
+    // still gets one.
+    temporary_ = FolderOf(target_) + ".tsttool-XXXXXX";
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        const int saved = errno;
+        temporary_.clear();
+        return Fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : SystemProblem(saved));
+    }
     mode_t mode;
     if (exists) {
         mode = st.st_mode & 07777;
@@ -116,21 +156,79 @@ bool WriteWholeFile(const std::string &path, std::string_view bytes, std::string
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool good = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
-    int saved = errno;
-    if (::close(fd) != 0 && good) {
-        good = false;
-        saved = errno;
-    }
-    if (good && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        good = false;
-        saved = errno;
-    }
-    if (!good) {
-        ::unlink(temporary.c_str());
+    if (::fchmod(fd_, mode) != 0) {
+        const int saved = errno;
+        Abandon();
         return Fail(problem, "не удалось записать: " + SystemProblem(saved));
     }
     return true;
+}
+
+void FileWriter::Write(std::string_view bytes)
+{
+    while (failure_ == 0 && fd_ >= 0 && !bytes.empty()) {
+        const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            failure_ = put < 0 ? errno : EIO;
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+bool FileWriter::Finish(std::string *problem)
+{
+    if (fd_ < 0)
+        return Fail(problem, "не удалось записать: " + SystemProblem(EBADF));
+    int failure = failure_;
+    if (failure == 0 && ::fsync(fd_) != 0)
+        failure = errno;
+    if (::close(fd_) != 0 && failure == 0)
+        failure = errno;
+    fd_ = -1;
+    if (failure == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        Abandon();
+        return Fail(problem, "не удалось записать: " + SystemProblem(failure));
+    }
+    temporary_.clear();
+    return true;
+}
+
+WriterBuffer::WriterBuffer(FileWriter &writer) : writer_(writer), buffer_(64 * 1024)
+{
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+WriterBuffer::~WriterBuffer() { sync(); }
+
+WriterBuffer::int_type WriterBuffer::overflow(int_type c)
+{
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int WriterBuffer::sync()
+{
+    writer_.Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return 0;
+}
+
+bool WriteWholeFile(const std::string &path, std::string_view bytes, std::string *problem)
+{
+    FileWriter writer;
+    if (!writer.Begin(path, problem))
+        return false;
+    writer.Write(bytes);
+    return writer.Finish(problem);
 }
 
 }  // namespace tsttool

@@ -1,8 +1,14 @@
-// Reading a whole file and replacing one, with what went wrong in plain words.
+// Reading a whole file, writing a file in place of another, and telling whether two names
+// lead to one file, with what went wrong in plain words.
 #pragma once
 
+#include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace tsttool {
 
@@ -10,10 +16,61 @@ namespace tsttool {
 // On failure returns false and says why in *problem ("нет такого файла").
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem);
 
-// Writes the bytes to path. A regular file (or a new one) is replaced at once, through a
-// temporary file in the same folder, so that a failed write leaves the old file as it was;
-// anything else that already bears the name (a link, a device such as /dev/stdout) is
-// written in place.
+// Russian words for an errno value.
+std::string SystemProblem(int error);
+
+// Whether both names lead to the same file: through symbolic links, as hard links or
+// spelled differently. A name that leads to nothing is no file at all.
+bool SameFile(const std::string &a, const std::string &b);
+
+// Writes a file in place of the one a name leads to, so that nothing is lost whatever
+// happens half way: the bytes go to a temporary file beside the final target (the end of
+// the chain of symbolic links the name starts, so that a link stays a link) and replace
+// the target only when all of them are written and on the disk. Until then, and when
+// anything fails, the old file stays byte for byte as it was. A folder, a FIFO, a device
+// or a socket is never written to.
+class FileWriter {
+public:
+    FileWriter() = default;
+    FileWriter(const FileWriter &) = delete;
+    FileWriter &operator=(const FileWriter &) = delete;
+    ~FileWriter();  // a write that was not finished leaves no temporary file behind
+
+    // Finds the target and makes the temporary file; false, with *problem, when it cannot.
+    bool Begin(const std::string &path, std::string *problem);
+    // Appends bytes; after a failure nothing more is written and Finish reports it.
+    void Write(std::string_view bytes);
+    // Puts the file in the target's place.
+    bool Finish(std::string *problem);
+
+    // Where the bytes land: the target that Begin found.
+    const std::string &Target() const { return target_; }
+
+private:
+    void Abandon();
+
+    int fd_ = -1;
+    int failure_ = 0;  // the errno value of the first write that failed
+    std::string temporary_;
+    std::string target_;
+};
+
+// An output stream's buffer that hands its bytes to a FileWriter.
+class WriterBuffer : public std::streambuf {
+public:
+    explicit WriterBuffer(FileWriter &writer);
+    ~WriterBuffer() override;
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    FileWriter &writer_;
+    std::vector<char> buffer_;
+};
+
+// Writes bytes in place of the file that path leads to, as FileWriter does.
 bool WriteWholeFile(const std::string &path, std::string_view bytes, std::string *problem);
 
 }  // namespace tsttool

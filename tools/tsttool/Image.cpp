@@ -1,10 +1,36 @@
 #include "Image.h"
 
+#include "RegularFile.h"
+#include "SystemError.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 namespace tsttool {
+
+ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
+{
+    ImageRecord entry;
+    entry.number = number;
+    entry.bytesPresent = std::min(bytes.size(), mentrix::kRecordSize);
+    mentrix::RecordBytes raw{};
+    std::memcpy(raw.data(), bytes.data(), entry.bytesPresent);
+    mentrix::DecodedRecord decoded = mentrix::DecodeRecord(raw);
+    entry.damage = decoded.damage;
+    entry.record = std::move(decoded.record);
+    if (!entry.damage) {
+        // Encoding the decoded fields gives the same bytes with zeros after the last
+        // field; any difference lies in the free part.
+        const mentrix::EncodedRecord again = mentrix::EncodeRecord(entry.record);
+        entry.freeBytesUsed = again.problem != mentrix::EncodeProblem::None || again.bytes != raw;
+    }
+    return entry;
+}
 
 TestImage DecodeImage(std::string_view bytes)
 {
@@ -12,31 +38,106 @@ TestImage DecodeImage(std::string_view bytes)
     image.fileSize = static_cast<std::int64_t>(bytes.size());
     const std::size_t present = (bytes.size() + mentrix::kRecordSize - 1) / mentrix::kRecordSize;
     image.records.reserve(present);
-    for (std::size_t i = 0; i < present; ++i) {
-        ImageRecord entry;
-        entry.number = static_cast<std::int64_t>(i + 1);
-        const std::size_t offset = i * mentrix::kRecordSize;
-        entry.bytesPresent = std::min(mentrix::kRecordSize, bytes.size() - offset);
-        mentrix::RecordBytes raw{};
-        std::memcpy(raw.data(), bytes.data() + offset, entry.bytesPresent);
-        mentrix::DecodedRecord decoded = mentrix::DecodeRecord(raw);
-        entry.damage = decoded.damage;
-        entry.record = std::move(decoded.record);
-        if (!entry.damage) {
-            // Encoding the decoded fields gives the same bytes with zeros after the last
-            // field; any difference lies in the free part.
-            const mentrix::EncodedRecord again = mentrix::EncodeRecord(entry.record);
-            entry.freeBytesUsed = again.problem != mentrix::EncodeProblem::None || again.bytes != raw;
-        }
-        image.records.push_back(std::move(entry));
-    }
+    for (std::size_t i = 0; i < present; ++i)
+        image.records.push_back(DecodeImageRecord(static_cast<std::int64_t>(i + 1), bytes.substr(i * mentrix::kRecordSize, mentrix::kRecordSize)));
     return image;
+}
+
+std::optional<TestImage> TestImage::Open(const std::string &path, std::string *problem)
+{
+    const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
+    switch (opened.refused) {
+    case mentrix::RegularFile::Refused::No: break;
+    case mentrix::RegularFile::Refused::Failed:
+        if (problem)
+            *problem = mentrix::SystemErrorText(opened.systemError);
+        return std::nullopt;
+    case mentrix::RegularFile::Refused::Directory:
+        if (problem)
+            *problem = "это папка, а не файл";
+        return std::nullopt;
+    case mentrix::RegularFile::Refused::NotRegular:
+        if (problem)
+            *problem = "это не обычный файл (канал, устройство или сокет)";
+        return std::nullopt;
+    }
+    TestImage image;
+    image.fd_ = opened.fd;
+    image.size_ = opened.size;
+    return image;
+}
+
+TestImage::TestImage(TestImage &&other) noexcept
+    : fileSize(other.fileSize), records(std::move(other.records)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
+      block_(std::move(other.block_)), blockStart_(std::exchange(other.blockStart_, 0))
+{
+}
+
+TestImage &TestImage::operator=(TestImage &&other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fileSize = other.fileSize;
+        records = std::move(other.records);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+        block_ = std::move(other.block_);
+        blockStart_ = std::exchange(other.blockStart_, 0);
+    }
+    return *this;
+}
+
+TestImage::~TestImage()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::string_view TestImage::Bytes(std::int64_t number) const
+{
+    const std::int64_t offset = (number - 1) * kRecord;
+    const auto present = static_cast<std::size_t>(std::min(kRecord, size_ - offset));
+
+    if (blockStart_ == 0 || number < blockStart_ || number >= blockStart_ + kBlock) {
+        // Blocks lie at fixed places, so that going through the file backwards reads each
+        // once too.
+        blockStart_ = 0;
+        const std::int64_t start = (number - 1) / kBlock * kBlock + 1;
+        const std::int64_t from = (start - 1) * kRecord;
+        const auto wanted = static_cast<std::size_t>(std::min(kBlock * kRecord, size_ - from));
+        block_.resize(wanted);
+        std::size_t done = 0;
+        while (done < wanted) {
+            const ssize_t got = ::pread(fd_, block_.data() + done, wanted - done, static_cast<off_t>(from) + static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
+                                + ": " + mentrix::SystemErrorText(errno));
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        // A file that shrank after it was opened reads as zeros where it no longer reaches,
+        // as the player reads it.
+        std::fill(block_.begin() + static_cast<std::ptrdiff_t>(done), block_.end(), '\0');
+        blockStart_ = start;
+    }
+    return std::string_view(block_).substr(static_cast<std::size_t>((number - blockStart_) * kRecord), present);
+}
+
+ImageRecord TestImage::At(std::int64_t number) const
+{
+    if (fd_ < 0)
+        return records[static_cast<std::size_t>(number - 1)];
+    return DecodeImageRecord(number, Bytes(number));
 }
 
 mentrix::TestLayout LayoutOf(const TestImage &image)
 {
-    const std::int16_t declared = image.records.empty() ? std::int16_t{0} : image.records.front().record.Count;
-    return mentrix::LayoutFor(declared, static_cast<std::int64_t>(image.records.size()));
+    const std::int16_t declared = image.Empty() ? std::int16_t{0} : image.At(1).record.Count;
+    return mentrix::LayoutFor(declared, image.Count());
 }
 
 std::string DescribeRecord(const mentrix::TestLayout &layout, std::int64_t number)

@@ -1,13 +1,18 @@
 // A test file as the tool sees it: every record present, decoded, with what the player
 // would not notice (a record cut short, bytes left in the free part) and what it refuses
 // (a damaged record). And which records the player takes for questions and for results.
+//
+// Records are decoded when they are asked for, so a file of any size is gone through in the
+// memory of a few records; a file on disk is read a block of records at a time.
 #pragma once
 
 #include "PlayRules.h"
 #include "TstRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +30,60 @@ struct ImageRecord {
     bool Damaged() const { return damage.has_value(); }
 };
 
-struct TestImage {
-    std::int64_t fileSize = 0;
-    std::vector<ImageRecord> records;  // records present, a cut-short last one included
+// The system failed to read a file that was open; what() says why, in Russian.
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
-// Decodes the bytes of a whole test file.
+// A test file's records: held in memory (records, as DecodeImage fills them or a caller puts
+// them together one by one), or read from a file as they are asked for (Open), so that a
+// file of any size is gone through in the memory of a few records. Count, At, FileSize and
+// Empty answer alike for both.
+class TestImage {
+public:
+    TestImage() = default;
+    // A regular file, read a block of records at a time as records are asked for. A folder,
+    // a FIFO or a device is refused without waiting on it; *problem then says why.
+    static std::optional<TestImage> Open(const std::string &path, std::string *problem);
+
+    TestImage(TestImage &&) noexcept;
+    TestImage &operator=(TestImage &&) noexcept;
+    ~TestImage();
+
+    // In memory: the size of the file and the records present, a cut-short last one
+    // included. Both stay empty for an image read from a file.
+    std::int64_t fileSize = 0;
+    std::vector<ImageRecord> records;
+
+    std::int64_t FileSize() const { return fd_ >= 0 ? size_ : fileSize; }
+    // Records present, a cut-short last one included.
+    std::int64_t Count() const
+    {
+        return fd_ >= 0 ? (size_ + kRecord - 1) / kRecord : static_cast<std::int64_t>(records.size());
+    }
+    bool Empty() const { return Count() == 0; }
+    // Record number, 1 to Count(). Throws ReadError when the file cannot be read.
+    ImageRecord At(std::int64_t number) const;
+
+private:
+    static constexpr std::int64_t kRecord = static_cast<std::int64_t>(mentrix::kRecordSize);
+    // Records read from a file at once: 80 records, 64,000 bytes.
+    static constexpr std::int64_t kBlock = 80;
+
+    // The bytes of record number from the file: in the block read last, or read now.
+    std::string_view Bytes(std::int64_t number) const;
+
+    int fd_ = -1;  // the open file, for Open
+    std::int64_t size_ = 0;
+    mutable std::string block_;            // the block of records read last
+    mutable std::int64_t blockStart_ = 0;  // its first record, 0 for none
+};
+
+// One record from its bytes (fewer than 800 for a record cut short).
+ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes);
+
+// Decodes the bytes of a whole test file into records in memory.
 TestImage DecodeImage(std::string_view bytes);
 
 // The roles of the records, as the player goes through the file (an empty file declares no

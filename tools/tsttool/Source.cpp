@@ -85,7 +85,7 @@ struct Block {
     std::int16_t bound = 0;
     std::vector<std::string> resultLines;
     bool textOpen = false;  // a result's text goes on on the next line
-    std::size_t errorsBefore = 0;  // errors reported before the block began
+    std::int64_t errorsBefore = 0;  // errors reported before the block began
     // Fields set with "@Name:", and the line of each.
     std::array<int, kFields> fieldLine{};
     std::optional<std::string> fieldTexts[kFields];
@@ -107,7 +107,7 @@ private:
         d.place.line = line;
         d.place.column = static_cast<int>(index) + 1;
         d.message = std::move(message);
-        out_.errors.push_back(std::move(d));
+        out_.errors.Add(std::move(d));
     }
 
     // The text between from and to: blanks around it dropped, escapes replaced, converted
@@ -259,7 +259,7 @@ void Parser::Begin(Block::Kind kind, int line, std::size_t index)
     block_.emplace();
     block_->kind = kind;
     block_->places.block = {line, static_cast<int>(index) + 1, 0};
-    block_->errorsBefore = out_.errors.size();
+    block_->errorsBefore = out_.errors.Errors();
 }
 
 void Parser::FinishBlock()
@@ -284,7 +284,7 @@ void Parser::FinishBlock()
     } else if (b.kind == Block::Question) {
         what = "вопроса";
         // After a mistake inside the question its lines may well have been meant as answers.
-        if (b.answerLines < 2 && out_.errors.size() == b.errorsBefore)
+        if (b.answerLines < 2 && out_.errors.Errors() == b.errorsBefore)
             Error(line, index,
                   b.answerLines == 0 ? "у вопроса нет ни одного ответа, а нужно от двух до четырёх"
                                      : "у вопроса только один ответ, а нужно от двух до четырёх");
@@ -684,9 +684,10 @@ std::array<std::string, 4> SplitResultText(std::string_view text)
     return pieces;
 }
 
-ParsedSource ParseSource(std::string_view text)
+ParsedSource ParseSource(std::string_view text, std::size_t errorsKept)
 {
     ParsedSource out;
+    out.errors = DiagnosticLog(DiagnosticLog::Order::ByPlace, errorsKept);
     Parser parser(out);
     int number = 0;
     std::size_t pos = 0;
@@ -703,21 +704,27 @@ ParsedSource ParseSource(std::string_view text)
             raw.remove_prefix(3);  // a byte order mark
         std::u32string line;
         std::size_t bad = 0;
-        if (!DecodeUtf8(raw, line, &bad)) {
+        if (raw.size() > kLongestLine) {
+            // No record holds a text that long; such a line is a binary file or a mistake,
+            // and decoding it would cost four times its size.
+            Diagnostic d;
+            d.place = {number, 1, 0};
+            d.message = "строка длиннее " + std::to_string(kLongestLine)
+                        + " байт: столько не поместится ни в одну запись; возможно, это не исходный текст теста";
+            out.errors.Add(std::move(d));
+        } else if (!DecodeUtf8(raw, line, &bad)) {
             Diagnostic d;
             d.place = {number, static_cast<int>(bad) + 1, 0};
             d.message = "здесь текст не в кодировке UTF-8: сохраните файл в UTF-8";
-            out.errors.push_back(std::move(d));
+            out.errors.Add(std::move(d));
         }
         // A line with bytes that are not UTF-8 is still read, with a '?' for each, so that
         // the lines after it are understood.
         parser.Line(number, line);
     }
     parser.Finish(number);
-    // Mistakes found at the end of a block are put in the order of the lines.
-    std::stable_sort(out.errors.begin(), out.errors.end(), [](const Diagnostic &a, const Diagnostic &b) {
-        return std::make_pair(a.place.line, a.place.column) < std::make_pair(b.place.line, b.place.column);
-    });
+    // Mistakes found at the end of a block are shown in the order of the lines: errors is
+    // kept by place.
     return out;
 }
 

@@ -22,10 +22,13 @@ struct RecordPlaces {
 struct ParsedSource {
     std::vector<mentrix::TstRecord> records;  // header, questions, results, in file order
     std::vector<RecordPlaces> places;         // one per record
-    Diagnostics errors;                       // nothing to build when not empty
+    // Nothing to build when not empty. In the order of their lines; as many as errorsKept
+    // kept, every one counted.
+    DiagnosticLog errors{DiagnosticLog::Order::ByPlace, kEveryDiagnostic};
 };
 
-ParsedSource ParseSource(std::string_view text);
+// errorsKept bounds the memory the errors of a file of garbage take.
+ParsedSource ParseSource(std::string_view text, std::size_t errorsKept = kEveryDiagnostic);
 
 // The kinds of line; a line's kind follows from its beginning alone.
 enum class LineKind { Blank, Comment, Heading, Question, Result, Field, Answer, Text };
@@ -36,6 +39,10 @@ LineKind ClassifyLine(std::u32string_view line);
 // nearest to its quarters; the player then shows exactly the text. A text with fewer than
 // three spaces is cut at each of them and the remaining pieces stay empty.
 std::array<std::string, 4> SplitResultText(std::string_view cp1251);
+
+// The longest line a source may have, in bytes. A record holds at most 780 bytes of text,
+// which a line writes in at most four bytes each (an escape such as \x98), with a keyword.
+inline constexpr std::size_t kLongestLine = 64 * 1024;
 
 inline constexpr int kHighestInclusiveBound = 32766;  // the file holds the bound above, + 1
 

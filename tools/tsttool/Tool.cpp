@@ -7,8 +7,10 @@
 #include "Image.h"
 #include "Json.h"
 #include "Source.h"
+#include "FileNames.h"
 #include "TstFile.h"
 
+#include <new>
 #include <optional>
 
 #ifndef TSTTOOL_VERSION
@@ -76,16 +78,18 @@ struct Call {
     std::optional<std::string> output;
 };
 
+// A file's name as messages show it: readable, and no control character reaches the terminal.
+std::string Name(const std::string &path) { return "«" + mentrix::ReadableName(path) + "»"; }
+
 int UsageError(std::ostream &err, const std::string &message, bool withUsage = false)
 {
     err << "tsttool: " << message << "\n" << (withUsage ? kUsage : "") << "Подробнее: tsttool --help\n";
     return kErrors;
 }
 
-int Report(std::ostream &err, const std::string &file, const Diagnostics &diagnostics)
+int Report(std::ostream &err, const std::string &file, const DiagnosticLog &diagnostics)
 {
-    for (const Diagnostic &d : diagnostics)
-        err << FormatDiagnostic(file, d) << "\n";
+    WriteDiagnostics(err, file, diagnostics);
     return HasErrors(diagnostics) ? kErrors : HasWarnings(diagnostics) ? kWarnings : kClean;
 }
 
@@ -131,21 +135,44 @@ std::optional<std::string> Encoded(const std::string &file, const ParsedSource &
     return bytes;
 }
 
+// Bytes handed to the file at once.
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
 int Build(const Call &call, std::ostream &err)
 {
     const std::string &source = call.files.front();
     const std::string target = call.output.value_or(DefaultOutput(source));
     if (!call.output && target == source)
-        return UsageError(err, "исходник «" + source + "» уже называется как файл теста; укажите, куда собрать, в -o");
+        return UsageError(err, "исходник " + Name(source) + " уже называется как файл теста; укажите, куда собрать, в -o");
+    // Under another name, through a link or as a hard link, the output may still be the
+    // source itself, which the build would replace.
+    if (SameFile(source, target))
+        return UsageError(err, Name(target) + " — это тот же файл, что и исходник " + Name(source)
+                                   + ": собранный тест записался бы на место исходного текста; укажите в -o другой файл");
     std::string text, problem;
     if (!ReadWholeFile(source, text, &problem))
         return FileError(err, source, problem);
-    const ParsedSource parsed = ParseSource(text);
-    int status = kClean;
-    const std::optional<std::string> bytes = Encoded(source, parsed, err, status);
-    if (!bytes)
-        return status;
-    if (!WriteWholeFile(target, *bytes, &problem))
+    const ParsedSource parsed = ParseSource(text, kDiagnosticsShown);
+    text = std::string();
+    if (!parsed.errors.empty())
+        return Report(err, source, parsed.errors);
+    // Record by record into the new file, never the whole test in memory at once. A record
+    // that cannot be encoded leaves the old file as it was.
+    FileWriter writer;
+    if (!writer.Begin(target, &problem))
+        return FileError(err, target, problem);
+    std::string chunk;
+    for (std::size_t i = 0; i < parsed.records.size(); ++i) {
+        const mentrix::EncodedRecord record = mentrix::EncodeRecord(parsed.records[i]);
+        if (record.problem != mentrix::EncodeProblem::None)
+            return FileError(err, source, "запись " + std::to_string(i + 1) + ": " + record.Message());
+        chunk.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
+        if (chunk.size() >= kWriteChunk || i + 1 == parsed.records.size()) {
+            writer.Write(chunk);
+            chunk.clear();
+        }
+    }
+    if (!writer.Finish(&problem))
         return FileError(err, target, problem);
     return kClean;
 }
@@ -153,61 +180,96 @@ int Build(const Call &call, std::ostream &err)
 int Dump(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
-    std::string bytes, problem;
-    if (!ReadWholeFile(file, bytes, &problem))
+    if (call.output && SameFile(file, *call.output))
+        return UsageError(err, Name(*call.output) + " — это тот же файл, что и " + Name(file)
+                                   + ": исходный текст записался бы на место файла теста; укажите в -o другой файл");
+    std::string problem;
+    const std::optional<TestImage> image = TestImage::Open(file, &problem);
+    if (!image)
         return FileError(err, file, problem);
-    const DumpOutcome dump = DumpSource(DecodeImage(bytes));
+    DiagnosticLog diagnostics;
     if (call.output) {
-        if (!WriteWholeFile(*call.output, dump.source, &problem))
+        FileWriter writer;
+        if (!writer.Begin(*call.output, &problem))
+            return FileError(err, *call.output, problem);
+        {
+            WriterBuffer buffer(writer);
+            std::ostream source(&buffer);
+            DumpSource(*image, source, diagnostics);
+        }
+        if (!writer.Finish(&problem))
             return FileError(err, *call.output, problem);
     } else {
-        out << dump.source;
+        DumpSource(*image, out, diagnostics);
     }
-    return Report(err, file, dump.diagnostics);
-}
-
-// The report to out, the diagnostics to err.
-int ShowCheck(std::ostream &out, std::ostream &err, const std::string &file, const CheckOutcome &outcome)
-{
-    out << outcome.report;
-    return Report(err, file, outcome.diagnostics);
+    return Report(err, file, diagnostics);
 }
 
 int Check(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
-    std::string bytes, problem;
+    std::string problem;
+    DiagnosticLog diagnostics;
+    if (EndsWithTst(file)) {
+        const std::optional<TestImage> image = TestImage::Open(file, &problem);
+        if (!image)
+            return FileError(err, file, problem);
+        CheckTest(*image, nullptr, out, diagnostics);
+        return Report(err, file, diagnostics);
+    }
+    std::string bytes;
     if (!ReadWholeFile(file, bytes, &problem))
         return FileError(err, file, problem);
-    if (EndsWithTst(file))
-        return ShowCheck(out, err, file, CheckTest(DecodeImage(bytes)));
-    const ParsedSource parsed = ParseSource(bytes);
+    const ParsedSource parsed = ParseSource(bytes, kDiagnosticsShown);
+    bytes = std::string();
     int status = kClean;
-    const std::optional<std::string> built = Encoded(file, parsed, err, status);
+    std::optional<std::string> built = Encoded(file, parsed, err, status);
     if (!built)
         return status;
-    return ShowCheck(out, err, file, CheckTest(DecodeImage(*built), &parsed.places));
+    CheckTest(DecodeImage(*built), &parsed.places, out, diagnostics);
+    return Report(err, file, diagnostics);
 }
 
 int Records(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
-    std::string bytes, problem;
-    if (!ReadWholeFile(file, bytes, &problem))
+    std::string problem;
+    const std::optional<TestImage> image = TestImage::Open(file, &problem);
+    if (!image)
         return FileError(err, file, problem);
-    const TestImage image = DecodeImage(bytes);
-    Diagnostics damage;
-    for (const ImageRecord &entry : image.records) {
+    DiagnosticLog damage;
+    for (std::int64_t number = 1; number <= image->Count(); ++number) {
+        const ImageRecord entry = image->At(number);
         out << RecordJson(entry) << "\n";
         if (entry.Damaged()) {
             Diagnostic d;
             d.place.record = entry.number;
             d.message = "запись повреждена: поле " + std::string(mentrix::FieldName(entry.damage->field))
                         + " выходит за её 800 байт";
-            damage.push_back(std::move(d));
+            damage.Add(std::move(d));
         }
     }
     return Report(err, file, damage);
+}
+
+// Whether the command writes a file: build always, dump with -o.
+bool Writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
+constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
+
+int Run(const Call &call, std::ostream &out, std::ostream &err)
+{
+    const std::string &c = call.command;
+    try {
+        return c == "build" ? Build(call, err) : c == "dump" ? Dump(call, out, err) : c == "check" ? Check(call, out, err)
+                                                                                  : Records(call, out, err);
+    } catch (const ReadError &error) {
+        return FileError(err, call.files.front(), error.what());
+    } catch (const std::bad_alloc &) {
+        err << "tsttool: не хватает памяти, работа прервана" << (Writes(call) ? kNothingWritten : "") << "\n";
+    } catch (const std::exception &) {
+        err << "tsttool: непредвиденная ошибка, работа прервана" << (Writes(call) ? kNothingWritten : "") << "\n";
+    }
+    return kErrors;
 }
 
 }  // namespace
@@ -245,7 +307,7 @@ int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
                 return UsageError(err, "файл результата указан дважды");
             call.output = value;
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-            return UsageError(err, "неизвестный параметр «" + a + "»");
+            return UsageError(err, "неизвестный параметр " + Name(a));
         } else if (call.command.empty()) {
             call.command = a;
         } else {
@@ -256,7 +318,7 @@ int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     if (c.empty())
         return UsageError(err, "не указана команда", true);
     if (c != "build" && c != "dump" && c != "check" && c != "records")
-        return UsageError(err, "неизвестная команда «" + c + "»");
+        return UsageError(err, "неизвестная команда " + Name(c));
     if (call.files.empty())
         return UsageError(err, "команде " + c + " нужен файл");
     if (call.files.size() > 1)
@@ -264,8 +326,7 @@ int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     if (call.output && (c == "check" || c == "records"))
         return UsageError(err, "у команды " + c + " нет параметра -o: она пишет на стандартный вывод");
 
-    int status = c == "build" ? Build(call, err) : c == "dump" ? Dump(call, out, err) : c == "check" ? Check(call, out, err)
-                                                                                        : Records(call, out, err);
+    int status = Run(call, out, err);
     out.flush();
     if (!out) {
         err << "tsttool: не удалось записать на стандартный вывод\n";

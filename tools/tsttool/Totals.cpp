@@ -37,8 +37,8 @@ std::unique_ptr<Reach> ReachOfTest(const TestImage &image)
     std::vector<AskedQuestion> asked;
     for (int k = 1; k <= layout.askedQuestions; ++k) {
         const auto number = mentrix::TestLayout::QuestionRecord(k);
-        const bool present = number <= static_cast<std::int64_t>(image.records.size());
-        asked.push_back(present ? AskedFrom(image.records[static_cast<std::size_t>(number - 1)].record) : AskedQuestion{});
+        const bool present = number <= image.Count();
+        asked.push_back(present ? AskedFrom(image.At(number).record) : AskedQuestion{});
         if (!present)
             break;  // every missing question is the same empty one; after the first it changes nothing
     }

@@ -1,0 +1,149 @@
+// Writes that fail part way, at every byte of a small file: the file that was there before
+// stays byte for byte as it was, a link stays a link, no temporary file is left behind, and
+// the command reports the failure with exit status 2. The writes fail through the file size
+// limit, which the tool is run under here, in this process.
+#include "ToolFixtures.h"
+#include "Tool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sstream>
+
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray Get(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void Put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every entry of the folders, hidden ones included.
+QStringList Entries(const QStringList &folders)
+{
+    QStringList entries;
+    for (const QString &folder : folders)
+        for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            entries << folder + QLatin1Char('/') + name;
+    return entries;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the tool with writes to files failing beyond limit bytes.
+Outcome RunLimited(const std::vector<std::string> &arguments, rlim_t limit)
+{
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit limited{limit, old.rlim_max};
+    std::ostringstream out, err;
+    Outcome outcome;
+    if (::setrlimit(RLIMIT_FSIZE, &limited) != 0)
+        return outcome;
+    outcome.status = tsttool::RunTool(arguments, out, err);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    outcome.err = err.str();
+    return outcome;
+}
+
+}  // namespace
+
+class WritesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void failedWritesLeaveTheOldFile_data();
+    void failedWritesLeaveTheOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString Path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
+};
+
+void WritesTest::initTestCase()
+{
+    // Beyond the limit a write then fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void WritesTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void WritesTest::failedWritesLeaveTheOldFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("output");  // the name given to -o
+    QTest::addColumn<QString>("target");  // the file it leads to, which must stay as it was
+    QTest::newRow("build over a file") << "build" << "old.tst" << "old.tst";
+    QTest::newRow("build through a link") << "build" << "link.tst" << "tests/old.tst";
+    QTest::newRow("build through a chain of links") << "build" << "chain.tst" << "tests/old.tst";
+    QTest::newRow("dump over a file") << "dump" << "old.tsts" << "old.tsts";
+    QTest::newRow("dump through a link") << "dump" << "link.tsts" << "tests/old.tsts";
+}
+
+void WritesTest::failedWritesLeaveTheOldFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, output);
+    QFETCH(QString, target);
+    const QByteArray test = fixtures::ToBytes(fixtures::Encode(fixtures::CleanTest()));
+    const QByteArray source(fixtures::kCleanTestSource);
+    Put(Path(QStringLiteral("test.tsts")), source);
+    Put(Path(QStringLiteral("test.tst")), test);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tests")));
+    // The old files are longer than the new ones, so that a write in place would show.
+    for (const QString &old : {QStringLiteral("old.tst"), QStringLiteral("tests/old.tst")})
+        Put(Path(old), QByteArray("old test file ").repeated(400));
+    for (const QString &old : {QStringLiteral("old.tsts"), QStringLiteral("tests/old.tsts")})
+        Put(Path(old), QByteArray("old source ").repeated(100));
+    QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), Path(QStringLiteral("link.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("old.tst"), Path(QStringLiteral("tests/to-old.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("tests/to-old.tst"), Path(QStringLiteral("chain.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("tests/old.tsts"), Path(QStringLiteral("link.tsts"))));
+
+    const std::string input = (command == QLatin1String("build") ? Path(QStringLiteral("test.tsts")) : Path(QStringLiteral("test.tst"))).toStdString();
+    const std::vector<std::string> arguments{command.toStdString(), input, "-o", Path(output).toStdString()};
+    const QByteArray expected = command == QLatin1String("build") ? test : source;
+    const QByteArray before = Get(Path(target));
+    const QStringList folders{dir_->path(), Path(QStringLiteral("tests"))};
+    const QStringList entries = Entries(folders);
+    const std::string fails = "не удалось записать: файл превысил допустимый размер\n";
+    for (rlim_t limit = 0; limit < rlim_t(expected.size()); ++limit) {
+        const Outcome outcome = RunLimited(arguments, limit);
+        const QByteArray where = QByteArray::number(qulonglong(limit));
+        QVERIFY2(Get(Path(target)) == before, where.constData());
+        QVERIFY2(Entries(folders) == entries, where.constData());  // no temporary file left, every link a link
+        QVERIFY(QFileInfo(Path(output)).isSymLink() == (output != target));
+        QVERIFY2(outcome.status == 2, where.constData());
+        QVERIFY2(outcome.err.size() > fails.size() && outcome.err.compare(outcome.err.size() - fails.size(), fails.size(), fails) == 0,
+                 (where + ": " + outcome.err.c_str()).constData());
+    }
+    // With room for every byte the new file takes the target's place.
+    const Outcome outcome = RunLimited(arguments, rlim_t(expected.size()));
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(Get(Path(target)), expected);
+    QCOMPARE(Entries(folders), entries);
+}
+
+QTEST_GUILESS_MAIN(WritesTest)
+#include "tst_tsttool_writes.moc"

@@ -1,0 +1,141 @@
+#include "FileNames.h"
+
+#include "Cp1251.h"
+#include "Utf8.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <dirent.h>
+
+namespace mentrix {
+
+namespace {
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)      // C0, DEL, C1
+           || c == 0x2028 || c == 0x2029                          // line and paragraph separators
+           || (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)  // writing direction
+           || (c >= 0x2066 && c <= 0x2069);
+}
+
+void AppendShown(std::string &out, char32_t c)
+{
+    if (!IsControl(c)) {
+        AppendUtf8(out, c);
+        return;
+    }
+    char escape[16];
+    switch (c) {
+    case U'\n': out += "\\n"; return;
+    case U'\r': out += "\\r"; return;
+    case U'\t': out += "\\t"; return;
+    default: break;
+    }
+    if (c < 0x80)
+        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
+    else
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+    out += escape;
+}
+
+bool IsUtf8(std::string_view name)
+{
+    char32_t c = 0;
+    for (std::size_t pos = 0; pos < name.size();) {
+        const std::size_t size = DecodeUtf8At(name, pos, c);
+        if (size == 0)
+            return false;
+        pos += size;
+    }
+    return true;
+}
+
+// Windows-1251 gives Russian letters when one of the bytes stands for one (А to я, Ё, ё).
+bool LooksLikeCp1251(std::string_view name)
+{
+    for (const char byte : name) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b >= 0xC0 || b == 0xA8 || b == 0xB8)
+            return true;
+    }
+    return false;
+}
+
+bool EndsWithTst(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string tail(name.substr(name.size() - 4));
+    for (char &c : tail)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+    return tail == ".tst";
+}
+
+// One part of a path, between slashes.
+void AppendReadablePart(std::string &out, std::string_view name)
+{
+    if (!IsUtf8(name) && LooksLikeCp1251(name)) {
+        for (const char byte : name)
+            AppendShown(out, Cp1251ToUnicode(static_cast<std::uint8_t>(byte)));
+        return;
+    }
+    for (std::size_t pos = 0; pos < name.size();) {
+        char32_t c = 0;
+        const std::size_t size = DecodeUtf8At(name, pos, c);
+        if (size == 0) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(name[pos])));
+            out += escape;
+            ++pos;
+            continue;
+        }
+        AppendShown(out, c);
+        pos += size;
+    }
+}
+
+}  // namespace
+
+std::string ReadableName(std::string_view name)
+{
+    // Each part of a path on its own: a file in Windows-1251 inside folders named in UTF-8
+    // reads right in both.
+    std::string out;
+    out.reserve(name.size());
+    for (;;) {
+        const std::size_t slash = name.find('/');
+        AppendReadablePart(out, name.substr(0, slash));
+        if (slash == std::string_view::npos)
+            return out;
+        out += '/';
+        name.remove_prefix(slash + 1);
+    }
+}
+
+TestFileNames ListTestFiles(const std::string &folder)
+{
+    TestFileNames listing;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir) {
+        listing.systemError = errno;
+        return listing;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            listing.systemError = errno;
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name.empty() || name.front() == '.' || !EndsWithTst(name))
+            continue;
+        listing.names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return listing;
+}
+
+}  // namespace mentrix

@@ -1,0 +1,33 @@
+// File names as messages and lists show them, and the test files of a folder by the bytes
+// of their names.
+//
+// A name is bytes: on this system nothing makes it UTF-8. A folder unpacked from an archive
+// made elsewhere holds names in Windows-1251, and a name may hold a line break or a
+// terminal's escape sequence. Messages and lists show every name readably and none of
+// them can forge a line or a terminal code; files are still opened by their bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mentrix {
+
+// The name (or path) as UTF-8 to show, each part between slashes on its own: a UTF-8 part
+// as it is; one that is not UTF-8 decoded as Windows-1251 when that gives Russian letters,
+// otherwise with each stray byte as \xNN.
+// Control characters (\n, \t, \x1b, ...), the invisible controls of writing direction and
+// the line and paragraph separators are escaped in every case.
+std::string ReadableName(std::string_view name);
+
+struct TestFileNames {
+    std::vector<std::string> names;  // the bytes of each name, in the order the folder lists them
+    int systemError = 0;             // the errno value when the folder could not be read
+};
+
+// The entries of a folder whose names end in ".tst" in any case, whatever else their bytes
+// are: FIFOs, devices and folders of that name too, which are refused when they are opened.
+// Hidden entries (a name beginning with a dot) are left out.
+TestFileNames ListTestFiles(const std::string &folder);
+
+}  // namespace mentrix
