@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTest>
 
-using mentrix::CommandLine;
+using commandline::CommandLine;
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -39,7 +39,9 @@ void CommandLineTest::infoOptions()
     arguments.prepend(QStringLiteral("mentrix12"));
 
     // Both readings answer them: the early one, without a display, and the full one.
-    for (const CommandLine &command : {mentrix::readInfoOptions(arguments), mentrix::readCommandLine(arguments)}) {
+    const commandline::ProgramTexts &texts = mentrix::playerTexts();
+    for (const CommandLine &command :
+         {commandline::readInfoOptions(arguments, texts), commandline::readCommandLine(arguments, texts)}) {
         QVERIFY2(command.output.startsWith(outputStart), qPrintable(command.output));
         QVERIFY(command.output.endsWith(QLatin1Char('\n')));
         QCOMPARE(command.exitStatus, std::optional<int>(0));
@@ -74,13 +76,13 @@ void CommandLineTest::file()
     QFETCH(QString, file);
     arguments.prepend(QStringLiteral("mentrix12"));
 
-    const CommandLine command = mentrix::readCommandLine(arguments);
+    const CommandLine command = commandline::readCommandLine(arguments, mentrix::playerTexts());
     QCOMPARE(command.file, file);
     // A file is only named, whether it exists or not: the program always starts.
     QCOMPARE(command.exitStatus, std::nullopt);
     QVERIFY(command.output.isEmpty());
     QVERIFY(command.error.isEmpty());
-    QVERIFY(mentrix::readInfoOptions(arguments).output.isEmpty());
+    QVERIFY(commandline::readInfoOptions(arguments, mentrix::playerTexts()).output.isEmpty());
 }
 
 void CommandLineTest::mistakes_data()
@@ -108,14 +110,14 @@ void CommandLineTest::mistakes()
     QFETCH(QString, error);
     arguments.prepend(QStringLiteral("mentrix12"));
 
-    const CommandLine command = mentrix::readCommandLine(arguments);
+    const CommandLine command = commandline::readCommandLine(arguments, mentrix::playerTexts());
     QCOMPARE(command.error, error);
     QCOMPARE(command.exitStatus, std::optional<int>(1));
     QVERIFY(command.output.isEmpty());
     QVERIFY(command.file.isEmpty());
     // The early reading leaves mistakes to the full one, which runs after the toolkit has
     // taken out its own options.
-    const CommandLine early = mentrix::readInfoOptions(arguments);
+    const CommandLine early = commandline::readInfoOptions(arguments, mentrix::playerTexts());
     QCOMPARE(early.exitStatus, std::nullopt);
     QVERIFY(early.error.isEmpty());
 }

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-using quizora::CommandLine;
+using commandline::CommandLine;
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -49,13 +49,13 @@ void CommandLineTest::readings()
     QFETCH(std::optional<int>, status);
     arguments.prepend(QStringLiteral("quizora"));
 
-    const CommandLine command = quizora::readCommandLine(arguments);
+    const CommandLine command = commandline::readCommandLine(arguments, quizora::catalogueTexts());
     QCOMPARE(command.output.section(QLatin1Char('\n'), 0, 0), output);
     QCOMPARE(command.error, error);
     QCOMPARE(command.exitStatus, status);
 
     // The early reading, made before there is a display, answers help and version alone.
-    const CommandLine early = quizora::readInfoOptions(arguments);
+    const CommandLine early = commandline::readInfoOptions(arguments, quizora::catalogueTexts());
     QCOMPARE(early.output, command.output);
     QVERIFY(early.error.isEmpty());
     QCOMPARE(early.exitStatus, output.isEmpty() ? std::optional<int>() : std::optional<int>(0));

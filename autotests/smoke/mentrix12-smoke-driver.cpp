@@ -58,8 +58,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("mentrix12"));
-    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments());
-    if (const auto status = mentrix::answer(command))
+    const commandline::CommandLine command =
+        commandline::readCommandLine(QCoreApplication::arguments(), mentrix::playerTexts());
+    if (const auto status = commandline::answer(command))
         return *status;
     smoke::Steps steps;
     smoke::Steps::Watchdog();

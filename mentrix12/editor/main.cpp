@@ -1,5 +1,5 @@
 // mentrix12-editor: writes and edits tests for the player.
-#include "CommandLine.h"
+#include "ProgramCommandLine.h"
 #include "EditorWindow.h"
 
 #include <QApplication>
@@ -8,24 +8,18 @@
 
 namespace {
 
-// The editor reads the player's command line: --help, --version and one file.
-const mentrix::ProgramTexts &EditorTexts()
+// --help, --version and one file to open.
+const commandline::ProgramTexts &EditorTexts()
 {
-    static const mentrix::ProgramTexts texts{
+    static const commandline::ProgramTexts texts{
         QStringLiteral("mentrix12-editor"),
-        QStringLiteral("Использование: mentrix12-editor [параметры] [файл]\n"
-                       "\n"
-                       "Редактор тестов для проигрывателя mentrix12: файлы тестов *.tst и их\n"
-                       "исходные тексты *.tsts. Если указан файл, он открывается в редакторе;\n"
-                       "без файла редактор начинает новый тест.\n"
-                       "\n"
-                       "Параметры:\n"
-                       "  -h, --help     показать эту справку и выйти\n"
-                       "  -v, --version  показать версию программы и выйти\n"
-                       "\n"
-                       "Аргументы:\n"
-                       "  файл           тест (*.tst) или исходный текст теста (*.tsts)\n"),
-        QStringLiteral("mentrix12-editor, версия %1\n").arg(QStringLiteral(MENTRIX_EDITOR_VERSION))};
+        commandline::helpText(QStringLiteral("mentrix12-editor"),
+                              QStringLiteral("Редактор тестов для проигрывателя mentrix12: файлы тестов *.tst и их\n"
+                                             "исходные тексты *.tsts. Если указан файл, он открывается в редакторе;\n"
+                                             "без файла редактор начинает новый тест."),
+                              QStringLiteral("тест (*.tst) или исходный текст теста (*.tsts)")),
+        QStringLiteral("mentrix12-editor, версия %1\n").arg(QStringLiteral(MENTRIX_EDITOR_VERSION)),
+        QString()};
     return texts;
 }
 
@@ -33,7 +27,7 @@ const mentrix::ProgramTexts &EditorTexts()
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = mentrix::answerInfoOptions(argc, argv, EditorTexts()))
+    if (const auto status = commandline::answerInfoOptions(argc, argv, EditorTexts()))
         return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -41,8 +35,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("mentrix12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов Mentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mentrix12-editor"));
-    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments(), EditorTexts());
-    if (const auto status = mentrix::answer(command))
+    const commandline::CommandLine command = commandline::readCommandLine(QCoreApplication::arguments(), EditorTexts());
+    if (const auto status = commandline::answer(command))
         return *status;
 
     editor::EditorWindow window(editor::EditorServices::Desktop());

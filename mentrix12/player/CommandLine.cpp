@@ -1,157 +1,19 @@
 #include "CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
-
-#include <cstdio>
-
 namespace mentrix {
 
-namespace {
-
-// The parser's own help and error texts are English; the texts here are written out instead.
-QString playerHelp()
+const commandline::ProgramTexts &playerTexts()
 {
-    return QStringLiteral(
-        "Использование: mentrix12 [параметры] [файл]\n"
-        "\n"
-        "Проигрыватель психологических тестов, записанных в файлах *.tst.\n"
-        "Если указан файл, окно выбора теста открывается в его папке, файл выбран\n"
-        "и показан заголовок теста; сам тест начинается кнопкой «Начать тест».\n"
-        "\n"
-        "Параметры:\n"
-        "  -h, --help     показать эту справку и выйти\n"
-        "  -v, --version  показать версию программы и выйти\n"
-        "\n"
-        "Аргументы:\n"
-        "  файл           тестовый файл (*.tst), который нужно выбрать\n");
-}
-
-QString usageError(const ProgramTexts &texts, const QString &problem)
-{
-    return QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(texts.name, problem);
-}
-
-struct Parser {
-    QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")}};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-
-    explicit Parser(const QStringList &arguments)
-    {
-        // "-help" is one option, not -h -e -l -p, as the application's own "-platform" is.
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOption(help);
-        parser.addOption(version);
-        parser.addPositionalArgument(QStringLiteral("file"), QString(), QStringLiteral("[file]"));
-        // A failure is an unknown option, reported from unknownOptionNames().
-        parser.parse(arguments);
-    }
-
-    std::optional<CommandLine> infoAsked(const ProgramTexts &texts) const
-    {
-        CommandLine command;
-        if (parser.isSet(help))
-            command.output = texts.help;
-        else if (parser.isSet(version))
-            command.output = texts.version;
-        else
-            return std::nullopt;
-        command.exitStatus = 0;
-        return command;
-    }
-};
-
-// A path as a file manager or a shell hands it over: relative to the working folder, or a
-// file: address.
-QString absoluteFile(const QString &argument)
-{
-    QString path = argument;
-    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const QUrl url(argument);
-        if (url.isLocalFile())
-            path = url.toLocalFile();
-    }
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// The first unknown option as it was written, without a value after "=".
-QString firstUnknownOption(const QStringList &arguments, const QStringList &unknownNames)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
-            continue;
-        const QString written = argument.section(QLatin1Char('='), 0, 0);
-        QString name = written;
-        while (name.startsWith(QLatin1Char('-')))
-            name.remove(0, 1);
-        if (unknownNames.contains(name))
-            return written;
-    }
-    return unknownNames.isEmpty() ? QString() : QStringLiteral("--") + unknownNames.first();
-}
-
-}  // namespace
-
-const ProgramTexts &playerTexts()
-{
-    static const ProgramTexts texts{QStringLiteral("mentrix12"), playerHelp(),
-                                    QStringLiteral("mentrix12, версия %1\n").arg(QStringLiteral(MENTRIX_VERSION))};
+    static const commandline::ProgramTexts texts{
+        QStringLiteral("mentrix12"),
+        commandline::helpText(QStringLiteral("mentrix12"),
+                              QStringLiteral("Проигрыватель психологических тестов, записанных в файлах *.tst.\n"
+                                             "Если указан файл, окно выбора теста открывается в его папке, файл выбран\n"
+                                             "и показан заголовок теста; сам тест начинается кнопкой «Начать тест»."),
+                              QStringLiteral("тестовый файл (*.tst), который нужно выбрать")),
+        QStringLiteral("mentrix12, версия %1\n").arg(QStringLiteral(MENTRIX_VERSION)),
+        QString()};
     return texts;
-}
-
-CommandLine readInfoOptions(const QStringList &arguments, const ProgramTexts &texts)
-{
-    const Parser parser(arguments);
-    return parser.infoAsked(texts).value_or(CommandLine{});
-}
-
-CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &texts)
-{
-    const Parser parser(arguments);
-    if (auto info = parser.infoAsked(texts))
-        return *info;
-
-    CommandLine command;
-    if (const QString unknown = firstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty()) {
-        command.error = usageError(texts, QStringLiteral("неизвестный параметр «%1».").arg(unknown));
-    } else {
-        QStringList files = parser.parser.positionalArguments();
-        files.removeAll(QString());
-        if (files.size() > 1)
-            command.error = usageError(texts, QStringLiteral("можно указать только один тестовый файл, а указано %1.")
-                                           .arg(files.size()));
-        else if (files.size() == 1)
-            command.file = absoluteFile(files.first());
-    }
-    if (!command.error.isEmpty())
-        command.exitStatus = 1;
-    return command;
-}
-
-std::optional<int> answer(const CommandLine &command)
-{
-    if (!command.output.isEmpty()) {
-        std::fputs(command.output.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
-    }
-    if (!command.error.isEmpty())
-        std::fputs(command.error.toLocal8Bit().constData(), stderr);
-    return command.exitStatus;
-}
-
-std::optional<int> answerInfoOptions(int argc, char **argv, const ProgramTexts &texts)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return answer(readInfoOptions(arguments, texts));
 }
 
 }  // namespace mentrix

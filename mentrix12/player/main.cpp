@@ -8,13 +8,14 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = mentrix::answerInfoOptions(argc, argv))
+    if (const auto status = commandline::answerInfoOptions(argc, argv, mentrix::playerTexts()))
         return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("mentrix12"));
-    const mentrix::CommandLine command = mentrix::readCommandLine(QCoreApplication::arguments());
-    if (const auto status = mentrix::answer(command))
+    const commandline::CommandLine command =
+        commandline::readCommandLine(QCoreApplication::arguments(), mentrix::playerTexts());
+    if (const auto status = commandline::answer(command))
         return *status;
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());

@@ -1,31 +1,10 @@
 // The catalogue's command line: --help and --version; the program takes no arguments.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <optional>
+#include "ProgramCommandLine.h"
 
 namespace quizora {
 
-struct CommandLine {
-    QString output;                 // printed on the standard output (help, version)
-    QString error;                  // printed on the standard error
-    std::optional<int> exitStatus;  // set when the program is to end at once with this status
-};
-
-// Looks only for --help and --version. Runs before the application object exists, so that
-// both work without a display; everything else is left for readCommandLine.
-CommandLine readInfoOptions(const QStringList &arguments);
-
-// The whole command line, read once the application has taken out its own options
-// (-platform, -style ...): anything left is a mistake.
-CommandLine readCommandLine(const QStringList &arguments);
-
-// Prints the texts of a command line; returns its exit status when the program is to end.
-std::optional<int> answer(const CommandLine &command);
-
-// readInfoOptions on main's arguments, answered.
-std::optional<int> answerInfoOptions(int argc, char **argv);
+const commandline::ProgramTexts &catalogueTexts();
 
 }  // namespace quizora

@@ -8,13 +8,14 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = quizora::answerInfoOptions(argc, argv))
+    if (const auto status = commandline::answerInfoOptions(argc, argv, quizora::catalogueTexts()))
         return *status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);  // the catalogue's close ends the program
-    if (const auto status = quizora::answer(quizora::readCommandLine(QCoreApplication::arguments())))
+    if (const auto status = commandline::answer(
+            commandline::readCommandLine(QCoreApplication::arguments(), quizora::catalogueTexts())))
         return *status;
 
     // The main window; it builds the about window on the first "О программе...".

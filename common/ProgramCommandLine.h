@@ -1,0 +1,46 @@
+// What every program here reads on its command line: --help and --version, answered in
+// Russian, and at most one file for the programs that open one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace commandline {
+
+struct CommandLine {
+    QString file;                   // the file to open at start, absolute; empty for none
+    QString output;                 // printed on the standard output (help, version)
+    QString error;                  // printed on the standard error
+    std::optional<int> exitStatus;  // set when the program is to end at once with this status
+};
+
+// What one program says about itself.
+struct ProgramTexts {
+    QString name;          // as in "mentrix12: неизвестный параметр ..."
+    QString help;          // the whole answer to --help (see helpText)
+    QString version;       // the whole answer to --version
+    QString noFileReason;  // empty when the program takes a file; else why an argument is refused
+};
+
+// A help text in the one shape all the programs share: usage line, what the program does,
+// the two options, and the file argument when there is one (fileMeaning empty: none).
+QString helpText(const QString &name, const QString &about, const QString &fileMeaning = {});
+
+// Looks only for --help and --version. Runs before the application object exists, so that
+// both work without a display; everything else is left for readCommandLine.
+CommandLine readInfoOptions(const QStringList &arguments, const ProgramTexts &texts);
+
+// The whole command line, read once the application has taken out its own options
+// (-platform, -style ...). A file is only named here, never opened: a missing or unreadable
+// one is the program's to report.
+CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &texts);
+
+// Prints the texts of a command line; returns its exit status when the program is to end.
+std::optional<int> answer(const CommandLine &command);
+
+// readInfoOptions on main's arguments, answered.
+std::optional<int> answerInfoOptions(int argc, char **argv, const ProgramTexts &texts);
+
+}  // namespace commandline
