@@ -170,8 +170,7 @@ void CatalogueWindow::buildPage(int page)
         if (entry.page != page)
             continue;
         // Screen readers present a title as a link, the test's description after its name.
-        const QString text = QString::fromUtf8(test->definition.title);
-        auto *title = new LinkLabel(text, titleList_);
+        auto *title = new LinkLabel(QString::fromUtf8(test->definition.title), titleList_);
         title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
         title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
@@ -187,8 +186,8 @@ void CatalogueWindow::buildPage(int page)
         if (firstLink)
             title->stackUnder(firstLink);
         title->setVisible(page == page_);
-        title->setAccessibleName(text);
-        title->setAccessibleDescription(QString::fromUtf8(test->definition.description));
+        // Read as its text, then its test's description, converted when a screen reader asks.
+        title->setDescriptionText(test->definition.description);
         const int index = static_cast<int>(i);
         // Queued: the test window runs modally, never inside the screen reader's call.
         connect(title, &LinkLabel::pressed, this, [this, index] { titleClicked(index); }, Qt::QueuedConnection);
