@@ -2,6 +2,7 @@
 // description, opening tests (twice in a row, and coming back as it was), the about window.
 #include "CatalogueWindow.h"
 #include "AboutWindow.h"
+#include "ScreenReader.h"
 #include "TestWindow.h"
 
 #include <QAction>
@@ -46,6 +47,10 @@ void send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button
     QApplication::sendEvent(widget, &event);
 }
 
+// A title by its control name, through the catalogue's accessor: it builds the title's page
+// when that page has not been needed yet (the catalogue starts with page 1's titles only).
+QLabel *titleNamed(CatalogueWindow *catalogue, const QString &label) { return catalogue->title(indexOfLabel(label)); }
+
 void moveOnto(QWidget *widget) { send(widget, QEvent::MouseMove, widget->rect().center(), Qt::NoButton); }
 
 // A point of the title frame's background, above the first title.
@@ -67,6 +72,7 @@ private slots:
     void cleanup();
     void startState();
     void titlesAndGeometry();
+    void pagesBuiltWhenFirstNeeded();
     void hover_data();
     void hover();
     void navySets_data();
@@ -131,8 +137,9 @@ void CatalogueTests::titlesAndGeometry()
     QCOMPARE(catalogue_->descriptionLabel()->geometry(), QRect(8, 40, 361, 425));
     for (const BuiltInTest *test : builtInTests()) {
         const CataloguePlacement &entry = test->placement;
-        auto *title = catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName));
+        auto *title = titleNamed(catalogue_, QString::fromUtf8(entry.labelName));
         QVERIFY(title);
+        QCOMPARE(title->objectName(), QString::fromUtf8(entry.labelName));
         QCOMPARE(title->text(), QString::fromUtf8(test->definition.title));
         QCOMPARE(title->pos(), QPoint(entry.x, entry.top));
         QCOMPARE(title->font().pixelSize(), entry.fontPx);
@@ -144,7 +151,7 @@ void CatalogueTests::titlesAndGeometry()
         clickOn(catalogue_->pageLink(page));
         for (const BuiltInTest *test : builtInTests()) {
             const CataloguePlacement &entry = test->placement;
-            auto *title = catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName));
+            auto *title = titleNamed(catalogue_, QString::fromUtf8(entry.labelName));
             if (entry.page != page)
                 continue;
             const QFontMetrics metrics(title->font());
@@ -155,6 +162,45 @@ void CatalogueTests::titlesAndGeometry()
     QCOMPARE(catalogue_->pageLink(2)->pos(), QPoint(72, 456));
     QCOMPARE(catalogue_->pageLink(3)->text(), QStringLiteral("стр.3"));
     QVERIFY(catalogue_->pageLink(3)->font().underline());
+}
+
+void CatalogueTests::pagesBuiltWhenFirstNeeded()
+{
+    // The catalogue starts with page 1's titles; a page's titles are built when it is first
+    // shown or one of them is asked for, once, under their control names, below the page links.
+    const auto tests = builtInTests();
+    std::array<int, kPageCount> onPage{};
+    for (const BuiltInTest *test : tests)
+        ++onPage[static_cast<std::size_t>(test->placement.page - 1)];
+    auto built = [this] { return static_cast<int>(catalogue_->titleList()->findChildren<LinkLabel *>().size()); };
+    QVERIFY(catalogue_->pageBuilt(1));
+    QVERIFY(!catalogue_->pageBuilt(2) && !catalogue_->pageBuilt(3));
+    QCOMPARE(built(), onPage[0]);
+    QVERIFY(!catalogue_->findChild<QLabel *>(QStringLiteral("Testik111")));
+
+    catalogue_->activateWindow();
+    catalogue_->setFocus();
+    QTest::keyClick(catalogue_, Qt::Key_2);
+    QVERIFY(catalogue_->pageBuilt(2) && !catalogue_->pageBuilt(3));
+    QCOMPARE(built(), onPage[0] + onPage[1]);
+    QVERIFY(catalogue_->findChild<QLabel *>(QStringLiteral("Testik111"))->isVisible());
+
+    const int last = static_cast<int>(tests.size()) - 1;
+    QLabel *hidden = catalogue_->title(last);
+    QVERIFY(catalogue_->pageBuilt(3));
+    QCOMPARE(built(), static_cast<int>(tests.size()));
+    QCOMPARE(hidden->objectName(), QString::fromUtf8(tests[static_cast<std::size_t>(last)]->placement.labelName));
+    QVERIFY(hidden->isHidden());
+    QCOMPARE(catalogue_->findChild<QLabel *>(hidden->objectName()), hidden);
+
+    QTest::keyClick(catalogue_, Qt::Key_1);
+    QTest::keyClick(catalogue_, Qt::Key_3);
+    QCOMPARE(built(), static_cast<int>(tests.size()));  // never built twice
+    QVERIFY(!hidden->isHidden());
+    const QObjectList children = catalogue_->titleList()->children();
+    const qsizetype firstLink = children.indexOf(catalogue_->pageLink(1));
+    for (LinkLabel *title : catalogue_->titleList()->findChildren<LinkLabel *>())
+        QVERIFY2(children.indexOf(title) < firstLink, qPrintable(title->objectName()));
 }
 
 void CatalogueTests::hover_data()
@@ -193,11 +239,11 @@ void CatalogueTests::hover()
     clickOn(catalogue_->pageLink(page));
     moveOntoBackground(catalogue_);
     for (const QString &name : moves)
-        moveOnto(catalogue_->findChild<QLabel *>(name));
+        moveOnto(titleNamed(catalogue_, name));
     QStringList actual;
     for (const BuiltInTest *test : builtInTests()) {
         const CataloguePlacement &entry = test->placement;
-        const QColor colour = textColour(catalogue_->findChild<QLabel *>(QString::fromUtf8(entry.labelName)));
+        const QColor colour = textColour(titleNamed(catalogue_, QString::fromUtf8(entry.labelName)));
         if (colour == QColor(Qt::red))
             actual << QString::fromUtf8(entry.labelName);
         else
@@ -245,12 +291,12 @@ void CatalogueTests::pageLinks()
     for (int i = 0; i < static_cast<int>(builtInTests().size()); ++i)
         visible += catalogue_->title(i)->isVisible();
     QCOMPARE(visible, 10);
-    QVERIFY(catalogue_->findChild<QLabel *>(QStringLiteral("Testik211"))->isVisible());
-    QVERIFY(!catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))->isVisible());
+    QVERIFY(titleNamed(catalogue_, QStringLiteral("Testik211"))->isVisible());
+    QVERIFY(!titleNamed(catalogue_, QStringLiteral("Testik1"))->isVisible());
 
     clickOn(catalogue_->pageLink(2));
     QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Выбор теста"));
-    QVERIFY(catalogue_->findChild<QLabel *>(QStringLiteral("Testik127"))->isVisible());
+    QVERIFY(titleNamed(catalogue_, QStringLiteral("Testik127"))->isVisible());
 
     clickOn(catalogue_->pageLink(1));
     QCOMPARE(catalogue_->titleList()->title(), QStringLiteral("Выбор теста"));  // no trailing space now
@@ -270,7 +316,7 @@ void CatalogueTests::pageLinks()
 void CatalogueTests::pageThreeStaysRedThroughLinks()
 {
     clickOn(catalogue_->pageLink(3));
-    QLabel *title = catalogue_->findChild<QLabel *>(QStringLiteral("Testik213"));
+    QLabel *title = titleNamed(catalogue_, QStringLiteral("Testik213"));
     moveOnto(title);
     moveOnto(catalogue_->pageLink(1));
     QCOMPARE(textColour(title), QColor(Qt::red));  // links reset pages 1 and 2 only
@@ -283,7 +329,7 @@ void CatalogueTests::pageThreeStaysRedThroughLinks()
 
     // A page-1 title is reset by a link.
     clickOn(catalogue_->pageLink(1));
-    QLabel *first = catalogue_->findChild<QLabel *>(QStringLiteral("Testik5"));
+    QLabel *first = titleNamed(catalogue_, QStringLiteral("Testik5"));
     moveOnto(first);
     moveOnto(catalogue_->pageLink(2));
     QCOMPARE(textColour(first), QColor(0x00, 0x00, 0x80));
@@ -292,12 +338,12 @@ void CatalogueTests::pageThreeStaysRedThroughLinks()
 void CatalogueTests::descriptionMoveClearsAllButLink()
 {
     moveOnto(catalogue_->pageLink(2));
-    moveOnto(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    moveOnto(titleNamed(catalogue_, QStringLiteral("Testik1")));
     QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(QStringLiteral("Testik1")));
     QVERIFY(!catalogue_->descriptionLabel()->text().isEmpty());
     moveOnto(catalogue_->descriptionLabel());
     QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
-    QCOMPARE(textColour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(textColour(titleNamed(catalogue_, QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
     QCOMPARE(textColour(catalogue_->pageLink(2)), QColor(Qt::red));
 }
 
@@ -332,7 +378,7 @@ void CatalogueTests::everyTitleOpensItsTest()
         QCOMPARE(form->run().questionNumber(), 1);
     });
     clickOn(catalogue_->pageLink(page));
-    QLabel *titleLabel = catalogue_->findChild<QLabel *>(label);
+    QLabel *titleLabel = titleNamed(catalogue_, label);
     QVERIFY(titleLabel->isVisible());
     moveOnto(titleLabel);
     QCOMPARE(catalogue_->descriptionLabel()->text(), QString::fromUtf8(definition->description));
@@ -351,7 +397,7 @@ void CatalogueTests::openTestHidesAndRestores()
         form->show();
         QTest::mouseClick(form->homeButton(), Qt::LeftButton);
     });
-    QLabel *title = catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"));
+    QLabel *title = titleNamed(catalogue_, QStringLiteral("Testik1"));
     moveOnto(title);
     clickOn(title);
     QCOMPARE(opened, QStringList{"TTest1"});
@@ -366,7 +412,7 @@ void CatalogueTests::openTestHidesAndRestores()
 
     // page 1's labels and keys differ: Testik3 opens TTest4.
     opened.clear();
-    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik3")));
+    clickOn(titleNamed(catalogue_, QStringLiteral("Testik3")));
     QCOMPARE(opened, QStringList{"TTest4"});
 }
 
@@ -388,7 +434,7 @@ void CatalogueTests::openSameTestTwice()
         QCOMPARE(form->run().questionNumber(), 6);
         QTest::mouseClick(form->homeButton(), Qt::LeftButton);
     });
-    QLabel *title = catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"));
+    QLabel *title = titleNamed(catalogue_, QStringLiteral("Testik1"));
     clickOn(title);
     clickOn(title);
     QCOMPARE(firstQuestion, (QList<int>{1, 1}));
@@ -405,7 +451,7 @@ void CatalogueTests::realModalLoop()
         wasModal = form->isModal() && form->isVisible() && !catalogue_->isVisible();
         QTest::mouseClick(form->homeButton(), Qt::LeftButton);
     });
-    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    clickOn(titleNamed(catalogue_, QStringLiteral("Testik1")));
     QVERIFY(wasModal);
     QVERIFY(catalogue_->isVisible());
 }
@@ -417,9 +463,9 @@ void CatalogueTests::aboutDisablesCatalogue()
     QVERIFY(!catalogue_->isEnabled());
     bool opened = false;
     catalogue_->setModalRunner([&](TestWindow *) { opened = true; });
-    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    clickOn(titleNamed(catalogue_, QStringLiteral("Testik1")));
     clickOn(catalogue_->pageLink(3));
-    moveOnto(catalogue_->findChild<QLabel *>(QStringLiteral("Testik2")));
+    moveOnto(titleNamed(catalogue_, QStringLiteral("Testik2")));
     QVERIFY(!opened);
     QCOMPARE(catalogue_->page(), 1);
     QCOMPARE(catalogue_->descriptionLabel()->text(), QString());
@@ -427,7 +473,7 @@ void CatalogueTests::aboutDisablesCatalogue()
     aboutWindow_->close();
     QVERIFY(!aboutWindow_->isVisible());
     QVERIFY(catalogue_->isEnabled());
-    clickOn(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1")));
+    clickOn(titleNamed(catalogue_, QStringLiteral("Testik1")));
     QVERIFY(opened);
     catalogue_->aboutCommand()->trigger();
     QVERIFY(aboutWindow_->isVisible());
@@ -482,12 +528,12 @@ void CatalogueTests::keyboard()
     catalogue_->setFocus();
     QTest::keyClick(catalogue_, Qt::Key_Down);
     QTest::keyClick(catalogue_, Qt::Key_Down);
-    QLabel *second = catalogue_->findChild<QLabel *>(QStringLiteral("Testik2"));
+    QLabel *second = titleNamed(catalogue_, QStringLiteral("Testik2"));
     QCOMPARE(textColour(second), QColor(Qt::red));
-    QCOMPARE(textColour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(textColour(titleNamed(catalogue_, QStringLiteral("Testik1"))), QColor(0x00, 0x00, 0x80));
     QCOMPARE(catalogue_->descriptionLabel()->text(), descriptionOf(QStringLiteral("Testik2")));
     QTest::keyClick(catalogue_, Qt::Key_Up);
-    QCOMPARE(textColour(catalogue_->findChild<QLabel *>(QStringLiteral("Testik1"))), QColor(Qt::red));
+    QCOMPARE(textColour(titleNamed(catalogue_, QStringLiteral("Testik1"))), QColor(Qt::red));
     QCOMPARE(textColour(second), QColor(0x00, 0x00, 0x80));
     QStringList opened;
     catalogue_->setModalRunner([&](TestWindow *form) { opened << form->objectName(); });

@@ -128,9 +128,12 @@ int main(int argc, char *argv[])
                 "ratio %.2f; same widgets and texts in plain Qt %.0f us, ratio %.2f\n",
                 definition.key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
 
-    // The catalogue: construction to first paint.
-    int labels = 0;
-    QStringList titles;
+    // The catalogue: construction to first paint. It builds the titles of pages 2 and 3 when
+    // they are first needed, so the window it shows at start has fewer labels than all its
+    // pages: the bare window is given as many labels as the catalogue builds, and the count of
+    // all pages' labels is measured too, as the comparison before pages were built on demand.
+    int labels = 0, allLabels = 0;
+    QStringList titles, allTitles;
     struct LabelPlace {
         QString text;
         QRect geometry;
@@ -158,6 +161,11 @@ int main(int argc, char *argv[])
             titles << label->text();
             places.push_back({label->text(), label->geometry(), label->parentWidget() == frames[0], label->isHidden()});
         }
+        for (int i = 0; i < static_cast<int>(builtInTests().size()); ++i)
+            probe.title(i);  // builds every page
+        for (QLabel *label : probe.findChildren<QLabel *>())
+            allTitles << label->text();
+        allLabels = static_cast<int>(allTitles.size());
     }
     auto buildCatalogue = [&] {
         auto *catalogue = new CatalogueWindow;
@@ -165,20 +173,22 @@ int main(int argc, char *argv[])
         delete catalogue;
         settle();
     };
-    auto buildBare = [&] {
+    auto bareWith = [&](const QStringList &texts) {
         auto *window = new QWidget;
         window->resize(770, 500);
-        for (int i = 0; i < labels; ++i) {
-            auto *label = new QLabel(titles.value(i), window);
+        for (int i = 0; i < texts.size(); ++i) {
+            auto *label = new QLabel(texts[i], window);
             label->move(8, 40 + 24 * (i % 17));
         }
         showAndPaint(window);
         delete window;
         settle();
     };
+    auto buildBare = [&] { bareWith(titles); };
+    auto buildBareAll = [&] { bareWith(allTitles); };
     // The floor of what the catalogue shows: the same kinds of Qt widgets (a main window with
-    // a one-command menu bar, two frames, the labels with their texts, places and visibility)
-    // in the default font and colours, with nothing of the catalogue's own.
+    // a one-command menu bar, two frames, the labels it builds with their texts, places and
+    // visibility) in the default font and colours, with nothing of the catalogue's own.
     auto buildReplica = [&] {
         auto *window = new QMainWindow;
         window->menuBar()->addAction(QStringLiteral("О программе..."));
@@ -198,14 +208,16 @@ int main(int argc, char *argv[])
         delete window;
         settle();
     };
+    const std::vector<std::function<void()>> builds{buildCatalogue, buildBare, buildReplica, buildBareAll};
     for (int i = 0; i < 10; ++i) {
-        buildCatalogue();
-        buildBare();
-        buildReplica();
+        for (const auto &build : builds)
+            build();
     }
-    // One of each per round, in turn, and the ratio taken within the round: a busy moment of
-    // the machine then weighs on both sides of a ratio, and the median drops the rounds it spoilt.
-    std::vector<double> catalogueUs, bareUs, replicaUs, toBare, toReplica;
+    // One of each per round, in an order that turns from round to round, and the ratios taken
+    // within the round: a busy moment of the machine then weighs on both sides of a ratio, and
+    // the median drops the rounds it spoilt.
+    std::vector<std::vector<double>> us(builds.size());
+    std::vector<double> toBare, toReplica, toBareAll, replicaToBare;
     const auto time = [](const std::function<void()> &work) {
         QElapsedTimer timer;
         timer.start();
@@ -213,24 +225,27 @@ int main(int argc, char *argv[])
         return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
     };
     for (int round = 0; round < rounds; ++round) {
-        double c = 0, b = 0, r = 0;
-        switch (round % 3) {
-        case 0: c = time(buildCatalogue); b = time(buildBare); r = time(buildReplica); break;
-        case 1: b = time(buildBare); r = time(buildReplica); c = time(buildCatalogue); break;
-        default: r = time(buildReplica); c = time(buildCatalogue); b = time(buildBare); break;
+        std::vector<double> sample(builds.size());
+        for (std::size_t k = 0; k < builds.size(); ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(round)) % builds.size();
+            sample[which] = time(builds[which]);
         }
-        catalogueUs.push_back(c);
-        bareUs.push_back(b);
-        replicaUs.push_back(r);
-        toBare.push_back(c / b);
-        toReplica.push_back(c / r);
+        for (std::size_t k = 0; k < builds.size(); ++k)
+            us[k].push_back(sample[k]);
+        toBare.push_back(sample[0] / sample[1]);
+        toReplica.push_back(sample[0] / sample[2]);
+        toBareAll.push_back(sample[0] / sample[3]);
+        replicaToBare.push_back(sample[2] / sample[1]);
     }
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    std::printf("catalogue (%d labels): construction to first paint %.0f us, bare window with as many labels %.0f us,"
-                " ratio %.2f (aim: at most 1.3); the same widgets in plain Qt %.0f us, ratio %.2f (medians of %d rounds)\n",
-                labels, median(catalogueUs), median(bareUs), median(toBare), median(replicaUs), median(toReplica), rounds);
+    std::printf("catalogue (%d labels built at start, %d on all pages): construction to first paint %.0f us,"
+                " bare window with as many labels (%d) %.0f us, ratio %.2f (aim: at most 1.3);"
+                " the same widgets in plain Qt %.0f us (%.2f x the bare window), ratio %.2f; bare window with all pages' labels (%d) %.0f us,"
+                " ratio %.2f (medians of %d rounds)\n",
+                labels, allLabels, median(us[0]), labels, median(us[1]), median(toBare), median(us[2]), median(replicaToBare), median(toReplica),
+                allLabels, median(us[3]), median(toBareAll), rounds);
     return 0;
 }

@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include <optional>
 
 namespace quizora {
 
@@ -125,33 +124,9 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     description_->setMouseTracking(true);
     description_->installEventFilter(this);
 
-    // Every title inherits the same palette from the list: the navy one is made once.
-    std::optional<QPalette> titlePalette;
-    for (const BuiltInTest *test : builtInTests()) {
-        const CataloguePlacement &entry = test->placement;
-        // Screen readers present a title as a link, the test's description after its name.
-        const QString text = QString::fromUtf8(test->definition.title);
-        auto *title = new LinkLabel(text, titleList_);
-        title->setObjectName(QString::fromUtf8(entry.labelName));
-        title->setTextFormat(Qt::PlainText);
-        title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
-        if (!titlePalette)
-            titlePalette = withTextColour(title->palette(), kNavy);
-        title->setPalette(*titlePalette);
-        title->move(entry.x, entry.top);
-        if (entry.page == 1)
-            fitToText(title);  // the other pages' titles are measured when first shown
-        title->setCursor(Qt::PointingHandCursor);
-        title->setMouseTracking(true);
-        title->installEventFilter(this);
-        title->setVisible(entry.page == 1);
-        title->setAccessibleName(text);
-        title->setAccessibleDescription(QString::fromUtf8(test->definition.description));
-        const int index = static_cast<int>(titles_.size());
-        // Queued: the test window runs modally, never inside the screen reader's call.
-        connect(title, &LinkLabel::pressed, this, [this, index] { titleClicked(index); }, Qt::QueuedConnection);
-        titles_.push_back(title);
-    }
+    // Page 1 is shown at start; pages 2 and 3 are built when first needed.
+    titles_.resize(static_cast<qsizetype>(builtInTests().size()));
+    buildPage(1);
 
     struct LinkPlace {
         const char *name;
@@ -178,6 +153,56 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
 }
 
 CatalogueWindow::~CatalogueWindow() = default;
+
+void CatalogueWindow::buildPage(int page)
+{
+    bool &built = built_[static_cast<std::size_t>(page - 1)];
+    if (built)
+        return;
+    built = true;
+    // Built after the page links, a page's titles are put back under them, where they would
+    // have been built first: the same stacking and the same order among the list's children.
+    QWidget *const firstLink = pageLinks_.value(0);
+    const auto tests = builtInTests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const BuiltInTest *test = tests[i];
+        const CataloguePlacement &entry = test->placement;
+        if (entry.page != page)
+            continue;
+        // Screen readers present a title as a link, the test's description after its name.
+        auto *title = new LinkLabel(QString::fromUtf8(test->definition.title), titleList_);
+        title->setObjectName(QString::fromUtf8(entry.labelName));
+        title->setTextFormat(Qt::PlainText);
+        title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
+        // Every title inherits the same palette from the list: the navy one is made once.
+        if (!titlePalette_)
+            titlePalette_ = withTextColour(title->palette(), kNavy);
+        title->setPalette(*titlePalette_);
+        title->move(entry.x, entry.top);
+        fitToText(title);  // the mouse meets all of the text, and only it
+        title->setCursor(Qt::PointingHandCursor);
+        title->setMouseTracking(true);
+        title->installEventFilter(this);
+        if (firstLink)
+            title->stackUnder(firstLink);
+        title->setVisible(page == page_);
+        // Read as its text, then its test's description, converted when a screen reader asks.
+        title->setDescriptionText(test->definition.description);
+        const int index = static_cast<int>(i);
+        // Queued: the test window runs modally, never inside the screen reader's call.
+        connect(title, &LinkLabel::pressed, this, [this, index] { titleClicked(index); }, Qt::QueuedConnection);
+        titles_[index] = title;
+    }
+}
+
+QLabel *CatalogueWindow::title(int index)
+{
+    if (index < 0 || index >= titles_.size())
+        return nullptr;
+    if (!titles_[index])
+        buildPage(builtInTests()[static_cast<std::size_t>(index)]->placement.page);
+    return titles_[index];
+}
 
 void CatalogueWindow::setAboutWindow(AboutWindow *about)
 {
@@ -223,8 +248,12 @@ void CatalogueWindow::closeEvent(QCloseEvent *event)
 
 void CatalogueWindow::setTitleColour(int index, const QColor &colour)
 {
-    if (QLabel *title = titles_.value(index))
-        setTextColour(title, colour);
+    // A title not built yet will be navy when it is: only another colour needs it now.
+    QLabel *label = titles_.value(index);
+    if (!label && colour != kNavy)
+        label = title(index);
+    if (label)
+        setTextColour(label, colour);
 }
 
 void CatalogueWindow::titleHovered(int index)
@@ -240,14 +269,12 @@ void CatalogueWindow::titleClicked(int index) { openTest(*builtInTests()[static_
 void CatalogueWindow::pageLinkClicked(int page)
 {
     page_ = page;
+    buildPage(page);
     const auto tests = builtInTests();
     for (int i = 0; i < titles_.size(); ++i) {
-        const bool shown = tests[static_cast<std::size_t>(i)]->placement.page == page;
-        if (shown && !measured_[static_cast<std::size_t>(page - 1)])
-            fitToText(titles_[i]);
-        titles_[i]->setVisible(shown);
+        if (titles_[i])
+            titles_[i]->setVisible(tests[static_cast<std::size_t>(i)]->placement.page == page);
     }
-    measured_[static_cast<std::size_t>(page - 1)] = true;
     titleList_->setTitle(page == 3 ? QStringLiteral("Тесты для женщин") : QStringLiteral("Выбор теста"));
     keyboardIndex_ = -1;
 }
@@ -298,7 +325,7 @@ bool CatalogueWindow::eventFilter(QObject *watched, QEvent *event)
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     const bool inside = widget && widget->rect().contains(mouse->position().toPoint());
-    if (const int title = titles_.indexOf(widget); title >= 0) {
+    if (const int title = widget ? titles_.indexOf(widget) : -1; title >= 0) {
         if (type == QEvent::MouseMove)
             titleHovered(title);
         else if (click && inside)
@@ -329,7 +356,7 @@ void CatalogueWindow::moveKeyboardHighlight(int step)
     for (int i = 0; i < titles_.size(); ++i)
         setTitleColour(i, kNavy);
     titleHovered(keyboardIndex_);
-    titles_[keyboardIndex_]->setFocus();
+    title(keyboardIndex_)->setFocus();
 }
 
 void CatalogueWindow::keyPressEvent(QKeyEvent *event)

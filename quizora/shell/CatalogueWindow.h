@@ -4,10 +4,12 @@
 #include "BuiltInTest.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QVector>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -48,7 +50,12 @@ public:
     void aboutCommandTriggered() { showAbout(); }
 
     int page() const { return page_; }
-    QLabel *title(int index) const { return titles_.value(index); }
+    // The title at `index` (into builtInTests()). A page's titles are built when the page is
+    // first needed (shown, or asked for here): the catalogue starts with page 1's only, and
+    // this builds the title's page if it has not been built yet.
+    QLabel *title(int index);
+    // Whether the titles of `page` have been built (false for pages never needed so far).
+    bool pageBuilt(int page) const { return built_.at(static_cast<std::size_t>(page - 1)); }
     QLabel *pageLink(int page) const { return pageLinks_.value(page - 1); }
     QLabel *descriptionLabel() const { return description_; }
     QGroupBox *titleList() const { return titleList_; }
@@ -62,17 +69,19 @@ protected:
 private:
     void setTitleColour(int index, const QColor &colour);
     void moveKeyboardHighlight(int step);
+    void buildPage(int page);
 
     QGroupBox *titleList_ = nullptr;
     QGroupBox *descriptionBox_ = nullptr;
     QLabel *description_ = nullptr;
     QAction *aboutCommand_ = nullptr;
-    QVector<QLabel *> titles_;
+    QVector<QLabel *> titles_;  // null for the titles of pages not built yet
     QVector<QLabel *> pageLinks_;
     AboutWindow *aboutWindow_ = nullptr;
     std::unique_ptr<AboutWindow> ownAboutWindow_;
     int page_ = 1;
-    std::array<bool, kPageCount> measured_{true, false, false};  // titles sized to their text
+    std::array<bool, kPageCount> built_{};
+    std::optional<QPalette> titlePalette_;  // every title's: the list's, with navy text
     int keyboardIndex_ = -1;
     std::function<void(TestWindow *)> runModal_;
 };

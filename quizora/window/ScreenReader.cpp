@@ -66,10 +66,13 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
+        // Without accessible texts of its own, a link reads as its text and its description
+        // (not as the frame it sits in, which is what a plain widget would fall back to).
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<const QLabel *>(widget())->text();
-        return text;
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return static_cast<const LinkLabel *>(widget())->descriptionText();
+        return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
     void doAction(const QString &name) override
@@ -109,6 +112,11 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
 {
     static const bool installed = (QAccessible::installFactory(linkFactory), true);
     Q_UNUSED(installed);
+}
+
+QString LinkLabel::descriptionText() const
+{
+    return QString::fromUtf8(descriptionText_.data(), static_cast<qsizetype>(descriptionText_.size()));
 }
 
 }  // namespace quizora

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <string_view>
+
 class QString;
 class QWidget;
 
@@ -25,15 +27,24 @@ Announcer setAnnouncer(Announcer announcer);  // returns the one it replaces
 void focusAndAnnounce(QWidget *target, const QWidget *focusBefore);
 
 // A label that screen readers present as a link, with its description after its name and a
-// "press" action that does what a click does.
+// "press" action that does what a click does. Its name is its text unless an accessible name
+// is set.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
+    // The description screen readers read after the name, when no accessible description is
+    // set: UTF-8 text that outlives the label, converted only when a screen reader asks.
+    void setDescriptionText(std::string_view utf8) { descriptionText_ = utf8; }
+    QString descriptionText() const;
+
 signals:
     // The screen reader's "press" action.
     void pressed();
+
+private:
+    std::string_view descriptionText_;
 };
 
 }  // namespace quizora
