@@ -679,6 +679,11 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QVERIFY(Find<QLineEdit>(w, "heading")->isReadOnly());
     QVERIFY(Find<QPlainTextEdit>(w, "questionText")->isReadOnly());
     QVERIFY(!Find<QPushButton>(w, "addQuestion")->isEnabled());
+    // Fields that take no typing do not look as if they did: they lie on the window's colour.
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    QCOMPARE(Find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), window);
+    QCOMPARE(Find<QPlainTextEdit>(w, "questionText")->palette().color(QPalette::Base), window);
+    QCOMPARE(Find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), window);
     QLabel *damage = Find<QLabel>(w, "damageText");
     QVERIFY(damage->isVisible());
     QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
@@ -697,6 +702,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     Click(w, "allowEditing");
     QVERIFY(!w.ReadOnly());
     QVERIFY(!Find<QPushButton>(w, "allowEditing")->isVisible());
+    QCOMPARE(Find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(Find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     Find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
     Type(Find<QLineEdit>(w, "heading"), QStringLiteral("!"));

@@ -1070,13 +1070,25 @@ void EditorWindow::UpdateActions()
 void EditorWindow::SetEditable(bool editable)
 {
     readOnly_ = !editable;
+    // A field that takes no typing is drawn on the window's colour, as read-only fields are,
+    // so that the author does not try to type into it.
+    QPalette readOnlyLook;
+    readOnlyLook.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    const auto showAsEditable = [&](QWidget *field) { field->setPalette(readOnly_ ? readOnlyLook : QPalette()); };
     heading_->setReadOnly(readOnly_);
     questionText_->setReadOnly(readOnly_);
     resultText_->setReadOnly(readOnly_);
-    for (QSpinBox *box : {answerCount_, resultFrom_, resultTo_, scores_[0], scores_[1], scores_[2], scores_[3]})
+    showAsEditable(heading_);
+    showAsEditable(questionText_);
+    showAsEditable(resultText_);
+    for (QSpinBox *box : {answerCount_, resultFrom_, resultTo_, scores_[0], scores_[1], scores_[2], scores_[3]}) {
         box->setReadOnly(readOnly_);
-    for (TextLine *answer : answers_)
+        showAsEditable(box);
+    }
+    for (TextLine *answer : answers_) {
         answer->setReadOnly(readOnly_);
+        showAsEditable(answer);
+    }
     undoAction_->setVisible(editable);
     redoAction_->setVisible(editable);
     document_.UndoStack()->setActive(editable);
