@@ -5,6 +5,7 @@
 #include "FormatFixtures.h"
 #include "ScratchDisk.h"
 #include "TestDocument.h"
+#include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
 #include "Player.h"
@@ -23,33 +24,12 @@
 
 using namespace editor;
 using fixtures::Result;
+using namespace editorfixtures;
 using Records = std::vector<mentrix::TstRecord>;
 
 Q_DECLARE_METATYPE(Records)
 
 namespace {
-
-mentrix::TstRecord Make(const std::string &text, int count, const std::vector<std::string> &answers = {},
-                        const std::vector<int> &scores = {})
-{
-    return fixtures::Record(text, count, answers, scores);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 OpenedTest MustOpen(const QString &path)
 {
@@ -81,17 +61,6 @@ QStringList Described(const std::vector<Note> &notes)
                      .arg(n.severity == NoteSeverity::Error ? QStringLiteral("error") : QStringLiteral("warning"));
     }
     return lines;
-}
-
-QStringList SampleFiles()
-{
-    QStringList files;
-    for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {
-        const QDir folder(folderPath);
-        for (const QString &name : folder.entryList({QStringLiteral("*.tsts"), QStringLiteral("*.tst")}, QDir::Files, QDir::Name))
-            files << folder.filePath(name);
-    }
-    return files;
 }
 
 }  // namespace

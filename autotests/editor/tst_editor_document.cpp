@@ -2,6 +2,7 @@
 // bytes that were opened, saving keeps unchanged files byte for byte and a failed save
 // changes nothing.
 #include "TestDocument.h"
+#include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
 #include <QDir>
@@ -12,26 +13,10 @@
 
 using namespace editor;
 using fixtures::Result;
+using namespace editorfixtures;
 using Part = TestDocument::Part;
 
 namespace {
-
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 bool Load(TestDocument &document, const QString &path)
 {
@@ -70,17 +55,6 @@ void EditEverything(TestDocument &d)
     d.DuplicateResult(1);
     d.MoveResult(2, 0);
     d.RemoveResult(1);
-}
-
-QStringList SampleFiles()
-{
-    QStringList files;
-    for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {
-        const QDir folder(folderPath);
-        for (const QString &name : folder.entryList({QStringLiteral("*.tsts"), QStringLiteral("*.tst")}, QDir::Files, QDir::Name))
-            files << folder.filePath(name);
-    }
-    return files;
 }
 
 }  // namespace

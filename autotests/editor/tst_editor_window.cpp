@@ -8,6 +8,7 @@
 #include "ScratchDisk.h"
 #include "TestDocument.h"
 #include "TotalsStrip.h"
+#include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -34,30 +36,9 @@
 
 using namespace editor;
 using fixtures::Result;
+using namespace editorfixtures;
 
 namespace {
-
-mentrix::TstRecord Make(const std::string &text, int count, const std::vector<std::string> &answers = {},
-                        const std::vector<int> &scores = {})
-{
-    return fixtures::Record(text, count, answers, scores);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Records what the window asked of the outside world, and answers as told.
 struct Harness {
@@ -411,11 +392,8 @@ void WindowTest::buildATestFromNothing()
 void WindowTest::samplesThroughTheWindow_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {
-        const QDir folder(folderPath);
-        for (const QString &name : folder.entryList({QStringLiteral("*.tsts"), QStringLiteral("*.tst")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
-    }
+    for (const QString &path : SampleFiles())
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
 }
 
 void WindowTest::samplesThroughTheWindow()
