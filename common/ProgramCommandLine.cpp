@@ -37,9 +37,9 @@ struct Parser {
     {
         CommandLine command;
         if (parser.isSet(help))
-            command.output = texts.help;
+            command.output = helpText(texts);
         else if (parser.isSet(version))
-            command.output = texts.version;
+            command.output = QStringLiteral("%1, версия %2\n").arg(texts.name, QStringLiteral(PROGRAM_VERSION));
         else
             return std::nullopt;
         command.exitStatus = 0;
@@ -82,17 +82,18 @@ QString firstUnknownOption(const QStringList &arguments, const QStringList &unkn
 }  // namespace
 
 // The parser's own help and error texts are English; the texts here are written out instead.
-QString helpText(const QString &name, const QString &about, const QString &fileMeaning)
+QString helpText(const ProgramTexts &texts)
 {
+    const bool takesFile = !texts.fileMeaning.isEmpty();
     QString text = QStringLiteral("Использование: %1 [параметры]%2\n\n%3\n")
-                       .arg(name, fileMeaning.isEmpty() ? QString() : QStringLiteral(" [файл]"), about);
+                       .arg(texts.name, takesFile ? QStringLiteral(" [файл]") : QString(), texts.about);
     text += QStringLiteral(
         "\n"
         "Параметры:\n"
         "  -h, --help     показать эту справку и выйти\n"
         "  -v, --version  показать версию программы и выйти\n");
-    if (!fileMeaning.isEmpty())
-        text += QStringLiteral("\nАргументы:\n  файл           %1\n").arg(fileMeaning);
+    if (takesFile)
+        text += QStringLiteral("\nАргументы:\n  файл           %1\n").arg(texts.fileMeaning);
     return text;
 }
 
@@ -112,9 +113,10 @@ CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &te
     QStringList files = parser.parser.positionalArguments();
     if (const QString unknown = firstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty()) {
         command.error = usageError(texts, QStringLiteral("неизвестный параметр «%1».").arg(unknown));
-    } else if (!texts.noFileReason.isEmpty()) {
+    } else if (texts.fileMeaning.isEmpty()) {
         if (!files.isEmpty())
-            command.error = usageError(texts, QStringLiteral("лишний аргумент «%1»: %2.").arg(files.first(), texts.noFileReason));
+            command.error = usageError(
+                texts, QStringLiteral("лишний аргумент «%1»: программа не открывает файлов.").arg(files.first()));
     } else {
         files.removeAll(QString());
         if (files.size() > 1)

@@ -16,17 +16,17 @@ struct CommandLine {
     std::optional<int> exitStatus;  // set when the program is to end at once with this status
 };
 
-// What one program says about itself.
+// What one program says about itself; its help and version texts are made of these in the
+// one shape all the programs share.
 struct ProgramTexts {
-    QString name;          // as in "mentrix12: неизвестный параметр ..."
-    QString help;          // the whole answer to --help (see helpText)
-    QString version;       // the whole answer to --version
-    QString noFileReason;  // empty when the program takes a file; else why an argument is refused
+    QString name;         // as in "mentrix12: неизвестный параметр ..." and "mentrix12, версия 1.0.0"
+    QString about;        // what the program does, the help's paragraph
+    QString fileMeaning;  // the one file it takes, as the help names it; empty: it takes none
 };
 
-// A help text in the one shape all the programs share: usage line, what the program does,
-// the two options, and the file argument when there is one (fileMeaning empty: none).
-QString helpText(const QString &name, const QString &about, const QString &fileMeaning = {});
+// The whole answer to --help: usage line, what the program does, the two options, and the
+// file argument when there is one.
+QString helpText(const ProgramTexts &texts);
 
 // Looks only for --help and --version. Runs before the application object exists, so that
 // both work without a display; everything else is left for readCommandLine.

@@ -13,13 +13,10 @@ const commandline::ProgramTexts &EditorTexts()
 {
     static const commandline::ProgramTexts texts{
         QStringLiteral("mentrix12-editor"),
-        commandline::helpText(QStringLiteral("mentrix12-editor"),
-                              QStringLiteral("Редактор тестов для проигрывателя mentrix12: файлы тестов *.tst и их\n"
-                                             "исходные тексты *.tsts. Если указан файл, он открывается в редакторе;\n"
-                                             "без файла редактор начинает новый тест."),
-                              QStringLiteral("тест (*.tst) или исходный текст теста (*.tsts)")),
-        QStringLiteral("mentrix12-editor, версия %1\n").arg(QStringLiteral(MENTRIX_EDITOR_VERSION)),
-        QString()};
+        QStringLiteral("Редактор тестов для проигрывателя mentrix12: файлы тестов *.tst и их\n"
+                       "исходные тексты *.tsts. Если указан файл, он открывается в редакторе;\n"
+                       "без файла редактор начинает новый тест."),
+        QStringLiteral("тест (*.tst) или исходный текст теста (*.tsts)")};
     return texts;
 }
 

@@ -6,13 +6,10 @@ const commandline::ProgramTexts &playerTexts()
 {
     static const commandline::ProgramTexts texts{
         QStringLiteral("mentrix12"),
-        commandline::helpText(QStringLiteral("mentrix12"),
-                              QStringLiteral("Проигрыватель психологических тестов, записанных в файлах *.tst.\n"
-                                             "Если указан файл, окно выбора теста открывается в его папке, файл выбран\n"
-                                             "и показан заголовок теста; сам тест начинается кнопкой «Начать тест»."),
-                              QStringLiteral("тестовый файл (*.tst), который нужно выбрать")),
-        QStringLiteral("mentrix12, версия %1\n").arg(QStringLiteral(MENTRIX_VERSION)),
-        QString()};
+        QStringLiteral("Проигрыватель психологических тестов, записанных в файлах *.tst.\n"
+                       "Если указан файл, окно выбора теста открывается в его папке, файл выбран\n"
+                       "и показан заголовок теста; сам тест начинается кнопкой «Начать тест»."),
+        QStringLiteral("тестовый файл (*.tst), который нужно выбрать")};
     return texts;
 }
 
