@@ -1,7 +1,9 @@
 #include "WindowLook.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace look {
@@ -38,6 +40,12 @@ QPalette withTextColour(QPalette palette, const QColor &colour)
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     widget->setPalette(withTextColour(widget->palette(), colour));
+}
+
+void prepareApplication(const QString &name)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(name);
 }
 
 }  // namespace look

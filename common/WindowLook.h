@@ -24,4 +24,8 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // widgets that inherit the same one.
 QPalette withTextColour(QPalette palette, const QColor &colour);
 
+// What every program sets on its application object before its first window: the Fusion
+// style, which the windows' geometry is made for, and the program's name.
+void prepareApplication(const QString &name);
+
 }  // namespace look

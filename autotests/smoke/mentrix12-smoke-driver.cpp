@@ -11,12 +11,12 @@
 #include "Player.h"
 #include "QuestionWindow.h"
 #include "StartWindow.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyleFactory>
 
 namespace {
 
@@ -56,8 +56,7 @@ void OpenAndCancelChooser(smoke::Steps &steps, mentrix::Player &player, QPushBut
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("mentrix12"));
+    look::prepareApplication(QStringLiteral("mentrix12"));
     const commandline::CommandLine command =
         commandline::readCommandLine(QCoreApplication::arguments(), mentrix::playerTexts());
     if (const auto status = commandline::answer(command))
@@ -66,8 +65,7 @@ int main(int argc, char *argv[])
     smoke::Steps::Watchdog();
 
     mentrix::Player player(mentrix::PlayerServices::Desktop());
-    player.show();
-    QTimer::singleShot(0, &player, [&] { player.openGivenFile(command.file); });
+    player.start(command.file);
 
     QTimer::singleShot(0, &app, [&] {
         QWidget *start = player.startWindow();

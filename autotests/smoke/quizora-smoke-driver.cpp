@@ -6,18 +6,17 @@
 
 #include "CatalogueWindow.h"
 #include "Desktop.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("quizora"));
+    look::prepareApplication(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);
     smoke::Steps steps;
     smoke::Steps::Watchdog();

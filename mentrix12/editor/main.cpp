@@ -1,9 +1,9 @@
 // mentrix12-editor: writes and edits tests for the player.
 #include "ProgramCommandLine.h"
 #include "EditorWindow.h"
+#include "WindowLook.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTimer>
 
 namespace {
@@ -27,8 +27,7 @@ int main(int argc, char *argv[])
     if (const auto status = commandline::answerInfoOptions(argc, argv, EditorTexts()))
         return *status;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("mentrix12-editor"));
+    look::prepareApplication(QStringLiteral("mentrix12-editor"));
     QApplication::setOrganizationName(QStringLiteral("mentrix12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов Mentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mentrix12-editor"));

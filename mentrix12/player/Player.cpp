@@ -6,6 +6,7 @@
 #include "StartWindow.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace mentrix {
 
@@ -53,6 +54,12 @@ QuestionWindow *Player::questionWindow() const { return question_; }
 ResultWindow *Player::resultWindow() const { return result_; }
 
 void Player::show() { start_->show(); }
+
+void Player::start(const QString &file)
+{
+    show();
+    QTimer::singleShot(0, this, [this, file] { openGivenFile(file); });
+}
 
 void Player::showChooser()
 {

@@ -34,6 +34,9 @@ public:
 
     // Shows the start window.
     void show();
+    // How the program starts: the start window, and once it is up the file named at start
+    // (if any) chosen as a click would choose it.
+    void start(const QString &file);
     // "Выбор теста": a new chooser when it is closed, the open one brought to the front.
     void showChooser();
     // A file named at start: the chooser opens and chooses it, as if it had been clicked.

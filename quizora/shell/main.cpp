@@ -2,17 +2,16 @@
 #include "CatalogueWindow.h"
 #include "CommandLine.h"
 #include "Desktop.h"
+#include "WindowLook.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     if (const auto status = commandline::answerInfoOptions(argc, argv, quizora::catalogueTexts()))
         return *status;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("quizora"));
+    look::prepareApplication(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);  // the catalogue's close ends the program
     if (const auto status = commandline::answer(
             commandline::readCommandLine(QCoreApplication::arguments(), quizora::catalogueTexts())))
