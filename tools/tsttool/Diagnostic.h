@@ -72,6 +72,8 @@ private:
     std::int64_t warnings_ = 0;
     // ByPlace keeps up to twice as many between trims, to sort those that come late.
     mutable Diagnostics kept_;
+    // ByPlace: kept_ is in order and trimmed; cleared by each one added.
+    mutable bool sorted_ = true;
 };
 
 // "tsttool: FILE:LINE:COLUMN: ошибка: ...", "tsttool: FILE: запись 5: предупреждение: ...".
