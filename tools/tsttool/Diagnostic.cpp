@@ -77,10 +77,4 @@ bool HasErrors(const Diagnostics &diagnostics)
                        [](const Diagnostic &d) { return d.severity == Severity::Error; });
 }
 
-bool HasWarnings(const Diagnostics &diagnostics)
-{
-    return std::any_of(diagnostics.begin(), diagnostics.end(),
-                       [](const Diagnostic &d) { return d.severity == Severity::Warning; });
-}
-
 }  // namespace tsttool

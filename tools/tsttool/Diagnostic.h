@@ -83,7 +83,6 @@ std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnost
 void WriteDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log);
 
 bool HasErrors(const Diagnostics &diagnostics);
-bool HasWarnings(const Diagnostics &diagnostics);
 inline bool HasErrors(const DiagnosticLog &log) { return log.Errors() > 0; }
 inline bool HasWarnings(const DiagnosticLog &log) { return log.Warnings() > 0; }
 

@@ -43,9 +43,6 @@ public:
     // Puts the file in the target's place.
     bool Finish(std::string *problem);
 
-    // Where the bytes land: the target that Begin found.
-    const std::string &Target() const { return target_; }
-
 private:
     void Abandon();
 

@@ -35,7 +35,6 @@ ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
 TestImage DecodeImage(std::string_view bytes)
 {
     TestImage image;
-    image.fileSize = static_cast<std::int64_t>(bytes.size());
     const std::size_t present = (bytes.size() + mentrix::kRecordSize - 1) / mentrix::kRecordSize;
     image.records.reserve(present);
     for (std::size_t i = 0; i < present; ++i)
@@ -68,7 +67,7 @@ std::optional<TestImage> TestImage::Open(const std::string &path, std::string *p
 }
 
 TestImage::TestImage(TestImage &&other) noexcept
-    : fileSize(other.fileSize), records(std::move(other.records)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
+    : records(std::move(other.records)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
       block_(std::move(other.block_)), blockStart_(std::exchange(other.blockStart_, 0))
 {
 }
@@ -78,7 +77,6 @@ TestImage &TestImage::operator=(TestImage &&other) noexcept
     if (this != &other) {
         if (fd_ >= 0)
             ::close(fd_);
-        fileSize = other.fileSize;
         records = std::move(other.records);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
