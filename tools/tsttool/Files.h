@@ -16,9 +16,6 @@ namespace tsttool {
 // On failure returns false and says why in *problem ("нет такого файла").
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem);
 
-// Russian words for an errno value.
-std::string SystemProblem(int error);
-
 // Whether both names lead to the same file: through symbolic links, as hard links or
 // spelled differently. A name that leads to nothing is no file at all.
 bool SameFile(const std::string &a, const std::string &b);
