@@ -63,16 +63,6 @@ bool LooksLikeCp1251(std::string_view name)
     return false;
 }
 
-bool EndsWithTst(std::string_view name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string tail(name.substr(name.size() - 4));
-    for (char &c : tail)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-    return tail == ".tst";
-}
-
 // One part of a path, between slashes.
 void AppendReadablePart(std::string &out, std::string_view name)
 {
@@ -97,6 +87,16 @@ void AppendReadablePart(std::string &out, std::string_view name)
 }
 
 }  // namespace
+
+bool EndsWithTst(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string tail(name.substr(name.size() - 4));
+    for (char &c : tail)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+    return tail == ".tst";
+}
 
 std::string ReadableName(std::string_view name)
 {

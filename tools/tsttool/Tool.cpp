@@ -101,16 +101,6 @@ int FileError(std::ostream &err, const std::string &file, const std::string &pro
     return kErrors;
 }
 
-bool EndsWithTst(const std::string &path)
-{
-    if (path.size() < 4)
-        return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char &c : tail)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-    return tail == ".tst";
-}
-
 // SOURCE → SOURCE without its extension, + ".tst".
 std::string DefaultOutput(const std::string &source)
 {
@@ -210,7 +200,7 @@ int Check(const Call &call, std::ostream &out, std::ostream &err)
     const std::string &file = call.files.front();
     std::string problem;
     DiagnosticLog diagnostics;
-    if (EndsWithTst(file)) {
+    if (mentrix::EndsWithTst(file)) {
         const std::optional<TestImage> image = TestImage::Open(file, &problem);
         if (!image)
             return FileError(err, file, problem);
