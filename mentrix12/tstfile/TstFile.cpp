@@ -49,25 +49,6 @@ FileError ErrorFor(const std::string &path, int systemError)
     return error;
 }
 
-// Reads up to size bytes at offset; returns the bytes read (fewer at the end of the file) or
-// -1 on an error.
-ssize_t ReadAt(int fd, std::uint8_t *buffer, std::size_t size, std::int64_t offset)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
-}
-
 }  // namespace
 
 std::string FileError::Message() const

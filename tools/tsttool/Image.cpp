@@ -106,16 +106,10 @@ std::string_view TestImage::Bytes(std::int64_t number) const
         const auto wanted = static_cast<std::size_t>(std::min(kBlock * kRecord, size_ - from));
         block_.resize(wanted);
         std::size_t done = 0;
-        while (done < wanted) {
-            const ssize_t got = ::pread(fd_, block_.data() + done, wanted - done, static_cast<off_t>(from) + static_cast<off_t>(done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
-                                + ": " + mentrix::SystemErrorText(errno));
-            if (got == 0)
-                break;
-            done += static_cast<std::size_t>(got);
+        if (mentrix::ReadAt(fd_, block_.data(), wanted, from, &done) < 0) {
+            const int error = errno;
+            throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
+                            + ": " + mentrix::SystemErrorText(error));
         }
         // A file that shrank after it was opened reads as zeros where it no longer reaches,
         // as the player reads it.
