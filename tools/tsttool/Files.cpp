@@ -70,16 +70,23 @@ bool FinalTarget(const std::string &path, std::string &target, bool &exists, str
 
 }  // namespace
 
-bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
+bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem)
 {
-    bytes.clear();
-    const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
     switch (opened.refused) {
-    case mentrix::RegularFile::Refused::No: break;
+    case mentrix::RegularFile::Refused::No: return true;
     case mentrix::RegularFile::Refused::Failed: return Fail(problem, mentrix::SystemErrorText(opened.systemError));
     case mentrix::RegularFile::Refused::Directory: return Fail(problem, "это папка, а не файл");
     case mentrix::RegularFile::Refused::NotRegular: return Fail(problem, "это не обычный файл (канал, устройство или сокет)");
     }
+    return true;
+}
+
+bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
+{
+    bytes.clear();
+    const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
+    if (!OpenedToRead(opened, problem))
+        return false;
     const int fd = opened.fd;
     std::vector<char> buffer(64 * 1024);
     for (;;) {

@@ -10,11 +10,19 @@
 
 #include <sys/types.h>
 
+namespace mentrix {
+struct RegularFile;
+}
+
 namespace tsttool {
 
 // Reads a regular file whole. A folder, a FIFO or a device is refused without waiting on it.
 // On failure returns false and says why in *problem ("нет такого файла").
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem);
+
+// Whether mentrix::OpenRegularFile opened the file; when it refused, *problem (when given)
+// says why: the system's words, or that it is a folder or no regular file.
+bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem);
 
 // Whether both names lead to the same file: through symbolic links, as hard links or
 // spelled differently. A name that leads to nothing is no file at all.

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "Files.h"
 #include "RegularFile.h"
 #include "SystemError.h"
 
@@ -45,21 +46,8 @@ TestImage DecodeImage(std::string_view bytes)
 std::optional<TestImage> TestImage::Open(const std::string &path, std::string *problem)
 {
     const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
-    switch (opened.refused) {
-    case mentrix::RegularFile::Refused::No: break;
-    case mentrix::RegularFile::Refused::Failed:
-        if (problem)
-            *problem = mentrix::SystemErrorText(opened.systemError);
+    if (!OpenedToRead(opened, problem))
         return std::nullopt;
-    case mentrix::RegularFile::Refused::Directory:
-        if (problem)
-            *problem = "это папка, а не файл";
-        return std::nullopt;
-    case mentrix::RegularFile::Refused::NotRegular:
-        if (problem)
-            *problem = "это не обычный файл (канал, устройство или сокет)";
-        return std::nullopt;
-    }
     TestImage image;
     image.fd_ = opened.fd;
     image.size_ = opened.size;
