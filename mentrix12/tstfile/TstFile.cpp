@@ -216,19 +216,27 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
     return result;
 }
 
-std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
+bool EncodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
+                    std::string *problem)
 {
-    std::string bytes;
-    bytes.reserve(records.size() * kRecordSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const EncodedRecord record = EncodeRecord(records[i]);
         if (record.problem != EncodeProblem::None) {
             if (problem)
                 *problem = "запись " + std::to_string(i + 1) + ": " + record.Message();
-            return std::nullopt;
+            return false;
         }
-        bytes.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
+        put(std::string_view(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size()));
     }
+    return true;
+}
+
+std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * kRecordSize);
+    if (!EncodeTestFile(records, [&bytes](std::string_view record) { bytes.append(record); }, problem))
+        return std::nullopt;
     return bytes;
 }
 

@@ -125,9 +125,6 @@ std::optional<std::string> Encoded(const std::string &file, const ParsedSource &
     return bytes;
 }
 
-// Bytes handed to the file at once.
-constexpr std::size_t kWriteChunk = 64 * 1024;
-
 int Build(const Call &call, std::ostream &err)
 {
     const std::string &source = call.files.front();
@@ -151,17 +148,16 @@ int Build(const Call &call, std::ostream &err)
     FileWriter writer;
     if (!writer.Begin(target, &problem))
         return FileError(err, target, problem);
-    std::string chunk;
-    for (std::size_t i = 0; i < parsed.records.size(); ++i) {
-        const mentrix::EncodedRecord record = mentrix::EncodeRecord(parsed.records[i]);
-        if (record.problem != mentrix::EncodeProblem::None)
-            return FileError(err, source, "запись " + std::to_string(i + 1) + ": " + record.Message());
-        chunk.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
-        if (chunk.size() >= kWriteChunk || i + 1 == parsed.records.size()) {
-            writer.Write(chunk);
-            chunk.clear();
-        }
+    bool encoded = false;
+    {
+        WriterBuffer buffer(writer);
+        encoded = mentrix::EncodeTestFile(
+            parsed.records,
+            [&buffer](std::string_view record) { buffer.sputn(record.data(), static_cast<std::streamsize>(record.size())); },
+            &problem);
     }
+    if (!encoded)
+        return FileError(err, source, problem);
     if (!writer.Finish(&problem))
         return FileError(err, target, problem);
     return kClean;
