@@ -32,7 +32,6 @@ namespace {
 tsttool::TestImage ImageOf(const std::vector<Record> &records)
 {
     tsttool::TestImage image;
-    image.fileSize = static_cast<std::int64_t>(records.size() * mentrix::kRecordSize);
     image.records.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         tsttool::ImageRecord entry;
@@ -302,7 +301,6 @@ tsttool::Diagnostics CheckTexts(const std::vector<Record> &records)
     stop.number = static_cast<std::int64_t>(records.size() + 1);
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
-    image.fileSize += static_cast<std::int64_t>(mentrix::kRecordSize);
     const std::vector<tsttool::RecordPlaces> places = PlacesOf(image.records.size());
     tsttool::Diagnostics diagnostics = tsttool::CheckTest(image, &places).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });

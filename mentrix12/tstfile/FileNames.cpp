@@ -20,23 +20,32 @@ bool IsControl(char32_t c)
            || (c >= 0x2066 && c <= 0x2069);
 }
 
+// A byte as \xNN.
+void AppendByteEscape(std::string &out, unsigned char byte)
+{
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(byte));
+    out += escape;
+}
+
 void AppendShown(std::string &out, char32_t c)
 {
     if (!IsControl(c)) {
         AppendUtf8(out, c);
         return;
     }
-    char escape[16];
     switch (c) {
     case U'\n': out += "\\n"; return;
     case U'\r': out += "\\r"; return;
     case U'\t': out += "\\t"; return;
     default: break;
     }
-    if (c < 0x80)
-        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
-    else
-        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+    if (c < 0x80) {
+        AppendByteEscape(out, static_cast<unsigned char>(c));
+        return;
+    }
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
     out += escape;
 }
 
@@ -63,16 +72,6 @@ bool LooksLikeCp1251(std::string_view name)
     return false;
 }
 
-bool EndsWithTst(std::string_view name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string tail(name.substr(name.size() - 4));
-    for (char &c : tail)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-    return tail == ".tst";
-}
-
 // One part of a path, between slashes.
 void AppendReadablePart(std::string &out, std::string_view name)
 {
@@ -85,9 +84,7 @@ void AppendReadablePart(std::string &out, std::string_view name)
         char32_t c = 0;
         const std::size_t size = DecodeUtf8At(name, pos, c);
         if (size == 0) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(name[pos])));
-            out += escape;
+            AppendByteEscape(out, static_cast<unsigned char>(name[pos]));
             ++pos;
             continue;
         }
@@ -97,6 +94,16 @@ void AppendReadablePart(std::string &out, std::string_view name)
 }
 
 }  // namespace
+
+bool EndsWithTst(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string tail(name.substr(name.size() - 4));
+    for (char &c : tail)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+    return tail == ".tst";
+}
 
 std::string ReadableName(std::string_view name)
 {

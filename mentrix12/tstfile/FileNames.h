@@ -20,6 +20,9 @@ namespace mentrix {
 // the line and paragraph separators are escaped in every case.
 std::string ReadableName(std::string_view name);
 
+// Whether a name (or path) ends in ".tst", in any case.
+bool EndsWithTst(std::string_view name);
+
 struct TestFileNames {
     std::vector<std::string> names;  // the bytes of each name, in the order the folder lists them
     int systemError = 0;             // the errno value when the folder could not be read

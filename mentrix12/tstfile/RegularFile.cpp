@@ -28,6 +28,28 @@ RegularFile::Refused KindOf(const struct stat &st)
 
 }  // namespace
 
+ssize_t ReadAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std::size_t *done)
+{
+    char *const bytes = static_cast<char *>(buffer);
+    std::size_t got = 0;
+    if (done)
+        *done = 0;
+    while (got < size) {
+        const ssize_t now = ::pread(fd, bytes + got, size - got, static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (now < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (now == 0)
+            break;
+        got += static_cast<std::size_t>(now);
+        if (done)
+            *done = got;
+    }
+    return static_cast<ssize_t>(got);
+}
+
 RegularFile OpenRegularFile(const std::string &path)
 {
     RegularFile file;

@@ -2,8 +2,11 @@
 // wait for a writer, and a device could be read forever.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include <sys/types.h>
 
 namespace mentrix {
 
@@ -18,5 +21,10 @@ struct RegularFile {
 // Looks at the path before opening it, and at what was opened after, so that nothing that
 // took the file's place in between is read either.
 RegularFile OpenRegularFile(const std::string &path);
+
+// Reads up to size bytes at offset, going on where a signal cut a read short. Returns the
+// bytes read (fewer at the end of the file) or -1 on an error, errno then saying why.
+// *done, when given, counts the bytes read so far, those before an error too.
+ssize_t ReadAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std::size_t *done = nullptr);
 
 }  // namespace mentrix

@@ -49,25 +49,6 @@ FileError ErrorFor(const std::string &path, int systemError)
     return error;
 }
 
-// Reads up to size bytes at offset; returns the bytes read (fewer at the end of the file) or
-// -1 on an error.
-ssize_t ReadAt(int fd, std::uint8_t *buffer, std::size_t size, std::int64_t offset)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
-}
-
 }  // namespace
 
 std::string FileError::Message() const
@@ -235,19 +216,27 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
     return result;
 }
 
-std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
+bool EncodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
+                    std::string *problem)
 {
-    std::string bytes;
-    bytes.reserve(records.size() * kRecordSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const EncodedRecord record = EncodeRecord(records[i]);
         if (record.problem != EncodeProblem::None) {
             if (problem)
                 *problem = "запись " + std::to_string(i + 1) + ": " + record.Message();
-            return std::nullopt;
+            return false;
         }
-        bytes.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
+        put(std::string_view(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size()));
     }
+    return true;
+}
+
+std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * kRecordSize);
+    if (!EncodeTestFile(records, [&bytes](std::string_view record) { bytes.append(record); }, problem))
+        return std::nullopt;
     return bytes;
 }
 

@@ -9,8 +9,10 @@
 #include "TstRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,12 @@ private:
 // record's texts need more than 780 bytes or hold a character that Windows-1251 lacks, there
 // are none, and the problem is in *problem (Russian, naming the record).
 std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem = nullptr);
+
+// The same bytes, handed to put record by record, so that a test of any size is written
+// without holding all of it. Stops at the first record that cannot be encoded, returning
+// false with the problem in *problem; the records before it have been handed over.
+bool EncodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
+                    std::string *problem = nullptr);
 
 // Writes a test file: each record at its own 800-byte boundary, R records make R * 800
 // bytes. Refuses, writing nothing, when a record's texts need more than 780 bytes or hold a

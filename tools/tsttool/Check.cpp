@@ -131,9 +131,10 @@ private:
     // The range of a result record, when it is not empty.
     std::optional<ResultRange> RangeOf(std::int64_t number) const;
     // Warns of the results that are never shown; returns the totals some result takes.
-    std::unique_ptr<TotalSet> NeverShown(const TotalSet &possible);
+    // firstFrom gets, for each lowest total, the first result whose range begins there.
+    std::unique_ptr<TotalSet> NeverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom);
     void Overlaps();
-    void Uncovered(const TotalSet &covered, const Reach &reach);
+    void Uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom);
 
     const TestImage &image_;
     const std::vector<RecordPlaces> *places_;
@@ -313,9 +314,10 @@ void Checker::Totals()
     ReportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
-    const std::unique_ptr<TotalSet> covered = NeverShown(reach->possible);
+    std::vector<std::int64_t> firstFrom;
+    const std::unique_ptr<TotalSet> covered = NeverShown(reach->possible, firstFrom);
     Overlaps();
-    Uncovered(*covered, *reach);
+    Uncovered(*covered, *reach, firstFrom);
 }
 
 void Checker::ReportReach(const Reach &reach)
@@ -338,13 +340,14 @@ std::optional<Checker::ResultRange> Checker::RangeOf(std::int64_t number) const
     return std::nullopt;
 }
 
-std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible)
+std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)
 {
     // A result is shown for the totals in its range that no result after it in the file
     // takes: the last one that applies wins. The file is gone through from its end; the
     // warnings found last are the first in the file, and only as many as will be shown are
     // kept, the rest counted.
     auto later = std::make_unique<TotalSet>();
+    firstFrom.assign(kTotals, 0);
     const std::size_t room = log_.Room();
     std::deque<std::pair<std::int64_t, std::string>> neverShown;
     std::int64_t notKept = 0;
@@ -352,6 +355,8 @@ std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible)
         const std::optional<ResultRange> result = RangeOf(number);
         if (!result)
             continue;
+        // Going backwards, the one written last is the first in the file.
+        firstFrom[Slot(result->lowest)] = number;
         const TotalSet range = RangeSet(result->lowest, result->bound);
         const bool none = (range & possible).none();
         if (none || (range & possible & ~*later).none()) {
@@ -453,15 +458,9 @@ void Checker::Overlaps()
         Warn(0, At::Block, "есть и другие пересечения результатов; показаны первые " + std::to_string(kOverlapsShown));
 }
 
-void Checker::Uncovered(const TotalSet &covered, const Reach &reach)
+void Checker::Uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom)
 {
-    // Of each lowest total, the first result whose range begins there, to name after a gap.
-    std::vector<std::int64_t> firstFrom(kTotals, 0);
-    for (std::int64_t number = layout_.firstResult; number <= image_.Count(); ++number) {
-        const std::optional<ResultRange> result = RangeOf(number);
-        if (result && firstFrom[Slot(result->lowest)] == 0)
-            firstFrom[Slot(result->lowest)] = number;
-    }
+    // firstFrom names the result whose range begins right after a gap.
     const TotalSet &answered = reach.answered;
     const TotalSet &possible = reach.possible;
     // The totals no result takes, stretch by stretch.

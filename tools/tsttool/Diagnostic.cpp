@@ -15,6 +15,7 @@ void DiagnosticLog::Add(Diagnostic diagnostic)
         return;
     }
     kept_.push_back(std::move(diagnostic));
+    sorted_ = false;
     if (shown_ != kEveryDiagnostic && kept_.size() > 2 * shown_)
         Trim();
 }
@@ -28,7 +29,7 @@ std::size_t DiagnosticLog::Room() const { return shown_ - std::min(shown_, Kept(
 
 const Diagnostics &DiagnosticLog::Kept() const
 {
-    if (order_ == Order::ByPlace)
+    if (order_ == Order::ByPlace && !sorted_)
         Trim();
     return kept_;
 }
@@ -42,6 +43,7 @@ void DiagnosticLog::Trim() const
     });
     if (kept_.size() > shown_)
         kept_.resize(shown_);
+    sorted_ = true;
 }
 
 std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnostic)
@@ -73,12 +75,6 @@ bool HasErrors(const Diagnostics &diagnostics)
 {
     return std::any_of(diagnostics.begin(), diagnostics.end(),
                        [](const Diagnostic &d) { return d.severity == Severity::Error; });
-}
-
-bool HasWarnings(const Diagnostics &diagnostics)
-{
-    return std::any_of(diagnostics.begin(), diagnostics.end(),
-                       [](const Diagnostic &d) { return d.severity == Severity::Warning; });
 }
 
 }  // namespace tsttool

@@ -72,6 +72,8 @@ private:
     std::int64_t warnings_ = 0;
     // ByPlace keeps up to twice as many between trims, to sort those that come late.
     mutable Diagnostics kept_;
+    // ByPlace: kept_ is in order and trimmed; cleared by each one added.
+    mutable bool sorted_ = true;
 };
 
 // "tsttool: FILE:LINE:COLUMN: ошибка: ...", "tsttool: FILE: запись 5: предупреждение: ...".
@@ -81,7 +83,6 @@ std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnost
 void WriteDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log);
 
 bool HasErrors(const Diagnostics &diagnostics);
-bool HasWarnings(const Diagnostics &diagnostics);
 inline bool HasErrors(const DiagnosticLog &log) { return log.Errors() > 0; }
 inline bool HasWarnings(const DiagnosticLog &log) { return log.Warnings() > 0; }
 

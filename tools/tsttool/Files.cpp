@@ -70,18 +70,23 @@ bool FinalTarget(const std::string &path, std::string &target, bool &exists, str
 
 }  // namespace
 
-std::string SystemProblem(int error) { return mentrix::SystemErrorText(error); }
+bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem)
+{
+    switch (opened.refused) {
+    case mentrix::RegularFile::Refused::No: return true;
+    case mentrix::RegularFile::Refused::Failed: return Fail(problem, mentrix::SystemErrorText(opened.systemError));
+    case mentrix::RegularFile::Refused::Directory: return Fail(problem, "это папка, а не файл");
+    case mentrix::RegularFile::Refused::NotRegular: return Fail(problem, "это не обычный файл (канал, устройство или сокет)");
+    }
+    return true;
+}
 
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
 {
     bytes.clear();
     const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
-    switch (opened.refused) {
-    case mentrix::RegularFile::Refused::No: break;
-    case mentrix::RegularFile::Refused::Failed: return Fail(problem, SystemProblem(opened.systemError));
-    case mentrix::RegularFile::Refused::Directory: return Fail(problem, "это папка, а не файл");
-    case mentrix::RegularFile::Refused::NotRegular: return Fail(problem, "это не обычный файл (канал, устройство или сокет)");
-    }
+    if (!OpenedToRead(opened, problem))
+        return false;
     const int fd = opened.fd;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
@@ -91,7 +96,7 @@ bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *pro
         if (got < 0) {
             const int saved = errno;
             ::close(fd);
-            return Fail(problem, "не удалось прочитать: " + SystemProblem(saved));
+            return Fail(problem, "не удалось прочитать: " + mentrix::SystemErrorText(saved));
         }
         if (got == 0)
             break;
@@ -133,7 +138,7 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     bool exists = false;
     int error = 0;
     if (!FinalTarget(path, target_, exists, st, error))
-        return Fail(problem, SystemProblem(error));
+        return Fail(problem, mentrix::SystemErrorText(error));
     if (exists && S_ISDIR(st.st_mode))
         return Fail(problem, "это папка, а не файл");
     if (exists && !S_ISREG(st.st_mode))
@@ -146,7 +151,7 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     if (fd_ < 0) {
         const int saved = errno;
         temporary_.clear();
-        return Fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : SystemProblem(saved));
+        return Fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::SystemErrorText(saved));
     }
     mode_t mode;
     if (exists) {
@@ -159,7 +164,7 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     if (::fchmod(fd_, mode) != 0) {
         const int saved = errno;
         Abandon();
-        return Fail(problem, "не удалось записать: " + SystemProblem(saved));
+        return Fail(problem, "не удалось записать: " + mentrix::SystemErrorText(saved));
     }
     return true;
 }
@@ -181,7 +186,7 @@ void FileWriter::Write(std::string_view bytes)
 bool FileWriter::Finish(std::string *problem)
 {
     if (fd_ < 0)
-        return Fail(problem, "не удалось записать: " + SystemProblem(EBADF));
+        return Fail(problem, "не удалось записать: " + mentrix::SystemErrorText(EBADF));
     int failure = failure_;
     if (failure == 0 && ::fsync(fd_) != 0)
         failure = errno;
@@ -192,7 +197,7 @@ bool FileWriter::Finish(std::string *problem)
         failure = errno;
     if (failure != 0) {
         Abandon();
-        return Fail(problem, "не удалось записать: " + SystemProblem(failure));
+        return Fail(problem, "не удалось записать: " + mentrix::SystemErrorText(failure));
     }
     temporary_.clear();
     return true;

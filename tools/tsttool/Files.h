@@ -10,14 +10,19 @@
 
 #include <sys/types.h>
 
+namespace mentrix {
+struct RegularFile;
+}
+
 namespace tsttool {
 
 // Reads a regular file whole. A folder, a FIFO or a device is refused without waiting on it.
 // On failure returns false and says why in *problem ("нет такого файла").
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem);
 
-// Russian words for an errno value.
-std::string SystemProblem(int error);
+// Whether mentrix::OpenRegularFile opened the file; when it refused, *problem (when given)
+// says why: the system's words, or that it is a folder or no regular file.
+bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem);
 
 // Whether both names lead to the same file: through symbolic links, as hard links or
 // spelled differently. A name that leads to nothing is no file at all.
@@ -42,9 +47,6 @@ public:
     void Write(std::string_view bytes);
     // Puts the file in the target's place.
     bool Finish(std::string *problem);
-
-    // Where the bytes land: the target that Begin found.
-    const std::string &Target() const { return target_; }
 
 private:
     void Abandon();

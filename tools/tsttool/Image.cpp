@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "Files.h"
 #include "RegularFile.h"
 #include "SystemError.h"
 
@@ -35,7 +36,6 @@ ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
 TestImage DecodeImage(std::string_view bytes)
 {
     TestImage image;
-    image.fileSize = static_cast<std::int64_t>(bytes.size());
     const std::size_t present = (bytes.size() + mentrix::kRecordSize - 1) / mentrix::kRecordSize;
     image.records.reserve(present);
     for (std::size_t i = 0; i < present; ++i)
@@ -46,21 +46,8 @@ TestImage DecodeImage(std::string_view bytes)
 std::optional<TestImage> TestImage::Open(const std::string &path, std::string *problem)
 {
     const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
-    switch (opened.refused) {
-    case mentrix::RegularFile::Refused::No: break;
-    case mentrix::RegularFile::Refused::Failed:
-        if (problem)
-            *problem = mentrix::SystemErrorText(opened.systemError);
+    if (!OpenedToRead(opened, problem))
         return std::nullopt;
-    case mentrix::RegularFile::Refused::Directory:
-        if (problem)
-            *problem = "это папка, а не файл";
-        return std::nullopt;
-    case mentrix::RegularFile::Refused::NotRegular:
-        if (problem)
-            *problem = "это не обычный файл (канал, устройство или сокет)";
-        return std::nullopt;
-    }
     TestImage image;
     image.fd_ = opened.fd;
     image.size_ = opened.size;
@@ -68,7 +55,7 @@ std::optional<TestImage> TestImage::Open(const std::string &path, std::string *p
 }
 
 TestImage::TestImage(TestImage &&other) noexcept
-    : fileSize(other.fileSize), records(std::move(other.records)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
+    : records(std::move(other.records)), fd_(std::exchange(other.fd_, -1)), size_(other.size_),
       block_(std::move(other.block_)), blockStart_(std::exchange(other.blockStart_, 0))
 {
 }
@@ -78,7 +65,6 @@ TestImage &TestImage::operator=(TestImage &&other) noexcept
     if (this != &other) {
         if (fd_ >= 0)
             ::close(fd_);
-        fileSize = other.fileSize;
         records = std::move(other.records);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
@@ -108,16 +94,10 @@ std::string_view TestImage::Bytes(std::int64_t number) const
         const auto wanted = static_cast<std::size_t>(std::min(kBlock * kRecord, size_ - from));
         block_.resize(wanted);
         std::size_t done = 0;
-        while (done < wanted) {
-            const ssize_t got = ::pread(fd_, block_.data() + done, wanted - done, static_cast<off_t>(from) + static_cast<off_t>(done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
-                                + ": " + mentrix::SystemErrorText(errno));
-            if (got == 0)
-                break;
-            done += static_cast<std::size_t>(got);
+        if (mentrix::ReadAt(fd_, block_.data(), wanted, from, &done) < 0) {
+            const int error = errno;
+            throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
+                            + ": " + mentrix::SystemErrorText(error));
         }
         // A file that shrank after it was opened reads as zeros where it no longer reaches,
         // as the player reads it.

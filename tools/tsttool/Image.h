@@ -38,8 +38,8 @@ public:
 
 // A test file's records: held in memory (records, as DecodeImage fills them or a caller puts
 // them together one by one), or read from a file as they are asked for (Open), so that a
-// file of any size is gone through in the memory of a few records. Count, At, FileSize and
-// Empty answer alike for both.
+// file of any size is gone through in the memory of a few records. Count, At and Empty
+// answer alike for both.
 class TestImage {
 public:
     TestImage() = default;
@@ -51,12 +51,10 @@ public:
     TestImage &operator=(TestImage &&) noexcept;
     ~TestImage();
 
-    // In memory: the size of the file and the records present, a cut-short last one
-    // included. Both stay empty for an image read from a file.
-    std::int64_t fileSize = 0;
+    // In memory: the records present, a cut-short last one included. Empty for an image
+    // read from a file.
     std::vector<ImageRecord> records;
 
-    std::int64_t FileSize() const { return fd_ >= 0 ? size_ : fileSize; }
     // Records present, a cut-short last one included.
     std::int64_t Count() const
     {

@@ -101,16 +101,6 @@ int FileError(std::ostream &err, const std::string &file, const std::string &pro
     return kErrors;
 }
 
-bool EndsWithTst(const std::string &path)
-{
-    if (path.size() < 4)
-        return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char &c : tail)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-    return tail == ".tst";
-}
-
 // SOURCE → SOURCE without its extension, + ".tst".
 std::string DefaultOutput(const std::string &source)
 {
@@ -135,9 +125,6 @@ std::optional<std::string> Encoded(const std::string &file, const ParsedSource &
     return bytes;
 }
 
-// Bytes handed to the file at once.
-constexpr std::size_t kWriteChunk = 64 * 1024;
-
 int Build(const Call &call, std::ostream &err)
 {
     const std::string &source = call.files.front();
@@ -161,17 +148,16 @@ int Build(const Call &call, std::ostream &err)
     FileWriter writer;
     if (!writer.Begin(target, &problem))
         return FileError(err, target, problem);
-    std::string chunk;
-    for (std::size_t i = 0; i < parsed.records.size(); ++i) {
-        const mentrix::EncodedRecord record = mentrix::EncodeRecord(parsed.records[i]);
-        if (record.problem != mentrix::EncodeProblem::None)
-            return FileError(err, source, "запись " + std::to_string(i + 1) + ": " + record.Message());
-        chunk.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
-        if (chunk.size() >= kWriteChunk || i + 1 == parsed.records.size()) {
-            writer.Write(chunk);
-            chunk.clear();
-        }
+    bool encoded = false;
+    {
+        WriterBuffer buffer(writer);
+        encoded = mentrix::EncodeTestFile(
+            parsed.records,
+            [&buffer](std::string_view record) { buffer.sputn(record.data(), static_cast<std::streamsize>(record.size())); },
+            &problem);
     }
+    if (!encoded)
+        return FileError(err, source, problem);
     if (!writer.Finish(&problem))
         return FileError(err, target, problem);
     return kClean;
@@ -210,7 +196,7 @@ int Check(const Call &call, std::ostream &out, std::ostream &err)
     const std::string &file = call.files.front();
     std::string problem;
     DiagnosticLog diagnostics;
-    if (EndsWithTst(file)) {
+    if (mentrix::EndsWithTst(file)) {
         const std::optional<TestImage> image = TestImage::Open(file, &problem);
         if (!image)
             return FileError(err, file, problem);
