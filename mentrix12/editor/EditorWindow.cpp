@@ -653,7 +653,6 @@ void EditorWindow::ConnectDocument()
 {
     QUndoStack *stack = document_.UndoStack();
     connect(stack, &QUndoStack::cleanChanged, this, &EditorWindow::UpdateTitle);
-    connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::UpdateTitle);
     connect(&document_, &TestDocument::pathChanged, this, &EditorWindow::UpdateTitle);
     connect(&document_, &TestDocument::reset, this, &EditorWindow::Reload);
     connect(&document_, &TestDocument::recordChanged, this, [this](TestDocument::Part part, int index) {
