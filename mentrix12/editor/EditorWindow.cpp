@@ -205,7 +205,6 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
 EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::SetCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
-void EditorWindow::SetPreviewDelay(int milliseconds) { previewTimer_->setInterval(milliseconds); }
 
 // --- building ---
 
