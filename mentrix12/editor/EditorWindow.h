@@ -114,8 +114,9 @@ private:
     void SetEditable(bool editable);
 
     void Reload();
-    void RebuildQuestionList();
-    void RebuildResultList();
+    // Gives the list one item for each of count records, each filled by update.
+    void RebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int));
+    void RebuildLists();
     void UpdateQuestionItem(int question);
     void UpdateResultItem(int result);
     void FillHeading();
