@@ -69,8 +69,6 @@ std::string Where(const tsttool::Diagnostic &d)
     return {};
 }
 
-std::string Utf8OfCp1251(const std::string &cp1251) { return mentrix::Cp1251ToUtf8(cp1251); }
-
 std::string BudgetProblem(std::size_t bytes)
 {
     return "тексты записи занимают " + tsttool::Counted(static_cast<long long>(bytes), "байт", "байта", "байт") + " — на "
@@ -139,10 +137,10 @@ std::string ResultTextOf(const Record &result)
 Record WithResultText(Record result, const std::string &utf8)
 {
     const std::array<std::string, 4> pieces = tsttool::SplitResultText(tsttool::ToCp1251(utf8));
-    result.Answer1 = Utf8OfCp1251(pieces[0]);
-    result.Answer2 = Utf8OfCp1251(pieces[1]);
-    result.Answer3 = Utf8OfCp1251(pieces[2]);
-    result.Answer4 = Utf8OfCp1251(pieces[3]);
+    result.Answer1 = mentrix::Cp1251ToUtf8(pieces[0]);
+    result.Answer2 = mentrix::Cp1251ToUtf8(pieces[1]);
+    result.Answer3 = mentrix::Cp1251ToUtf8(pieces[2]);
+    result.Answer4 = mentrix::Cp1251ToUtf8(pieces[3]);
     return result;
 }
 

@@ -4,6 +4,8 @@
 // types declared here.
 #pragma once
 
+#include "PlayRules.h"
+#include "Source.h"
 #include "TstRecord.h"
 
 #include <QImage>
@@ -23,10 +25,10 @@ namespace editor {
 using Record = mentrix::TstRecord;
 
 inline constexpr std::size_t kRecordTextBudget = mentrix::kMaxTextBytes;  // 780
-inline constexpr int kLowestScore = -32768;
-inline constexpr int kHighestScore = 32767;
+inline constexpr int kLowestScore = mentrix::kLowestTotal;    // -32768
+inline constexpr int kHighestScore = mentrix::kHighestTotal;  // 32767
 // A result's range is stored as its lowest total and the bound above its highest.
-inline constexpr int kHighestRangeEnd = 32766;
+inline constexpr int kHighestRangeEnd = tsttool::kHighestInclusiveBound;  // 32766
 
 // A test as the author edits it. The header keeps every field of record 1; its Count is the
 // number of questions it announces. Questions and results keep every field of their records,

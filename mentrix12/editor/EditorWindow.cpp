@@ -205,7 +205,6 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
 EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::SetCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
-void EditorWindow::SetPreviewDelay(int milliseconds) { previewTimer_->setInterval(milliseconds); }
 
 // --- building ---
 
@@ -653,7 +652,6 @@ void EditorWindow::ConnectDocument()
 {
     QUndoStack *stack = document_.UndoStack();
     connect(stack, &QUndoStack::cleanChanged, this, &EditorWindow::UpdateTitle);
-    connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::UpdateTitle);
     connect(&document_, &TestDocument::pathChanged, this, &EditorWindow::UpdateTitle);
     connect(&document_, &TestDocument::reset, this, &EditorWindow::Reload);
     connect(&document_, &TestDocument::recordChanged, this, [this](TestDocument::Part part, int index) {
@@ -679,8 +677,7 @@ void EditorWindow::ConnectDocument()
     });
     connect(&document_, &TestDocument::structureChanged, this, [this](TestDocument::Part part, int select) {
         FillHeading();
-        RebuildQuestionList();
-        RebuildResultList();
+        RebuildLists();
         if (part == TestDocument::Part::Question)
             ShowQuestion(std::max(select, 0));
         else
@@ -694,36 +691,28 @@ void EditorWindow::ConnectDocument()
 void EditorWindow::Reload()
 {
     FillHeading();
-    RebuildQuestionList();
-    RebuildResultList();
+    RebuildLists();
     ShowQuestion(0);
     UpdateTitle();
     CheckNow();
     UpdatePreview();
 }
 
-void EditorWindow::RebuildQuestionList()
+void EditorWindow::RebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int))
 {
-    const QSignalBlocker blocker(questionList_);
-    const int count = int(document_.Content().questions.size());
-    while (questionList_->count() > count)
-        delete questionList_->takeItem(questionList_->count() - 1);
-    while (questionList_->count() < count)
-        questionList_->addItem(new QListWidgetItem);
-    for (int q = 0; q < count; ++q)
-        UpdateQuestionItem(q);
+    const QSignalBlocker blocker(list);
+    while (list->count() > count)
+        delete list->takeItem(list->count() - 1);
+    while (list->count() < count)
+        list->addItem(new QListWidgetItem);
+    for (int i = 0; i < count; ++i)
+        (this->*update)(i);
 }
 
-void EditorWindow::RebuildResultList()
+void EditorWindow::RebuildLists()
 {
-    const QSignalBlocker blocker(resultList_);
-    const int count = int(document_.Content().results.size());
-    while (resultList_->count() > count)
-        delete resultList_->takeItem(resultList_->count() - 1);
-    while (resultList_->count() < count)
-        resultList_->addItem(new QListWidgetItem);
-    for (int r = 0; r < count; ++r)
-        UpdateResultItem(r);
+    RebuildList(questionList_, int(document_.Content().questions.size()), &EditorWindow::UpdateQuestionItem);
+    RebuildList(resultList_, int(document_.Content().results.size()), &EditorWindow::UpdateResultItem);
 }
 
 void EditorWindow::UpdateQuestionItem(int question)

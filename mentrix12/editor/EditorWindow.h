@@ -82,10 +82,8 @@ public:
     const std::vector<Note> &Notes() const { return notes_; }
     void CheckNow();
     void UpdateNow();
-    // The pauses after the last keystroke before the test is checked again and before the
-    // preview is drawn again.
+    // The pause after the last keystroke before the test is checked again.
     void SetCheckDelay(int milliseconds);
-    void SetPreviewDelay(int milliseconds);
 
     // The record shown in the editing pane: a question, a result, or nothing (-1).
     int ShownQuestion() const;
@@ -116,8 +114,9 @@ private:
     void SetEditable(bool editable);
 
     void Reload();
-    void RebuildQuestionList();
-    void RebuildResultList();
+    // Gives the list one item for each of count records, each filled by update.
+    void RebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int));
+    void RebuildLists();
     void UpdateQuestionItem(int question);
     void UpdateResultItem(int result);
     void FillHeading();

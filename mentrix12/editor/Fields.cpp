@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QValidator>
 
 namespace editor {
 
@@ -25,14 +26,16 @@ QString Keepable(const QString &text, char32_t *refused)
     return kept;
 }
 
-}  // namespace
+// For one-line fields (the heading, the answers).
+class Cp1251Validator : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override;
 
-QString RefusalMessage(char32_t character)
-{
-    const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке Windows-1251, и плеер его не покажет.")
-        .arg(QString::fromUcs4(&character, 1), code);
-}
+signals:
+    void refused(char32_t character) const;
+};
 
 QValidator::State Cp1251Validator::validate(QString &input, int &) const
 {
@@ -41,6 +44,15 @@ QValidator::State Cp1251Validator::validate(QString &input, int &) const
         return Invalid;
     }
     return Acceptable;
+}
+
+}  // namespace
+
+QString RefusalMessage(char32_t character)
+{
+    const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке Windows-1251, и плеер его не покажет.")
+        .arg(QString::fromUcs4(&character, 1), code);
 }
 
 TextLine::TextLine(QWidget *parent) : QLineEdit(parent)
@@ -116,3 +128,5 @@ bool UndoKeysToWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 }  // namespace editor
+
+#include "Fields.moc"

@@ -4,20 +4,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QValidator>
 
 namespace editor {
-
-// For one-line fields (the heading, the answers).
-class Cp1251Validator : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &position) const override;
-
-signals:
-    void refused(char32_t character) const;
-};
 
 class TextLine : public QLineEdit {
     Q_OBJECT

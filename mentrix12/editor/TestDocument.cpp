@@ -238,41 +238,67 @@ void TestDocument::SetResultRange(int result, int from, int to)
     Edit(Part::Result, result, std::move(r), kRange, tr("диапазон результата %1").arg(result + 1));
 }
 
-void TestDocument::InsertQuestion(int at)
+std::vector<Record> &TestDocument::ListOf(TestContent &content, Part part)
+{
+    return part == Part::Question ? content.questions : content.results;
+}
+
+void TestDocument::InsertRecord(Part part, int at, Record fresh, const QString &text)
 {
     TestContent changed = content_;
-    at = std::clamp(at, 0, static_cast<int>(changed.questions.size()));
-    changed.questions.insert(changed.questions.begin() + at, NewQuestion());
-    Restructure(std::move(changed), Part::Question, at - 1, at, tr("новый вопрос"));
+    std::vector<Record> &list = ListOf(changed, part);
+    at = std::clamp(at, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + at, std::move(fresh));
+    Restructure(std::move(changed), part, at - 1, at, text);
 }
+
+void TestDocument::DuplicateRecord(Part part, int index, const QString &text)
+{
+    TestContent changed = content_;
+    const Record copy = RecordAt(part, index);
+    std::vector<Record> &list = ListOf(changed, part);
+    list.insert(list.begin() + index + 1, copy);
+    Restructure(std::move(changed), part, index, index + 1, text);
+}
+
+void TestDocument::RemoveRecord(Part part, int index, const QString &text)
+{
+    TestContent changed = content_;
+    RecordAt(part, index);  // checks the index
+    std::vector<Record> &list = ListOf(changed, part);
+    list.erase(list.begin() + index);
+    const int next = std::min(index, static_cast<int>(list.size()) - 1);
+    Restructure(std::move(changed), part, index, next, text);
+}
+
+void TestDocument::MoveRecord(Part part, int from, int to, const QString &text)
+{
+    const int size = static_cast<int>(ListOf(content_, part).size());
+    if (from < 0 || from >= size || to < 0 || to >= size || from == to)
+        return;
+    TestContent changed = content_;
+    std::vector<Record> &list = ListOf(changed, part);
+    Record moved = list[static_cast<std::size_t>(from)];
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(moved));
+    Restructure(std::move(changed), part, from, to, text);
+}
+
+void TestDocument::InsertQuestion(int at) { InsertRecord(Part::Question, at, NewQuestion(), tr("новый вопрос")); }
 
 void TestDocument::DuplicateQuestion(int question)
 {
-    TestContent changed = content_;
-    const Record copy = RecordAt(Part::Question, question);
-    changed.questions.insert(changed.questions.begin() + question + 1, copy);
-    Restructure(std::move(changed), Part::Question, question, question + 1, tr("копия вопроса %1").arg(question + 1));
+    DuplicateRecord(Part::Question, question, tr("копия вопроса %1").arg(question + 1));
 }
 
 void TestDocument::RemoveQuestion(int question)
 {
-    TestContent changed = content_;
-    RecordAt(Part::Question, question);  // checks the index
-    changed.questions.erase(changed.questions.begin() + question);
-    const int next = std::min(question, static_cast<int>(changed.questions.size()) - 1);
-    Restructure(std::move(changed), Part::Question, question, next, tr("удаление вопроса %1").arg(question + 1));
+    RemoveRecord(Part::Question, question, tr("удаление вопроса %1").arg(question + 1));
 }
 
 void TestDocument::MoveQuestion(int from, int to)
 {
-    const int size = static_cast<int>(content_.questions.size());
-    if (from < 0 || from >= size || to < 0 || to >= size || from == to)
-        return;
-    TestContent changed = content_;
-    Record moved = changed.questions[static_cast<std::size_t>(from)];
-    changed.questions.erase(changed.questions.begin() + from);
-    changed.questions.insert(changed.questions.begin() + to, std::move(moved));
-    Restructure(std::move(changed), Part::Question, from, to, tr("перемещение вопроса %1").arg(from + 1));
+    MoveRecord(Part::Question, from, to, tr("перемещение вопроса %1").arg(from + 1));
 }
 
 Record TestDocument::NewResult() const
@@ -284,41 +310,21 @@ Record TestDocument::NewResult() const
     return WithRange(Record{}, from, std::max(from, totals.highest));
 }
 
-void TestDocument::InsertResult(int at)
-{
-    TestContent changed = content_;
-    at = std::clamp(at, 0, static_cast<int>(changed.results.size()));
-    changed.results.insert(changed.results.begin() + at, NewResult());
-    Restructure(std::move(changed), Part::Result, at - 1, at, tr("новый результат"));
-}
+void TestDocument::InsertResult(int at) { InsertRecord(Part::Result, at, NewResult(), tr("новый результат")); }
 
 void TestDocument::DuplicateResult(int result)
 {
-    TestContent changed = content_;
-    const Record copy = RecordAt(Part::Result, result);
-    changed.results.insert(changed.results.begin() + result + 1, copy);
-    Restructure(std::move(changed), Part::Result, result, result + 1, tr("копия результата %1").arg(result + 1));
+    DuplicateRecord(Part::Result, result, tr("копия результата %1").arg(result + 1));
 }
 
 void TestDocument::RemoveResult(int result)
 {
-    TestContent changed = content_;
-    RecordAt(Part::Result, result);
-    changed.results.erase(changed.results.begin() + result);
-    const int next = std::min(result, static_cast<int>(changed.results.size()) - 1);
-    Restructure(std::move(changed), Part::Result, result, next, tr("удаление результата %1").arg(result + 1));
+    RemoveRecord(Part::Result, result, tr("удаление результата %1").arg(result + 1));
 }
 
 void TestDocument::MoveResult(int from, int to)
 {
-    const int size = static_cast<int>(content_.results.size());
-    if (from < 0 || from >= size || to < 0 || to >= size || from == to)
-        return;
-    TestContent changed = content_;
-    Record moved = changed.results[static_cast<std::size_t>(from)];
-    changed.results.erase(changed.results.begin() + from);
-    changed.results.insert(changed.results.begin() + to, std::move(moved));
-    Restructure(std::move(changed), Part::Result, from, to, tr("перемещение результата %1").arg(from + 1));
+    MoveRecord(Part::Result, from, to, tr("перемещение результата %1").arg(from + 1));
 }
 
 }  // namespace editor

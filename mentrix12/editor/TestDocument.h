@@ -77,6 +77,12 @@ private:
     void Edit(Part part, int index, Record changed, int field, const QString &text);
     void Restructure(TestContent changed, Part part, int before, int select, const QString &text);
     Record NewResult() const;
+    // The same four changes for questions and for results; text names the step in the history.
+    static std::vector<Record> &ListOf(TestContent &content, Part part);
+    void InsertRecord(Part part, int at, Record fresh, const QString &text);
+    void DuplicateRecord(Part part, int index, const QString &text);
+    void RemoveRecord(Part part, int index, const QString &text);
+    void MoveRecord(Part part, int from, int to, const QString &text);
 
     TestContent content_;
     QUndoStack stack_;

@@ -17,6 +17,12 @@ constexpr int kMargin = 4;
 constexpr int kBarHeight = 26;
 constexpr int kLabelHeight = 16;
 
+// "от -5 до 5", "5".
+QString TotalsSpan(int from, int to)
+{
+    return from == to ? QString::number(from) : QStringLiteral("от %1 до %2").arg(from).arg(to);
+}
+
 QString PartText(const TotalsPart &part)
 {
     const QString span = TotalsSpan(part.from, part.to);
@@ -33,11 +39,6 @@ QString PartText(const TotalsPart &part)
 }
 
 }  // namespace
-
-QString TotalsSpan(int from, int to)
-{
-    return from == to ? QString::number(from) : QStringLiteral("от %1 до %2").arg(from).arg(to);
-}
 
 TotalsStrip::TotalsStrip(QWidget *parent) : QWidget(parent)
 {

@@ -56,7 +56,4 @@ private:
     int current_ = -1;
 };
 
-// "от -5 до 5", "5".
-QString TotalsSpan(int from, int to);
-
 }  // namespace editor
