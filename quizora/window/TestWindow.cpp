@@ -32,7 +32,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QFont &font, const QC
 }  // namespace
 
 TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geometry, QWidget *owner)
-    : QDialog(owner), definition_(definition), geometry_(geometry), run_(definition)
+    : QDialog(owner), run_(definition)
 {
     setObjectName(QString::fromUtf8(definition.key));
     setWindowTitle(QString::fromUtf8(geometry.windowTitle));
@@ -169,7 +169,7 @@ void TestWindow::showQuestion()
     uncheckSlots();
     questionView_->setText(line);
     const auto options = question.options();
-    if (definition_.fixedCaptions.empty()) {
+    if (run_.definition().fixedCaptions.empty()) {
         for (int i = 0; i < static_cast<int>(options.size()) && i < answerSlots_.size(); ++i)
             answerSlots_[i]->setText(QString::fromUtf8(options[static_cast<std::size_t>(i)].caption));
     }

@@ -48,8 +48,6 @@ private:
     void setSlotsVisible(int count);
     void uncheckSlots();
 
-    const TestDefinition &definition_;
-    const TestGeometry &geometry_;
     TestRun run_;
 
     QGroupBox *frame_ = nullptr;
