@@ -106,7 +106,6 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
         button->setFont(buttonFont);
         setTextColour(button, kNavy);
         button->setAutoDefault(false);
-        button->setDefault(false);
     }
     connect(nextButton_, &QPushButton::clicked, this, &TestWindow::nextClicked);
     connect(homeButton_, &QPushButton::clicked, this, &TestWindow::homeClicked);
@@ -130,9 +129,6 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     resultView_->hide();
     questionView_->show();
     nextButton_->show();
-    for (QRadioButton *slot : answerSlots_)
-        slot->show();
-    nextButton_->setText(QStringLiteral("Далее >>"));
     showQuestion();
 }
 
@@ -222,14 +218,8 @@ void TestWindow::slotClicked() { nextButton_->setEnabled(true); }
 
 void TestWindow::nextClicked()
 {
-    std::optional<int> chosen;
-    for (int i = 0; i < answerSlots_.size(); ++i) {
-        if (answerSlots_[i]->isChecked()) {
-            chosen = i + 1;
-            break;
-        }
-    }
-    run_.advance(chosen);
+    const int checked = slotGroup_->checkedId();  // the slot's number, -1 when none is checked
+    run_.advance(checked == -1 ? std::nullopt : std::optional<int>(checked));
     switch (run_.stage()) {
     case RunStage::Answering:
         showQuestion();
