@@ -88,7 +88,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     aboutCommand_ = menuBar()->addAction(QStringLiteral("О программе..."));
     aboutCommand_->setObjectName(QStringLiteral("N1"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    connect(aboutCommand_, &QAction::triggered, this, &CatalogueWindow::aboutCommandTriggered);
+    connect(aboutCommand_, &QAction::triggered, this, &CatalogueWindow::showAbout);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -46,7 +46,6 @@ public:
     void pageLinkHovered(int page);
     void descriptionHovered();
     void titleListHovered();
-    void aboutCommandTriggered() { showAbout(); }
 
     int page() const { return page_; }
     // The title at `index` (into builtInTests()). A page's titles are built when the page is
