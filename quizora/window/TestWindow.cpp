@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "ScreenReader.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -137,14 +138,6 @@ QLabel *TestWindow::continuationLabel(int slot) const
     return slot >= 1 && slot <= 3 ? continuation_[slot - 1] : nullptr;
 }
 
-void TestWindow::uncheckSlots()
-{
-    slotGroup_->setExclusive(false);
-    for (QRadioButton *slot : answerSlots_)
-        slot->setChecked(false);
-    slotGroup_->setExclusive(true);
-}
-
 void TestWindow::setSlotsVisible(int count)
 {
     for (int i = 0; i < answerSlots_.size(); ++i)
@@ -162,7 +155,7 @@ void TestWindow::showQuestion()
         slot->setAccessibleDescription(line);
     nextButton_->setAccessibleDescription(line);
     nextButton_->setEnabled(false);
-    uncheckSlots();
+    look::uncheckAll(slotGroup_);
     questionView_->setText(line);
     const auto options = question.options();
     if (run_.definition().fixedCaptions.empty()) {

@@ -46,7 +46,6 @@ private:
     void showEndScreen();
     void showResultScreen();
     void setSlotsVisible(int count);
-    void uncheckSlots();
 
     TestRun run_;
 
