@@ -1,6 +1,8 @@
 #include "WindowLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QColor>
 #include <QPalette>
 #include <QStyleFactory>
@@ -46,6 +48,15 @@ void prepareApplication(const QString &name)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(name);
+}
+
+void uncheckAll(QButtonGroup *group)
+{
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(exclusive);
 }
 
 }  // namespace look

@@ -1,9 +1,11 @@
 // What both programs' windows share of their look: the installed face that stands in for a
-// family a window was designed with, and the two palette changes every window makes.
+// family a window was designed with, the two palette changes every window makes, and the
+// clearing of a group of radio buttons.
 #pragma once
 
 #include <QString>
 
+class QButtonGroup;
 class QColor;
 class QPalette;
 class QWidget;
@@ -27,5 +29,9 @@ QPalette withTextColour(QPalette palette, const QColor &colour);
 // What every program sets on its application object before its first window: the Fusion
 // style, which the windows' geometry is made for, and the program's name.
 void prepareApplication(const QString &name);
+
+// Turns every button of the group off, which an exclusive group alone refuses to do; the
+// group keeps its exclusiveness.
+void uncheckAll(QButtonGroup *group);
 
 }  // namespace look

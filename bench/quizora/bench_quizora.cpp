@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quizora;
@@ -37,17 +38,27 @@ void showAndPaint(QWidget *window)
     QCoreApplication::processEvents();
 }
 
+// The time one run of work takes, in microseconds.
+double micros(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 double medianMicros(int rounds, const std::function<void()> &work)
 {
     std::vector<double> samples;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    for (int i = 0; i < rounds; ++i)
+        samples.push_back(micros(work));
+    return median(std::move(samples));
 }
 
 }  // namespace
@@ -111,22 +122,23 @@ int main(int argc, char *argv[])
         dialog->deleteLater();
         settle();
     };
-    // Warm up both, then interleave the measurements so that neither gets a quieter machine.
-    for (int i = 0; i < 20 && !catalogueOnly; ++i) {
-        openTest();
-        openBare();
-        openPlain();
-    }
-    double test = 0, bare = 0, plain = 0;
-    for (int block = 0; block < 5 && !catalogueOnly; ++block) {
-        test += medianMicros(rounds / 5, openTest);
-        bare += medianMicros(rounds / 5, openBare);
-        plain += medianMicros(rounds / 5, openPlain);
-    }
-    if (!catalogueOnly)
+    if (!catalogueOnly) {
+        // Warm up both, then interleave the measurements so that neither gets a quieter machine.
+        for (int i = 0; i < 20; ++i) {
+            openTest();
+            openBare();
+            openPlain();
+        }
+        double test = 0, bare = 0, plain = 0;
+        for (int block = 0; block < 5; ++block) {
+            test += medianMicros(rounds / 5, openTest);
+            bare += medianMicros(rounds / 5, openBare);
+            plain += medianMicros(rounds / 5, openPlain);
+        }
         std::printf("test window %s (%d widgets): open to close %.0f us; bare QDialog with %d empty widgets %.0f us, "
-                "ratio %.2f; same widgets and texts in plain Qt %.0f us, ratio %.2f\n",
-                definition.key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
+                    "ratio %.2f; same widgets and texts in plain Qt %.0f us, ratio %.2f\n",
+                    definition.key.data(), children, test / 5, children, bare / 5, test / bare, plain / 5, test / plain);
+    }
 
     // The catalogue: construction to first paint. It builds the titles of pages 2 and 3 when
     // they are first needed, so the window it shows at start has fewer labels than all its
@@ -218,17 +230,11 @@ int main(int argc, char *argv[])
     // the median drops the rounds it spoilt.
     std::vector<std::vector<double>> us(builds.size());
     std::vector<double> toBare, toReplica, toBareAll, replicaToBare;
-    const auto time = [](const std::function<void()> &work) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
-    };
     for (int round = 0; round < rounds; ++round) {
         std::vector<double> sample(builds.size());
         for (std::size_t k = 0; k < builds.size(); ++k) {
             const std::size_t which = (k + static_cast<std::size_t>(round)) % builds.size();
-            sample[which] = time(builds[which]);
+            sample[which] = micros(builds[which]);
         }
         for (std::size_t k = 0; k < builds.size(); ++k)
             us[k].push_back(sample[k]);
@@ -237,10 +243,6 @@ int main(int argc, char *argv[])
         toBareAll.push_back(sample[0] / sample[3]);
         replicaToBare.push_back(sample[2] / sample[1]);
     }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
     std::printf("catalogue (%d labels built at start, %d on all pages): construction to first paint %.0f us,"
                 " bare window with as many labels (%d) %.0f us, ratio %.2f (aim: at most 1.3);"
                 " the same widgets in plain Qt %.0f us (%.2f x the bare window), ratio %.2f; bare window with all pages' labels (%d) %.0f us,"

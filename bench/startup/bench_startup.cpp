@@ -25,6 +25,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -33,6 +34,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -467,21 +469,8 @@ std::string MakeTempDir(const char *what)
 
 void RemoveTree(const std::string &path)
 {
-    if (DIR *dir = ::opendir(path.c_str())) {
-        while (dirent *entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name == "." || name == "..")
-                continue;
-            const std::string child = path + '/' + name;
-            struct stat info{};
-            if (::lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-                RemoveTree(child);
-            else
-                ::unlink(child.c_str());
-        }
-        ::closedir(dir);
-    }
-    ::rmdir(path.c_str());
+    std::error_code ec;  // what cannot be removed is left behind
+    std::filesystem::remove_all(path, ec);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "ResultWindow.h"
 #include "StartWindow.h"
 
-#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace mentrix {

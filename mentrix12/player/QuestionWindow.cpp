@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "Notices.h"
 #include "Player.h"
+#include "WindowLook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -70,10 +71,7 @@ void QuestionWindow::showChoice()
         option(chosen)->setChecked(true);
         return;
     }
-    group_->setExclusive(false);
-    for (QRadioButton *button : options_)
-        button->setChecked(false);
-    group_->setExclusive(true);
+    look::uncheckAll(group_);
 }
 
 void QuestionWindow::beginTest()

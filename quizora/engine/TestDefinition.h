@@ -3,11 +3,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace quizora {

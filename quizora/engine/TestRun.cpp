@@ -59,11 +59,6 @@ void TestRun::start()
 void TestRun::enterQuestion(int n)
 {
     questionNumber_ = n;
-    optionScore_.fill(0);
-    const Question &question = currentQuestion();
-    int slot = 0;
-    for (const AnswerOption &option : question.options())
-        optionScore_[static_cast<std::size_t>(slot++)] = option.score;
 }
 
 const Question &TestRun::currentQuestion() const
@@ -76,7 +71,7 @@ void TestRun::advance(std::optional<int> slot)
     switch (stage_) {
     case RunStage::Answering:
         if (slot && *slot >= 1 && *slot <= kMaxSlots)
-            total_ = addScore(*definition_, total_, optionScore_[static_cast<std::size_t>(*slot - 1)]);
+            total_ = addScore(*definition_, total_, optionScore(*slot));
         if (questionNumber_ >= static_cast<int>(definition_->questions.size()))
             stage_ = RunStage::Finished;
         else

@@ -38,7 +38,9 @@ public:
     RunStage stage() const { return stage_; }
     int questionNumber() const { return questionNumber_; }
     int total() const { return total_; }
-    int optionScore(int slot) const { return optionScore_.at(static_cast<std::size_t>(slot - 1)); }
+    // The score of slot 1..kMaxSlots of the current question: 0 past its options; a slot
+    // outside 1..kMaxSlots throws std::out_of_range.
+    int optionScore(int slot) const { return currentQuestion().optionStore.at(static_cast<std::size_t>(slot - 1)).score; }
     const Question &currentQuestion() const;
     std::string_view resultText() const { return resultText_; }
 
@@ -46,7 +48,6 @@ private:
     const TestDefinition *definition_;
     RunStage stage_ = RunStage::Answering;
     int questionNumber_ = 1;
-    std::array<int, kMaxSlots> optionScore_{};
     int total_ = 0;
     std::string_view resultText_;
 };

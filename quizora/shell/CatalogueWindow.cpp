@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <stdexcept>
 
 
 namespace quizora {
@@ -87,7 +88,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     aboutCommand_ = menuBar()->addAction(QStringLiteral("О программе..."));
     aboutCommand_->setObjectName(QStringLiteral("N1"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    connect(aboutCommand_, &QAction::triggered, this, &CatalogueWindow::aboutCommandTriggered);
+    connect(aboutCommand_, &QAction::triggered, this, &CatalogueWindow::showAbout);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -156,10 +157,8 @@ CatalogueWindow::~CatalogueWindow() = default;
 
 void CatalogueWindow::buildPage(int page)
 {
-    bool &built = built_[static_cast<std::size_t>(page - 1)];
-    if (built)
+    if (pageBuilt(page))
         return;
-    built = true;
     // Built after the page links, a page's titles are put back under them, where they would
     // have been built first: the same stacking and the same order among the list's children.
     QWidget *const firstLink = pageLinks_.value(0);
@@ -193,6 +192,19 @@ void CatalogueWindow::buildPage(int page)
         connect(title, &LinkLabel::pressed, this, [this, index] { titleClicked(index); }, Qt::QueuedConnection);
         titles_[index] = title;
     }
+}
+
+bool CatalogueWindow::pageBuilt(int page) const
+{
+    if (page < 1 || page > kPageCount)
+        throw std::out_of_range("catalogue page");
+    // A page's titles are built together, and every page has some: its first one tells.
+    const auto tests = builtInTests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i]->placement.page == page)
+            return titles_[static_cast<qsizetype>(i)] != nullptr;
+    }
+    return false;
 }
 
 QLabel *CatalogueWindow::title(int index)

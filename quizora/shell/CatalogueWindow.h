@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QVector>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,7 +46,6 @@ public:
     void pageLinkHovered(int page);
     void descriptionHovered();
     void titleListHovered();
-    void aboutCommandTriggered() { showAbout(); }
 
     int page() const { return page_; }
     // The title at `index` (into builtInTests()). A page's titles are built when the page is
@@ -55,7 +53,8 @@ public:
     // this builds the title's page if it has not been built yet.
     QLabel *title(int index);
     // Whether the titles of `page` have been built (false for pages never needed so far).
-    bool pageBuilt(int page) const { return built_.at(static_cast<std::size_t>(page - 1)); }
+    // A page outside 1..kPageCount throws std::out_of_range.
+    bool pageBuilt(int page) const;
     QLabel *pageLink(int page) const { return pageLinks_.value(page - 1); }
     QLabel *descriptionLabel() const { return description_; }
     QGroupBox *titleList() const { return titleList_; }
@@ -80,7 +79,6 @@ private:
     AboutWindow *aboutWindow_ = nullptr;
     std::unique_ptr<AboutWindow> ownAboutWindow_;
     int page_ = 1;
-    std::array<bool, kPageCount> built_{};
     std::optional<QPalette> titlePalette_;  // every title's: the list's, with navy text
     int keyboardIndex_ = -1;
     std::function<void(TestWindow *)> runModal_;

@@ -116,7 +116,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
 
 QString LinkLabel::descriptionText() const
 {
-    return QString::fromUtf8(descriptionText_.data(), static_cast<qsizetype>(descriptionText_.size()));
+    return QString::fromUtf8(descriptionText_);
 }
 
 }  // namespace quizora

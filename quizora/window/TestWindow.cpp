@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "ScreenReader.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -32,7 +33,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QFont &font, const QC
 }  // namespace
 
 TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geometry, QWidget *owner)
-    : QDialog(owner), definition_(definition), geometry_(geometry), run_(definition)
+    : QDialog(owner), run_(definition)
 {
     setObjectName(QString::fromUtf8(definition.key));
     setWindowTitle(QString::fromUtf8(geometry.windowTitle));
@@ -106,7 +107,6 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
         button->setFont(buttonFont);
         setTextColour(button, kNavy);
         button->setAutoDefault(false);
-        button->setDefault(false);
     }
     connect(nextButton_, &QPushButton::clicked, this, &TestWindow::nextClicked);
     connect(homeButton_, &QPushButton::clicked, this, &TestWindow::homeClicked);
@@ -130,23 +130,12 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     resultView_->hide();
     questionView_->show();
     nextButton_->show();
-    for (QRadioButton *slot : answerSlots_)
-        slot->show();
-    nextButton_->setText(QStringLiteral("Далее >>"));
     showQuestion();
 }
 
 QLabel *TestWindow::continuationLabel(int slot) const
 {
     return slot >= 1 && slot <= 3 ? continuation_[slot - 1] : nullptr;
-}
-
-void TestWindow::uncheckSlots()
-{
-    slotGroup_->setExclusive(false);
-    for (QRadioButton *slot : answerSlots_)
-        slot->setChecked(false);
-    slotGroup_->setExclusive(true);
 }
 
 void TestWindow::setSlotsVisible(int count)
@@ -166,10 +155,10 @@ void TestWindow::showQuestion()
         slot->setAccessibleDescription(line);
     nextButton_->setAccessibleDescription(line);
     nextButton_->setEnabled(false);
-    uncheckSlots();
+    look::uncheckAll(slotGroup_);
     questionView_->setText(line);
     const auto options = question.options();
-    if (definition_.fixedCaptions.empty()) {
+    if (run_.definition().fixedCaptions.empty()) {
         for (int i = 0; i < static_cast<int>(options.size()) && i < answerSlots_.size(); ++i)
             answerSlots_[i]->setText(QString::fromUtf8(options[static_cast<std::size_t>(i)].caption));
     }
@@ -222,14 +211,8 @@ void TestWindow::slotClicked() { nextButton_->setEnabled(true); }
 
 void TestWindow::nextClicked()
 {
-    std::optional<int> chosen;
-    for (int i = 0; i < answerSlots_.size(); ++i) {
-        if (answerSlots_[i]->isChecked()) {
-            chosen = i + 1;
-            break;
-        }
-    }
-    run_.advance(chosen);
+    const int checked = slotGroup_->checkedId();  // the slot's number, -1 when none is checked
+    run_.advance(checked == -1 ? std::nullopt : std::optional<int>(checked));
     switch (run_.stage()) {
     case RunStage::Answering:
         showQuestion();

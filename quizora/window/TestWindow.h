@@ -46,10 +46,7 @@ private:
     void showEndScreen();
     void showResultScreen();
     void setSlotsVisible(int count);
-    void uncheckSlots();
 
-    const TestDefinition &definition_;
-    const TestGeometry &geometry_;
     TestRun run_;
 
     QGroupBox *frame_ = nullptr;
