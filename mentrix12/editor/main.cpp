@@ -1,6 +1,7 @@
 // mentrix12-editor: writes and edits tests for the player.
 #include "ProgramCommandLine.h"
 #include "EditorWindow.h"
+#include "Termination.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     look::prepareApplication(QStringLiteral("mentrix12-editor"));
+    termination::exitOnTerminateRequest();
     QApplication::setOrganizationName(QStringLiteral("mentrix12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов Mentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mentrix12-editor"));

@@ -1,6 +1,7 @@
 // mentrix12: plays the tests stored in test files.
 #include "CommandLine.h"
 #include "Player.h"
+#include "Termination.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     look::prepareApplication(QStringLiteral("mentrix12"));
+    termination::exitOnTerminateRequest();
     const commandline::CommandLine command =
         commandline::readCommandLine(QCoreApplication::arguments(), mentrix::playerTexts());
     if (const auto status = commandline::answer(command))

@@ -2,6 +2,7 @@
 #include "CatalogueWindow.h"
 #include "CommandLine.h"
 #include "Desktop.h"
+#include "Termination.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     look::prepareApplication(QStringLiteral("quizora"));
+    termination::exitOnTerminateRequest();
     QApplication::setQuitOnLastWindowClosed(false);  // the catalogue's close ends the program
     if (const auto status = commandline::answer(
             commandline::readCommandLine(QCoreApplication::arguments(), quizora::catalogueTexts())))
