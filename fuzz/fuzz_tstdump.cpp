@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      dump.source.c_str());
     }
     Require(parsed.errors.empty(), "the dump does not read");
-    const std::string rebuilt = mentrix::EncodeTestFile(parsed.records).value();
+    const std::string rebuilt = mentrix::encodeTestFile(parsed.records).value();
     Require(rebuilt == expected, "the dump builds to other bytes than the player reads");
     if (dump.diagnostics.empty())
         Require(rebuilt == bytes, "a dump without a warning builds to other bytes");

@@ -21,16 +21,16 @@ using fuzzing::Require;
 
 void CheckRecord(const mentrix::RecordBytes &bytes)
 {
-    const mentrix::DecodedRecord decoded = mentrix::DecodeRecord(bytes);
+    const mentrix::DecodedRecord decoded = mentrix::decodeRecord(bytes);
     mentrix::RecordDamage damage;
-    const std::optional<mentrix::RecordRange> range = mentrix::ReadRange(bytes, &damage);
+    const std::optional<mentrix::RecordRange> range = mentrix::readRange(bytes, &damage);
     Require(decoded.damage.has_value() == !range.has_value(), "decoder and range walk disagree on damage");
     // The search's scan, for a total that the record's first bytes choose.
     const int total = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-    const mentrix::ScanResult scan = mentrix::ScanRanges(&bytes, 1, total);
+    const mentrix::ScanResult scan = mentrix::scanRanges(&bytes, 1, total);
     Require((scan.firstDamaged == 0) == !range.has_value(), "scan and range walk disagree on damage");
     if (range)
-        Require((scan.lastMatch == 0) == range->Holds(total), "scan and range walk disagree on a match");
+        Require((scan.lastMatch == 0) == range->holds(total), "scan and range walk disagree on a match");
     if (decoded.damage) {
         Require(damage.field == decoded.damage->field && damage.offset == decoded.damage->offset,
                 "decoder and range walk report different damage");
@@ -39,7 +39,7 @@ void CheckRecord(const mentrix::RecordBytes &bytes)
     }
     Require(range->lowest == decoded.record.Score1 && range->bound == decoded.record.Score2, "range differs from scores");
     // Every byte has a character, so a whole record encodes back to the bytes of its fields.
-    const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(decoded.record);
+    const mentrix::EncodedRecord encoded = mentrix::encodeRecord(decoded.record);
     Require(encoded.problem == mentrix::EncodeProblem::None, "a decoded record does not encode");
     const std::size_t used = 20 + encoded.textBytes;
     Require(std::memcmp(encoded.bytes.data(), bytes.data(), used) == 0, "re-encoded fields differ");
@@ -54,15 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckRecord(first);
 
     fuzzing::ScratchFile::Get().Write(data, size);
-    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::Open(fuzzing::ScratchFile::Get().Path());
+    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::open(fuzzing::ScratchFile::Get().Path());
     Require(static_cast<bool>(file), "a regular file does not open");
-    const std::int64_t present = file->RecordsPresent();
+    const std::int64_t present = file->recordsPresent();
     Require(present == static_cast<std::int64_t>((size + 799) / 800), "records present");
     // Every record on its own (nullopt where it is damaged), and one past the end.
     std::vector<std::optional<mentrix::TstRecord>> records;
     bool damaged = false;
     for (std::int64_t n = 1; n <= present + 1; ++n) {
-        mentrix::Outcome<mentrix::RecordRead> read = file->Read(n);
+        mentrix::Outcome<mentrix::RecordRead> read = file->read(n);
         if (!read) {
             Require(read.error().problem == mentrix::FileProblem::DamagedRecord && read.error().record == n, "read error");
             damaged = true;
@@ -78,15 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // total taken from the bytes.
     const int total = size >= 2 ? static_cast<std::int16_t>(data[0] | (data[1] << 8)) : 0;
     for (std::int64_t start = 1; start <= present + 1; ++start) {
-        mentrix::Outcome<mentrix::SearchResult> result = file->SearchResults(start, total);
+        mentrix::Outcome<mentrix::SearchResult> result = file->searchResults(start, total);
         bool expectDamage = false, found = false;
         std::string text;
         for (std::int64_t n = start; n <= present && !expectDamage; ++n) {
             const std::optional<mentrix::TstRecord> &record = records[static_cast<std::size_t>(n - 1)];
             expectDamage = !record;
-            if (record && mentrix::ResultApplies(*record, total)) {
+            if (record && mentrix::resultApplies(*record, total)) {
                 found = true;
-                text = mentrix::ResultText(*record);
+                text = mentrix::resultText(*record);
             }
         }
         Require(!result == expectDamage, "search and reads disagree on damage");
@@ -97,19 +97,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A test taken through the state; answers come from the bytes, the number of steps is
     // bounded (a header may promise 32767 questions).
     mentrix::PlayState state;
-    if (!state.ChooseFile(fuzzing::ScratchFile::Get().Path())) {
-        const auto start = state.StartTest();
+    if (!state.chooseFile(fuzzing::ScratchFile::Get().Path())) {
+        const auto start = state.startTest();
         Require(start == mentrix::PlayState::Start::Started || (start == mentrix::PlayState::Start::Failed && damaged),
                 "a readable file does not start");
-        for (std::size_t step = 0; step < 16 && state.TestRunning(); ++step) {
+        for (std::size_t step = 0; step < 16 && state.testRunning(); ++step) {
             // 5 is no option at all, 3 and 4 are hidden by some questions: the state refuses them.
-            state.ChooseOption(size > step ? data[size - 1 - step] % 6 : 0);
-            Require(state.ChosenOption() <= state.VisibleOptions(), "a hidden option is chosen");
-            Require(state.SubmitAnswer().has_value(), "a running test takes no answer");
-            const auto next = state.NextQuestion();
-            Require(state.ChosenOption() <= state.VisibleOptions(), "a choice the next question hides carried over");
+            state.chooseOption(size > step ? data[size - 1 - step] % 6 : 0);
+            Require(state.chosenOption() <= state.visibleOptions(), "a hidden option is chosen");
+            Require(state.submitAnswer().has_value(), "a running test takes no answer");
+            const auto next = state.nextQuestion();
+            Require(state.chosenOption() <= state.visibleOptions(), "a choice the next question hides carried over");
             if (next == mentrix::PlayState::Step::Finished) {
-                const auto result = state.FindResult();
+                const auto result = state.findResult();
                 Require(result.kind != mentrix::PlayState::ResultKind::Failed || damaged, "result search failed");
             }
         }

@@ -57,27 +57,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         question.Score4 = bytes.Score();
         records.push_back(question);
     }
-    const std::string file = mentrix::EncodeTestFile(records).value();
+    const std::string file = mentrix::encodeTestFile(records).value();
     fuzzing::ScratchFile::Get().Write(file.data(), file.size());
     const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(tsttool::DecodeImage(file));
 
     for (int play = 0; play < 8 && (play == 0 || !bytes.Empty()); ++play) {
         mentrix::PlayState state;
-        Require(!state.ChooseFile(fuzzing::ScratchFile::Get().Path()), "the test does not open");
-        Require(state.StartTest() == mentrix::PlayState::Start::Started, "the test does not start");
+        Require(!state.chooseFile(fuzzing::ScratchFile::Get().Path()), "the test does not open");
+        Require(state.startTest() == mentrix::PlayState::Start::Started, "the test does not start");
         bool everyAnswered = true;
         for (;;) {
             const int click = bytes.Next() % 5;  // 0: no click, the choice stays as it is
             if (click > 0)
-                state.ChooseOption(click);
-            everyAnswered = everyAnswered && state.ChosenOption() > 0;
-            Require(state.SubmitAnswer().has_value(), "a running test takes no answer");
-            const mentrix::PlayState::Step step = state.NextQuestion();
+                state.chooseOption(click);
+            everyAnswered = everyAnswered && state.chosenOption() > 0;
+            Require(state.submitAnswer().has_value(), "a running test takes no answer");
+            const mentrix::PlayState::Step step = state.nextQuestion();
             Require(step != mentrix::PlayState::Step::Failed, "a question cannot be read");
             if (step == mentrix::PlayState::Step::Finished)
                 break;
         }
-        const std::size_t slot = tsttool::Slot(state.RunningTotal());
+        const std::size_t slot = tsttool::Slot(state.runningTotal());
         Require(reach->possible[slot], "the player reached a total the check does not know");
         Require(!everyAnswered || reach->answered[slot], "a total of answers alone is not among the check's");
     }

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Windows-1251 to UTF-8 and back gives the same bytes; valid UTF-8 in the code page's
     // range goes there and back unchanged too.
     std::string back;
-    Require(mentrix::Utf8ToCp1251(mentrix::Cp1251ToUtf8(bytes), back) && back == bytes, "code page round trip");
+    Require(mentrix::utf8ToCp1251(mentrix::cp1251ToUtf8(bytes), back) && back == bytes, "code page round trip");
     std::string encoded;
     std::size_t bad = 0;
-    if (mentrix::Utf8ToCp1251(bytes, encoded, &bad))
-        Require(mentrix::Cp1251ToUtf8(encoded) == bytes, "UTF-8 round trip");
+    if (mentrix::utf8ToCp1251(bytes, encoded, &bad))
+        Require(mentrix::cp1251ToUtf8(encoded) == bytes, "UTF-8 round trip");
     else
         Require(bad < size, "bad offset outside the text");
 
@@ -52,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         rest.remove_prefix(end + 1);
     }
 
-    const mentrix::EncodedRecord result = mentrix::EncodeRecord(record);
+    const mentrix::EncodedRecord result = mentrix::encodeRecord(record);
     std::size_t needed = 0;
     bool representable = true;
     for (std::string *text : texts) {
         std::string converted;
-        representable = representable && mentrix::Utf8ToCp1251(*text, converted);
+        representable = representable && mentrix::utf8ToCp1251(*text, converted);
         needed += converted.size();
     }
     if (!representable) {
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     Require(result.problem == mentrix::EncodeProblem::None, "a fitting record refused");
-    const mentrix::DecodedRecord decoded = mentrix::DecodeRecord(result.bytes);
+    const mentrix::DecodedRecord decoded = mentrix::decodeRecord(result.bytes);
     Require(!decoded.damage && decoded.record == record, "writer and decoder disagree");
     return 0;
 }

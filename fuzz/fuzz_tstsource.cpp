@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // What the reader accepts, the writer encodes whole.
     for (const mentrix::TstRecord &record : parsed.records) {
-        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(record);
+        const mentrix::EncodedRecord encoded = mentrix::encodeRecord(record);
         Require(encoded.problem == mentrix::EncodeProblem::None, "an accepted record does not encode");
-        const mentrix::DecodedRecord decoded = mentrix::DecodeRecord(encoded.bytes);
+        const mentrix::DecodedRecord decoded = mentrix::decodeRecord(encoded.bytes);
         Require(!decoded.damage && decoded.record == record, "an accepted record does not decode back");
     }
-    const std::string built = mentrix::EncodeTestFile(parsed.records).value();
+    const std::string built = mentrix::encodeTestFile(parsed.records).value();
     Require(built.size() == parsed.records.size() * mentrix::kRecordSize, "built size");
     const tsttool::TestImage image = tsttool::DecodeImage(built);
 
@@ -111,6 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      e.message.c_str(), dump.source.c_str());
     }
     Require(again.errors.empty(), "the dump of a built test does not read");
-    Require(mentrix::EncodeTestFile(again.records).value() == built, "the dump builds to other bytes");
+    Require(mentrix::encodeTestFile(again.records).value() == built, "the dump builds to other bytes");
     return 0;
 }

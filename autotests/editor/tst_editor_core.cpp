@@ -519,7 +519,7 @@ void EditorCoreTest::resultTexts()
     QCOMPARE(QString::fromStdString(ResultTextOf(result)), text);
     QCOMPARE(TextBytes(result), std::size_t(bytes));
     // The player joins the pieces with single spaces: it shows what was written.
-    QVERIFY(QString::fromStdString(mentrix::ResultText(result)).startsWith(text));
+    QVERIFY(QString::fromStdString(mentrix::resultText(result)).startsWith(text));
     QCOMPARE(result.Score1, std::int16_t(0));
     QCOMPARE(result.Score2, std::int16_t(1));
 }
@@ -599,8 +599,8 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
     services.WorkingFolder = [&folder] { return folder.path(); };
     services.Quit = [] {};
     mentrix::Player player(std::move(services));
-    QVERIFY(!player.state().ChooseFile(path.toStdString()));
-    QCOMPARE(player.state().StartTest(), mentrix::PlayState::Start::Started);
+    QVERIFY(!player.state().chooseFile(path.toStdString()));
+    QCOMPARE(player.state().startTest(), mentrix::PlayState::Start::Started);
     player.startQuestions();
     mentrix::QuestionWindow *window = player.questionWindow();
     QVERIFY(window);

@@ -100,7 +100,7 @@ inline QString WriteTest(const QString &dir, const QString &name, const std::vec
 {
     const QString path = QDir(dir).filePath(name);
     std::string problem;
-    if (!mentrix::WriteTestFile(Native(path), records, &problem))
+    if (!mentrix::writeTestFile(Native(path), records, &problem))
         qFatal("cannot write the fixture %s: %s", qPrintable(path), problem.c_str());
     return path;
 }

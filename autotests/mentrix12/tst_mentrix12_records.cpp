@@ -77,7 +77,7 @@ void TstRecordTest::workedExampleDecodes()
 {
     // The free bytes after the fields hold junk: the decoder never reads them.
     const QByteArray bytes = Padded(Hex(kWorkedExample), char(0xA5));
-    const DecodedRecord decoded = DecodeRecord(ToRecord(bytes));
+    const DecodedRecord decoded = decodeRecord(ToRecord(bytes));
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record, WorkedExample());
     QCOMPARE(QString::fromStdString(decoded.record.Answer2), QStringLiteral("Нет"));
@@ -85,7 +85,7 @@ void TstRecordTest::workedExampleDecodes()
 
 void TstRecordTest::workedExampleEncodes()
 {
-    const EncodedRecord encoded = EncodeRecord(WorkedExample());
+    const EncodedRecord encoded = encodeRecord(WorkedExample());
     QCOMPARE(encoded.problem, EncodeProblem::None);
     const QByteArray bytes(reinterpret_cast<const char *>(encoded.bytes.data()), int(encoded.bytes.size()));
     QCOMPARE(bytes.left(26).toHex(' ').toUpper(), QByteArray(kWorkedExample));
@@ -99,7 +99,7 @@ void TstRecordTest::smallestRecordOffsets()
                        + NumberField(0x0304) + NumberField(0x0506) + NumberField(0x0708) + NumberField(0x090A);
     QCOMPARE(bytes.size(), 20);
     QCOMPARE(bytes.toHex(' '), QByteArray("00 00 02 01 00 00 00 00 00 00 00 00 04 03 06 05 08 07 0a 09"));
-    const DecodedRecord decoded = DecodeRecord(ToRecord(Padded(bytes, char(0xFF))));
+    const DecodedRecord decoded = decodeRecord(ToRecord(Padded(bytes, char(0xFF))));
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record.Count, std::int16_t(0x0102));
     QCOMPARE(decoded.record.Score1, std::int16_t(0x0304));
@@ -128,10 +128,10 @@ void TstRecordTest::numbers()
     // The same two bytes as Count and as each score, behind texts of odd lengths.
     const QByteArray fields = TextField("abc") + bytes + TextField("d") + TextField({}) + TextField("ef") + TextField({})
                               + bytes + bytes + bytes + bytes;
-    const DecodedRecord decoded = DecodeRecord(ToRecord(Padded(fields)));
+    const DecodedRecord decoded = decodeRecord(ToRecord(Padded(fields)));
     QVERIFY(!decoded.damage);
     for (int k = 1; k <= 4; ++k)
-        QCOMPARE(int(decoded.record.Score(k)), value);
+        QCOMPARE(int(decoded.record.score(k)), value);
     QCOMPARE(int(decoded.record.Count), value);
     QCOMPARE(decoded.record.Answer3, std::string("ef"));
 }
@@ -154,34 +154,34 @@ void TstRecordTest::fullRecord()
                               + TextField(texts[3]) + TextField(texts[4]) + NumberField(-1) + NumberField(-2)
                               + NumberField(-3) + NumberField(-4);
     QCOMPARE(fields.size(), 800);  // Score4 takes the last two bytes
-    const DecodedRecord decoded = DecodeRecord(ToRecord(fields));
+    const DecodedRecord decoded = decodeRecord(ToRecord(fields));
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record.Answer4.size(), std::size_t(lengths[4]));
     QCOMPARE(decoded.record.Score4, std::int16_t(-4));
-    QVERIFY(ReadRange(ToRecord(fields)).has_value());
+    QVERIFY(readRange(ToRecord(fields)).has_value());
     const RecordBytes whole = ToRecord(fields);
-    QCOMPARE(ScanRanges(&whole, 1, -1).firstDamaged, std::size_t(1));
+    QCOMPARE(mentrix::scanRanges(&whole, 1, -1).firstDamaged, std::size_t(1));
 
     // The writer accepts the same record and puts it into the same bytes.
-    const EncodedRecord encoded = EncodeRecord(decoded.record);
+    const EncodedRecord encoded = encodeRecord(decoded.record);
     QCOMPARE(encoded.problem, EncodeProblem::None);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800), fields);
 
     // One byte more anywhere and it does not fit.
     TstRecord longer = decoded.record;
     longer.Answer2 += "x";
-    const EncodedRecord refused = EncodeRecord(longer);
+    const EncodedRecord refused = encodeRecord(longer);
     QCOMPARE(refused.problem, EncodeProblem::TooLong);
     QCOMPARE(refused.textBytes, std::size_t(781));
-    QCOMPARE(QString::fromStdString(refused.Message()),
+    QCOMPARE(QString::fromStdString(refused.message()),
              QStringLiteral("тексты записи занимают 781 байт, а в записи есть место только для 780 байт"));
     longer.Answer2 += "x";
-    QCOMPARE(QString::fromStdString(EncodeRecord(longer).Message()),
+    QCOMPARE(QString::fromStdString(encodeRecord(longer).message()),
              QStringLiteral("тексты записи занимают 782 байта, а в записи есть место только для 780 байт"));
     longer.Answer2 += "xxxxxxxxxx";
-    QVERIFY(QString::fromStdString(EncodeRecord(longer).Message()).startsWith(QStringLiteral("тексты записи занимают 792 байта,")));
+    QVERIFY(QString::fromStdString(encodeRecord(longer).message()).startsWith(QStringLiteral("тексты записи занимают 792 байта,")));
     longer.Answer2 += "xxxxxxx";
-    QVERIFY(QString::fromStdString(EncodeRecord(longer).Message()).startsWith(QStringLiteral("тексты записи занимают 799 байт,")));
+    QVERIFY(QString::fromStdString(encodeRecord(longer).message()).startsWith(QStringLiteral("тексты записи занимают 799 байт,")));
 }
 
 void TstRecordTest::damage_data()
@@ -211,7 +211,7 @@ void TstRecordTest::damage()
     QFETCH(int, offset);
     // Length heads only: whatever the declared texts would hold is zeros, inside the record.
     const RecordBytes bytes = ToRecord(Padded(fields.left(800)));
-    const DecodedRecord decoded = DecodeRecord(bytes);
+    const DecodedRecord decoded = decodeRecord(bytes);
     QVERIFY(decoded.damage.has_value());
     QCOMPARE(decoded.damage->field, field);
     QCOMPARE(int(decoded.damage->offset), offset);
@@ -220,12 +220,12 @@ void TstRecordTest::damage()
 
     // The search's light walk finds the same damage.
     RecordDamage rangeDamage;
-    QVERIFY(!ReadRange(bytes, &rangeDamage).has_value());
+    QVERIFY(!readRange(bytes, &rangeDamage).has_value());
     QCOMPARE(rangeDamage.field, field);
     QCOMPARE(int(rangeDamage.offset), offset);
     // And so does the search's scan over records in a row.
-    const RecordBytes run[] = {EncodeRecord(fixtures::Result(0, 10, {"r"})).bytes, bytes};
-    const ScanResult scan = ScanRanges(run, 2, 5);
+    const RecordBytes run[] = {encodeRecord(fixtures::Result(0, 10, {"r"})).bytes, bytes};
+    const ScanResult scan = mentrix::scanRanges(run, 2, 5);
     QCOMPARE(scan.firstDamaged, std::size_t(1));
     QCOMPARE(scan.lastMatch, std::size_t(0));
 }
@@ -244,10 +244,10 @@ void TstRecordTest::encodeRefuses()
     QFETCH(RecordField, field);
     TstRecord record = WorkedExample();
     record.Answer3 = answer3.toStdString();
-    const EncodedRecord encoded = EncodeRecord(record);
+    const EncodedRecord encoded = encodeRecord(record);
     QCOMPARE(encoded.problem, EncodeProblem::NotCp1251);
     QCOMPARE(encoded.field, field);
-    QVERIFY(QString::fromStdString(encoded.Message()).contains(QLatin1String("Answer3")));
+    QVERIFY(QString::fromStdString(encoded.message()).contains(QLatin1String("Answer3")));
 }
 
 void TstRecordTest::encodeRoundTrip()
@@ -263,9 +263,9 @@ void TstRecordTest::encodeRoundTrip()
     record.Score2 = 32767;
     record.Score3 = -1;
     record.Score4 = 12345;
-    const EncodedRecord encoded = EncodeRecord(record);
+    const EncodedRecord encoded = encodeRecord(record);
     QCOMPARE(encoded.problem, EncodeProblem::None);
-    const DecodedRecord decoded = DecodeRecord(encoded.bytes);
+    const DecodedRecord decoded = decodeRecord(encoded.bytes);
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record, record);
 }
@@ -289,7 +289,7 @@ void TstRecordTest::visibleAnswers()
 {
     QFETCH(int, count);
     QFETCH(int, visible);
-    QCOMPARE(VisibleAnswers(std::int16_t(count)), visible);
+    QCOMPARE(mentrix::visibleAnswers(std::int16_t(count)), visible);
 }
 
 void TstRecordTest::resultApplies_data()
@@ -317,9 +317,9 @@ void TstRecordTest::resultApplies()
     QFETCH(int, total);
     QFETCH(bool, applies);
     const TstRecord record = fixtures::Result(lowest, bound, {"r"});
-    QCOMPARE(ResultApplies(record, total), applies);
+    QCOMPARE(mentrix::resultApplies(record, total), applies);
     // The search's light walk reads the same range.
-    const std::optional<RecordRange> range = ReadRange(EncodeRecord(record).bytes);
+    const std::optional<RecordRange> range = readRange(encodeRecord(record).bytes);
     QVERIFY(range.has_value());
     QCOMPARE(int(range->lowest), lowest);
     QCOMPARE(int(range->bound), bound);
@@ -342,7 +342,7 @@ void TstRecordTest::resultText()
     std::vector<std::string> answers;
     for (const QString &piece : pieces)
         answers.push_back(piece.toStdString());
-    QCOMPARE(QString::fromStdString(ResultText(fixtures::Result(0, 1, answers))), text);
+    QCOMPARE(QString::fromStdString(mentrix::resultText(fixtures::Result(0, 1, answers))), text);
 }
 
 void TstRecordTest::scanRanges_data()
@@ -374,9 +374,9 @@ void TstRecordTest::scanRanges()
             continue;
         }
         const QStringList range = record.split(QLatin1Char(' '));
-        run.push_back(EncodeRecord(fixtures::Result(range[0].toInt(), range[1].toInt(), {"r"})).bytes);
+        run.push_back(encodeRecord(fixtures::Result(range[0].toInt(), range[1].toInt(), {"r"})).bytes);
     }
-    const ScanResult scan = ScanRanges(run.data(), run.size(), total);
+    const ScanResult scan = mentrix::scanRanges(run.data(), run.size(), total);
     const auto expect = [&](int index) { return index < 0 ? run.size() : std::size_t(index); };
     QCOMPARE(scan.firstDamaged, expect(firstDamaged));
     QCOMPARE(scan.lastMatch, expect(lastMatch));
@@ -386,13 +386,13 @@ void TstRecordTest::cp1251EveryByteRoundTrips()
 {
     QSet<uint> seen;
     for (int byte = 0; byte < 256; ++byte) {
-        const char32_t character = Cp1251ToUnicode(std::uint8_t(byte));
+        const char32_t character = cp1251ToUnicode(std::uint8_t(byte));
         QVERIFY2(!seen.contains(uint(character)), qPrintable(QString::number(byte, 16)));
         seen.insert(uint(character));
-        QCOMPARE(UnicodeToCp1251(character), byte);
-        const std::string utf8 = Cp1251ToUtf8(std::string(1, char(byte)));
+        QCOMPARE(unicodeToCp1251(character), byte);
+        const std::string utf8 = cp1251ToUtf8(std::string(1, char(byte)));
         std::string back;
-        QVERIFY(Utf8ToCp1251(utf8, back));
+        QVERIFY(utf8ToCp1251(utf8, back));
         QCOMPARE(back, std::string(1, char(byte)));
         QCOMPARE(QString::fromStdString(utf8).toUcs4(), QList<uint>{uint(character)});
     }
@@ -427,7 +427,7 @@ void TstRecordTest::cp1251Characters()
 {
     QFETCH(int, byte);
     QFETCH(uint, character);
-    QCOMPARE(uint(Cp1251ToUnicode(std::uint8_t(byte))), character);
+    QCOMPARE(uint(cp1251ToUnicode(std::uint8_t(byte))), character);
 }
 
 void TstRecordTest::utf8Refused_data()
@@ -450,7 +450,7 @@ void TstRecordTest::utf8Refused()
     QFETCH(int, badOffset);
     std::string out;
     std::size_t offset = 999;
-    QVERIFY(!Utf8ToCp1251(utf8.toStdString(), out, &offset));
+    QVERIFY(!utf8ToCp1251(utf8.toStdString(), out, &offset));
     QCOMPARE(int(offset), badOffset);
 }
 
@@ -476,15 +476,15 @@ void TstRecordTest::utf8Forms()
     QFETCH(uint, character);
     QFETCH(QByteArray, utf8);
     std::string encoded;
-    AppendUtf8(encoded, char32_t(character));
+    appendUtf8(encoded, char32_t(character));
     QCOMPARE(QByteArray(encoded.data(), qsizetype(encoded.size())), utf8);
     const std::string text = "a" + utf8.toStdString();
     char32_t decoded = 0;
-    QCOMPARE(DecodeUtf8At(text, 1, decoded), std::size_t(utf8.size()));
+    QCOMPARE(decodeUtf8At(text, 1, decoded), std::size_t(utf8.size()));
     QCOMPARE(uint(decoded), character);
     // Cut short by one byte, the sequence is refused.
     if (utf8.size() > 1)
-        QCOMPARE(DecodeUtf8At(std::string_view(text).substr(0, text.size() - 1), 1, decoded), std::size_t(0));
+        QCOMPARE(decodeUtf8At(std::string_view(text).substr(0, text.size() - 1), 1, decoded), std::size_t(0));
 }
 
 void TstRecordTest::counted_data()
@@ -512,7 +512,7 @@ void TstRecordTest::counted_data()
 void TstRecordTest::counted()
 {
     QFETCH(int, n);
-    QTEST(QString::fromStdString(Counted(n, "вопрос", "вопроса", "вопросов")), "text");
+    QTEST(QString::fromStdString(mentrix::counted(n, "вопрос", "вопроса", "вопросов")), "text");
 }
 
 QTEST_APPLESS_MAIN(TstRecordTest)

@@ -21,8 +21,8 @@ namespace {
 // "Далее" with that option chosen.
 void Answer(PlayState &state, int option)
 {
-    state.ChooseOption(option);
-    QVERIFY(state.SubmitAnswer().has_value());
+    state.chooseOption(option);
+    QVERIFY(state.submitAnswer().has_value());
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void PlayStateTest::totalText()
 {
     QFETCH(int, total);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(TotalText(std::int16_t(total))), text);
+    QCOMPARE(QString::fromStdString(mentrix::totalText(std::int16_t(total))), text);
 }
 
 void PlayStateTest::joinFolderAndName_data()
@@ -111,7 +111,7 @@ void PlayStateTest::joinFolderAndName()
 {
     QFETCH(QString, folder);
     QFETCH(QString, joined);
-    QCOMPARE(QString::fromStdString(JoinFolderAndName(folder.toStdString(), "a.tst")), joined);
+    QCOMPARE(QString::fromStdString(mentrix::joinFolderAndName(folder.toStdString(), "a.tst")), joined);
 }
 
 void PlayStateTest::hintAfterAnswer_data()
@@ -130,7 +130,7 @@ void PlayStateTest::hintAfterAnswer()
 {
     QFETCH(int, question);
     QFETCH(HintNotice, notice);
-    QCOMPARE(HintAfterAnswer(question), notice);
+    QCOMPARE(mentrix::hintAfterAnswer(question), notice);
 }
 
 void PlayStateTest::addScoreHoldsTheRange_data()
@@ -153,17 +153,17 @@ void PlayStateTest::addScoreHoldsTheRange()
     QFETCH(int, total);
     QFETCH(int, score);
     QFETCH(int, sum);
-    QCOMPARE(int(AddScore(std::int16_t(total), std::int16_t(score))), sum);
+    QCOMPARE(int(addScore(std::int16_t(total), std::int16_t(score))), sum);
 }
 
 void PlayStateTest::chooseFileReadsTheHeading()
 {
     const QString path = Write(QStringLiteral("a.tst"), {Header("Тест А", 1)});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.TestFilePath(), Native(path));
-    QCOMPARE(state.CurrentRecord().Text, std::string("Тест А"));
-    QVERIFY(!state.TestRunning());
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.testFilePath(), Native(path));
+    QCOMPARE(state.currentRecord().Text, std::string("Тест А"));
+    QVERIFY(!state.testRunning());
 }
 
 void PlayStateTest::chooseFileFailureChangesNothing_data()
@@ -190,22 +190,22 @@ void PlayStateTest::chooseFileFailureChangesNothing()
         fixtures::WriteBytes(dir_->path(), QStringLiteral("x.tst"), fixtures::TextField({}, 0xFFFF));
 
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(good)));
-    const std::optional<FileError> error = state.ChooseFile(Native(bad));
+    QVERIFY(!state.chooseFile(Native(good)));
+    const std::optional<FileError> error = state.chooseFile(Native(bad));
     QVERIFY(error);
     QCOMPARE(error->problem, problem);
     QCOMPARE(error->path, Native(bad));
-    QCOMPARE(state.TestFilePath(), Native(good));
-    QCOMPARE(state.CurrentRecord().Text, std::string("Хороший"));
+    QCOMPARE(state.testFilePath(), Native(good));
+    QCOMPARE(state.currentRecord().Text, std::string("Хороший"));
 }
 
 void PlayStateTest::startWithNothingChosen()
 {
     PlayState state;
     FileError error;
-    QCOMPARE(state.StartTest(&error), PlayState::Start::NothingChosen);
-    QVERIFY(!state.TestRunning());
-    QCOMPARE(state.CurrentQuestion(), 0);
+    QCOMPARE(state.startTest(&error), PlayState::Start::NothingChosen);
+    QVERIFY(!state.testRunning());
+    QCOMPARE(state.currentQuestion(), 0);
 }
 
 void PlayStateTest::wholeTest()
@@ -214,24 +214,24 @@ void PlayStateTest::wholeTest()
                                                          Question("Два?", 4, {"a", "b", "c", "d"}, {0, 0, 0, 5}),
                                                          Result(-100, 8, {"Мало", "", "", ""}), Result(8, 100, {"Много", "", "", ""})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    QCOMPARE(state.RunningHeading(), std::string("Тест"));
-    QCOMPARE(int(state.QuestionCount()), 2);
-    QCOMPARE(state.CurrentQuestion(), 1);
-    QCOMPARE(state.QuestionRecord().Text, std::string("Один?"));
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    QCOMPARE(state.runningHeading(), std::string("Тест"));
+    QCOMPARE(int(state.questionCount()), 2);
+    QCOMPARE(state.currentQuestion(), 1);
+    QCOMPARE(state.questionRecord().Text, std::string("Один?"));
     Answer(state, 1);
-    QCOMPARE(int(state.RunningTotal()), 3);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.QuestionRecord().Text, std::string("Два?"));
+    QCOMPARE(int(state.runningTotal()), 3);
+    QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
+    QCOMPARE(state.questionRecord().Text, std::string("Два?"));
     Answer(state, 4);
-    QCOMPARE(int(state.RunningTotal()), 8);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
-    QCOMPARE(state.CurrentQuestion(), 3);
-    const PlayState::Result result = state.FindResult();
+    QCOMPARE(int(state.runningTotal()), 8);
+    QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
+    QCOMPARE(state.currentQuestion(), 3);
+    const PlayState::Result result = state.findResult();
     QCOMPARE(result.kind, PlayState::ResultKind::Found);
     QCOMPARE(result.text, std::string("Много   "));
-    QVERIFY(!state.TestRunning());
+    QVERIFY(!state.testRunning());
 }
 
 void PlayStateTest::questionCountBelowTwo_data()
@@ -250,12 +250,12 @@ void PlayStateTest::questionCountBelowTwo()
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", count), Question("Единственный?", 2, {"Да", "Нет"}, {4, 0}),
                                                          Result(4, 5, {"Четыре", "", "", ""})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    QCOMPARE(state.QuestionRecord().Text, std::string("Единственный?"));
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    QCOMPARE(state.questionRecord().Text, std::string("Единственный?"));
     Answer(state, 1);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
-    const PlayState::Result result = state.FindResult();
+    QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
+    const PlayState::Result result = state.findResult();
     QCOMPARE(result.kind, PlayState::ResultKind::Found);
     QCOMPARE(result.text, std::string("Четыре   "));
 }
@@ -264,32 +264,32 @@ void PlayStateTest::fewerQuestionsThanPromised()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 3), Question("Первый?", 2, {"Да", "Нет"}, {2, 0})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     Answer(state, 1);
     for (int question = 2; question <= 3; ++question) {
-        QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
-        QCOMPARE(state.QuestionRecord(), TstRecord{});  // empty text, two empty answers, scores 0
+        QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
+        QCOMPARE(state.questionRecord(), TstRecord{});  // empty text, two empty answers, scores 0
         Answer(state, 1);
     }
-    QCOMPARE(int(state.RunningTotal()), 2);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
-    QCOMPARE(state.FindResult().kind, PlayState::ResultKind::NoMatch);
+    QCOMPARE(int(state.runningTotal()), 2);
+    QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
+    QCOMPARE(state.findResult().kind, PlayState::ResultKind::NoMatch);
 }
 
 void PlayStateTest::hiddenOptionIsNotScored()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b", "c", "d"}, {1, 2, 30, 40})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     for (int hidden : {3, 4, 5, -1}) {
         Answer(state, hidden);
-        QCOMPARE(state.ChosenOption(), 0);  // refused: nothing was chosen before
-        QCOMPARE(int(state.RunningTotal()), 0);
+        QCOMPARE(state.chosenOption(), 0);  // refused: nothing was chosen before
+        QCOMPARE(int(state.runningTotal()), 0);
     }
     Answer(state, 2);
-    QCOMPARE(int(state.RunningTotal()), 2);
+    QCOMPARE(int(state.runningTotal()), 2);
 }
 
 void PlayStateTest::runningTestKeepsItsFile()
@@ -299,20 +299,20 @@ void PlayStateTest::runningTestKeepsItsFile()
     const QString b = Write(QStringLiteral("b.tst"), {Header("B", 5), Question("B1", 2, {"x", "y"}, {500, 0}),
                                                       Question("B2", 2, {"x", "y"}, {500, 0}), Result(0, 2000, {"B", "", "", ""})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(a)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    QVERIFY(!state.ChooseFile(Native(b)));  // clicked in the chooser while A runs
-    QCOMPARE(state.CurrentRecord().Text, std::string("B"));
+    QVERIFY(!state.chooseFile(Native(a)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(b)));  // clicked in the chooser while A runs
+    QCOMPARE(state.currentRecord().Text, std::string("B"));
     Answer(state, 1);
-    QCOMPARE(int(state.RunningTotal()), 1);  // A1's score, not B's header fields
-    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.QuestionRecord().Text, std::string("A2"));
+    QCOMPARE(int(state.runningTotal()), 1);  // A1's score, not B's header fields
+    QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
+    QCOMPARE(state.questionRecord().Text, std::string("A2"));
     Answer(state, 1);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
-    QCOMPARE(state.FindResult().text, std::string("A   "));
+    QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
+    QCOMPARE(state.findResult().text, std::string("A   "));
     // The next start takes the file chosen last.
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    QCOMPARE(state.RunningHeading(), std::string("B"));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    QCOMPARE(state.runningHeading(), std::string("B"));
 }
 
 void PlayStateTest::failedStartKeepsTheRunningTest()
@@ -321,19 +321,19 @@ void PlayStateTest::failedStartKeepsTheRunningTest()
                                                          Question("A2", 2, {"x", "y"}, {10, 0})});
     const QString copy = Write(QStringLiteral("b.tst"), {Header("B", 1)});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     Answer(state, 1);
-    QVERIFY(!state.ChooseFile(Native(copy)));
+    QVERIFY(!state.chooseFile(Native(copy)));
     QVERIFY(QFile::remove(copy));
     FileError error;
-    QCOMPARE(state.StartTest(&error), PlayState::Start::Failed);
+    QCOMPARE(state.startTest(&error), PlayState::Start::Failed);
     QCOMPARE(error.problem, FileProblem::NotFound);
-    QVERIFY(state.TestRunning());
-    QCOMPARE(state.RunningHeading(), std::string("A"));
-    QCOMPARE(int(state.RunningTotal()), 1);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.QuestionRecord().Text, std::string("A2"));
+    QVERIFY(state.testRunning());
+    QCOMPARE(state.runningHeading(), std::string("A"));
+    QCOMPARE(int(state.runningTotal()), 1);
+    QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
+    QCOMPARE(state.questionRecord().Text, std::string("A2"));
 }
 
 void PlayStateTest::fileRemovedDuringTest()
@@ -341,34 +341,34 @@ void PlayStateTest::fileRemovedDuringTest()
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 2, {"x", "y"}, {1, 0}),
                                                          Question("2", 2, {"x", "y"}, {1, 0})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     QVERIFY(QFile::remove(path));
     FileError error;
-    QCOMPARE(state.NextQuestion(&error), PlayState::Step::Failed);
+    QCOMPARE(state.nextQuestion(&error), PlayState::Step::Failed);
     QCOMPARE(error.problem, FileProblem::NotFound);
     QCOMPARE(error.path, Native(path));
-    QVERIFY(!state.TestRunning());
+    QVERIFY(!state.testRunning());
 }
 
 void PlayStateTest::damagedQuestionRecord()
 {
     const QByteArray good = [] {
-        const EncodedRecord header = EncodeRecord(Header("H", 3));
-        const EncodedRecord first = EncodeRecord(Question("1", 2, {"x", "y"}, {1, 0}));
+        const EncodedRecord header = encodeRecord(Header("H", 3));
+        const EncodedRecord first = encodeRecord(Question("1", 2, {"x", "y"}, {1, 0}));
         return QByteArray(reinterpret_cast<const char *>(header.bytes.data()), 800)
                + QByteArray(reinterpret_cast<const char *>(first.bytes.data()), 800);
     }();
     const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("t.tst"),
                                               good + fixtures::Padded(fixtures::TextField("x", 790)));
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     FileError error;
-    QCOMPARE(state.NextQuestion(&error), PlayState::Step::Failed);
+    QCOMPARE(state.nextQuestion(&error), PlayState::Step::Failed);
     QCOMPARE(error.problem, FileProblem::DamagedRecord);
     QCOMPARE(error.record, 3);
-    QVERIFY(!state.TestRunning());
+    QVERIFY(!state.testRunning());
 }
 
 void PlayStateTest::damagedResultRecord()
@@ -381,11 +381,11 @@ void PlayStateTest::damagedResultRecord()
             == 800);
     file.close();
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     Answer(state, 1);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::Finished);
-    const PlayState::Result result = state.FindResult();
+    QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
+    const PlayState::Result result = state.findResult();
     QCOMPARE(result.kind, PlayState::ResultKind::Failed);
     QCOMPARE(result.error.record, 4);
     QCOMPARE(result.error.damage.field, RecordField::Answer1);
@@ -401,15 +401,15 @@ void PlayStateTest::totalStaysInRange()
     records.push_back(Result(-32768, -32767, {"bottom", "", "", ""}));
     const QString path = Write(QStringLiteral("t.tst"), records);
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     const int expected[] = {32767, 32767, 32767, -1, -32768, -32768};
     for (int total : expected) {
         Answer(state, 1);
-        QCOMPARE(int(state.RunningTotal()), total);
-        state.NextQuestion();
+        QCOMPARE(int(state.runningTotal()), total);
+        state.nextQuestion();
     }
-    QCOMPARE(state.FindResult().text, std::string("bottom   "));
+    QCOMPARE(state.findResult().text, std::string("bottom   "));
 }
 
 
@@ -437,13 +437,13 @@ void PlayStateTest::choiceCarriesOverWhenShown()
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 4, {"a", "b", "c", "d"}, {1, 10, 30, 40}),
                                                          Question("2", nextCount, {"a", "b", "c", "d"}, {100, 200, 300, 400})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
     Answer(state, chosen);
-    QCOMPARE(state.NextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.ChosenOption(), kept);
-    QVERIFY(state.SubmitAnswer().has_value());  // "Далее" again without a new click
-    QCOMPARE(int(state.RunningTotal()), secondTotal);
+    QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
+    QCOMPARE(state.chosenOption(), kept);
+    QVERIFY(state.submitAnswer().has_value());  // "Далее" again without a new click
+    QCOMPARE(int(state.runningTotal()), secondTotal);
 }
 
 void PlayStateTest::answerGivesHintAndTotal()
@@ -452,47 +452,47 @@ void PlayStateTest::answerGivesHintAndTotal()
     for (int k = 1; k <= 12; ++k)
         records.push_back(Question("q", 2, {"a", "b"}, {-1, 0}));
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(Write(QStringLiteral("t.tst"), records))));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    state.ChooseOption(1);
+    QVERIFY(!state.chooseFile(Native(Write(QStringLiteral("t.tst"), records))));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    state.chooseOption(1);
     const HintNotice expected[] = {HintNotice::Unchanged, HintNotice::Unchanged, HintNotice::Unchanged, HintNotice::Unchanged,
                                    HintNotice::Unchanged, HintNotice::NewTests,  HintNotice::NewTests,  HintNotice::NewTests,
                                    HintNotice::NewTests,  HintNotice::NewTests,  HintNotice::Affiliate, HintNotice::Affiliate};
     for (int k = 1; k <= 12; ++k) {
-        const std::optional<PlayState::Answer> answer = state.SubmitAnswer();
+        const std::optional<PlayState::Answer> answer = state.submitAnswer();
         QVERIFY(answer.has_value());
         QCOMPARE(answer->hint, expected[k - 1]);
         QCOMPARE(answer->totalText, "-" + std::to_string(k));
-        QCOMPARE(state.NextQuestion(), k < 12 ? PlayState::Step::NextQuestion : PlayState::Step::Finished);
+        QCOMPARE(state.nextQuestion(), k < 12 ? PlayState::Step::NextQuestion : PlayState::Step::Finished);
     }
 }
 
 void PlayStateTest::noAnswerWithoutATest()
 {
     PlayState state;
-    QVERIFY(!state.SubmitAnswer().has_value());
-    QVERIFY(!state.ChooseFile(Native(Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b"}, {5, 0})}))));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    state.AbandonTest();
-    QVERIFY(!state.SubmitAnswer().has_value());
-    QCOMPARE(int(state.RunningTotal()), 0);
+    QVERIFY(!state.submitAnswer().has_value());
+    QVERIFY(!state.chooseFile(Native(Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b"}, {5, 0})}))));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    state.abandonTest();
+    QVERIFY(!state.submitAnswer().has_value());
+    QCOMPARE(int(state.runningTotal()), 0);
 }
 
 void PlayStateTest::abandonedTestForgetsTheChoice()
 {
     const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {1, 2, 3, 4})});
     PlayState state;
-    QVERIFY(!state.ChooseFile(Native(path)));
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    state.ChooseOption(3);
+    QVERIFY(!state.chooseFile(Native(path)));
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    state.chooseOption(3);
     // A new start while the test runs keeps the choice its first question shows...
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    QCOMPARE(state.ChosenOption(), 3);
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    QCOMPARE(state.chosenOption(), 3);
     // ...a closed question window does not.
-    state.AbandonTest();
-    QCOMPARE(state.ChosenOption(), 0);
-    QCOMPARE(state.StartTest(), PlayState::Start::Started);
-    QCOMPARE(state.ChosenOption(), 0);
+    state.abandonTest();
+    QCOMPARE(state.chosenOption(), 0);
+    QCOMPARE(state.startTest(), PlayState::Start::Started);
+    QCOMPARE(state.chosenOption(), 0);
 }
 
 void PlayStateTest::layoutFor_data()
@@ -516,7 +516,7 @@ void PlayStateTest::layoutFor()
 {
     QFETCH(int, declared);
     QFETCH(qint64, present);
-    const TestLayout layout = LayoutFor(std::int16_t(declared), present);
+    const TestLayout layout = mentrix::layoutFor(std::int16_t(declared), present);
     QCOMPARE(layout.declaredQuestions, declared);
     QTEST(layout.askedQuestions, "asked");
     QTEST(qint64(layout.questionRecords), "questionRecords");

@@ -30,7 +30,7 @@ namespace {
 
 QByteArray Bytes(const TstRecord &record)
 {
-    const EncodedRecord encoded = EncodeRecord(record);
+    const EncodedRecord encoded = encodeRecord(record);
     if (encoded.problem != EncodeProblem::None)
         qFatal("fixture record does not encode");
     return QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), int(encoded.bytes.size()));
@@ -40,12 +40,12 @@ QByteArray Bytes(const TstRecord &record)
 std::optional<std::string> ReferenceSearch(TstFile &file, std::int64_t first, int total)
 {
     std::optional<std::string> text;
-    for (std::int64_t n = first; n <= file.RecordsPresent(); ++n) {
-        Outcome<RecordRead> read = file.Read(n);
+    for (std::int64_t n = first; n <= file.recordsPresent(); ++n) {
+        Outcome<RecordRead> read = file.read(n);
         if (!read)
             qFatal("reference search met a damaged record");
-        if (ResultApplies(read->record, total))
-            text = ResultText(read->record);
+        if (resultApplies(read->record, total))
+            text = resultText(read->record);
     }
     return text;
 }
@@ -118,13 +118,13 @@ void TstFileTest::shortFiles()
     QFETCH(bool, endOfFile);
     QFETCH(int, present);
     const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("short.tst"), content);
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
-    QCOMPARE(file->RecordsPresent(), present);
-    Outcome<RecordRead> read = file->Read(record);
+    QCOMPARE(file->recordsPresent(), present);
+    Outcome<RecordRead> read = file->read(record);
     QVERIFY(read);
     QCOMPARE(read->endOfFile, endOfFile);
-    QCOMPARE(read->record, DecodeRecord(fixtures::ToRecord(Padded(expected))).record);
+    QCOMPARE(read->record, decodeRecord(fixtures::ToRecord(Padded(expected))).record);
 }
 
 void TstFileTest::wholeRecordsAndTheEnd()
@@ -132,16 +132,16 @@ void TstFileTest::wholeRecordsAndTheEnd()
     const std::vector<TstRecord> records = {Header("Тест", 2), Question("Один?", 2, {"Да", "Нет"}, {1, 0}),
                                             Question("Два?", 4, {"a", "b", "c", "d"}, {1, 2, 3, -4})};
     const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("t.tst"), records);
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
-    QCOMPARE(file->Size(), 2400);
+    QCOMPARE(file->size(), 2400);
     for (int n = 1; n <= 3; ++n) {
-        Outcome<RecordRead> read = file->Read(n);
+        Outcome<RecordRead> read = file->read(n);
         QVERIFY(read);
         QVERIFY(!read->endOfFile);  // a whole record, the last one included
         QCOMPARE(read->record, records[std::size_t(n - 1)]);
     }
-    Outcome<RecordRead> beyond = file->Read(4);
+    Outcome<RecordRead> beyond = file->read(4);
     QVERIFY(beyond);
     QVERIFY(beyond->endOfFile);
     QCOMPARE(beyond->record, TstRecord{});
@@ -150,15 +150,15 @@ void TstFileTest::wholeRecordsAndTheEnd()
 void TstFileTest::belowRecordOne()
 {
     const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("t.tst"), {Header("H", 1)});
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
     for (std::int64_t n : {std::int64_t(0), std::int64_t(-1), std::numeric_limits<std::int64_t>::min()}) {
-        Outcome<RecordRead> read = file->Read(n);
+        Outcome<RecordRead> read = file->read(n);
         QVERIFY(read);
         QVERIFY(read->endOfFile);
         QCOMPARE(read->record, TstRecord{});
     }
-    Outcome<RecordRead> far = file->Read(std::numeric_limits<std::int64_t>::max());
+    Outcome<RecordRead> far = file->read(std::numeric_limits<std::int64_t>::max());
     QVERIFY(far && far->endOfFile);
 }
 
@@ -196,10 +196,10 @@ void TstFileTest::notTestFiles()
         path = fixtures::WriteTest(dir_->path(), QStringLiteral("plain.tst"), {Header("H", 0)}) + QStringLiteral("/x.tst");
 
     // A FIFO without a writer must be refused at once, never waited on.
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(!file);
     QCOMPARE(file.error().problem, problem);
-    const QString message = QString::fromStdString(file.error().Message());
+    const QString message = QString::fromStdString(file.error().message());
     QVERIFY2(message.contains(path), qPrintable(message));
     QVERIFY2(message.contains(words), qPrintable(message));
 }
@@ -210,10 +210,10 @@ void TstFileTest::noAccess()
         QSKIP("root reads files whatever their permissions");
     const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("locked.tst"), {Header("H", 0)});
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(!file);
     QCOMPARE(file.error().problem, FileProblem::NoAccess);
-    QVERIFY(QString::fromStdString(file.error().Message()).contains(path));
+    QVERIFY(QString::fromStdString(file.error().message()).contains(path));
 }
 
 void TstFileTest::linkToTestFile()
@@ -221,9 +221,9 @@ void TstFileTest::linkToTestFile()
     const QString target = fixtures::WriteTest(dir_->path(), QStringLiteral("real.tst"), {Header("По ссылке", 0)});
     const QString link = Path(QStringLiteral("link.tst"));
     QVERIFY(QFile::link(target, link));
-    Outcome<TstFile> file = TstFile::Open(Native(link));
+    Outcome<TstFile> file = TstFile::open(Native(link));
     QVERIFY(file);
-    Outcome<RecordRead> read = file->Read(1);
+    Outcome<RecordRead> read = file->read(1);
     QVERIFY(read);
     QCOMPARE(read->record.Text, std::string("По ссылке"));
 }
@@ -233,15 +233,15 @@ void TstFileTest::damagedRecord()
     const QByteArray content = Bytes(Header("H", 2)) + Bytes(Question("q", 2, {"a", "b"}, {1, 2}))
                                + Padded(TextField("q") + NumberField(2) + TextField({}, 0xFFFF));
     const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("broken.tst"), content);
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
-    QVERIFY(file->Read(2));  // the records before it are fine
-    Outcome<RecordRead> read = file->Read(3);
+    QVERIFY(file->read(2));  // the records before it are fine
+    Outcome<RecordRead> read = file->read(3);
     QVERIFY(!read);
     QCOMPARE(read.error().problem, FileProblem::DamagedRecord);
     QCOMPARE(read.error().record, 3);
     QCOMPARE(read.error().damage.field, RecordField::Answer1);
-    const QString message = QString::fromStdString(read.error().Message());
+    const QString message = QString::fromStdString(read.error().message());
     QVERIFY2(message.contains(path) && message.contains(QStringLiteral("записи 3"))
                  && message.contains(QLatin1String("Answer1")),
              qPrintable(message));
@@ -270,7 +270,7 @@ void TstFileTest::namesShownReadably()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ReadableName(name.toStdString())), shown);
+    QCOMPARE(QString::fromStdString(readableName(name.toStdString())), shown);
 }
 
 void TstFileTest::everySystemErrorHasWords()
@@ -280,12 +280,12 @@ void TstFileTest::everySystemErrorHasWords()
     for (const int error : {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, ELOOP, ENAMETOOLONG, ENOSPC, EDQUOT, EFBIG, EROFS, EIO,
                             ENXIO, ENODEV, EMFILE, ENFILE, ENOMEM, ETXTBSY, EBUSY, EAGAIN, EINTR, EINVAL, EOVERFLOW, EXDEV,
                             EEXIST, EMLINK, ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, ENETUNREACH, EBADF, ESPIPE, ENOTSUP}) {
-        const QString words = QString::fromStdString(SystemErrorText(error));
+        const QString words = QString::fromStdString(systemErrorText(error));
         QVERIFY2(!words.isEmpty() && !words.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z]"))),
                  qPrintable(QStringLiteral("%1: %2").arg(error).arg(words)));
     }
     // One that no file operation is known to give still gets words, and its number.
-    QCOMPARE(QString::fromStdString(SystemErrorText(EPROTO)),
+    QCOMPARE(QString::fromStdString(systemErrorText(EPROTO)),
              QStringLiteral("непредвиденная системная ошибка (код %1)").arg(EPROTO));
 }
 
@@ -321,9 +321,9 @@ void TstFileTest::search()
         records.push_back(Result(ranges[i], ranges[i + 1], {name, "", "", "."}));
     }
     const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("r.tst"), records);
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
-    Outcome<SearchResult> result = file->SearchResults(3, total);
+    Outcome<SearchResult> result = file->searchResults(3, total);
     QVERIFY(result);
     QCOMPARE(result->visited, ranges.size() / 2);
     QCOMPARE(result->found, winner > 0);
@@ -355,11 +355,11 @@ void TstFileTest::searchAcrossChunks()
     for (int i = 0; i < results; ++i)
         records.push_back(Result(i, i + 3, {"r" + std::to_string(i), std::string(std::size_t(i % 7), '-'), "", ""}));
     const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("many.tst"), records);
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
     for (int total = -2; total <= results + 3; ++total) {
         const std::optional<std::string> expected = ReferenceSearch(*file, first, total);
-        Outcome<SearchResult> result = file->SearchResults(first, total);
+        Outcome<SearchResult> result = file->searchResults(first, total);
         QVERIFY(result);
         QCOMPARE(result->visited, std::max<std::int64_t>(0, std::int64_t(records.size()) - first + 1));
         QCOMPARE(result->found, expected.has_value());
@@ -376,13 +376,13 @@ void TstFileTest::searchCountsCutShortRecord()
     const QByteArray content = Bytes(Header("H", 1)) + Bytes(Question("q", 2, {"a", "b"}, {1, 2}))
                                + Bytes(Result(0, 100, {"wide", "", "", ""})) + last;
     const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("cut.tst"), content);
-    Outcome<TstFile> file = TstFile::Open(Native(path));
+    Outcome<TstFile> file = TstFile::open(Native(path));
     QVERIFY(file);
-    Outcome<SearchResult> result = file->SearchResults(3, 7);
+    Outcome<SearchResult> result = file->searchResults(3, 7);
     QVERIFY(result);
     QCOMPARE(result->visited, 2);
     QCOMPARE(result->text, std::string("cut   "));
-    Outcome<SearchResult> wide = file->SearchResults(3, 50);
+    Outcome<SearchResult> wide = file->searchResults(3, 50);
     QVERIFY(wide);
     QCOMPARE(wide->text, std::string("wide   "));
 }
@@ -400,15 +400,15 @@ void TstFileTest::searchStopsAtDamage()
     QVERIFY(file.write("\xFF\xFF", 2) == 2);
     file.close();
 
-    Outcome<TstFile> test = TstFile::Open(Native(path));
+    Outcome<TstFile> test = TstFile::open(Native(path));
     QVERIFY(test);
-    Outcome<SearchResult> result = test->SearchResults(3, 50);
+    Outcome<SearchResult> result = test->searchResults(3, 50);
     QVERIFY(!result);
     QCOMPARE(result.error().problem, FileProblem::DamagedRecord);
     QCOMPARE(result.error().record, 100);
     QCOMPARE(result.error().damage.field, RecordField::Text);
     // Before the damaged record the file searches fine.
-    Outcome<SearchResult> before = test->SearchResults(101, 50);
+    Outcome<SearchResult> before = test->searchResults(101, 50);
     QVERIFY(before);
     QCOMPARE(before->visited, 22);
 }
@@ -435,13 +435,13 @@ void TstFileTest::writerRefusesAndWritesNothing()
     TstRecord tooLong = Question(std::string(700, 'q'), 2, {std::string(81, 'a')}, {});
     const std::string path = Native(Path(QStringLiteral("refused.tst")));
     std::string problem;
-    QVERIFY(!WriteTestFile(path, {Header("H", 1), tooLong}, &problem));
+    QVERIFY(!writeTestFile(path, {Header("H", 1), tooLong}, &problem));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("refused.tst"))));
     QVERIFY2(QString::fromStdString(problem).contains(QStringLiteral("запись 2")), problem.c_str());
     QVERIFY2(QString::fromStdString(problem).contains(QLatin1String("781")), problem.c_str());
 
     TstRecord foreign = Question("q", 2, {"a", "日本"}, {});
-    QVERIFY(!WriteTestFile(path, {foreign}, &problem));
+    QVERIFY(!writeTestFile(path, {foreign}, &problem));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("refused.tst"))));
     QVERIFY2(QString::fromStdString(problem).contains(QLatin1String("Answer2")), problem.c_str());
 }

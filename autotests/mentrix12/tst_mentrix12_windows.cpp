@@ -669,11 +669,11 @@ void PlayerWindowsTest::clickingAFileShowsItsHeading()
     QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
     ClickItem(chooser->fileList(), QStringLiteral("one.tst"));
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Первый тест"));
-    QCOMPARE(player.state().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
+    QCOMPARE(player.state().testFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
     // The arrow keys move the choice as clicks do.
     QTest::keyClick(chooser->fileList(), Qt::Key_Down);
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Второй тест"));
-    QCOMPARE(player.state().TestFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
+    QCOMPARE(player.state().testFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
     QVERIFY(harness.messages.isEmpty());
 }
 
@@ -689,7 +689,7 @@ void PlayerWindowsTest::focusAloneChoosesNothing()
     QApplication::sendEvent(chooser->fileList(), &focusIn);
     QVERIFY(chooser->fileList()->currentItem());
     QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
-    QVERIFY(player.state().TestFilePath().empty());
+    QVERIFY(player.state().testFilePath().empty());
 }
 
 void PlayerWindowsTest::badEntries_data()
@@ -740,7 +740,7 @@ void PlayerWindowsTest::badEntries()
     QVERIFY2(message.text.contains(bad) && message.text.contains(words), qPrintable(message.text));
     // Nothing changed: the good file stays chosen and its heading shown.
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Хороший"));
-    QCOMPARE(player.state().TestFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
+    QCOMPARE(player.state().testFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
     QVERIFY(player.chooserWindow());
 }
 
@@ -812,7 +812,7 @@ void PlayerWindowsTest::fileGivenAtStart()
     if (words.isEmpty()) {
         QVERIFY(harness.messages.isEmpty());
         QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Тест из файла"));
-        QCOMPARE(player.state().TestFilePath(), Native(path));
+        QCOMPARE(player.state().testFilePath(), Native(path));
     } else {
         QCOMPARE(harness.messages.size(), 1);
         const Message message = harness.messages.first();
@@ -820,7 +820,7 @@ void PlayerWindowsTest::fileGivenAtStart()
         QCOMPARE(message.over, QStringLiteral("Form2"));
         QVERIFY2(message.text.contains(path) && message.text.contains(words), qPrintable(message.text));
         QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
-        QVERIFY(player.state().TestFilePath().empty());
+        QVERIFY(player.state().testFilePath().empty());
     }
     // Nothing starts by itself; the start window is there as usual.
     QVERIFY(!player.questionWindow());
@@ -869,7 +869,7 @@ void PlayerWindowsTest::namesAsBytes()
     QCOMPARE(Items(chooser->fileList()), (QStringList{shown, QStringLiteral("я.tst")}));
     ClickItem(chooser->fileList(), shown);
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("По байтам имени"));
-    QCOMPARE(QByteArray::fromStdString(player.state().TestFilePath()), folder + '/' + name);
+    QCOMPARE(QByteArray::fromStdString(player.state().testFilePath()), folder + '/' + name);
     QVERIFY(harness.messages.isEmpty());
 
     // A message names the file as the list shows it.
@@ -1164,8 +1164,8 @@ void PlayerWindowsTest::questionWindowReused()
     QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, false}));
     QCOMPARE(form->hintLabel()->text(), NewTestsHint());
     QCOMPARE(form->chosenOption(), 2);
-    QCOMPARE(player.state().CurrentQuestion(), 1);
-    QCOMPARE(int(player.state().RunningTotal()), 0);
+    QCOMPARE(player.state().currentQuestion(), 1);
+    QCOMPARE(int(player.state().runningTotal()), 0);
     harness.messages.clear();
     Click(form->option(3));
     Click(form->nextButton());
@@ -1184,7 +1184,7 @@ void PlayerWindowsTest::closingTheQuestionWindowAbandons()
     Click(form->nextButton());
     QVERIFY(form->close());  // the close box
     QVERIFY(!player.questionWindow());
-    QVERIFY(!player.state().TestRunning());
+    QVERIFY(!player.state().testRunning());
     QVERIFY(!player.resultWindow());
     QCOMPARE(harness.Totals(), QStringList{" 1"});
     // The next start opens a new window at the first question.
@@ -1288,7 +1288,7 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QFETCH(QStringList, totals);
     QFETCH(QString, words);
     auto bytes = [](const TstRecord &record) {
-        const EncodedRecord encoded = EncodeRecord(record);
+        const EncodedRecord encoded = encodeRecord(record);
         return QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800);
     };
     const QByteArray damaged = fixtures::Padded(fixtures::TextField({}, 0xFFFF));
@@ -1314,7 +1314,7 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QVERIFY2(message.contains(path) && message.contains(words), qPrintable(message));
     // The test is over without a result; nothing stale is shown.
     QVERIFY(!player.questionWindow());
-    QVERIFY(!player.state().TestRunning());
+    QVERIFY(!player.state().testRunning());
     QVERIFY(!player.resultWindow());
 }
 

@@ -28,7 +28,7 @@ void PlayGivenFile(smoke::Steps &steps, mentrix::Player &player)
         return;
     const QString heading = chooser->headingBox()->toPlainText();
     const QList<QListWidgetItem *> chosen = chooser->fileList()->selectedItems();
-    if (!steps.Check(chosen.size() == 1 && !heading.isEmpty() && !player.state().TestFilePath().empty(),
+    if (!steps.Check(chosen.size() == 1 && !heading.isEmpty() && !player.state().testFilePath().empty(),
                      "the file is chosen and its heading shown"))
         return;
     QTest::mouseClick(chooser->startButton(), Qt::LeftButton);
@@ -37,7 +37,7 @@ void PlayGivenFile(smoke::Steps &steps, mentrix::Player &player)
         return;
     steps.Check(question->windowTitle() == heading, "the question window is captioned with the heading");
     question->close();  // as its title bar's close button does
-    steps.Check(smoke::Steps::WaitFor([&] { return !player.questionWindow(); }) && !player.state().TestRunning(),
+    steps.Check(smoke::Steps::WaitFor([&] { return !player.questionWindow(); }) && !player.state().testRunning(),
                 "closing the question window ends the test");
 }
 

@@ -72,8 +72,8 @@ inline std::vector<std::pair<std::string, Records>> OddFiles()
     const std::array<std::string, 4> trickyPieces = tsttool::SplitResultText(tsttool::ToCp1251(tricky));
     add("long text with keywords where the lines would break",
         WithResults({Record("т", 1), question},
-                    {Result(0, 2, {mentrix::Cp1251ToUtf8(trickyPieces[0]), mentrix::Cp1251ToUtf8(trickyPieces[1]),
-                                   mentrix::Cp1251ToUtf8(trickyPieces[2]), mentrix::Cp1251ToUtf8(trickyPieces[3])})}));
+                    {Result(0, 2, {mentrix::cp1251ToUtf8(trickyPieces[0]), mentrix::cp1251ToUtf8(trickyPieces[1]),
+                                   mentrix::cp1251ToUtf8(trickyPieces[2]), mentrix::cp1251ToUtf8(trickyPieces[3])})}));
     const std::string ya = "я";
     std::string full;
     for (int i = 0; i < 780; ++i)

@@ -68,7 +68,7 @@ inline std::vector<mentrix::TstRecord> CleanTest()
             Result(2, 4, {"Много", "баллов.", "", ""})};
 }
 
-inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::EncodeTestFile(records).value(); }
+inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::encodeTestFile(records).value(); }
 inline QByteArray ToBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Raw fields, for records the writer would not make.

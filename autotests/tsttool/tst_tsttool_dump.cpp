@@ -160,8 +160,8 @@ void DumpTest::longResultsAreWrapped()
     text.pop_back();
     const std::array<std::string, 4> pieces = SplitResultText(text);
     Records records{Record("т", 1), fixtures::CleanTest()[1],
-                    Result(0, 2, {mentrix::Cp1251ToUtf8(pieces[0]), mentrix::Cp1251ToUtf8(pieces[1]),
-                                  mentrix::Cp1251ToUtf8(pieces[2]), mentrix::Cp1251ToUtf8(pieces[3])})};
+                    Result(0, 2, {mentrix::cp1251ToUtf8(pieces[0]), mentrix::cp1251ToUtf8(pieces[1]),
+                                  mentrix::cp1251ToUtf8(pieces[2]), mentrix::cp1251ToUtf8(pieces[3])})};
     const DumpOutcome dump = DumpSource(DecodeImage(Encode(records)));
     const QStringList lines = QString::fromStdString(dump.source).split(QLatin1Char('\n'));
     int resultLines = 0;

@@ -40,22 +40,22 @@ QSet<int> SetOf(const tsttool::TotalSet &set)
 bool Play(const std::string &path, const std::vector<int> &clicks, Played &played)
 {
     mentrix::PlayState state;
-    if (state.ChooseFile(path) || state.StartTest() != mentrix::PlayState::Start::Started)
+    if (state.chooseFile(path) || state.startTest() != mentrix::PlayState::Start::Started)
         return false;
     bool everyAnswered = true;
     for (int click : clicks) {
         if (click > 0)
-            state.ChooseOption(click);
-        everyAnswered = everyAnswered && state.ChosenOption() > 0;
-        if (!state.SubmitAnswer())
+            state.chooseOption(click);
+        everyAnswered = everyAnswered && state.chosenOption() > 0;
+        if (!state.submitAnswer())
             return false;
-        const mentrix::PlayState::Step step = state.NextQuestion();
+        const mentrix::PlayState::Step step = state.nextQuestion();
         if (step == mentrix::PlayState::Step::Failed)
             return false;
         if (step == mentrix::PlayState::Step::Finished) {
-            played.all.insert(state.RunningTotal());
+            played.all.insert(state.runningTotal());
             if (everyAnswered)
-                played.answered.insert(state.RunningTotal());
+                played.answered.insert(state.runningTotal());
             return true;
         }
     }

@@ -46,7 +46,7 @@ void SamplesTest::sample()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ParsedSource parsed = ParseSource(file.readAll().toStdString());
     QCOMPARE(fixtures::Lines(parsed.errors), QStringList());
-    const TestImage image = DecodeImage(mentrix::EncodeTestFile(parsed.records).value());
+    const TestImage image = DecodeImage(mentrix::encodeTestFile(parsed.records).value());
     QCOMPARE(fixtures::Lines(CheckTest(image, &parsed.places).diagnostics), QStringList());
 
     const mentrix::TestLayout layout = LayoutOf(image);
@@ -60,8 +60,8 @@ void SamplesTest::sample()
         AskedQuestion a;
         a.visible = q.Count;
         for (int i = 1; i <= q.Count; ++i) {
-            negative = negative || q.Score(i) < 0;
-            a.scores[std::size_t(i - 1)] = q.Score(i);
+            negative = negative || q.score(i) < 0;
+            a.scores[std::size_t(i - 1)] = q.score(i);
         }
         asked.push_back(a);
     }

@@ -238,9 +238,9 @@ void SourceTest::splitKeepsTheText()
     const std::string joined = pieces[0] + ' ' + pieces[1] + ' ' + pieces[2] + ' ' + pieces[3];
     const qsizetype spaces = text.count(QLatin1Char(' '));
     if (spaces >= 3)
-        QCOMPARE(QString::fromStdString(mentrix::Cp1251ToUtf8(joined)), text);  // the player shows exactly the text
+        QCOMPARE(QString::fromStdString(mentrix::cp1251ToUtf8(joined)), text);  // the player shows exactly the text
     else
-        QCOMPARE(QString::fromStdString(mentrix::Cp1251ToUtf8(joined)), text + QString(3 - spaces, QLatin1Char(' ')));
+        QCOMPARE(QString::fromStdString(mentrix::cp1251ToUtf8(joined)), text + QString(3 - spaces, QLatin1Char(' ')));
     for (const std::string &piece : pieces)
         QVERIFY2(int(piece.size()) <= longestPiece, piece.c_str());
 }
@@ -324,7 +324,7 @@ void SourceTest::textBudget()
         QCOMPARE(fixtures::Lines(parsed.errors), QStringList());
         // What the reader accepts, the writer can write.
         for (const mentrix::TstRecord &r : parsed.records)
-            QCOMPARE(int(mentrix::EncodeRecord(r).problem), int(mentrix::EncodeProblem::None));
+            QCOMPARE(int(mentrix::encodeRecord(r).problem), int(mentrix::EncodeProblem::None));
     } else {
         QCOMPARE(fixtures::Lines(parsed.errors), QStringList{error});
     }

@@ -67,9 +67,9 @@ bool WriteBenchFile(const std::string &path)
             record.Score1 = static_cast<std::int16_t>(n % 1000);
             record.Score2 = static_cast<std::int16_t>(n % 1000 + 50);
         }
-        const mentrix::EncodedRecord encoded = mentrix::EncodeRecord(record);
+        const mentrix::EncodedRecord encoded = mentrix::encodeRecord(record);
         if (encoded.problem != mentrix::EncodeProblem::None) {
-            std::fprintf(stderr, "bench_mentrix12: record %d: %s\n", n, encoded.Message().c_str());
+            std::fprintf(stderr, "bench_mentrix12: record %d: %s\n", n, encoded.message().c_str());
             ok = false;
             break;
         }
@@ -107,14 +107,14 @@ double PlainRead(const std::string &path, long long &bytes)
 double Search(const std::string &path, int total, mentrix::SearchResult &result)
 {
     const auto start = Clock::now();
-    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::Open(path);
+    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::open(path);
     if (!file) {
-        std::fprintf(stderr, "bench_mentrix12: %s\n", file.error().Message().c_str());
+        std::fprintf(stderr, "bench_mentrix12: %s\n", file.error().message().c_str());
         std::exit(1);
     }
-    mentrix::Outcome<mentrix::SearchResult> found = file->SearchResults(3, total);
+    mentrix::Outcome<mentrix::SearchResult> found = file->searchResults(3, total);
     if (!found) {
-        std::fprintf(stderr, "bench_mentrix12: %s\n", found.error().Message().c_str());
+        std::fprintf(stderr, "bench_mentrix12: %s\n", found.error().message().c_str());
         std::exit(1);
     }
     result = *found;

@@ -71,8 +71,8 @@ std::string Where(const tsttool::Diagnostic &d)
 
 std::string BudgetProblem(std::size_t bytes)
 {
-    return "тексты записи занимают " + tsttool::Counted(static_cast<long long>(bytes), "байт", "байта", "байт") + " — на "
-           + tsttool::Counted(static_cast<long long>(bytes - kRecordTextBudget), "байт", "байта", "байт")
+    return "тексты записи занимают " + tsttool::counted(static_cast<long long>(bytes), "байт", "байта", "байт") + " — на "
+           + tsttool::counted(static_cast<long long>(bytes - kRecordTextBudget), "байт", "байта", "байт")
            + " больше, чем помещается в запись (" + std::to_string(kRecordTextBudget) + ")";
 }
 
@@ -102,7 +102,7 @@ FileKind KindOfPath(const QString &path)
     return path.endsWith(QLatin1String(".tst"), Qt::CaseInsensitive) ? FileKind::TestFile : FileKind::Source;
 }
 
-bool Representable(char32_t character) { return mentrix::UnicodeToCp1251(character) >= 0; }
+bool Representable(char32_t character) { return mentrix::unicodeToCp1251(character) >= 0; }
 
 char32_t FirstUnrepresentable(const QString &text)
 {
@@ -121,26 +121,26 @@ std::size_t TextBytes(const Record &record)
     return bytes;
 }
 
-int ShownAnswers(std::int16_t count) { return mentrix::VisibleAnswers(count); }
+int ShownAnswers(std::int16_t count) { return mentrix::visibleAnswers(count); }
 
 std::string ResultTextOf(const Record &result)
 {
     int last = 4;
-    while (last > 1 && result.Answer(last).empty())
+    while (last > 1 && result.answer(last).empty())
         --last;
     std::string text = result.Answer1;
     for (int k = 2; k <= last; ++k)
-        text += " " + result.Answer(k);
+        text += " " + result.answer(k);
     return text;
 }
 
 Record WithResultText(Record result, const std::string &utf8)
 {
     const std::array<std::string, 4> pieces = tsttool::SplitResultText(tsttool::ToCp1251(utf8));
-    result.Answer1 = mentrix::Cp1251ToUtf8(pieces[0]);
-    result.Answer2 = mentrix::Cp1251ToUtf8(pieces[1]);
-    result.Answer3 = mentrix::Cp1251ToUtf8(pieces[2]);
-    result.Answer4 = mentrix::Cp1251ToUtf8(pieces[3]);
+    result.Answer1 = mentrix::cp1251ToUtf8(pieces[0]);
+    result.Answer2 = mentrix::cp1251ToUtf8(pieces[1]);
+    result.Answer3 = mentrix::cp1251ToUtf8(pieces[2]);
+    result.Answer4 = mentrix::cp1251ToUtf8(pieces[3]);
     return result;
 }
 
@@ -181,12 +181,12 @@ OpenOutcome OpenTestFile(const std::string &path)
             const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::DescribeRecord(layout, entry.number) + ")";
             if (entry.Damaged()) {
                 test.damaged = true;
-                test.damage.push_back(name + ": поле " + mentrix::FieldName(entry.damage->field)
+                test.damage.push_back(name + ": поле " + mentrix::fieldName(entry.damage->field)
                                       + " выходит за пределы записи (800 байт); запись открыта пустой, а плеер откажется открыть такой файл");
             }
             if (entry.Partial())
                 test.damage.push_back(name + ": обрезана концом файла, в ней "
-                                      + tsttool::Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                                      + tsttool::counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                                       + " из 800; сохранённая после правки, она будет дополнена нулями");
             else if (entry.freeBytesUsed)
                 test.damage.push_back(name + ": после последнего поля есть байты, которых плеер не читает; "
@@ -223,7 +223,7 @@ bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, st
             return false;
         }
     }
-    std::optional<std::string> encoded = mentrix::EncodeTestFile(records, problem);
+    std::optional<std::string> encoded = mentrix::encodeTestFile(records, problem);
     if (!encoded)
         return false;
     bytes = std::move(*encoded);
@@ -568,10 +568,10 @@ QImage QuestionPreview::Render(const std::string &heading, const Record &questio
     Record header;
     header.Text = heading;
     header.Count = 1;
-    if (!mentrix::WriteTestFile(path, {header, question}))
+    if (!mentrix::writeTestFile(path, {header, question}))
         return {};
     mentrix::PlayState &state = state_->player->state();
-    if (state.ChooseFile(path) || state.StartTest() != mentrix::PlayState::Start::Started)
+    if (state.chooseFile(path) || state.startTest() != mentrix::PlayState::Start::Started)
         return {};
     mentrix::QuestionWindow *window = state_->player->openQuestionWindow();
     window->beginTest();

@@ -820,9 +820,9 @@ void EditorWindow::FillShown()
         answerCount_->setValue(shown);
         for (int a = 1; a <= 4; ++a) {
             const auto i = std::size_t(a - 1);
-            if (answers_[i]->text() != Q(r.Answer(a)))
-                answers_[i]->setText(Q(r.Answer(a)));
-            scores_[i]->setValue(r.Score(a));
+            if (answers_[i]->text() != Q(r.answer(a)))
+                answers_[i]->setText(Q(r.answer(a)));
+            scores_[i]->setValue(r.score(a));
             const bool on = a <= shown;
             answers_[i]->setEnabled(on && !readOnly_);
             scores_[i]->setEnabled(on && !readOnly_);

@@ -191,8 +191,8 @@ void ChooserWindow::fillFiles()
         QByteArray bytes;
     };
     QList<Entry> entries;
-    for (const std::string &name : ListTestFiles(NativePath(folder_)).names)
-        entries.append({QString::fromStdString(ReadableName(name)), QByteArray(name.data(), qsizetype(name.size()))});
+    for (const std::string &name : listTestFiles(NativePath(folder_)).names)
+        entries.append({QString::fromStdString(readableName(name)), QByteArray(name.data(), qsizetype(name.size()))});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(entries.begin(), entries.end(), [&collator](const Entry &a, const Entry &b) {
@@ -219,7 +219,7 @@ void ChooserWindow::fileChosen()
         return;
     const QListWidgetItem *item = selected.first();
     const QByteArray name = item->data(kNameBytesRole).toByteArray();
-    readHeading(JoinFolderAndName(NativePath(folder_), name.toStdString()));
+    readHeading(joinFolderAndName(NativePath(folder_), name.toStdString()));
 }
 
 void ChooserWindow::choosePath(const QString &path)
@@ -248,26 +248,26 @@ void ChooserWindow::choosePath(const QString &path)
             }
         }
     }
-    readHeading(JoinFolderAndName(NativePath(folder), NativePath(name)));
+    readHeading(joinFolderAndName(NativePath(folder), NativePath(name)));
 }
 
 void ChooserWindow::readHeading(const std::string &path)
 {
-    if (const std::optional<FileError> error = player_.state().ChooseFile(path)) {
-        player_.tell(this, QString::fromStdString(error->Message()), MessageKind::Problem);
+    if (const std::optional<FileError> error = player_.state().chooseFile(path)) {
+        player_.tell(this, QString::fromStdString(error->message()), MessageKind::Problem);
         return;
     }
-    headingBox_->setPlainText(QString::fromStdString(player_.state().CurrentRecord().Text));
+    headingBox_->setPlainText(QString::fromStdString(player_.state().currentRecord().Text));
 }
 
 void ChooserWindow::startClicked()
 {
     FileError error;
-    switch (player_.state().StartTest(&error)) {
+    switch (player_.state().startTest(&error)) {
     case PlayState::Start::NothingChosen:
         return;
     case PlayState::Start::Failed:
-        player_.tell(this, QString::fromStdString(error.Message()), MessageKind::Problem);
+        player_.tell(this, QString::fromStdString(error.message()), MessageKind::Problem);
         return;
     case PlayState::Start::Started:
         break;

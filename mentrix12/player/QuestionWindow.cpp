@@ -55,18 +55,18 @@ QuestionWindow::QuestionWindow(Player &player) : PlayerWindow(player, "Form3", 6
     nextButton_->setFocus();  // the button has the focus when the window opens
 }
 
-int QuestionWindow::chosenOption() const { return player_.state().ChosenOption(); }
+int QuestionWindow::chosenOption() const { return player_.state().chosenOption(); }
 
 void QuestionWindow::optionToggled(int option, bool checked)
 {
     // Only a button turning on is a choice; the one turning off with it is not.
     if (checked)
-        player_.state().ChooseOption(option);
+        player_.state().chooseOption(option);
 }
 
 void QuestionWindow::showChoice()
 {
-    const int chosen = player_.state().ChosenOption();
+    const int chosen = player_.state().chosenOption();
     if (chosen > 0) {
         option(chosen)->setChecked(true);
         return;
@@ -76,18 +76,18 @@ void QuestionWindow::showChoice()
 
 void QuestionWindow::beginTest()
 {
-    setWindowTitle(WindowCaption(QString::fromStdString(player_.state().RunningHeading())));
+    setWindowTitle(WindowCaption(QString::fromStdString(player_.state().runningHeading())));
     showQuestion();
 }
 
 void QuestionWindow::showQuestion()
 {
     const PlayState &state = player_.state();
-    const TstRecord &question = state.QuestionRecord();
-    const int visible = state.VisibleOptions();
+    const TstRecord &question = state.questionRecord();
+    const int visible = state.visibleOptions();
     for (int k = 1; k <= 4; ++k) {
         QRadioButton *button = option(k);
-        button->setText(ButtonCaption(QString::fromStdString(question.Answer(k))));
+        button->setText(ButtonCaption(QString::fromStdString(question.answer(k))));
         button->setVisible(k <= visible);
     }
     showChoice();
@@ -114,13 +114,13 @@ bool QuestionWindow::tellTotal(const QString &total)
     // The boxes are modal, but whatever they let happen, this window may be gone after one.
     QPointer<QuestionWindow> self(this);
     player_.tell(this, total, MessageKind::Total);
-    return self && player_.state().TestRunning();
+    return self && player_.state().testRunning();
 }
 
 void QuestionWindow::giveUp(const FileError &error)
 {
     QPointer<QuestionWindow> self(this);
-    player_.tell(this, QString::fromStdString(error.Message()), MessageKind::Problem);
+    player_.tell(this, QString::fromStdString(error.message()), MessageKind::Problem);
     if (self)
         close();
 }
@@ -128,15 +128,15 @@ void QuestionWindow::giveUp(const FileError &error)
 void QuestionWindow::showResult()
 {
     PlayState &state = player_.state();
-    const PlayState::Result result = state.FindResult();
+    const PlayState::Result result = state.findResult();
     if (result.kind == PlayState::ResultKind::Failed) {
         giveUp(result.error);
         return;
     }
     const QString text = result.kind == PlayState::ResultKind::Found
                              ? QString::fromStdString(result.text)
-                             : NoResultText(QFileInfo(QString::fromStdString(state.RunningFilePath())).fileName(),
-                                            state.RunningTotal());
+                             : NoResultText(QFileInfo(QString::fromStdString(state.runningFilePath())).fileName(),
+                                            state.runningTotal());
     close();
     player_.showResult(text);
 }
@@ -144,7 +144,7 @@ void QuestionWindow::showResult()
 void QuestionWindow::nextClicked()
 {
     PlayState &state = player_.state();
-    const std::optional<PlayState::Answer> answer = state.SubmitAnswer();
+    const std::optional<PlayState::Answer> answer = state.submitAnswer();
     if (!answer)
         return;
     showHint(answer->hint);
@@ -153,7 +153,7 @@ void QuestionWindow::nextClicked()
         return;
 
     FileError error;
-    switch (state.NextQuestion(&error)) {
+    switch (state.nextQuestion(&error)) {
     case PlayState::Step::NextQuestion:
         showQuestion();
         return;
@@ -172,7 +172,7 @@ void QuestionWindow::closeEvent(QCloseEvent *event)
 {
     PlayerWindow::closeEvent(event);
     if (event->isAccepted())
-        player_.state().AbandonTest();
+        player_.state().abandonTest();
 }
 
 }  // namespace mentrix

@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     std::string problem;
     const std::string testPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Отдых.tst"))).toStdString();
     const std::string otherPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Память.TST"))).toStdString();
-    if (!mentrix::WriteTestFile(testPath, SampleTest(), &problem) || !mentrix::WriteTestFile(otherPath, {}, &problem)) {
+    if (!mentrix::writeTestFile(testPath, SampleTest(), &problem) || !mentrix::writeTestFile(otherPath, {}, &problem)) {
         std::fprintf(stderr, "mentrix12-screenshots: %s\n", problem.c_str());
         return 1;
     }
@@ -162,7 +162,7 @@ int main(int argc, char *argv[])
     ok &= Save(totalBox.get(), out, QStringLiteral("MessageBox"));
     totalBox.reset();
     auto problemBox = mentrix::MakeMessageBox(
-        question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.Message()),
+        question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.message()),
         mentrix::MessageKind::Problem);
     ok &= Save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
     problemBox.reset();

@@ -21,7 +21,7 @@ constexpr char16_t kUpperHalf[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-constexpr char32_t CharacterOf(std::uint8_t byte)
+constexpr char32_t characterOf(std::uint8_t byte)
 {
     if (byte < 0x80)
         return byte;
@@ -31,15 +31,15 @@ constexpr char32_t CharacterOf(std::uint8_t byte)
 }
 
 // The UTF-8 bytes of every byte of the upper half, worked out at compile time.
-constexpr std::array<Utf8Form, 128> MakeUpperForms()
+constexpr std::array<Utf8Form, 128> makeUpperForms()
 {
     std::array<Utf8Form, 128> forms{};
     for (std::size_t i = 0; i < forms.size(); ++i)
-        forms[i] = EncodeUtf8(CharacterOf(static_cast<std::uint8_t>(0x80 + i)));
+        forms[i] = encodeUtf8(characterOf(static_cast<std::uint8_t>(0x80 + i)));
     return forms;
 }
 
-constexpr std::array<Utf8Form, 128> kUpperForms = MakeUpperForms();
+constexpr std::array<Utf8Form, 128> kUpperForms = makeUpperForms();
 
 // The bytes 0x80 to 0xBF by character, for encoding.
 struct ByteOf {
@@ -47,7 +47,7 @@ struct ByteOf {
     int byte;
 };
 
-constexpr std::array<ByteOf, 64> MakeUpperByCharacter()
+constexpr std::array<ByteOf, 64> makeUpperByCharacter()
 {
     std::array<ByteOf, 64> table{};
     for (std::size_t i = 0; i < table.size(); ++i)
@@ -63,13 +63,13 @@ constexpr std::array<ByteOf, 64> MakeUpperByCharacter()
     return table;
 }
 
-constexpr std::array<ByteOf, 64> kUpperByCharacter = MakeUpperByCharacter();
+constexpr std::array<ByteOf, 64> kUpperByCharacter = makeUpperByCharacter();
 
 }  // namespace
 
-char32_t Cp1251ToUnicode(std::uint8_t byte) { return CharacterOf(byte); }
+char32_t cp1251ToUnicode(std::uint8_t byte) { return characterOf(byte); }
 
-int UnicodeToCp1251(char32_t character)
+int unicodeToCp1251(char32_t character)
 {
     if (character < 0x80)
         return static_cast<int>(character);
@@ -80,7 +80,7 @@ int UnicodeToCp1251(char32_t character)
     return found != kUpperByCharacter.end() && found->character == character ? found->byte : -1;
 }
 
-void AppendCp1251AsUtf8(std::string &out, const std::uint8_t *bytes, std::size_t size)
+void appendCp1251AsUtf8(std::string &out, const std::uint8_t *bytes, std::size_t size)
 {
     // Room for the longest form (3 bytes, the upper half's punctuation), trimmed after.
     const std::size_t start = out.size();
@@ -99,14 +99,14 @@ void AppendCp1251AsUtf8(std::string &out, const std::uint8_t *bytes, std::size_t
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
-std::string Cp1251ToUtf8(std::string_view bytes)
+std::string cp1251ToUtf8(std::string_view bytes)
 {
     std::string out;
-    AppendCp1251AsUtf8(out, reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+    appendCp1251AsUtf8(out, reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     return out;
 }
 
-bool Utf8ToCp1251(std::string_view utf8, std::string &out, std::size_t *badOffset)
+bool utf8ToCp1251(std::string_view utf8, std::string &out, std::size_t *badOffset)
 {
     // Never more bytes than the UTF-8 text has; trimmed to what was converted.
     out.resize(utf8.size());
@@ -115,8 +115,8 @@ bool Utf8ToCp1251(std::string_view utf8, std::string &out, std::size_t *badOffse
     bool whole = true;
     while (pos < utf8.size()) {
         char32_t c = 0;
-        const std::size_t size = DecodeUtf8At(utf8, pos, c);
-        const int byte = size ? UnicodeToCp1251(c) : -1;
+        const std::size_t size = decodeUtf8At(utf8, pos, c);
+        const int byte = size ? unicodeToCp1251(c) : -1;
         if (byte < 0) {
             if (badOffset)
                 *badOffset = pos;

@@ -12,7 +12,7 @@ namespace mentrix {
 
 namespace {
 
-bool IsControl(char32_t c)
+bool isControl(char32_t c)
 {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)      // C0, DEL, C1
            || c == 0x2028 || c == 0x2029                          // line and paragraph separators
@@ -21,17 +21,17 @@ bool IsControl(char32_t c)
 }
 
 // A byte as \xNN.
-void AppendByteEscape(std::string &out, unsigned char byte)
+void appendByteEscape(std::string &out, unsigned char byte)
 {
     char escape[8];
     std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(byte));
     out += escape;
 }
 
-void AppendShown(std::string &out, char32_t c)
+void appendShown(std::string &out, char32_t c)
 {
-    if (!IsControl(c)) {
-        AppendUtf8(out, c);
+    if (!isControl(c)) {
+        appendUtf8(out, c);
         return;
     }
     switch (c) {
@@ -41,7 +41,7 @@ void AppendShown(std::string &out, char32_t c)
     default: break;
     }
     if (c < 0x80) {
-        AppendByteEscape(out, static_cast<unsigned char>(c));
+        appendByteEscape(out, static_cast<unsigned char>(c));
         return;
     }
     char escape[16];
@@ -49,11 +49,11 @@ void AppendShown(std::string &out, char32_t c)
     out += escape;
 }
 
-bool IsUtf8(std::string_view name)
+bool isUtf8(std::string_view name)
 {
     char32_t c = 0;
     for (std::size_t pos = 0; pos < name.size();) {
-        const std::size_t size = DecodeUtf8At(name, pos, c);
+        const std::size_t size = decodeUtf8At(name, pos, c);
         if (size == 0)
             return false;
         pos += size;
@@ -62,7 +62,7 @@ bool IsUtf8(std::string_view name)
 }
 
 // Windows-1251 gives Russian letters when one of the bytes stands for one (А to я, Ё, ё).
-bool LooksLikeCp1251(std::string_view name)
+bool looksLikeCp1251(std::string_view name)
 {
     for (const char byte : name) {
         const auto b = static_cast<unsigned char>(byte);
@@ -73,29 +73,29 @@ bool LooksLikeCp1251(std::string_view name)
 }
 
 // One part of a path, between slashes.
-void AppendReadablePart(std::string &out, std::string_view name)
+void appendReadablePart(std::string &out, std::string_view name)
 {
-    if (!IsUtf8(name) && LooksLikeCp1251(name)) {
+    if (!isUtf8(name) && looksLikeCp1251(name)) {
         for (const char byte : name)
-            AppendShown(out, Cp1251ToUnicode(static_cast<std::uint8_t>(byte)));
+            appendShown(out, cp1251ToUnicode(static_cast<std::uint8_t>(byte)));
         return;
     }
     for (std::size_t pos = 0; pos < name.size();) {
         char32_t c = 0;
-        const std::size_t size = DecodeUtf8At(name, pos, c);
+        const std::size_t size = decodeUtf8At(name, pos, c);
         if (size == 0) {
-            AppendByteEscape(out, static_cast<unsigned char>(name[pos]));
+            appendByteEscape(out, static_cast<unsigned char>(name[pos]));
             ++pos;
             continue;
         }
-        AppendShown(out, c);
+        appendShown(out, c);
         pos += size;
     }
 }
 
 }  // namespace
 
-bool EndsWithTst(std::string_view name)
+bool endsWithTst(std::string_view name)
 {
     if (name.size() < 4)
         return false;
@@ -105,7 +105,7 @@ bool EndsWithTst(std::string_view name)
     return tail == ".tst";
 }
 
-std::string ReadableName(std::string_view name)
+std::string readableName(std::string_view name)
 {
     // Each part of a path on its own: a file in Windows-1251 inside folders named in UTF-8
     // reads right in both.
@@ -113,7 +113,7 @@ std::string ReadableName(std::string_view name)
     out.reserve(name.size());
     for (;;) {
         const std::size_t slash = name.find('/');
-        AppendReadablePart(out, name.substr(0, slash));
+        appendReadablePart(out, name.substr(0, slash));
         if (slash == std::string_view::npos)
             return out;
         out += '/';
@@ -121,7 +121,7 @@ std::string ReadableName(std::string_view name)
     }
 }
 
-TestFileNames ListTestFiles(const std::string &folder)
+TestFileNames listTestFiles(const std::string &folder)
 {
     TestFileNames listing;
     DIR *dir = ::opendir(folder.c_str());
@@ -137,7 +137,7 @@ TestFileNames ListTestFiles(const std::string &folder)
             break;
         }
         const std::string_view name(entry->d_name);
-        if (name.empty() || name.front() == '.' || !EndsWithTst(name))
+        if (name.empty() || name.front() == '.' || !endsWithTst(name))
             continue;
         listing.names.emplace_back(name);
     }

@@ -18,10 +18,10 @@ namespace mentrix {
 // otherwise with each stray byte as \xNN.
 // Control characters (\n, \t, \x1b, ...), the invisible controls of writing direction and
 // the line and paragraph separators are escaped in every case.
-std::string ReadableName(std::string_view name);
+std::string readableName(std::string_view name);
 
 // Whether a name (or path) ends in ".tst", in any case.
-bool EndsWithTst(std::string_view name);
+bool endsWithTst(std::string_view name);
 
 struct TestFileNames {
     std::vector<std::string> names;  // the bytes of each name, in the order the folder lists them
@@ -31,6 +31,6 @@ struct TestFileNames {
 // The entries of a folder whose names end in ".tst" in any case, whatever else their bytes
 // are: FIFOs, devices and folders of that name too, which are refused when they are opened.
 // Hidden entries (a name beginning with a dot) are left out.
-TestFileNames ListTestFiles(const std::string &folder);
+TestFileNames listTestFiles(const std::string &folder);
 
 }  // namespace mentrix

@@ -4,30 +4,30 @@
 
 namespace mentrix {
 
-TestLayout LayoutFor(std::int16_t declaredQuestions, std::int64_t recordsPresent)
+TestLayout layoutFor(std::int16_t declaredQuestions, std::int64_t recordsPresent)
 {
     TestLayout layout;
     layout.declaredQuestions = declaredQuestions;
     layout.askedQuestions = std::max(layout.declaredQuestions, 1);
     layout.questionRecords = std::clamp<std::int64_t>(recordsPresent - 1, 0, layout.askedQuestions);
-    layout.firstResult = TestLayout::QuestionRecord(layout.askedQuestions) + 1;
+    layout.firstResult = TestLayout::questionRecord(layout.askedQuestions) + 1;
     layout.resultRecords = std::max<std::int64_t>(recordsPresent - layout.firstResult + 1, 0);
     return layout;
 }
 
-std::int16_t AddScore(std::int16_t total, std::int16_t score)
+std::int16_t addScore(std::int16_t total, std::int16_t score)
 {
     const int sum = int{total} + int{score};
     return static_cast<std::int16_t>(std::clamp(sum, kLowestTotal, kHighestTotal));
 }
 
-std::int16_t ScoreOf(const TstRecord &question, int chosen)
+std::int16_t scoreOf(const TstRecord &question, int chosen)
 {
-    if (chosen < 1 || chosen > VisibleAnswers(question.Count))
+    if (chosen < 1 || chosen > visibleAnswers(question.Count))
         return 0;
-    return question.Score(chosen);
+    return question.score(chosen);
 }
 
-int CarriedChoice(int chosen, int visibleAnswers) { return chosen <= visibleAnswers ? chosen : 0; }
+int carriedChoice(int chosen, int visibleAnswers) { return chosen <= visibleAnswers ? chosen : 0; }
 
 }  // namespace mentrix

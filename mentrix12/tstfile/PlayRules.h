@@ -21,22 +21,22 @@ struct TestLayout {
     std::int64_t resultRecords = 0;    // result records present in the file
 
     // The record of question k, from 1.
-    static constexpr std::int64_t QuestionRecord(int k) { return std::int64_t{k} + 1; }
+    static constexpr std::int64_t questionRecord(int k) { return std::int64_t{k} + 1; }
 };
-TestLayout LayoutFor(std::int16_t declaredQuestions, std::int64_t recordsPresent);
+TestLayout layoutFor(std::int16_t declaredQuestions, std::int64_t recordsPresent);
 
 // The total is a signed 16-bit number; an answer that would carry it past either end
 // leaves it at that end.
 inline constexpr int kLowestTotal = -32768;
 inline constexpr int kHighestTotal = 32767;
-std::int16_t AddScore(std::int16_t total, std::int16_t score);
+std::int16_t addScore(std::int16_t total, std::int16_t score);
 
 // The score that "Далее" adds for option chosen (1 to 4, 0 for none) of a question: the
 // option's score when the question shows it, 0 otherwise.
-std::int16_t ScoreOf(const TstRecord &question, int chosen);
+std::int16_t scoreOf(const TstRecord &question, int chosen);
 
 // What stays chosen when a question with visibleAnswers answers replaces the one on screen:
 // a choice it shows carries over; a choice it hides is cleared, so it is never scored unseen.
-int CarriedChoice(int chosen, int visibleAnswers);
+int carriedChoice(int chosen, int visibleAnswers);
 
 }  // namespace mentrix

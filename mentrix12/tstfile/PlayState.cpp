@@ -2,7 +2,7 @@
 
 namespace mentrix {
 
-HintNotice HintAfterAnswer(int currentQuestion)
+HintNotice hintAfterAnswer(int currentQuestion)
 {
     if (currentQuestion > 10)
         return HintNotice::Affiliate;
@@ -11,25 +11,25 @@ HintNotice HintAfterAnswer(int currentQuestion)
     return HintNotice::Unchanged;
 }
 
-std::string TotalText(std::int16_t total)
+std::string totalText(std::int16_t total)
 {
     const std::string digits = std::to_string(total);
     return total >= 0 ? " " + digits : digits;
 }
 
-std::string JoinFolderAndName(const std::string &folder, const std::string &name)
+std::string joinFolderAndName(const std::string &folder, const std::string &name)
 {
     if (folder.empty())
         return name;
     return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
-std::optional<FileError> PlayState::ChooseFile(const std::string &path)
+std::optional<FileError> PlayState::chooseFile(const std::string &path)
 {
-    Outcome<TstFile> file = TstFile::Open(path);
+    Outcome<TstFile> file = TstFile::open(path);
     if (!file)
         return file.error();
-    Outcome<RecordRead> header = file->Read(1);
+    Outcome<RecordRead> header = file->read(1);
     if (!header)
         return header.error();
     currentRecord_ = std::move(header->record);
@@ -37,7 +37,7 @@ std::optional<FileError> PlayState::ChooseFile(const std::string &path)
     return std::nullopt;
 }
 
-PlayState::Start PlayState::StartTest(FileError *error)
+PlayState::Start PlayState::startTest(FileError *error)
 {
     if (testFilePath_.empty())
         return Start::NothingChosen;
@@ -46,13 +46,13 @@ PlayState::Start PlayState::StartTest(FileError *error)
             *error = why;
         return Start::Failed;
     };
-    Outcome<TstFile> file = TstFile::Open(testFilePath_);
+    Outcome<TstFile> file = TstFile::open(testFilePath_);
     if (!file)
         return fail(file.error());
-    Outcome<RecordRead> header = file->Read(1);
+    Outcome<RecordRead> header = file->read(1);
     if (!header)
         return fail(header.error());
-    Outcome<RecordRead> first = file->Read(TestLayout::QuestionRecord(1));
+    Outcome<RecordRead> first = file->read(TestLayout::questionRecord(1));
     if (!first)
         return fail(first.error());
 
@@ -60,41 +60,41 @@ PlayState::Start PlayState::StartTest(FileError *error)
     runningFilePath_ = testFilePath_;
     runningHeading_ = header->record.Text;
     runningTotal_ = 0;
-    layout_ = LayoutFor(header->record.Count, file->RecordsPresent());
+    layout_ = layoutFor(header->record.Count, file->recordsPresent());
     currentQuestion_ = 1;
     questionRecord_ = std::move(first->record);
-    chosen_ = CarriedChoice(chosen_, VisibleOptions());
+    chosen_ = carriedChoice(chosen_, visibleOptions());
     return Start::Started;
 }
 
-void PlayState::ChooseOption(int option)
+void PlayState::chooseOption(int option)
 {
-    if (option >= 0 && option <= VisibleOptions())
+    if (option >= 0 && option <= visibleOptions())
         chosen_ = option;
 }
 
-std::optional<PlayState::Answer> PlayState::SubmitAnswer()
+std::optional<PlayState::Answer> PlayState::submitAnswer()
 {
     if (!running_)
         return std::nullopt;
     Answer answer;
-    answer.hint = HintAfterAnswer(currentQuestion_);
-    runningTotal_ = AddScore(runningTotal_, ScoreOf(questionRecord_, chosen_));
-    answer.totalText = TotalText(runningTotal_);
+    answer.hint = hintAfterAnswer(currentQuestion_);
+    runningTotal_ = addScore(runningTotal_, scoreOf(questionRecord_, chosen_));
+    answer.totalText = totalText(runningTotal_);
     return answer;
 }
 
-PlayState::Step PlayState::NextQuestion(FileError *error)
+PlayState::Step PlayState::nextQuestion(FileError *error)
 {
     if (!running_)
         return Step::Finished;
     ++currentQuestion_;
-    // A QuestionCount below 1 still asks the first question: the test ends after it.
+    // A questionCount() below 1 still asks the first question: the test ends after it.
     if (currentQuestion_ > layout_.askedQuestions)
         return Step::Finished;
-    Outcome<TstFile> file = TstFile::Open(runningFilePath_);
+    Outcome<TstFile> file = TstFile::open(runningFilePath_);
     Outcome<RecordRead> read =
-        file ? file->Read(TestLayout::QuestionRecord(currentQuestion_)) : Outcome<RecordRead>(file.error());
+        file ? file->read(TestLayout::questionRecord(currentQuestion_)) : Outcome<RecordRead>(file.error());
     if (!read) {
         running_ = false;
         if (error)
@@ -102,21 +102,21 @@ PlayState::Step PlayState::NextQuestion(FileError *error)
         return Step::Failed;
     }
     questionRecord_ = std::move(read->record);
-    chosen_ = CarriedChoice(chosen_, VisibleOptions());
+    chosen_ = carriedChoice(chosen_, visibleOptions());
     return Step::NextQuestion;
 }
 
-PlayState::Result PlayState::FindResult()
+PlayState::Result PlayState::findResult()
 {
     Result result;
     running_ = false;
-    Outcome<TstFile> file = TstFile::Open(runningFilePath_);
+    Outcome<TstFile> file = TstFile::open(runningFilePath_);
     if (!file) {
         result.kind = ResultKind::Failed;
         result.error = file.error();
         return result;
     }
-    Outcome<SearchResult> search = file->SearchResults(layout_.firstResult, runningTotal_);
+    Outcome<SearchResult> search = file->searchResults(layout_.firstResult, runningTotal_);
     if (!search) {
         result.kind = ResultKind::Failed;
         result.error = search.error();
@@ -127,7 +127,7 @@ PlayState::Result PlayState::FindResult()
     return result;
 }
 
-void PlayState::AbandonTest()
+void PlayState::abandonTest()
 {
     running_ = false;
     chosen_ = 0;

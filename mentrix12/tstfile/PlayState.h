@@ -20,49 +20,49 @@ namespace mentrix {
 enum class HintNotice { Unchanged, NewTests, Affiliate };
 // currentQuestion is the number of the question being answered: from the 6th answer on the
 // notice about new tests, from the 11th on the affiliate notice.
-HintNotice HintAfterAnswer(int currentQuestion);
+HintNotice hintAfterAnswer(int currentQuestion);
 
 // The total as the message box shows it: " 7", " 0", "-3".
-std::string TotalText(std::int16_t total);
+std::string totalText(std::int16_t total);
 
 // The folder and the file name with one separator between, none added when the folder
 // already ends in one (the root "/").
-std::string JoinFolderAndName(const std::string &folder, const std::string &name);
+std::string joinFolderAndName(const std::string &folder, const std::string &name);
 
 class PlayState {
 public:
     // --- the chooser ---
     // The file chosen last and its record 1 (its heading).
-    const std::string &TestFilePath() const { return testFilePath_; }
-    const TstRecord &CurrentRecord() const { return currentRecord_; }
+    const std::string &testFilePath() const { return testFilePath_; }
+    const TstRecord &currentRecord() const { return currentRecord_; }
 
     // Reads record 1 of the file; on success it becomes the chosen file. On failure nothing
     // changes and the error says why.
-    std::optional<FileError> ChooseFile(const std::string &path);
+    std::optional<FileError> chooseFile(const std::string &path);
 
     // --- the running test ---
     enum class Start { NothingChosen, Started, Failed };
     // Reads the chosen file's header and first question and starts the test afresh. With no
     // file chosen it does nothing; on failure nothing changes (a running test runs on). A
     // choice left from a test that was running stays when the first question shows it.
-    Start StartTest(FileError *error = nullptr);
+    Start startTest(FileError *error = nullptr);
 
-    bool TestRunning() const { return running_; }
-    const std::string &RunningFilePath() const { return runningFilePath_; }
-    const std::string &RunningHeading() const { return runningHeading_; }
-    std::int16_t QuestionCount() const { return static_cast<std::int16_t>(layout_.declaredQuestions); }
+    bool testRunning() const { return running_; }
+    const std::string &runningFilePath() const { return runningFilePath_; }
+    const std::string &runningHeading() const { return runningHeading_; }
+    std::int16_t questionCount() const { return static_cast<std::int16_t>(layout_.declaredQuestions); }
     // An int, not 16 bits: after the last of 32767 questions it counts one past.
-    int CurrentQuestion() const { return currentQuestion_; }
-    std::int16_t RunningTotal() const { return runningTotal_; }
+    int currentQuestion() const { return currentQuestion_; }
+    std::int16_t runningTotal() const { return runningTotal_; }
     // The question on screen and the answers it shows (2 to 4).
-    const TstRecord &QuestionRecord() const { return questionRecord_; }
-    int VisibleOptions() const { return VisibleAnswers(questionRecord_.Count); }
+    const TstRecord &questionRecord() const { return questionRecord_; }
+    int visibleOptions() const { return visibleAnswers(questionRecord_.Count); }
 
     // The option chosen on screen, 1 to 4, or 0 for none.
-    int ChosenOption() const { return chosen_; }
+    int chosenOption() const { return chosen_; }
     // The user chose an option (0 clears the choice). An option the question hides cannot be
     // chosen: the choice stays as it was.
-    void ChooseOption(int option);
+    void chooseOption(int option);
 
     // --- the answer step ("Далее >>"), in the order the question window takes it ---
     struct Answer {
@@ -70,13 +70,13 @@ public:
         std::string totalText;                    // the total after this answer, as shown
     };
     // 1. Adds the score of the chosen option to the total. Nothing when no test runs.
-    std::optional<Answer> SubmitAnswer();
+    std::optional<Answer> submitAnswer();
 
     enum class Step { NextQuestion, Finished, Failed };
-    // 2. Moves to the next question and reads it; what stays chosen follows CarriedChoice.
+    // 2. Moves to the next question and reads it; what stays chosen follows carriedChoice.
     // Finished when the last one was answered; Failed (and the test abandoned) when the next
     // record cannot be read.
-    Step NextQuestion(FileError *error = nullptr);
+    Step nextQuestion(FileError *error = nullptr);
 
     enum class ResultKind { Found, NoMatch, Failed };
     struct Result {
@@ -85,10 +85,10 @@ public:
         FileError error;   // Failed: why
     };
     // 3. After the last question: searches the result records for the total and ends the test.
-    Result FindResult();
+    Result findResult();
 
     // The question window was closed: the test is over without a result, and its choice gone.
-    void AbandonTest();
+    void abandonTest();
 
 private:
     std::string testFilePath_;

@@ -2,7 +2,7 @@
 
 namespace mentrix {
 
-std::string Counted(long long n, const char *one, const char *few, const char *many)
+std::string counted(long long n, const char *one, const char *few, const char *many)
 {
     const long long last2 = (n < 0 ? -n : n) % 100;
     const long long last = last2 % 10;

@@ -7,6 +7,6 @@ namespace mentrix {
 
 // "1 байт", "2 байта", "5 байт", "11 байт", "22 байта": one for 1, 21, 101…; few for 2–4,
 // 22–24…; many for the rest, 11–14 included.
-std::string Counted(long long n, const char *one, const char *few, const char *many);
+std::string counted(long long n, const char *one, const char *few, const char *many);
 
 }  // namespace mentrix

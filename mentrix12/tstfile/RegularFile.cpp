@@ -10,7 +10,7 @@ namespace mentrix {
 
 namespace {
 
-RegularFile Failed(int systemError)
+RegularFile failed(int systemError)
 {
     RegularFile file;
     file.refused = RegularFile::Refused::Failed;
@@ -19,7 +19,7 @@ RegularFile Failed(int systemError)
 }
 
 // Refused::No for a regular file.
-RegularFile::Refused KindOf(const struct stat &st)
+RegularFile::Refused kindOf(const struct stat &st)
 {
     if (S_ISREG(st.st_mode))
         return RegularFile::Refused::No;
@@ -28,7 +28,7 @@ RegularFile::Refused KindOf(const struct stat &st)
 
 }  // namespace
 
-ssize_t ReadAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std::size_t *done)
+ssize_t readAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std::size_t *done)
 {
     char *const bytes = static_cast<char *>(buffer);
     std::size_t got = 0;
@@ -50,25 +50,25 @@ ssize_t ReadAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std:
     return static_cast<ssize_t>(got);
 }
 
-RegularFile OpenRegularFile(const std::string &path)
+RegularFile openRegularFile(const std::string &path)
 {
     RegularFile file;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        return Failed(errno);
-    if ((file.refused = KindOf(st)) != RegularFile::Refused::No)
+        return failed(errno);
+    if ((file.refused = kindOf(st)) != RegularFile::Refused::No)
         return file;
     // O_NONBLOCK closes the race in which a FIFO takes the file's place after the look; for
     // a regular file it changes nothing.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return Failed(errno);
+        return failed(errno);
     if (::fstat(fd, &st) != 0) {
         const int saved = errno;
         ::close(fd);
-        return Failed(saved);
+        return failed(saved);
     }
-    if ((file.refused = KindOf(st)) != RegularFile::Refused::No) {
+    if ((file.refused = kindOf(st)) != RegularFile::Refused::No) {
         ::close(fd);
         return file;
     }

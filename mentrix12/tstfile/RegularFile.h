@@ -20,11 +20,11 @@ struct RegularFile {
 
 // Looks at the path before opening it, and at what was opened after, so that nothing that
 // took the file's place in between is read either.
-RegularFile OpenRegularFile(const std::string &path);
+RegularFile openRegularFile(const std::string &path);
 
 // Reads up to size bytes at offset, going on where a signal cut a read short. Returns the
 // bytes read (fewer at the end of the file) or -1 on an error, errno then saying why.
 // *done, when given, counts the bytes read so far, those before an error too.
-ssize_t ReadAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std::size_t *done = nullptr);
+ssize_t readAt(int fd, void *buffer, std::size_t size, std::int64_t offset, std::size_t *done = nullptr);
 
 }  // namespace mentrix

@@ -4,7 +4,7 @@
 
 namespace mentrix {
 
-std::string SystemErrorText(int error)
+std::string systemErrorText(int error)
 {
     switch (error) {
     case ENOENT: return "нет такого файла";

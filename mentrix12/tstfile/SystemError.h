@@ -9,6 +9,6 @@ namespace mentrix {
 // "нет такого файла", "слишком много символических ссылок подряд (возможно, ссылка указывает
 // сама на себя)", ...; an errno value no file operation is known to give still gets words
 // and its number.
-std::string SystemErrorText(int error);
+std::string systemErrorText(int error);
 
 }  // namespace mentrix

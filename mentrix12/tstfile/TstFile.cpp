@@ -22,7 +22,7 @@ static_assert(sizeof(RecordBytes) == kRecordSize, "records lie back to back in a
 // processor's cache while the scan walks them.
 constexpr std::size_t kSearchChunk = 320;
 
-FileError ErrorFor(const std::string &path, int systemError)
+FileError errorFor(const std::string &path, int systemError)
 {
     FileError error;
     error.path = path;
@@ -51,9 +51,9 @@ FileError ErrorFor(const std::string &path, int systemError)
 
 }  // namespace
 
-std::string FileError::Message() const
+std::string FileError::message() const
 {
-    const std::string name = "«" + ReadableName(path) + "»";
+    const std::string name = "«" + readableName(path) + "»";
     const std::string number = std::to_string(record);
     switch (problem) {
     case FileProblem::NotFound:
@@ -65,25 +65,25 @@ std::string FileError::Message() const
     case FileProblem::NotRegularFile:
         return name + " — не обычный файл (канал, устройство или сокет), его нельзя открыть как файл теста.";
     case FileProblem::OpenFailed:
-        return "Не удалось открыть файл " + name + ": " + SystemErrorText(systemError) + ".";
+        return "Не удалось открыть файл " + name + ": " + systemErrorText(systemError) + ".";
     case FileProblem::ReadFailed:
-        return "Не удалось прочитать запись " + number + " файла " + name + ": " + SystemErrorText(systemError) + ".";
+        return "Не удалось прочитать запись " + number + " файла " + name + ": " + systemErrorText(systemError) + ".";
     case FileProblem::DamagedRecord:
-        return "Файл " + name + " повреждён: в записи " + number + " " + DescribeDamage(damage) + ".";
+        return "Файл " + name + " повреждён: в записи " + number + " " + describeDamage(damage) + ".";
     }
     return {};
 }
 
-Outcome<TstFile> TstFile::Open(const std::string &path)
+Outcome<TstFile> TstFile::open(const std::string &path)
 {
     if (path.empty() || path.find('\0') != std::string::npos)
-        return ErrorFor(path, ENOENT);
-    const RegularFile opened = OpenRegularFile(path);
+        return errorFor(path, ENOENT);
+    const RegularFile opened = openRegularFile(path);
     switch (opened.refused) {
     case RegularFile::Refused::No:
         return TstFile(opened.fd, path, opened.size);
     case RegularFile::Refused::Failed:
-        return ErrorFor(path, opened.systemError);
+        return errorFor(path, opened.systemError);
     case RegularFile::Refused::Directory:
     case RegularFile::Refused::NotRegular:
         break;
@@ -117,22 +117,22 @@ TstFile::~TstFile()
         ::close(fd_);
 }
 
-std::int64_t TstFile::RecordsPresent() const
+std::int64_t TstFile::recordsPresent() const
 {
     const auto record = static_cast<std::int64_t>(kRecordSize);
     return (size_ + record - 1) / record;
 }
 
-bool TstFile::ReadRecords(std::int64_t first, std::size_t count, std::uint8_t *buffer, FileError &error)
+bool TstFile::readRecords(std::int64_t first, std::size_t count, std::uint8_t *buffer, FileError &error)
 {
     const auto record = static_cast<std::int64_t>(kRecordSize);
     const std::size_t size = count * kRecordSize;
     // Callers keep first within the records present, so the offset stays below the size.
     const std::int64_t offset = (first - 1) * record;
     const std::int64_t wanted = std::min<std::int64_t>(static_cast<std::int64_t>(size), size_ - offset);
-    const ssize_t got = wanted > 0 ? ReadAt(fd_, buffer, static_cast<std::size_t>(wanted), offset) : 0;
+    const ssize_t got = wanted > 0 ? readAt(fd_, buffer, static_cast<std::size_t>(wanted), offset) : 0;
     if (got < 0) {
-        error = ErrorFor(path_, errno);
+        error = errorFor(path_, errno);
         error.problem = FileProblem::ReadFailed;
         error.record = first;
         return false;
@@ -143,26 +143,26 @@ bool TstFile::ReadRecords(std::int64_t first, std::size_t count, std::uint8_t *b
     return true;
 }
 
-Outcome<RecordRead> TstFile::Read(std::int64_t n)
+Outcome<RecordRead> TstFile::read(std::int64_t n)
 {
     RecordRead read;
     const auto record = static_cast<std::int64_t>(kRecordSize);
-    if (n < 1 || n > RecordsPresent()) {
+    if (n < 1 || n > recordsPresent()) {
         read.endOfFile = true;
         return read;
     }
     RecordBytes bytes{};
     const std::int64_t offset = (n - 1) * record;
     const auto wanted = static_cast<std::size_t>(std::min(record, size_ - offset));
-    const ssize_t got = ReadAt(fd_, bytes.data(), wanted, offset);
+    const ssize_t got = readAt(fd_, bytes.data(), wanted, offset);
     if (got < 0) {
-        FileError error = ErrorFor(path_, errno);
+        FileError error = errorFor(path_, errno);
         error.problem = FileProblem::ReadFailed;
         error.record = n;
         return error;
     }
     read.endOfFile = static_cast<std::size_t>(got) < kRecordSize;
-    DecodedRecord decoded = DecodeRecord(bytes);
+    DecodedRecord decoded = decodeRecord(bytes);
     if (decoded.damage) {
         FileError error;
         error.problem = FileProblem::DamagedRecord;
@@ -175,10 +175,10 @@ Outcome<RecordRead> TstFile::Read(std::int64_t n)
     return read;
 }
 
-Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
+Outcome<SearchResult> TstFile::searchResults(std::int64_t first, int total)
 {
     SearchResult result;
-    const std::int64_t last = RecordsPresent();
+    const std::int64_t last = recordsPresent();
     first = std::max<std::int64_t>(first, 1);
     if (first > last)
         return result;
@@ -188,13 +188,13 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
     FileError error;
     for (std::int64_t n = first; n <= last;) {
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()), last - n + 1));
-        if (!ReadRecords(n, count, chunk.front().data(), error))
+        if (!readRecords(n, count, chunk.front().data(), error))
             return error;
         // Only the last record that applies matters; it is kept once per chunk.
-        const ScanResult scan = ScanRanges(chunk.data(), count, total);
+        const ScanResult scan = scanRanges(chunk.data(), count, total);
         if (scan.firstDamaged < count) {
             RecordDamage damage;
-            ReadRange(chunk[scan.firstDamaged], &damage);
+            readRange(chunk[scan.firstDamaged], &damage);
             error = FileError{};
             error.problem = FileProblem::DamagedRecord;
             error.path = path_;
@@ -212,18 +212,18 @@ Outcome<SearchResult> TstFile::SearchResults(std::int64_t first, int total)
         n += static_cast<std::int64_t>(count);
     }
     if (result.found)
-        result.text = ResultText(DecodeRecord(match).record);
+        result.text = resultText(decodeRecord(match).record);
     return result;
 }
 
-bool EncodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
+bool encodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
                     std::string *problem)
 {
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const EncodedRecord record = EncodeRecord(records[i]);
+        const EncodedRecord record = encodeRecord(records[i]);
         if (record.problem != EncodeProblem::None) {
             if (problem)
-                *problem = "запись " + std::to_string(i + 1) + ": " + record.Message();
+                *problem = "запись " + std::to_string(i + 1) + ": " + record.message();
             return false;
         }
         put(std::string_view(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size()));
@@ -231,18 +231,18 @@ bool EncodeTestFile(const std::vector<TstRecord> &records, const std::function<v
     return true;
 }
 
-std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
+std::optional<std::string> encodeTestFile(const std::vector<TstRecord> &records, std::string *problem)
 {
     std::string bytes;
     bytes.reserve(records.size() * kRecordSize);
-    if (!EncodeTestFile(records, [&bytes](std::string_view record) { bytes.append(record); }, problem))
+    if (!encodeTestFile(records, [&bytes](std::string_view record) { bytes.append(record); }, problem))
         return std::nullopt;
     return bytes;
 }
 
-bool WriteTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem)
+bool writeTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem)
 {
-    const std::optional<std::string> encoded = EncodeTestFile(records, problem);
+    const std::optional<std::string> encoded = encodeTestFile(records, problem);
     if (!encoded)
         return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

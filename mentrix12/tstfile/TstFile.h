@@ -36,7 +36,7 @@ struct FileError {
     int systemError = 0;      // the errno value, where the system gave one
 
     // What went wrong, in Russian, naming the file and, where it matters, the record.
-    std::string Message() const;
+    std::string message() const;
 };
 
 // A value or the error that kept it from being produced.
@@ -75,7 +75,7 @@ class TstFile {
 public:
     // Opens a regular file for reading. A FIFO or a device is refused without being opened
     // for reading in a way that could wait.
-    static Outcome<TstFile> Open(const std::string &path);
+    static Outcome<TstFile> open(const std::string &path);
 
     TstFile(TstFile &&other) noexcept;
     TstFile &operator=(TstFile &&other) noexcept;
@@ -83,23 +83,23 @@ public:
     TstFile &operator=(const TstFile &) = delete;
     ~TstFile();
 
-    const std::string &Path() const { return path_; }
-    std::int64_t Size() const { return size_; }
+    const std::string &path() const { return path_; }
+    std::int64_t size() const { return size_; }
     // Records that begin before the end of the file, a cut-short last one included.
-    std::int64_t RecordsPresent() const;
+    std::int64_t recordsPresent() const;
 
     // Record n. n below 1 reads as an empty record at the end of the file.
-    Outcome<RecordRead> Read(std::int64_t n);
+    Outcome<RecordRead> read(std::int64_t n);
 
     // Visits records first, first + 1, ... up to the last record present, in one pass, and
     // returns the text of the last one whose range holds the total.
-    Outcome<SearchResult> SearchResults(std::int64_t first, int total);
+    Outcome<SearchResult> searchResults(std::int64_t first, int total);
 
 private:
     TstFile(int fd, std::string path, std::int64_t size) : fd_(fd), path_(std::move(path)), size_(size) {}
     // Reads count whole records from record first on into buffer, zeros where the file
     // ends; returns false on a read error (error filled in).
-    bool ReadRecords(std::int64_t first, std::size_t count, std::uint8_t *buffer, FileError &error);
+    bool readRecords(std::int64_t first, std::size_t count, std::uint8_t *buffer, FileError &error);
 
     int fd_ = -1;
     std::string path_;
@@ -109,17 +109,17 @@ private:
 // The bytes of a test file made of the records, each at its own 800-byte boundary. When a
 // record's texts need more than 780 bytes or hold a character that Windows-1251 lacks, there
 // are none, and the problem is in *problem (Russian, naming the record).
-std::optional<std::string> EncodeTestFile(const std::vector<TstRecord> &records, std::string *problem = nullptr);
+std::optional<std::string> encodeTestFile(const std::vector<TstRecord> &records, std::string *problem = nullptr);
 
 // The same bytes, handed to put record by record, so that a test of any size is written
 // without holding all of it. Stops at the first record that cannot be encoded, returning
 // false with the problem in *problem; the records before it have been handed over.
-bool EncodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
+bool encodeTestFile(const std::vector<TstRecord> &records, const std::function<void(std::string_view)> &put,
                     std::string *problem = nullptr);
 
 // Writes a test file: each record at its own 800-byte boundary, R records make R * 800
 // bytes. Refuses, writing nothing, when a record's texts need more than 780 bytes or hold a
 // character that Windows-1251 lacks; the problem is then in *problem (Russian).
-bool WriteTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem = nullptr);
+bool writeTestFile(const std::string &path, const std::vector<TstRecord> &records, std::string *problem = nullptr);
 
 }  // namespace mentrix

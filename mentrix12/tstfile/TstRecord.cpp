@@ -14,18 +14,18 @@ constexpr RecordField kOrder[] = {RecordField::Text,    RecordField::Count,   Re
                                   RecordField::Answer3, RecordField::Answer4, RecordField::Score1,  RecordField::Score2,
                                   RecordField::Score3,  RecordField::Score4};
 
-std::uint16_t Read16(const RecordBytes &bytes, std::size_t offset)
+std::uint16_t read16(const RecordBytes &bytes, std::size_t offset)
 {
     return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
-std::int16_t ToSigned(std::uint16_t value)
+std::int16_t toSigned(std::uint16_t value)
 {
     // Two's complement without relying on the implementation's narrowing.
     return value < 0x8000 ? static_cast<std::int16_t>(value) : static_cast<std::int16_t>(static_cast<int>(value) - 0x10000);
 }
 
-void Write16(RecordBytes &bytes, std::size_t offset, std::uint16_t value)
+void write16(RecordBytes &bytes, std::size_t offset, std::uint16_t value)
 {
     bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
     bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
@@ -35,7 +35,7 @@ void Write16(RecordBytes &bytes, std::size_t offset, std::uint16_t value)
 // where size is the text's length (texts) or 2 (numbers) and offset is where the text's bytes
 // or the number start. Stops at the first field that does not fit and reports it.
 template <typename Visit>
-bool WalkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
+bool walkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
 {
     std::size_t pos = 0;
     for (RecordField field : kOrder) {
@@ -44,8 +44,8 @@ bool WalkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
                 *damage = {field, pos, 2};
             return false;
         }
-        if (IsTextField(field)) {
-            const std::size_t length = Read16(bytes, pos);
+        if (isTextField(field)) {
+            const std::size_t length = read16(bytes, pos);
             if (pos + 2 + length > kRecordSize) {
                 if (damage)
                     *damage = {field, pos, 2 + length};
@@ -63,7 +63,7 @@ bool WalkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
 
 }  // namespace
 
-const std::string &TstRecord::Answer(int k) const
+const std::string &TstRecord::answer(int k) const
 {
     switch (k) {
     case 1: return Answer1;
@@ -73,7 +73,7 @@ const std::string &TstRecord::Answer(int k) const
     }
 }
 
-std::int16_t TstRecord::Score(int k) const
+std::int16_t TstRecord::score(int k) const
 {
     switch (k) {
     case 1: return Score1;
@@ -83,7 +83,7 @@ std::int16_t TstRecord::Score(int k) const
     }
 }
 
-const char *FieldName(RecordField field)
+const char *fieldName(RecordField field)
 {
     switch (field) {
     case RecordField::Text: return "Text";
@@ -100,34 +100,34 @@ const char *FieldName(RecordField field)
     return "?";
 }
 
-bool IsTextField(RecordField field)
+bool isTextField(RecordField field)
 {
     return field == RecordField::Text || (field >= RecordField::Answer1 && field <= RecordField::Answer4);
 }
 
-std::string DescribeDamage(const RecordDamage &damage)
+std::string describeDamage(const RecordDamage &damage)
 {
-    const bool text = IsTextField(damage.field);
-    return std::string(text ? "длина текста поля " : "поле ") + FieldName(damage.field)
+    const bool text = isTextField(damage.field);
+    return std::string(text ? "длина текста поля " : "поле ") + fieldName(damage.field)
            + (text ? " выходит за пределы записи" : " не помещается в запись") + " (800 байт)";
 }
 
-DecodedRecord DecodeRecord(const RecordBytes &bytes)
+DecodedRecord decodeRecord(const RecordBytes &bytes)
 {
     DecodedRecord decoded;
     TstRecord &r = decoded.record;
     RecordDamage damage;
-    const bool whole = WalkFields(bytes, &damage, [&](RecordField field, std::size_t offset, std::size_t size) {
-        if (IsTextField(field)) {
+    const bool whole = walkFields(bytes, &damage, [&](RecordField field, std::size_t offset, std::size_t size) {
+        if (isTextField(field)) {
             std::string *text = field == RecordField::Text      ? &r.Text
                                 : field == RecordField::Answer1 ? &r.Answer1
                                 : field == RecordField::Answer2 ? &r.Answer2
                                 : field == RecordField::Answer3 ? &r.Answer3
                                                                 : &r.Answer4;
-            AppendCp1251AsUtf8(*text, bytes.data() + offset, size);
+            appendCp1251AsUtf8(*text, bytes.data() + offset, size);
             return;
         }
-        const std::int16_t value = ToSigned(Read16(bytes, offset));
+        const std::int16_t value = toSigned(read16(bytes, offset));
         switch (field) {
         case RecordField::Count: r.Count = value; break;
         case RecordField::Score1: r.Score1 = value; break;
@@ -144,23 +144,23 @@ DecodedRecord DecodeRecord(const RecordBytes &bytes)
     return decoded;
 }
 
-std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *damage)
+std::optional<RecordRange> readRange(const RecordBytes &bytes, RecordDamage *damage)
 {
-    // The same walk as DecodeRecord, but the texts are only stepped over: a search visits
+    // The same walk as decodeRecord, but the texts are only stepped over: a search visits
     // every result record and decodes the texts of the one it shows.
     RecordRange range;
-    const bool whole = WalkFields(bytes, damage, [&](RecordField field, std::size_t offset, std::size_t) {
+    const bool whole = walkFields(bytes, damage, [&](RecordField field, std::size_t offset, std::size_t) {
         if (field == RecordField::Score1)
-            range.lowest = ToSigned(Read16(bytes, offset));
+            range.lowest = toSigned(read16(bytes, offset));
         else if (field == RecordField::Score2)
-            range.bound = ToSigned(Read16(bytes, offset));
+            range.bound = toSigned(read16(bytes, offset));
     });
     if (!whole)
         return std::nullopt;
     return range;
 }
 
-ScanResult ScanRanges(const RecordBytes *records, std::size_t count, int total)
+ScanResult scanRanges(const RecordBytes *records, std::size_t count, int total)
 {
     // A record is whole exactly when the end of its last field, found by adding up the
     // heads and lengths, lies within its 800 bytes: positions only grow, so every field
@@ -170,7 +170,7 @@ ScanResult ScanRanges(const RecordBytes *records, std::size_t count, int total)
     // what keeps the search close to the speed of reading the file.
     static constexpr std::size_t kLastHead = kRecordSize - 2;
     const auto head = [](const RecordBytes &bytes, std::size_t pos) {
-        return static_cast<std::size_t>(Read16(bytes, std::min(pos, kLastHead)));
+        return static_cast<std::size_t>(read16(bytes, std::min(pos, kLastHead)));
     };
     ScanResult result{count, count};
     for (std::size_t i = 0; i < count; ++i) {
@@ -184,18 +184,18 @@ ScanResult ScanRanges(const RecordBytes *records, std::size_t count, int total)
             result.firstDamaged = i;
             break;
         }
-        const RecordRange range{ToSigned(Read16(bytes, pos)), ToSigned(Read16(bytes, pos + 2))};
-        if (range.Holds(total))
+        const RecordRange range{toSigned(read16(bytes, pos)), toSigned(read16(bytes, pos + 2))};
+        if (range.holds(total))
             result.lastMatch = i;
     }
     return result;
 }
 
-int VisibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
+int visibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
 
-bool ResultApplies(const TstRecord &record, int total) { return RecordRange{record.Score1, record.Score2}.Holds(total); }
+bool resultApplies(const TstRecord &record, int total) { return RecordRange{record.Score1, record.Score2}.holds(total); }
 
-std::string ResultText(const TstRecord &record)
+std::string resultText(const TstRecord &record)
 {
     std::string text;
     text.reserve(record.Answer1.size() + record.Answer2.size() + record.Answer3.size() + record.Answer4.size() + 3);
@@ -209,7 +209,7 @@ std::string ResultText(const TstRecord &record)
     return text;
 }
 
-EncodedRecord EncodeRecord(const TstRecord &record)
+EncodedRecord encodeRecord(const TstRecord &record)
 {
     EncodedRecord encoded;
     const std::pair<RecordField, const std::string *> texts[] = {
@@ -219,7 +219,7 @@ EncodedRecord EncodeRecord(const TstRecord &record)
     std::string converted[5];
     std::size_t total = 0;
     for (int i = 0; i < 5; ++i) {
-        if (!Utf8ToCp1251(*texts[i].second, converted[i])) {
+        if (!utf8ToCp1251(*texts[i].second, converted[i])) {
             encoded.problem = EncodeProblem::NotCp1251;
             encoded.field = texts[i].first;
             return encoded;
@@ -233,12 +233,12 @@ EncodedRecord EncodeRecord(const TstRecord &record)
     }
     std::size_t pos = 0;
     auto putText = [&](const std::string &bytes) {
-        Write16(encoded.bytes, pos, static_cast<std::uint16_t>(bytes.size()));
+        write16(encoded.bytes, pos, static_cast<std::uint16_t>(bytes.size()));
         std::memcpy(encoded.bytes.data() + pos + 2, bytes.data(), bytes.size());
         pos += 2 + bytes.size();
     };
     auto putNumber = [&](std::int16_t value) {
-        Write16(encoded.bytes, pos, static_cast<std::uint16_t>(value));
+        write16(encoded.bytes, pos, static_cast<std::uint16_t>(value));
         pos += 2;
     };
     putText(converted[0]);
@@ -252,16 +252,16 @@ EncodedRecord EncodeRecord(const TstRecord &record)
     return encoded;
 }
 
-std::string EncodedRecord::Message() const
+std::string EncodedRecord::message() const
 {
     switch (problem) {
     case EncodeProblem::None:
         return {};
     case EncodeProblem::NotCp1251:
-        return std::string("поле ") + FieldName(field)
+        return std::string("поле ") + fieldName(field)
                + " содержит символ, которого нет в кодировке Windows-1251, или не является текстом UTF-8";
     case EncodeProblem::TooLong:
-        return "тексты записи занимают " + Counted(static_cast<long long>(textBytes), "байт", "байта", "байт") + ", а в записи есть место только для "
+        return "тексты записи занимают " + counted(static_cast<long long>(textBytes), "байт", "байта", "байт") + ", а в записи есть место только для "
                + std::to_string(kMaxTextBytes) + " байт";
     }
     return {};

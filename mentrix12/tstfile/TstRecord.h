@@ -34,8 +34,8 @@ struct TstRecord {
     std::int16_t Score4 = 0;
 
     // Answer k and score k, k from 1 to 4.
-    const std::string &Answer(int k) const;
-    std::int16_t Score(int k) const;
+    const std::string &answer(int k) const;
+    std::int16_t score(int k) const;
 
     bool operator==(const TstRecord &) const = default;
 };
@@ -43,9 +43,9 @@ struct TstRecord {
 enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1, Score2, Score3, Score4 };
 
 // The field's name as the format calls it ("Answer2").
-const char *FieldName(RecordField field);
+const char *fieldName(RecordField field);
 // Text and Answer1..Answer4; the other five are numbers.
-bool IsTextField(RecordField field);
+bool isTextField(RecordField field);
 
 // Where a record breaks its 800 bytes: the first field that does not fit, the byte at which
 // it starts and the bytes it needs there (2 for a number, 2 + L for a text of length L).
@@ -57,7 +57,7 @@ struct RecordDamage {
 
 // How the record breaks, in Russian: "длина текста поля Answer2 выходит за пределы записи
 // (800 байт)" or "поле Score3 не помещается в запись (800 байт)".
-std::string DescribeDamage(const RecordDamage &damage);
+std::string describeDamage(const RecordDamage &damage);
 
 struct DecodedRecord {
     TstRecord record;                    // all empty when the record is damaged
@@ -65,7 +65,7 @@ struct DecodedRecord {
 };
 
 // Decodes one record; never looks outside the 800 bytes.
-DecodedRecord DecodeRecord(const RecordBytes &bytes);
+DecodedRecord decodeRecord(const RecordBytes &bytes);
 
 // What a result search needs of a record: the range, found without decoding any text.
 struct RecordRange {
@@ -73,28 +73,28 @@ struct RecordRange {
     std::int16_t bound = 0;   // Score2, exclusive
 
     // Whether a result record of this range applies to a total: lowest <= total < bound, signed.
-    bool Holds(int total) const { return lowest <= total && total < bound; }
+    bool holds(int total) const { return lowest <= total && total < bound; }
 };
 // Walks the field layout and returns the range, or the damage when a field does not fit.
-std::optional<RecordRange> ReadRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
+std::optional<RecordRange> readRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
 
 // The result search over records in a row: the first damaged record (count when all are
 // whole) and the last whole record before it whose range holds the total (count when none).
-// Agrees with ReadRange on every record; the damage itself is ReadRange's to describe.
+// Agrees with readRange on every record; the damage itself is readRange's to describe.
 struct ScanResult {
     std::size_t firstDamaged;
     std::size_t lastMatch;
 };
-ScanResult ScanRanges(const RecordBytes *records, std::size_t count, int total);
+ScanResult scanRanges(const RecordBytes *records, std::size_t count, int total);
 
 // The answers a question shows: 2 always, 3 from a Count of 3, 4 from a Count of 4.
-int VisibleAnswers(std::int16_t count);
+int visibleAnswers(std::int16_t count);
 
 // Whether a result record applies to a total: its range, Score1 to Score2, holds it.
-bool ResultApplies(const TstRecord &record, int total);
+bool resultApplies(const TstRecord &record, int total);
 
 // The result text: the four pieces joined by single spaces, empty pieces included.
-std::string ResultText(const TstRecord &record);
+std::string resultText(const TstRecord &record);
 
 // Encoding a record for a writer.
 enum class EncodeProblem { None, NotCp1251, TooLong };
@@ -103,8 +103,8 @@ struct EncodedRecord {
     EncodeProblem problem = EncodeProblem::None;
     RecordField field = RecordField::Text;  // for NotCp1251: the text that cannot be encoded
     std::size_t textBytes = 0;              // for TooLong: the bytes the five texts need
-    std::string Message() const;            // what went wrong, in Russian; empty when none
+    std::string message() const;            // what went wrong, in Russian; empty when none
 };
-EncodedRecord EncodeRecord(const TstRecord &record);
+EncodedRecord encodeRecord(const TstRecord &record);
 
 }  // namespace mentrix

@@ -2,7 +2,7 @@
 
 namespace mentrix {
 
-std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t &c)
+std::size_t decodeUtf8At(std::string_view text, std::size_t pos, char32_t &c)
 {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[pos + i]); };
     const std::size_t left = text.size() - pos;

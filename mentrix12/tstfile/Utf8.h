@@ -15,7 +15,7 @@ struct Utf8Form {
     char bytes[4] = {};
 };
 
-constexpr Utf8Form EncodeUtf8(char32_t c)
+constexpr Utf8Form encodeUtf8(char32_t c)
 {
     if (c < 0x80)
         return {1, {static_cast<char>(c), 0, 0, 0}};
@@ -30,14 +30,14 @@ constexpr Utf8Form EncodeUtf8(char32_t c)
              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))}};
 }
 
-inline void AppendUtf8(std::string &out, char32_t c)
+inline void appendUtf8(std::string &out, char32_t c)
 {
-    const Utf8Form form = EncodeUtf8(c);
+    const Utf8Form form = encodeUtf8(c);
     out.append(form.bytes, form.size);
 }
 
 // Decodes the sequence that starts at text[pos] into c; returns its length, or 0 when it is
 // not well-formed (cut short, overlong, a surrogate, above U+10FFFF).
-std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t &c);
+std::size_t decodeUtf8At(std::string_view text, std::size_t pos, char32_t &c);
 
 }  // namespace mentrix

@@ -151,13 +151,13 @@ void Checker::Damage()
         const ImageRecord entry = image_.At(number);
         if (entry.Partial())
             Warn(entry.number, At::Block,
-                 "запись обрезана концом файла: в ней " + Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                 "запись обрезана концом файла: в ней " + counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                      + " из 800, недостающие плеер прочтёт как нули");
         if (!entry.Damaged())
             continue;
         damaged_ = true;
         Say(Severity::Error, entry.number, At::Block,
-            DescribeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::DescribeDamage(*entry.damage)
+            DescribeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::describeDamage(*entry.damage)
                 + "; плеер сочтёт файл повреждённым");
     }
 }
@@ -196,7 +196,7 @@ void Checker::Heading()
                  + ": плеер всё равно задаст один вопрос, из записи 2, а результаты будет искать с записи 3");
     else if (layout_.questionRecords < n)
         Warn(1, At::Block,
-             "заголовок обещает " + Counted(n, "вопрос", "вопроса", "вопросов") + ", а в файле их "
+             "заголовок обещает " + counted(n, "вопрос", "вопроса", "вопросов") + ", а в файле их "
                  + std::to_string(layout_.questionRecords) + ": недостающие плеер покажет пустыми, с двумя пустыми ответами по 0 баллов");
     if (results == 0)
         Warn(1, At::Block, "в файле нет ни одной записи результата: в конце теста плееру нечего показать");
@@ -205,7 +205,7 @@ void Checker::Heading()
 void Checker::Questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
-        const std::int64_t number = mentrix::TestLayout::QuestionRecord(static_cast<int>(k));
+        const std::int64_t number = mentrix::TestLayout::questionRecord(static_cast<int>(k));
         Flush();
         const ImageRecord entry = *Record(number);
         const mentrix::TstRecord &r = entry.record;
@@ -216,15 +216,15 @@ void Checker::Questions()
             continue;
         }
         out_ += Quoted(r.Text) + "\n";
-        const int visible = mentrix::VisibleAnswers(r.Count);
+        const int visible = mentrix::visibleAnswers(r.Count);
         int shown = visible;
         for (int a = visible + 1; a <= 4; ++a) {
-            if (!r.Answer(a).empty() || r.Score(a) != 0)
+            if (!r.answer(a).empty() || r.score(a) != 0)
                 shown = a;
         }
         for (int a = 1; a <= shown; ++a) {
-            std::string score = std::to_string(r.Score(a));
-            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + Quoted(r.Answer(a))
+            std::string score = std::to_string(r.score(a));
+            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + Quoted(r.answer(a))
                     + (a > visible ? "  (не показывается)" : "") + "\n";
         }
 
@@ -254,15 +254,15 @@ void Checker::Questions()
             else if (lines > kQuestionLinesFit)
                 Warn(number, At::Text,
                      name + ": с переводами строк текст займёт около "
-                         + Counted(static_cast<long long>(lines), "строки", "строк", "строк")
+                         + counted(static_cast<long long>(lines), "строки", "строк", "строк")
                          + ", а в окне вопроса помещаются две");
         }
         for (int a = 1; a <= 4; ++a) {
             const At at = static_cast<At>(static_cast<int>(At::Answer1) + a - 1);
             const std::string answer = name + ", ответ " + std::to_string(a);
-            const std::string &text = r.Answer(a);
+            const std::string &text = r.answer(a);
             if (a > visible) {
-                if (!text.empty() || r.Score(a) != 0)
+                if (!text.empty() || r.score(a) != 0)
                     Warn(number, at,
                          answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.Count));
                 continue;
@@ -294,7 +294,7 @@ void Checker::Results()
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += Range(r.Score1, r.Score2) + ": " + Quoted(mentrix::ResultText(r)) + "\n";
+        out_ += Range(r.Score1, r.Score2) + ": " + Quoted(mentrix::resultText(r)) + "\n";
         if (r.Score2 <= r.Score1)
             Warn(number, At::Block,
                  name + ": пустой диапазон (Score1 = " + std::to_string(r.Score1) + ", Score2 = " + std::to_string(r.Score2)

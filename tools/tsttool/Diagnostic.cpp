@@ -48,7 +48,7 @@ void DiagnosticLog::Trim() const
 
 std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnostic)
 {
-    std::string line = "tsttool: " + mentrix::ReadableName(file);
+    std::string line = "tsttool: " + mentrix::readableName(file);
     const Place &place = diagnostic.place;
     if (place.line > 0) {
         line += ':' + std::to_string(place.line);
@@ -67,7 +67,7 @@ void WriteDiagnostics(std::ostream &err, const std::string &file, const Diagnost
     for (const Diagnostic &d : log)
         err << FormatDiagnostic(file, d) << "\n";
     if (log.NotShown() > 0)
-        err << "tsttool: " << mentrix::ReadableName(file) << ": не показано замечаний: " << log.NotShown()
+        err << "tsttool: " << mentrix::readableName(file) << ": не показано замечаний: " << log.NotShown()
             << " (всего ошибок: " << log.Errors() << ", предупреждений: " << log.Warnings() << ")\n";
 }
 

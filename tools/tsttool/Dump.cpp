@@ -94,9 +94,9 @@ void Header(std::string &out, const ImageRecord &entry, const mentrix::TestLayou
     out += KeywordLine("Тест", r.Text);
     FieldLine(out, "Count", r.Count, static_cast<int>(layout.questionRecords));
     for (int k = 1; k <= 4; ++k)
-        FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.Answer(k));
+        FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
     for (int k = 1; k <= 4; ++k)
-        FieldLine(out, ("Score" + std::to_string(k)).c_str(), r.Score(k));
+        FieldLine(out, ("Score" + std::to_string(k)).c_str(), r.score(k));
 }
 
 void Question(std::string &out, const ImageRecord &entry)
@@ -105,17 +105,17 @@ void Question(std::string &out, const ImageRecord &entry)
     out += KeywordLine("Вопрос", r.Text);
     int lines = 2;
     for (int k = 3; k <= 4; ++k) {
-        if (!r.Answer(k).empty() || r.Score(k) != 0)
+        if (!r.answer(k).empty() || r.score(k) != 0)
             lines = k;
     }
     std::size_t width = 0;
     for (int k = 1; k <= lines; ++k)
-        width = std::max(width, std::to_string(r.Score(k)).size());
+        width = std::max(width, std::to_string(r.score(k)).size());
     for (int k = 1; k <= lines; ++k) {
-        const std::string score = std::to_string(r.Score(k));
+        const std::string score = std::to_string(r.score(k));
         out += std::string(2 + width - score.size(), ' ') + score + ":";
-        if (!r.Answer(k).empty())
-            out += " " + Escaped(r.Answer(k));
+        if (!r.answer(k).empty())
+            out += " " + Escaped(r.answer(k));
         out += "\n";
     }
     if (r.Count != lines)
@@ -127,7 +127,7 @@ void Result(std::string &out, const ImageRecord &entry)
     const mentrix::TstRecord &r = entry.record;
     std::array<std::string, 4> pieces;
     for (int k = 1; k <= 4; ++k)
-        pieces[static_cast<std::size_t>(k - 1)] = ToCp1251(r.Answer(k));
+        pieces[static_cast<std::size_t>(k - 1)] = ToCp1251(r.answer(k));
 
     // The text the reader would cut into exactly these pieces, if there is one: the pieces
     // joined as the player joins them, without or with the empty pieces at the end.
@@ -170,7 +170,7 @@ void Result(std::string &out, const ImageRecord &entry)
         out += "@Score1: " + std::to_string(r.Score1) + "\n@Score2: -32768\n";
     if (!text) {
         for (int k = 1; k <= 4; ++k)
-            FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.Answer(k));
+            FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
     }
     FieldLine(out, "Text", r.Text);
     FieldLine(out, "Count", r.Count);
@@ -197,7 +197,7 @@ void DumpSource(const TestImage &image, std::ostream &stream, DiagnosticLog &dia
             out += '\n';
         if (entry.Damaged()) {
             Warn(diagnostics, Severity::Error, entry.number,
-                 "запись повреждена: поле " + std::string(mentrix::FieldName(entry.damage->field))
+                 "запись повреждена: поле " + std::string(mentrix::fieldName(entry.damage->field))
                      + " выходит за её 800 байт; в исходном тексте она записана пустой");
             out += "# Запись " + std::to_string(entry.number) + " повреждена и записана здесь пустой.\n";
         }
@@ -207,9 +207,9 @@ void DumpSource(const TestImage &image, std::ostream &stream, DiagnosticLog &dia
                  "файл будет отличаться от этого");
         if (entry.Partial())
             Warn(diagnostics, Severity::Warning, entry.number,
-                 "запись обрезана концом файла: в ней " + Counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+                 "запись обрезана концом файла: в ней " + counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                      + " из 800, недостающие прочитаны как нули, и собранный файл будет на "
-                     + Counted(static_cast<long long>(mentrix::kRecordSize - entry.bytesPresent), "байт", "байта", "байт")
+                     + counted(static_cast<long long>(mentrix::kRecordSize - entry.bytesPresent), "байт", "байта", "байт")
                      + " длиннее");
         if (entry.number == 1)
             Header(out, entry, layout);

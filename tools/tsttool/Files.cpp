@@ -74,7 +74,7 @@ bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem)
 {
     switch (opened.refused) {
     case mentrix::RegularFile::Refused::No: return true;
-    case mentrix::RegularFile::Refused::Failed: return Fail(problem, mentrix::SystemErrorText(opened.systemError));
+    case mentrix::RegularFile::Refused::Failed: return Fail(problem, mentrix::systemErrorText(opened.systemError));
     case mentrix::RegularFile::Refused::Directory: return Fail(problem, "это папка, а не файл");
     case mentrix::RegularFile::Refused::NotRegular: return Fail(problem, "это не обычный файл (канал, устройство или сокет)");
     }
@@ -84,7 +84,7 @@ bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem)
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
 {
     bytes.clear();
-    const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
+    const mentrix::RegularFile opened = mentrix::openRegularFile(path);
     if (!OpenedToRead(opened, problem))
         return false;
     const int fd = opened.fd;
@@ -96,7 +96,7 @@ bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *pro
         if (got < 0) {
             const int saved = errno;
             ::close(fd);
-            return Fail(problem, "не удалось прочитать: " + mentrix::SystemErrorText(saved));
+            return Fail(problem, "не удалось прочитать: " + mentrix::systemErrorText(saved));
         }
         if (got == 0)
             break;
@@ -138,7 +138,7 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     bool exists = false;
     int error = 0;
     if (!FinalTarget(path, target_, exists, st, error))
-        return Fail(problem, mentrix::SystemErrorText(error));
+        return Fail(problem, mentrix::systemErrorText(error));
     if (exists && S_ISDIR(st.st_mode))
         return Fail(problem, "это папка, а не файл");
     if (exists && !S_ISREG(st.st_mode))
@@ -151,7 +151,7 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     if (fd_ < 0) {
         const int saved = errno;
         temporary_.clear();
-        return Fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::SystemErrorText(saved));
+        return Fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::systemErrorText(saved));
     }
     mode_t mode;
     if (exists) {
@@ -164,7 +164,7 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     if (::fchmod(fd_, mode) != 0) {
         const int saved = errno;
         Abandon();
-        return Fail(problem, "не удалось записать: " + mentrix::SystemErrorText(saved));
+        return Fail(problem, "не удалось записать: " + mentrix::systemErrorText(saved));
     }
     return true;
 }
@@ -186,7 +186,7 @@ void FileWriter::Write(std::string_view bytes)
 bool FileWriter::Finish(std::string *problem)
 {
     if (fd_ < 0)
-        return Fail(problem, "не удалось записать: " + mentrix::SystemErrorText(EBADF));
+        return Fail(problem, "не удалось записать: " + mentrix::systemErrorText(EBADF));
     int failure = failure_;
     if (failure == 0 && ::fsync(fd_) != 0)
         failure = errno;
@@ -197,7 +197,7 @@ bool FileWriter::Finish(std::string *problem)
         failure = errno;
     if (failure != 0) {
         Abandon();
-        return Fail(problem, "не удалось записать: " + mentrix::SystemErrorText(failure));
+        return Fail(problem, "не удалось записать: " + mentrix::systemErrorText(failure));
     }
     temporary_.clear();
     return true;

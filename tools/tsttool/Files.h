@@ -20,7 +20,7 @@ namespace tsttool {
 // On failure returns false and says why in *problem ("нет такого файла").
 bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem);
 
-// Whether mentrix::OpenRegularFile opened the file; when it refused, *problem (when given)
+// Whether mentrix::openRegularFile opened the file; when it refused, *problem (when given)
 // says why: the system's words, or that it is a folder or no regular file.
 bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem);
 

@@ -21,13 +21,13 @@ ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
     entry.bytesPresent = std::min(bytes.size(), mentrix::kRecordSize);
     mentrix::RecordBytes raw{};
     std::memcpy(raw.data(), bytes.data(), entry.bytesPresent);
-    mentrix::DecodedRecord decoded = mentrix::DecodeRecord(raw);
+    mentrix::DecodedRecord decoded = mentrix::decodeRecord(raw);
     entry.damage = decoded.damage;
     entry.record = std::move(decoded.record);
     if (!entry.damage) {
         // Encoding the decoded fields gives the same bytes with zeros after the last
         // field; any difference lies in the free part.
-        const mentrix::EncodedRecord again = mentrix::EncodeRecord(entry.record);
+        const mentrix::EncodedRecord again = mentrix::encodeRecord(entry.record);
         entry.freeBytesUsed = again.problem != mentrix::EncodeProblem::None || again.bytes != raw;
     }
     return entry;
@@ -45,7 +45,7 @@ TestImage DecodeImage(std::string_view bytes)
 
 std::optional<TestImage> TestImage::Open(const std::string &path, std::string *problem)
 {
-    const mentrix::RegularFile opened = mentrix::OpenRegularFile(path);
+    const mentrix::RegularFile opened = mentrix::openRegularFile(path);
     if (!OpenedToRead(opened, problem))
         return std::nullopt;
     TestImage image;
@@ -94,10 +94,10 @@ std::string_view TestImage::Bytes(std::int64_t number) const
         const auto wanted = static_cast<std::size_t>(std::min(kBlock * kRecord, size_ - from));
         block_.resize(wanted);
         std::size_t done = 0;
-        if (mentrix::ReadAt(fd_, block_.data(), wanted, from, &done) < 0) {
+        if (mentrix::readAt(fd_, block_.data(), wanted, from, &done) < 0) {
             const int error = errno;
             throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
-                            + ": " + mentrix::SystemErrorText(error));
+                            + ": " + mentrix::systemErrorText(error));
         }
         // A file that shrank after it was opened reads as zeros where it no longer reaches,
         // as the player reads it.
@@ -117,7 +117,7 @@ ImageRecord TestImage::At(std::int64_t number) const
 mentrix::TestLayout LayoutOf(const TestImage &image)
 {
     const std::int16_t declared = image.Empty() ? std::int16_t{0} : image.At(1).record.Count;
-    return mentrix::LayoutFor(declared, image.Count());
+    return mentrix::layoutFor(declared, image.Count());
 }
 
 std::string DescribeRecord(const mentrix::TestLayout &layout, std::int64_t number)

@@ -26,7 +26,7 @@ std::string JsonString(std::string_view utf8)
                 out.push_back(kHex[(c >> 4) & 0xF]);
                 out.push_back(kHex[c & 0xF]);
             } else {
-                AppendUtf8(out, c);
+                appendUtf8(out, c);
             }
         }
     }
@@ -40,10 +40,10 @@ std::string RecordJson(const ImageRecord &entry)
     std::string line = "{\"record\":" + std::to_string(entry.number) + ",\"text\":" + JsonString(r.Text)
                        + ",\"count\":" + std::to_string(r.Count) + ",\"answers\":[";
     for (int k = 1; k <= 4; ++k)
-        line += (k > 1 ? "," : "") + JsonString(r.Answer(k));
+        line += (k > 1 ? "," : "") + JsonString(r.answer(k));
     line += "],\"scores\":[";
     for (int k = 1; k <= 4; ++k)
-        line += (k > 1 ? "," : "") + std::to_string(r.Score(k));
+        line += (k > 1 ? "," : "") + std::to_string(r.score(k));
     line += "],\"partial\":";
     line += entry.Partial() ? "true" : "false";
     line += ",\"malformed\":";

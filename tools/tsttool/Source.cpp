@@ -56,7 +56,7 @@ std::string CharacterName(char32_t c)
     std::string name;
     if (Quotable(c)) {
         name = "«";
-        AppendUtf8(name, c);
+        appendUtf8(name, c);
         name += "» ";
     }
     return name + "(" + CodePoint(c) + ")";
@@ -153,7 +153,7 @@ std::optional<std::string> Parser::Value(int line, std::u32string_view text, std
     for (std::size_t i = from; i < to; ++i) {
         const char32_t c = text[i];
         if (c != U'\\') {
-            const int byte = mentrix::UnicodeToCp1251(c);
+            const int byte = mentrix::unicodeToCp1251(c);
             if (byte < 0) {
                 Error(line, i, "символ " + CharacterName(c) + " нельзя записать в кодировке Windows-1251");
                 return std::nullopt;
@@ -191,7 +191,7 @@ std::optional<std::string> Parser::Value(int line, std::u32string_view text, std
         } else {
             std::string shown = "\\";
             if (next != 0 && Quotable(next))
-                AppendUtf8(shown, next);
+                appendUtf8(shown, next);
             Error(line, i, "непонятное сочетание «" + shown
                                + "»: после обратной косой черты бывают только n, r, t, x с двумя цифрами или ещё одна "
                                  "обратная косая черта");
@@ -326,14 +326,14 @@ void Parser::FinishBlock()
         total += t.size();
     if (total > mentrix::kMaxTextBytes)
         Error(line, index,
-              std::string("тексты ") + what + " занимают " + Counted(static_cast<long long>(total), "байт", "байта", "байт")
-                  + " — на " + Counted(static_cast<long long>(total - mentrix::kMaxTextBytes), "байт", "байта", "байт")
+              std::string("тексты ") + what + " занимают " + counted(static_cast<long long>(total), "байт", "байта", "байт")
+                  + " — на " + counted(static_cast<long long>(total - mentrix::kMaxTextBytes), "байт", "байта", "байт")
                   + " больше, чем помещается в запись (" + std::to_string(mentrix::kMaxTextBytes) + ")");
-    record.Text = mentrix::Cp1251ToUtf8(texts[0]);
-    record.Answer1 = mentrix::Cp1251ToUtf8(texts[1]);
-    record.Answer2 = mentrix::Cp1251ToUtf8(texts[2]);
-    record.Answer3 = mentrix::Cp1251ToUtf8(texts[3]);
-    record.Answer4 = mentrix::Cp1251ToUtf8(texts[4]);
+    record.Text = mentrix::cp1251ToUtf8(texts[0]);
+    record.Answer1 = mentrix::cp1251ToUtf8(texts[1]);
+    record.Answer2 = mentrix::cp1251ToUtf8(texts[2]);
+    record.Answer3 = mentrix::cp1251ToUtf8(texts[3]);
+    record.Answer4 = mentrix::cp1251ToUtf8(texts[4]);
     out_.records.push_back(std::move(record));
     out_.places.push_back(b.places);
     block_.reset();
@@ -449,7 +449,7 @@ void Parser::OnField(int line, std::u32string_view text, std::size_t index)
         name.push_back(static_cast<char>(text[pos++]));
     int field = -1;
     for (int f = 0; f < kFields; ++f) {
-        if (Folded(name) == Folded(mentrix::FieldName(static_cast<mentrix::RecordField>(f))))
+        if (Folded(name) == Folded(mentrix::fieldName(static_cast<mentrix::RecordField>(f))))
             field = f;
     }
     if (field < 0) {
@@ -458,7 +458,7 @@ void Parser::OnField(int line, std::u32string_view text, std::size_t index)
                                    + ": бывают Text, Count, Answer1–Answer4 и Score1–Score4");
         return;
     }
-    const std::string fieldName = mentrix::FieldName(static_cast<mentrix::RecordField>(field));
+    const std::string fieldName = mentrix::fieldName(static_cast<mentrix::RecordField>(field));
     pos = SkipBlanks(text, pos);
     if (pos >= text.size() || text[pos] != U':') {
         Error(line, pos, "после имени поля ожидается двоеточие, а за ним значение: «@" + fieldName + ": …»");

@@ -14,7 +14,7 @@ bool DecodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColu
     std::size_t pos = 0;
     while (pos < text.size()) {
         char32_t c = 0;
-        const std::size_t size = mentrix::DecodeUtf8At(text, pos, c);
+        const std::size_t size = mentrix::decodeUtf8At(text, pos, c);
         if (size == 0) {
             if (clean && badColumn)
                 *badColumn = out.size();
@@ -48,7 +48,7 @@ bool IsLetter(char32_t c)
 std::string ToCp1251(std::string_view utf8)
 {
     std::string bytes;
-    mentrix::Utf8ToCp1251(utf8, bytes);
+    mentrix::utf8ToCp1251(utf8, bytes);
     return bytes;
 }
 
@@ -67,7 +67,7 @@ std::string EscapeText(std::string_view cp1251, bool guardEdges)
     out.reserve(cp1251.size() * 2);
     for (std::size_t i = 0; i < cp1251.size(); ++i) {
         const auto byte = static_cast<std::uint8_t>(cp1251[i]);
-        const char32_t c = mentrix::Cp1251ToUnicode(byte);
+        const char32_t c = mentrix::cp1251ToUnicode(byte);
         const bool edge = i == 0 || i + 1 == cp1251.size();
         if (c == U'\\') {
             out += "\\\\";
@@ -82,7 +82,7 @@ std::string EscapeText(std::string_view cp1251, bool guardEdges)
             out.push_back(kHex[byte >> 4]);
             out.push_back(kHex[byte & 0x0F]);
         } else {
-            AppendUtf8(out, c);
+            appendUtf8(out, c);
         }
     }
     return out;

@@ -11,8 +11,8 @@
 
 namespace tsttool {
 
-using mentrix::AppendUtf8;
-using mentrix::Counted;
+using mentrix::appendUtf8;
+using mentrix::counted;
 
 // Decodes UTF-8 into code points. Each byte of an ill-formed sequence becomes a '?'; the
 // result is then false, and *badColumn holds where the first one is, counted in code points

@@ -79,7 +79,7 @@ struct Call {
 };
 
 // A file's name as messages show it: readable, and no control character reaches the terminal.
-std::string Name(const std::string &path) { return "«" + mentrix::ReadableName(path) + "»"; }
+std::string Name(const std::string &path) { return "«" + mentrix::readableName(path) + "»"; }
 
 int UsageError(std::ostream &err, const std::string &message, bool withUsage = false)
 {
@@ -119,7 +119,7 @@ std::optional<std::string> Encoded(const std::string &file, const ParsedSource &
         return std::nullopt;
     }
     std::string problem;
-    std::optional<std::string> bytes = mentrix::EncodeTestFile(parsed.records, &problem);
+    std::optional<std::string> bytes = mentrix::encodeTestFile(parsed.records, &problem);
     if (!bytes)
         status = FileError(err, file, problem);
     return bytes;
@@ -151,7 +151,7 @@ int Build(const Call &call, std::ostream &err)
     bool encoded = false;
     {
         WriterBuffer buffer(writer);
-        encoded = mentrix::EncodeTestFile(
+        encoded = mentrix::encodeTestFile(
             parsed.records,
             [&buffer](std::string_view record) { buffer.sputn(record.data(), static_cast<std::streamsize>(record.size())); },
             &problem);
@@ -196,7 +196,7 @@ int Check(const Call &call, std::ostream &out, std::ostream &err)
     const std::string &file = call.files.front();
     std::string problem;
     DiagnosticLog diagnostics;
-    if (mentrix::EndsWithTst(file)) {
+    if (mentrix::endsWithTst(file)) {
         const std::optional<TestImage> image = TestImage::Open(file, &problem);
         if (!image)
             return FileError(err, file, problem);
@@ -230,7 +230,7 @@ int Records(const Call &call, std::ostream &out, std::ostream &err)
         if (entry.Damaged()) {
             Diagnostic d;
             d.place.record = entry.number;
-            d.message = "запись повреждена: поле " + std::string(mentrix::FieldName(entry.damage->field))
+            d.message = "запись повреждена: поле " + std::string(mentrix::fieldName(entry.damage->field))
                         + " выходит за её 800 байт";
             damage.Add(std::move(d));
         }

@@ -5,7 +5,7 @@ namespace tsttool {
 namespace {
 
 // Every total moved by the score; a total that would leave the range stops at its bound,
-// as mentrix::AddScore does for one total.
+// as mentrix::addScore does for one total.
 void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 {
     if (by == 0) {
@@ -36,7 +36,7 @@ std::unique_ptr<Reach> ReachOfTest(const TestImage &image)
     const mentrix::TestLayout layout = LayoutOf(image);
     std::vector<AskedQuestion> asked;
     for (int k = 1; k <= layout.askedQuestions; ++k) {
-        const auto number = mentrix::TestLayout::QuestionRecord(k);
+        const auto number = mentrix::TestLayout::questionRecord(k);
         const bool present = number <= image.Count();
         asked.push_back(present ? AskedFrom(image.At(number).record) : AskedQuestion{});
         if (!present)
@@ -48,9 +48,9 @@ std::unique_ptr<Reach> ReachOfTest(const TestImage &image)
 AskedQuestion AskedFrom(const mentrix::TstRecord &question)
 {
     AskedQuestion asked;
-    asked.visible = mentrix::VisibleAnswers(question.Count);
+    asked.visible = mentrix::visibleAnswers(question.Count);
     for (int k = 1; k <= 4; ++k)
-        asked.scores[static_cast<std::size_t>(k - 1)] = question.Score(k);
+        asked.scores[static_cast<std::size_t>(k - 1)] = question.score(k);
     return asked;
 }
 
@@ -81,7 +81,7 @@ Reach ReachableTotals(const std::vector<AskedQuestion> &questions)
 
         // The new question replaces the old one: a choice it hides goes over to "nothing".
         for (int p = 1; p <= 4; ++p) {
-            const int kept = mentrix::CarriedChoice(p, visible);
+            const int kept = mentrix::carriedChoice(p, visible);
             if (kept == p)
                 continue;
             byChoice[static_cast<std::size_t>(kept)] |= byChoice[static_cast<std::size_t>(p)];

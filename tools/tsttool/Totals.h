@@ -40,9 +40,9 @@ struct Reach {
 };
 
 // The player starts at 0 with no answer chosen and adds, at each "Далее", the score of the
-// chosen position of the question on screen (mentrix::AddScore). "Далее" works with nothing
+// chosen position of the question on screen (mentrix::addScore). "Далее" works with nothing
 // chosen (before the first choice) and adds nothing then. What stays chosen for the next
-// question is mentrix::CarriedChoice: a choice it shows stays, one it hides is cleared.
+// question is mentrix::carriedChoice: a choice it shows stays, one it hides is cleared.
 Reach ReachableTotals(const std::vector<AskedQuestion> &questions);
 
 // The totals of a whole test file, its questions taken as the player lays them out. On the
