@@ -41,8 +41,8 @@ std::size_t FieldsEnd(const mentrix::RecordBytes &raw)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const tsttool::TestImage image = tsttool::DecodeImage(bytes);
-    const tsttool::DumpOutcome dump = tsttool::DumpSource(image);
+    const tsttool::TestImage image = tsttool::decodeImage(bytes);
+    const tsttool::DumpOutcome dump = tsttool::dumpSource(image);
 
     // What the dump should have to say, from the bytes: every record as the player reads it
     // (missing bytes as zeros), whether its fields overrun it, whether anything follows them.
@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         expected.assign(mentrix::kRecordSize, '\0');  // an empty heading: one empty record
 
-    Require(tsttool::HasErrors(dump.diagnostics) == damaged, "dump errors and damaged records disagree");
+    Require(tsttool::hasErrors(dump.diagnostics) == damaged, "dump errors and damaged records disagree");
     Require(dump.diagnostics.empty() == (!damaged && !inexact), "dump is silent about what it cannot write, or warns about nothing");
 
     // Whatever the file, its dump is a source that reads.
-    const tsttool::ParsedSource parsed = tsttool::ParseSource(dump.source);
+    const tsttool::ParsedSource parsed = tsttool::parseSource(dump.source);
     if (!parsed.errors.empty()) {
         const tsttool::Diagnostic &e = parsed.errors.front();
         std::fprintf(stderr, "fuzz_tstdump: line %d column %d: %s\n%s", e.place.line, e.place.column, e.message.c_str(),

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const std::string file = mentrix::encodeTestFile(records).value();
     fuzzing::ScratchFile::Get().Write(file.data(), file.size());
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(tsttool::DecodeImage(file));
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(tsttool::decodeImage(file));
 
     for (int play = 0; play < 8 && (play == 0 || !bytes.Empty()); ++play) {
         mentrix::PlayState state;
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (step == mentrix::PlayState::Step::Finished)
                 break;
         }
-        const std::size_t slot = tsttool::Slot(state.runningTotal());
+        const std::size_t slot = tsttool::slot(state.runningTotal());
         Require(reach->possible[slot], "the player reached a total the check does not know");
         Require(!everyAnswered || reach->answered[slot], "a total of answers alone is not among the check's");
     }

@@ -68,7 +68,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const tsttool::ParsedSource parsed = tsttool::ParseSource(text);
+    const tsttool::ParsedSource parsed = tsttool::parseSource(text);
     const Lines lines(text);
     if (!parsed.errors.empty()) {
         // An empty source has no line to name; its one error stands at 1:1.
@@ -90,21 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const std::string built = mentrix::encodeTestFile(parsed.records).value();
     Require(built.size() == parsed.records.size() * mentrix::kRecordSize, "built size");
-    const tsttool::TestImage image = tsttool::DecodeImage(built);
+    const tsttool::TestImage image = tsttool::decodeImage(built);
 
     // A built test has no damage, so the check finds no error, and every finding about a
     // record is placed on a line of the source.
-    const tsttool::CheckOutcome check = tsttool::CheckTest(image, &parsed.places);
-    Require(!tsttool::HasErrors(check.diagnostics), "the check finds errors in a built test");
+    const tsttool::CheckOutcome check = tsttool::checkTest(image, &parsed.places);
+    Require(!tsttool::hasErrors(check.diagnostics), "the check finds errors in a built test");
     for (const tsttool::Diagnostic &d : check.diagnostics)
         Require(lines.Holds(d.place, true), "a finding about a built test off the lines of its source");
     const bool clean = std::string_view(check.report).ends_with("\nЗамечаний нет.\n");
     Require(clean == check.diagnostics.empty(), "the report's last line and the findings disagree");
 
     // The way back: a built test dumps without a word, and the dump builds to the same bytes.
-    const tsttool::DumpOutcome dump = tsttool::DumpSource(image);
+    const tsttool::DumpOutcome dump = tsttool::dumpSource(image);
     Require(dump.diagnostics.empty(), "a built test does not dump exactly");
-    const tsttool::ParsedSource again = tsttool::ParseSource(dump.source);
+    const tsttool::ParsedSource again = tsttool::parseSource(dump.source);
     if (!again.errors.empty()) {
         const tsttool::Diagnostic &e = again.errors.front();
         std::fprintf(stderr, "fuzz_tstsource: the dump, line %d column %d: %s\n%s", e.place.line, e.place.column,

@@ -69,7 +69,7 @@ inline std::vector<std::pair<std::string, Records>> OddFiles()
     for (int i = 0; i < 40; ++i)
         tricky += "Результат от 1 до 2: # @Count: Вопрос: Тест: ";
     tricky.resize(tricky.rfind(' ', 700));
-    const std::array<std::string, 4> trickyPieces = tsttool::SplitResultText(tsttool::ToCp1251(tricky));
+    const std::array<std::string, 4> trickyPieces = tsttool::splitResultText(tsttool::toCp1251(tricky));
     add("long text with keywords where the lines would break",
         WithResults({Record("т", 1), question},
                     {Result(0, 2, {mentrix::cp1251ToUtf8(trickyPieces[0]), mentrix::cp1251ToUtf8(trickyPieces[1]),

@@ -109,8 +109,8 @@ inline QStringList Lines(const tsttool::Diagnostics &diagnostics)
         lines << Where(d) + QStringLiteral(": ") + QString::fromStdString(d.message);
     return lines;
 }
-inline QStringList Lines(const tsttool::DiagnosticLog &diagnostics) { return Lines(diagnostics.Kept()); }
+inline QStringList Lines(const tsttool::DiagnosticLog &diagnostics) { return Lines(diagnostics.kept()); }
 
-inline tsttool::ParsedSource Parse(const QString &source) { return tsttool::ParseSource(source.toStdString()); }
+inline tsttool::ParsedSource Parse(const QString &source) { return tsttool::parseSource(source.toStdString()); }
 
 }  // namespace fixtures

@@ -24,7 +24,7 @@ QList<int> Totals(const TotalSet &set)
     QList<int> totals;
     for (std::size_t slot = 0; slot < kTotals; ++slot) {
         if (set[slot])
-            totals << TotalAt(slot);
+            totals << totalAt(slot);
     }
     return totals;
 }
@@ -117,7 +117,7 @@ void CheckTest_::reachableTotals()
     QFETCH(QList<int>, answered);
     QFETCH(QList<int>, possible);
     QFETCH(bool, saturates);
-    const auto reach = std::make_unique<Reach>(ReachableTotals(questions));
+    const auto reach = std::make_unique<Reach>(tsttool::reachableTotals(questions));
     QCOMPARE(Totals(reach->answered), answered);
     QCOMPARE(Totals(reach->possible), possible);
     QCOMPARE(reach->saturates, saturates);
@@ -125,7 +125,7 @@ void CheckTest_::reachableTotals()
 
 void CheckTest_::cleanReport()
 {
-    const CheckOutcome outcome = CheckTest(DecodeImage(Encode(fixtures::CleanTest())));
+    const CheckOutcome outcome = checkTest(decodeImage(Encode(fixtures::CleanTest())));
     QCOMPARE(fixtures::Lines(outcome.diagnostics), QStringList());
     QCOMPARE(QString::fromStdString(outcome.report), QStringLiteral("Заголовок: «Проверка»\n"
                                                "Вопросов: 2 (записи 2–3)\n"
@@ -154,7 +154,7 @@ void CheckTest_::reportOfOddContent()
     std::string file = Encode({Record("т\x1b[2J", 1), Record("в", 2, {"а", "б", "скрыт"}, {1, -32768, 5}),
                                Result(1, 1, {}), Result(0, 1, {"р"})});
     file.replace(3 * 800, 800, fixtures::DamagedRecord());
-    const CheckOutcome outcome = CheckTest(DecodeImage(file));
+    const CheckOutcome outcome = checkTest(decodeImage(file));
     const QString report = QString::fromStdString(outcome.report);
     QVERIFY2(report.contains(QStringLiteral("Заголовок: «т\\x1B[2J»\n")), qPrintable(report));  // no escape reaches the terminal
     QVERIFY2(report.contains(QStringLiteral("     5  «скрыт»  (не показывается)\n")), qPrintable(report));
@@ -303,9 +303,9 @@ void CheckTest_::warnings()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, diagnostics);
-    const CheckOutcome outcome = CheckTest(DecodeImage(file.toStdString()));
+    const CheckOutcome outcome = checkTest(decodeImage(file.toStdString()));
     QCOMPARE(fixtures::Lines(outcome.diagnostics), diagnostics);
-    QCOMPARE(HasErrors(outcome.diagnostics), QTest::currentDataTag() == QLatin1String("damaged record"));
+    QCOMPARE(hasErrors(outcome.diagnostics), QTest::currentDataTag() == QLatin1String("damaged record"));
 }
 
 void CheckTest_::overlapsAreCapped()
@@ -313,7 +313,7 @@ void CheckTest_::overlapsAreCapped()
     Records results;
     for (int i = 0; i < 30; ++i)
         results.push_back(Result(0, 4, {"р"}));
-    const CheckOutcome outcome = CheckTest(DecodeImage(Encode(CleanWith(results))));
+    const CheckOutcome outcome = checkTest(decodeImage(Encode(CleanWith(results))));
     const QStringList lines = fixtures::Lines(outcome.diagnostics);
     QCOMPARE(lines.filter(QStringLiteral(" пересекаются: ")).size(), qsizetype(kOverlapsShown));
     QCOMPARE(lines.filter(QStringLiteral("никогда не будет показан")).size(), 29);
@@ -330,7 +330,7 @@ void CheckTest_::sourcePlaces()
                                                                "@Count: 7\n"
                                                                "Результат от 0 до 0: р\n"));
     QVERIFY(parsed.errors.empty());
-    const CheckOutcome outcome = CheckTest(DecodeImage(Encode(parsed.records)), &parsed.places);
+    const CheckOutcome outcome = checkTest(decodeImage(Encode(parsed.records)), &parsed.places);
     QCOMPARE(fixtures::Lines(outcome.diagnostics),
              (QStringList{QStringLiteral("3:3: вопрос 1: число ответов Count = 7 вне пределов 2–4, плеер покажет 4"),
                           QStringLiteral("4:8: вопрос 1, ответ 1: текст длиннее 55 знаков (60) и на кнопке, скорее всего, не уместится"),

@@ -27,7 +27,7 @@ namespace {
 // Builds the dump of the bytes; fails the test on any source error.
 std::string Rebuild(const std::string &source)
 {
-    const ParsedSource parsed = ParseSource(source);
+    const ParsedSource parsed = parseSource(source);
     if (!parsed.errors.empty()) {
         qWarning().noquote() << QString::fromStdString(source);
         QTest::qFail(qPrintable(fixtures::Lines(parsed.errors).join(QLatin1Char('\n'))), __FILE__, __LINE__);
@@ -53,7 +53,7 @@ private slots:
 
 void DumpTest::plainLook()
 {
-    const DumpOutcome dump = DumpSource(DecodeImage(Encode(fixtures::CleanTest())));
+    const DumpOutcome dump = dumpSource(decodeImage(Encode(fixtures::CleanTest())));
     QVERIFY(dump.diagnostics.empty());
     QCOMPARE(QString::fromStdString(dump.source), QString::fromUtf8(fixtures::kCleanTestSource));
 }
@@ -75,11 +75,11 @@ void DumpTest::samples()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const std::string built = Rebuild(file.readAll().toStdString());
     QVERIFY(!built.empty());
-    const DumpOutcome dump = DumpSource(DecodeImage(built));
+    const DumpOutcome dump = dumpSource(decodeImage(built));
     QCOMPARE(fixtures::Lines(dump.diagnostics), QStringList());
     QVERIFY(Rebuild(dump.source) == built);
     // The dump of the dump's file is the dump itself.
-    QCOMPARE(QString::fromStdString(DumpSource(DecodeImage(Rebuild(dump.source))).source), QString::fromStdString(dump.source));
+    QCOMPARE(QString::fromStdString(dumpSource(decodeImage(Rebuild(dump.source))).source), QString::fromStdString(dump.source));
 }
 
 void DumpTest::oddFiles_data()
@@ -93,7 +93,7 @@ void DumpTest::oddFiles()
 {
     QFETCH(Records, records);
     const std::string bytes = Encode(records);
-    const DumpOutcome dump = DumpSource(DecodeImage(bytes));
+    const DumpOutcome dump = dumpSource(decodeImage(bytes));
     QCOMPARE(fixtures::Lines(dump.diagnostics), QStringList());
     const std::string rebuilt = Rebuild(dump.source);
     if (rebuilt != bytes) {
@@ -147,7 +147,7 @@ void DumpTest::inexactFiles()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, diagnostics);
     QFETCH(QByteArray, rebuilt);
-    const DumpOutcome dump = DumpSource(DecodeImage(file.toStdString()));
+    const DumpOutcome dump = dumpSource(decodeImage(file.toStdString()));
     QCOMPARE(fixtures::Lines(dump.diagnostics), diagnostics);
     QCOMPARE(fixtures::ToBytes(Rebuild(dump.source)), rebuilt);
 }
@@ -156,13 +156,13 @@ void DumpTest::longResultsAreWrapped()
 {
     std::string text;  // Windows-1251
     while (text.size() < 700)
-        text += ToCp1251("слово и ещё одно слово, ");
+        text += toCp1251("слово и ещё одно слово, ");
     text.pop_back();
-    const std::array<std::string, 4> pieces = SplitResultText(text);
+    const std::array<std::string, 4> pieces = splitResultText(text);
     Records records{Record("т", 1), fixtures::CleanTest()[1],
                     Result(0, 2, {mentrix::cp1251ToUtf8(pieces[0]), mentrix::cp1251ToUtf8(pieces[1]),
                                   mentrix::cp1251ToUtf8(pieces[2]), mentrix::cp1251ToUtf8(pieces[3])})};
-    const DumpOutcome dump = DumpSource(DecodeImage(Encode(records)));
+    const DumpOutcome dump = dumpSource(decodeImage(Encode(records)));
     const QStringList lines = QString::fromStdString(dump.source).split(QLatin1Char('\n'));
     int resultLines = 0;
     for (const QString &line : lines) {

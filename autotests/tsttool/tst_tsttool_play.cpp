@@ -30,7 +30,7 @@ QSet<int> SetOf(const tsttool::TotalSet &set)
     QSet<int> totals;
     for (std::size_t slot = 0; slot < tsttool::kTotals; ++slot) {
         if (set[slot])
-            totals.insert(tsttool::TotalAt(slot));
+            totals.insert(tsttool::totalAt(slot));
     }
     return totals;
 }
@@ -150,7 +150,7 @@ void PlayTest::sameTotals()
     PlayEveryWay(path, asked, played);
     if (QTest::currentTestFailed())
         return;
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(tsttool::DecodeImage(bytes));
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(tsttool::decodeImage(bytes));
     QCOMPARE(played.all, SetOf(reach->possible));
     QCOMPARE(played.answered, SetOf(reach->answered));
 }

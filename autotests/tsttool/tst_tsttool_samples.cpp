@@ -44,18 +44,18 @@ void SamplesTest::sample()
     QFETCH(QString, path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const ParsedSource parsed = ParseSource(file.readAll().toStdString());
+    const ParsedSource parsed = parseSource(file.readAll().toStdString());
     QCOMPARE(fixtures::Lines(parsed.errors), QStringList());
-    const TestImage image = DecodeImage(mentrix::encodeTestFile(parsed.records).value());
-    QCOMPARE(fixtures::Lines(CheckTest(image, &parsed.places).diagnostics), QStringList());
+    const TestImage image = decodeImage(mentrix::encodeTestFile(parsed.records).value());
+    QCOMPARE(fixtures::Lines(checkTest(image, &parsed.places).diagnostics), QStringList());
 
-    const mentrix::TestLayout layout = LayoutOf(image);
+    const mentrix::TestLayout layout = layoutOf(image);
     QVERIFY(layout.declaredQuestions >= 5);
     QSet<int> answerCounts;
     bool negative = false;
     std::vector<AskedQuestion> asked;
     for (int k = 1; k <= layout.declaredQuestions; ++k) {
-        const mentrix::TstRecord q = image.At(k + 1).record;
+        const mentrix::TstRecord q = image.at(k + 1).record;
         answerCounts.insert(q.Count);
         AskedQuestion a;
         a.visible = q.Count;
@@ -70,17 +70,17 @@ void SamplesTest::sample()
 
     QVERIFY(layout.resultRecords == 3 || layout.resultRecords == 4);
     std::vector<std::pair<int, int>> ranges;
-    for (std::int64_t n = layout.firstResult; n <= image.Count(); ++n)
-        ranges.emplace_back(image.At(n).record.Score1, image.At(n).record.Score2);
+    for (std::int64_t n = layout.firstResult; n <= image.count(); ++n)
+        ranges.emplace_back(image.at(n).record.Score1, image.at(n).record.Score2);
     std::sort(ranges.begin(), ranges.end());
     for (std::size_t i = 1; i < ranges.size(); ++i)
         QCOMPARE(ranges[i].first, ranges[i - 1].second);  // back to back: no gap, no overlap
-    const auto reach = std::make_unique<Reach>(ReachableTotals(asked));
+    const auto reach = std::make_unique<Reach>(reachableTotals(asked));
     int lowest = kHighestTotal, highest = kLowestTotal;
     for (std::size_t slot = 0; slot < kTotals; ++slot) {
         if (reach->possible[slot]) {
-            lowest = std::min(lowest, TotalAt(slot));
-            highest = std::max(highest, TotalAt(slot));
+            lowest = std::min(lowest, totalAt(slot));
+            highest = std::max(highest, totalAt(slot));
         }
     }
     QCOMPARE(ranges.front().first, lowest);

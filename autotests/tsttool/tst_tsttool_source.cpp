@@ -233,8 +233,8 @@ void SourceTest::splitKeepsTheText()
 {
     QFETCH(QString, text);
     QFETCH(int, longestPiece);
-    const std::string bytes = ToCp1251(text.toStdString());
-    const std::array<std::string, 4> pieces = SplitResultText(bytes);
+    const std::string bytes = toCp1251(text.toStdString());
+    const std::array<std::string, 4> pieces = splitResultText(bytes);
     const std::string joined = pieces[0] + ' ' + pieces[1] + ' ' + pieces[2] + ' ' + pieces[3];
     const qsizetype spaces = text.count(QLatin1Char(' '));
     if (spaces >= 3)
@@ -354,7 +354,7 @@ void SourceTest::lineKinds()
 {
     QFETCH(QString, line);
     QFETCH(int, kind);
-    QCOMPARE(int(ClassifyLine(line.toStdU32String())), kind);
+    QCOMPARE(int(classifyLine(line.toStdU32String())), kind);
 }
 
 void SourceTest::errors_data()
@@ -466,7 +466,7 @@ void SourceTest::errors()
     QFETCH(QString, error);
     QByteArray bytes = source.toUtf8();
     bytes.replace("\xC3\xBF", "\xFF");  // the row "not UTF-8" wants a lone byte 0xFF
-    const ParsedSource parsed = ParseSource(bytes.toStdString());
+    const ParsedSource parsed = parseSource(bytes.toStdString());
     QCOMPARE(fixtures::Lines(parsed.errors).join(QLatin1Char('|')), error);
 }
 
@@ -510,12 +510,12 @@ void SourceTest::errorsKeptAreTheFirstByLine()
         tooLong += "я";
     for (int i = 0; i < 150; ++i)
         text += "Вопрос: " + tooLong + "\n  x: не ответ\n  1: а\n  0: б\n\n";
-    const ParsedSource every = ParseSource(text);
+    const ParsedSource every = parseSource(text);
     QCOMPARE(every.errors.size(), std::size_t(300));
     QVERIFY(every.errors[0].place.line == 3 && every.errors[1].place.line == 4);
     for (const std::size_t kept : {std::size_t(1), std::size_t(7), std::size_t(100)}) {
-        const ParsedSource some = ParseSource(text, kept);
-        QCOMPARE(some.errors.Total(), every.errors.Total());
+        const ParsedSource some = parseSource(text, kept);
+        QCOMPARE(some.errors.total(), every.errors.total());
         QCOMPARE(some.errors.size(), kept);
         QCOMPARE(fixtures::Lines(some.errors), fixtures::Lines(every.errors).mid(0, int(kept)));
     }

@@ -56,7 +56,7 @@ Outcome RunLimited(const std::vector<std::string> &arguments, rlim_t limit)
     Outcome outcome;
     if (::setrlimit(RLIMIT_FSIZE, &limited) != 0)
         return outcome;
-    outcome.status = tsttool::RunTool(arguments, out, err);
+    outcome.status = tsttool::runTool(arguments, out, err);
     ::setrlimit(RLIMIT_FSIZE, &old);
     outcome.err = err.str();
     return outcome;

@@ -49,7 +49,7 @@ TestContent ContentOf(const tsttool::TestImage &image)
     TestContent content;
     if (image.records.empty())
         return content;
-    const mentrix::TestLayout layout = tsttool::LayoutOf(image);
+    const mentrix::TestLayout layout = tsttool::layoutOf(image);
     content.header = image.records.front().record;
     for (std::size_t i = 1; i < image.records.size(); ++i) {
         const bool question = static_cast<std::int64_t>(i) <= layout.questionRecords;
@@ -117,7 +117,7 @@ std::size_t TextBytes(const Record &record)
 {
     std::size_t bytes = 0;
     for (const std::string *text : {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4})
-        bytes += tsttool::CharacterCount(*text);
+        bytes += tsttool::characterCount(*text);
     return bytes;
 }
 
@@ -136,7 +136,7 @@ std::string ResultTextOf(const Record &result)
 
 Record WithResultText(Record result, const std::string &utf8)
 {
-    const std::array<std::string, 4> pieces = tsttool::SplitResultText(tsttool::ToCp1251(utf8));
+    const std::array<std::string, 4> pieces = tsttool::splitResultText(tsttool::toCp1251(utf8));
     result.Answer1 = mentrix::cp1251ToUtf8(pieces[0]);
     result.Answer2 = mentrix::cp1251ToUtf8(pieces[1]);
     result.Answer3 = mentrix::cp1251ToUtf8(pieces[2]);
@@ -163,28 +163,28 @@ OpenOutcome OpenTestFile(const std::string &path)
     OpenOutcome outcome;
     const std::string name = FileName(path);
     std::string bytes, problem;
-    if (!tsttool::ReadWholeFile(path, bytes, &problem)) {
+    if (!tsttool::readWholeFile(path, bytes, &problem)) {
         outcome.problem = "Не удалось открыть «" + name + "»: " + problem + ".";
         return outcome;
     }
     OpenedTest &test = outcome.test;
     test.kind = KindOfPath(QString::fromStdString(path));
     if (test.kind == FileKind::TestFile) {
-        const tsttool::TestImage image = tsttool::DecodeImage(bytes);
+        const tsttool::TestImage image = tsttool::decodeImage(bytes);
         test.content = ContentOf(image);
         // What the editor cannot keep: the damaged records, the bytes of a last record the
         // file cuts short, bytes the player never reads.
-        const mentrix::TestLayout layout = tsttool::LayoutOf(image);
+        const mentrix::TestLayout layout = tsttool::layoutOf(image);
         if (image.records.empty())
             test.damage.push_back("файл пуст; сохранённый после правки, он будет начинаться с записи заголовка");
         for (const tsttool::ImageRecord &entry : image.records) {
-            const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::DescribeRecord(layout, entry.number) + ")";
-            if (entry.Damaged()) {
+            const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::describeRecord(layout, entry.number) + ")";
+            if (entry.damaged()) {
                 test.damaged = true;
                 test.damage.push_back(name + ": поле " + mentrix::fieldName(entry.damage->field)
                                       + " выходит за пределы записи (800 байт); запись открыта пустой, а плеер откажется открыть такой файл");
             }
-            if (entry.Partial())
+            if (entry.partial())
                 test.damage.push_back(name + ": обрезана концом файла, в ней "
                                       + tsttool::counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                                       + " из 800; сохранённая после правки, она будет дополнена нулями");
@@ -193,7 +193,7 @@ OpenOutcome OpenTestFile(const std::string &path)
                                       "после правки на их месте будут нули");
         }
     } else {
-        const tsttool::ParsedSource parsed = tsttool::ParseSource(bytes);
+        const tsttool::ParsedSource parsed = tsttool::parseSource(bytes);
         if (!parsed.errors.empty()) {
             std::string list;
             const std::size_t shown = std::min<std::size_t>(parsed.errors.size(), 10);
@@ -228,7 +228,7 @@ bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, st
         return false;
     bytes = std::move(*encoded);
     if (kind == FileKind::Source)
-        bytes = tsttool::DumpSource(tsttool::DecodeImage(bytes)).source;
+        bytes = tsttool::dumpSource(tsttool::decodeImage(bytes)).source;
     return true;
 }
 
@@ -255,11 +255,11 @@ bool WriteTestFileSafely(const std::string &path, std::string_view bytes, std::s
             if (char *target = ::realpath(path.c_str(), nullptr)) {
                 const std::string resolved = target;
                 std::free(target);
-                return tsttool::WriteWholeFile(resolved, bytes, problem);
+                return tsttool::writeWholeFile(resolved, bytes, problem);
             }
         }
     }
-    return tsttool::WriteWholeFile(path, bytes, problem);
+    return tsttool::writeWholeFile(path, bytes, problem);
 }
 
 }  // namespace
@@ -286,7 +286,7 @@ std::vector<tsttool::RecordPlaces> PlacesOf(std::size_t records)
 tsttool::Diagnostics CheckRecords(const std::vector<Record> &records)
 {
     const std::vector<tsttool::RecordPlaces> places = PlacesOf(records.size());
-    return tsttool::CheckTest(ImageOf(records), &places).diagnostics;
+    return tsttool::checkTest(ImageOf(records), &places).diagnostics;
 }
 
 // The check without the totals: a damaged record after the last one makes the check leave
@@ -300,7 +300,7 @@ tsttool::Diagnostics CheckTexts(const std::vector<Record> &records)
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
     const std::vector<tsttool::RecordPlaces> places = PlacesOf(image.records.size());
-    tsttool::Diagnostics diagnostics = tsttool::CheckTest(image, &places).diagnostics;
+    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
 }
@@ -492,8 +492,8 @@ TotalsPicture PictureTotals(const TestContent &content)
 {
     const std::vector<Record> records = RecordsOf(content);
     const tsttool::TestImage image = ImageOf(records);
-    const mentrix::TestLayout layout = tsttool::LayoutOf(image);
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::ReachOfTest(image);
+    const mentrix::TestLayout layout = tsttool::layoutOf(image);
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(image);
     const tsttool::TotalSet &possible = reach->possible;
 
     TotalsPicture picture;
@@ -505,9 +505,9 @@ TotalsPicture PictureTotals(const TestContent &content)
     while (last > first && !possible[last])
         --last;
     if (first == tsttool::kTotals)
-        first = last = tsttool::Slot(0);
-    picture.lowest = tsttool::TotalAt(first);
-    picture.highest = tsttool::TotalAt(last);
+        first = last = tsttool::slot(0);
+    picture.lowest = tsttool::totalAt(first);
+    picture.highest = tsttool::totalAt(last);
 
     // The last result whose range holds a total is the one shown for it.
     const std::size_t width = last - first + 1;

@@ -13,26 +13,26 @@ namespace tsttool {
 namespace {
 
 // Texts as the player shows them, but with control characters escaped.
-std::string Quoted(const std::string &utf8) { return "«" + EscapeText(ToCp1251(utf8), false) + "»"; }
+std::string quoted(const std::string &utf8) { return "«" + escapeText(toCp1251(utf8), false) + "»"; }
 
 // "5" or "от 5 до 9".
-std::string Between(int lowest, int highest)
+std::string between(int lowest, int highest)
 {
     return lowest == highest ? std::to_string(lowest) : "от " + std::to_string(lowest) + " до " + std::to_string(highest);
 }
 
 // The words for one total or a stretch of them, in the grammatical number that agrees.
 struct Sums {
-    Sums(int lowest, int highest) : one(lowest == highest), span(Between(lowest, highest)) {}
-    std::string Subject() const { return (one ? "сумма " : "суммы ") + span; }  // сумма 5 / суммы от 5 до 9
-    std::string Object() const { return (one ? "сумму " : "суммы ") + span; }   // набрать сумму 5
-    const char *Verb(const char *singular, const char *plural) const { return one ? singular : plural; }
-    const char *Them() const { return one ? "ней" : "ним"; }
+    Sums(int lowest, int highest) : one(lowest == highest), span(between(lowest, highest)) {}
+    std::string subject() const { return (one ? "сумма " : "суммы ") + span; }  // сумма 5 / суммы от 5 до 9
+    std::string object() const { return (one ? "сумму " : "суммы ") + span; }   // набрать сумму 5
+    const char *verb(const char *singular, const char *plural) const { return one ? singular : plural; }
+    const char *them() const { return one ? "ней" : "ним"; }
     bool one;
     std::string span;
 };
 
-std::string Range(int lowest, int bound)
+std::string range(int lowest, int bound)
 {
     if (bound <= lowest)
         return "пустой диапазон";
@@ -44,7 +44,7 @@ struct Span {
     int lowest = 0;
     int highest = 0;
     bool any = false;
-    void Add(int total)
+    void add(int total)
     {
         if (!any)
             lowest = total;
@@ -54,12 +54,12 @@ struct Span {
 };
 
 // The least and the greatest total of a set within slots first..last.
-Span SpanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTotals - 1)
+Span spanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTotals - 1)
 {
     Span span;
     for (std::size_t slot = first; slot <= last; ++slot) {
         if (set[slot])
-            span.Add(TotalAt(slot));
+            span.add(totalAt(slot));
     }
     return span;
 }
@@ -67,16 +67,16 @@ Span SpanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTota
 class Checker {
 public:
     Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
-        : image_(image), places_(places), layout_(LayoutOf(image)), report_(report), log_(log)
+        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log)
     {
     }
 
-    void Run();
+    void run();
 
 private:
     enum class At { Block, Text, Answer1, Answer2, Answer3, Answer4 };
 
-    void Say(Severity severity, std::int64_t record, At at, std::string message)
+    void say(Severity severity, std::int64_t record, At at, std::string message)
     {
         Diagnostic d;
         d.severity = severity;
@@ -96,29 +96,29 @@ private:
             d.place.record = record;
         }
         d.message = std::move(message);
-        log_.Add(std::move(d));
+        log_.add(std::move(d));
     }
-    void Warn(std::int64_t record, At at, std::string message) { Say(Severity::Warning, record, at, std::move(message)); }
+    void warn(std::int64_t record, At at, std::string message) { say(Severity::Warning, record, at, std::move(message)); }
 
-    std::optional<ImageRecord> Record(std::int64_t number) const
+    std::optional<ImageRecord> record(std::int64_t number) const
     {
-        if (number < 1 || number > image_.Count())
+        if (number < 1 || number > image_.count())
             return std::nullopt;
-        return image_.At(number);
+        return image_.at(number);
     }
     // What is written of the report so far goes out, so that the report of a long file is
     // never held whole.
-    void Flush()
+    void flush()
     {
         report_ << out_;
         out_.clear();
     }
-    int ResultNumber(std::int64_t record) const { return static_cast<int>(record - layout_.firstResult + 1); }
+    int resultNumber(std::int64_t record) const { return static_cast<int>(record - layout_.firstResult + 1); }
 
-    void Damage();
-    void Heading();
-    void Questions();
-    void Results();
+    void damage();
+    void heading();
+    void questions();
+    void results();
     // The totals: which the questions reach, which results they show, where results overlap
     // and which totals no result takes.
     struct ResultRange {
@@ -126,15 +126,15 @@ private:
         int lowest;
         int bound;  // exclusive
     };
-    void Totals();
-    void ReportReach(const Reach &reach);
+    void totals();
+    void reportReach(const Reach &reach);
     // The range of a result record, when it is not empty.
-    std::optional<ResultRange> RangeOf(std::int64_t number) const;
+    std::optional<ResultRange> rangeOf(std::int64_t number) const;
     // Warns of the results that are never shown; returns the totals some result takes.
     // firstFrom gets, for each lowest total, the first result whose range begins there.
-    std::unique_ptr<TotalSet> NeverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom);
-    void Overlaps();
-    void Uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom);
+    std::unique_ptr<TotalSet> neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom);
+    void overlaps();
+    void uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom);
 
     const TestImage &image_;
     const std::vector<RecordPlaces> *places_;
@@ -145,36 +145,36 @@ private:
     bool damaged_ = false;
 };
 
-void Checker::Damage()
+void Checker::damage()
 {
-    for (std::int64_t number = 1; number <= image_.Count(); ++number) {
-        const ImageRecord entry = image_.At(number);
-        if (entry.Partial())
-            Warn(entry.number, At::Block,
+    for (std::int64_t number = 1; number <= image_.count(); ++number) {
+        const ImageRecord entry = image_.at(number);
+        if (entry.partial())
+            warn(entry.number, At::Block,
                  "запись обрезана концом файла: в ней " + counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                      + " из 800, недостающие плеер прочтёт как нули");
-        if (!entry.Damaged())
+        if (!entry.damaged())
             continue;
         damaged_ = true;
-        Say(Severity::Error, entry.number, At::Block,
-            DescribeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::describeDamage(*entry.damage)
+        say(Severity::Error, entry.number, At::Block,
+            describeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::describeDamage(*entry.damage)
                 + "; плеер сочтёт файл повреждённым");
     }
 }
 
-void Checker::Heading()
+void Checker::heading()
 {
-    const std::optional<ImageRecord> header = Record(1);
+    const std::optional<ImageRecord> header = record(1);
     const mentrix::TstRecord empty;
     const mentrix::TstRecord &r = header ? header->record : empty;
-    out_ += "Заголовок: " + Quoted(r.Text) + "\n";
+    out_ += "Заголовок: " + quoted(r.Text) + "\n";
     if (!header) {
-        Say(Severity::Warning, 0, At::Block, "файл пуст: плеер покажет тест без заголовка с одним пустым вопросом");
-    } else if (r.Text.empty() && !header->Damaged()) {
-        Warn(1, At::Text, "у теста пустой заголовок: ни в окне выбора, ни в заголовке окна вопросов его не будет");
-    } else if (CharacterCount(r.Text) > kHeadingFits) {
-        Warn(1, At::Text,
-             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(CharacterCount(r.Text))
+        say(Severity::Warning, 0, At::Block, "файл пуст: плеер покажет тест без заголовка с одним пустым вопросом");
+    } else if (r.Text.empty() && !header->damaged()) {
+        warn(1, At::Text, "у теста пустой заголовок: ни в окне выбора, ни в заголовке окна вопросов его не будет");
+    } else if (characterCount(r.Text) > kHeadingFits) {
+        warn(1, At::Text,
+             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(characterCount(r.Text))
                  + "): в заголовке окна вопросов он, скорее всего, не уместится");
     }
     const int n = layout_.declaredQuestions;
@@ -188,34 +188,34 @@ void Checker::Heading()
         out_ += " (записи " + std::to_string(layout_.firstResult) + "–"
                 + std::to_string(layout_.firstResult + results - 1) + ")";
     out_ += "\n";
-    if (!header || header->Damaged())
+    if (!header || header->damaged())
         return;
     if (n < 1)
-        Warn(1, At::Block,
+        warn(1, At::Block,
              "в заголовке число вопросов " + std::to_string(n)
                  + ": плеер всё равно задаст один вопрос, из записи 2, а результаты будет искать с записи 3");
     else if (layout_.questionRecords < n)
-        Warn(1, At::Block,
+        warn(1, At::Block,
              "заголовок обещает " + counted(n, "вопрос", "вопроса", "вопросов") + ", а в файле их "
                  + std::to_string(layout_.questionRecords) + ": недостающие плеер покажет пустыми, с двумя пустыми ответами по 0 баллов");
     if (results == 0)
-        Warn(1, At::Block, "в файле нет ни одной записи результата: в конце теста плееру нечего показать");
+        warn(1, At::Block, "в файле нет ни одной записи результата: в конце теста плееру нечего показать");
 }
 
-void Checker::Questions()
+void Checker::questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
         const std::int64_t number = mentrix::TestLayout::questionRecord(static_cast<int>(k));
-        Flush();
-        const ImageRecord entry = *Record(number);
+        flush();
+        const ImageRecord entry = *record(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "вопрос " + std::to_string(k);
         out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
-        if (entry.Damaged()) {
+        if (entry.damaged()) {
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += Quoted(r.Text) + "\n";
+        out_ += quoted(r.Text) + "\n";
         const int visible = mentrix::visibleAnswers(r.Count);
         int shown = visible;
         for (int a = visible + 1; a <= 4; ++a) {
@@ -224,35 +224,35 @@ void Checker::Questions()
         }
         for (int a = 1; a <= shown; ++a) {
             std::string score = std::to_string(r.score(a));
-            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + Quoted(r.answer(a))
+            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + quoted(r.answer(a))
                     + (a > visible ? "  (не показывается)" : "") + "\n";
         }
 
         if (r.Count < 2 || r.Count > 4)
-            Warn(number, At::Block,
+            warn(number, At::Block,
                  name + ": число ответов Count = " + std::to_string(r.Count) + " вне пределов 2–4, плеер покажет "
                      + std::to_string(visible));
         if (r.Text.empty()) {
-            Warn(number, At::Text, name + ": нет текста вопроса");
+            warn(number, At::Text, name + ": нет текста вопроса");
         } else {
-            const std::size_t size = CharacterCount(r.Text);
+            const std::size_t size = characterCount(r.Text);
             // Each line the text breaks itself takes at least one line of the label.
             std::size_t lines = 0;
             std::size_t begin = 0;
             for (;;) {
                 const std::size_t end = std::min(r.Text.find('\n', begin), r.Text.size());
-                const std::size_t length = CharacterCount(std::string_view(r.Text).substr(begin, end - begin));
+                const std::size_t length = characterCount(std::string_view(r.Text).substr(begin, end - begin));
                 lines += std::max<std::size_t>(1, (length + kQuestionLineFits - 1) / kQuestionLineFits);
                 if (end == r.Text.size())
                     break;
                 begin = end + 1;
             }
             if (size > kQuestionFits)
-                Warn(number, At::Text,
+                warn(number, At::Text,
                      name + ": текст длиннее " + std::to_string(kQuestionFits) + " знаков (" + std::to_string(size)
                          + ") и в окне вопроса, скорее всего, не уместится");
             else if (lines > kQuestionLinesFit)
-                Warn(number, At::Text,
+                warn(number, At::Text,
                      name + ": с переводами строк текст займёт около "
                          + counted(static_cast<long long>(lines), "строки", "строк", "строк")
                          + ", а в окне вопроса помещаются две");
@@ -263,84 +263,84 @@ void Checker::Questions()
             const std::string &text = r.answer(a);
             if (a > visible) {
                 if (!text.empty() || r.score(a) != 0)
-                    Warn(number, at,
+                    warn(number, at,
                          answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.Count));
                 continue;
             }
             if (text.empty())
-                Warn(number, at, answer + ": пустой");
+                warn(number, at, answer + ": пустой");
             else if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
-                Warn(number, at, answer + ": в тексте перевод строки, а кнопка ответа показывает одну строку");
-            else if (CharacterCount(text) > kAnswerFits)
-                Warn(number, at,
+                warn(number, at, answer + ": в тексте перевод строки, а кнопка ответа показывает одну строку");
+            else if (characterCount(text) > kAnswerFits)
+                warn(number, at,
                      answer + ": текст длиннее " + std::to_string(kAnswerFits) + " знаков ("
-                         + std::to_string(CharacterCount(text)) + ") и на кнопке, скорее всего, не уместится");
+                         + std::to_string(characterCount(text)) + ") и на кнопке, скорее всего, не уместится");
         }
     }
 }
 
-void Checker::Results()
+void Checker::results()
 {
     if (layout_.resultRecords == 0)
         return;
     out_ += "\nРезультаты:\n";
-    for (std::int64_t number = layout_.firstResult; number <= image_.Count(); ++number) {
-        Flush();
-        const ImageRecord entry = *Record(number);
+    for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
+        flush();
+        const ImageRecord entry = *record(number);
         const mentrix::TstRecord &r = entry.record;
-        const std::string name = "результат " + std::to_string(ResultNumber(number));
-        out_ += "  " + std::to_string(ResultNumber(number)) + " (запись " + std::to_string(number) + "): ";
-        if (entry.Damaged()) {
+        const std::string name = "результат " + std::to_string(resultNumber(number));
+        out_ += "  " + std::to_string(resultNumber(number)) + " (запись " + std::to_string(number) + "): ";
+        if (entry.damaged()) {
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += Range(r.Score1, r.Score2) + ": " + Quoted(mentrix::resultText(r)) + "\n";
+        out_ += range(r.Score1, r.Score2) + ": " + quoted(mentrix::resultText(r)) + "\n";
         if (r.Score2 <= r.Score1)
-            Warn(number, At::Block,
+            warn(number, At::Block,
                  name + ": пустой диапазон (Score1 = " + std::to_string(r.Score1) + ", Score2 = " + std::to_string(r.Score2)
                      + "), этот результат никогда не будет показан");
         if (r.Answer1.empty() && r.Answer2.empty() && r.Answer3.empty() && r.Answer4.empty())
-            Warn(number, At::Text, name + ": нет текста");
+            warn(number, At::Text, name + ": нет текста");
     }
 }
 
-void Checker::Totals()
+void Checker::totals()
 {
     if (damaged_) {
         out_ += "\nСуммы не проверены: файл повреждён.\n";
         return;
     }
-    const std::unique_ptr<Reach> reach = ReachOfTest(image_);
-    ReportReach(*reach);
+    const std::unique_ptr<Reach> reach = reachOfTest(image_);
+    reportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
     std::vector<std::int64_t> firstFrom;
-    const std::unique_ptr<TotalSet> covered = NeverShown(reach->possible, firstFrom);
-    Overlaps();
-    Uncovered(*covered, *reach, firstFrom);
+    const std::unique_ptr<TotalSet> covered = neverShown(reach->possible, firstFrom);
+    overlaps();
+    uncovered(*covered, *reach, firstFrom);
 }
 
-void Checker::ReportReach(const Reach &reach)
+void Checker::reportReach(const Reach &reach)
 {
-    const Span answeredSpan = SpanOf(reach.answered);
-    const Span possibleSpan = SpanOf(reach.possible);
-    out_ += "\nСуммы, которые можно набрать ответами: " + Between(answeredSpan.lowest, answeredSpan.highest) + "\n";
+    const Span answeredSpan = spanOf(reach.answered);
+    const Span possibleSpan = spanOf(reach.possible);
+    out_ += "\nСуммы, которые можно набрать ответами: " + between(answeredSpan.lowest, answeredSpan.highest) + "\n";
     if (reach.possible != reach.answered)
-        out_ += "С вопросами, оставленными без ответа: " + Between(possibleSpan.lowest, possibleSpan.highest) + "\n";
+        out_ += "С вопросами, оставленными без ответа: " + between(possibleSpan.lowest, possibleSpan.highest) + "\n";
     if (reach.saturates)
-        Say(Severity::Warning, 0, At::Block,
+        say(Severity::Warning, 0, At::Block,
             "сумма баллов может выйти за пределы от -32768 до 32767; плеер остановит её на границе");
 }
 
-std::optional<Checker::ResultRange> Checker::RangeOf(std::int64_t number) const
+std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 {
-    const mentrix::TstRecord r = image_.At(number).record;
+    const mentrix::TstRecord r = image_.at(number).record;
     if (r.Score1 < r.Score2)
         return ResultRange{number, r.Score1, r.Score2};
     return std::nullopt;
 }
 
-std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)
+std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)
 {
     // A result is shown for the totals in its range that no result after it in the file
     // takes: the last one that applies wins. The file is gone through from its end; the
@@ -348,20 +348,20 @@ std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible, std::vec
     // kept, the rest counted.
     auto later = std::make_unique<TotalSet>();
     firstFrom.assign(kTotals, 0);
-    const std::size_t room = log_.Room();
+    const std::size_t room = log_.room();
     std::deque<std::pair<std::int64_t, std::string>> neverShown;
     std::int64_t notKept = 0;
-    for (std::int64_t number = image_.Count(); number >= layout_.firstResult; --number) {
-        const std::optional<ResultRange> result = RangeOf(number);
+    for (std::int64_t number = image_.count(); number >= layout_.firstResult; --number) {
+        const std::optional<ResultRange> result = rangeOf(number);
         if (!result)
             continue;
         // Going backwards, the one written last is the first in the file.
-        firstFrom[Slot(result->lowest)] = number;
-        const TotalSet range = RangeSet(result->lowest, result->bound);
-        const bool none = (range & possible).none();
-        if (none || (range & possible & ~*later).none()) {
-            const std::string name = "результат " + std::to_string(ResultNumber(number)) + " ("
-                                     + Range(result->lowest, result->bound) + ")";
+        firstFrom[slot(result->lowest)] = number;
+        const TotalSet covered = rangeSet(result->lowest, result->bound);
+        const bool none = (covered & possible).none();
+        if (none || (covered & possible & ~*later).none()) {
+            const std::string name = "результат " + std::to_string(resultNumber(number)) + " ("
+                                     + range(result->lowest, result->bound) + ")";
             neverShown.emplace_front(number, none ? name + " никогда не будет показан: ни одну из этих сумм набрать нельзя"
                                                   : name + " никогда не будет показан: все его суммы, которые можно набрать, "
                                                            "достаются результатам, стоящим дальше");
@@ -370,15 +370,15 @@ std::unique_ptr<TotalSet> Checker::NeverShown(const TotalSet &possible, std::vec
                 ++notKept;
             }
         }
-        *later |= range;
+        *later |= covered;
     }
     for (auto &[number, message] : neverShown)
-        Warn(number, At::Block, std::move(message));
-    log_.Count(Severity::Warning, notKept);
+        warn(number, At::Block, std::move(message));
+    log_.count(Severity::Warning, notKept);
     return later;
 }
 
-void Checker::Overlaps()
+void Checker::overlaps()
 {
     // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total
     // (of equal ones, the first in the file first), until kOverlapsShown are found. The
@@ -407,11 +407,11 @@ void Checker::Overlaps()
         // A heap of the first kBatch ranges in sweep order from lowest total "from" on.
         std::vector<ResultRange> batch;
         std::fill(sameLowest.begin(), sameLowest.end(), std::uint8_t{0});
-        for (std::int64_t number = layout_.firstResult; number <= image_.Count(); ++number) {
-            const std::optional<ResultRange> result = RangeOf(number);
-            if (!result || result->lowest < from || sameLowest[Slot(result->lowest)] == kSameLowest)
+        for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
+            const std::optional<ResultRange> result = rangeOf(number);
+            if (!result || result->lowest < from || sameLowest[slot(result->lowest)] == kSameLowest)
                 continue;
-            ++sameLowest[Slot(result->lowest)];
+            ++sameLowest[slot(result->lowest)];
             batch.push_back(*result);
             std::push_heap(batch.begin(), batch.end(), bySweep);
             if (batch.size() > kBatch) {
@@ -448,23 +448,23 @@ void Checker::Overlaps()
     });
     for (const auto &[first, second] : overlaps) {
         const Sums shared(std::max(first.lowest, second.lowest), std::min(first.bound, second.bound) - 1);
-        Warn(second.record, At::Block,
-             "результаты " + std::to_string(ResultNumber(first.record)) + " и " + std::to_string(ResultNumber(second.record))
-                 + " пересекаются: " + shared.Subject() + " " + shared.Verb("подходит", "подходят")
-                 + " обоим, и плеер покажет результат " + std::to_string(ResultNumber(second.record))
+        warn(second.record, At::Block,
+             "результаты " + std::to_string(resultNumber(first.record)) + " и " + std::to_string(resultNumber(second.record))
+                 + " пересекаются: " + shared.subject() + " " + shared.verb("подходит", "подходят")
+                 + " обоим, и плеер покажет результат " + std::to_string(resultNumber(second.record))
                  + ", стоящий дальше");
     }
     if (more)
-        Warn(0, At::Block, "есть и другие пересечения результатов; показаны первые " + std::to_string(kOverlapsShown));
+        warn(0, At::Block, "есть и другие пересечения результатов; показаны первые " + std::to_string(kOverlapsShown));
 }
 
-void Checker::Uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom)
+void Checker::uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom)
 {
     // firstFrom names the result whose range begins right after a gap.
     const TotalSet &answered = reach.answered;
     const TotalSet &possible = reach.possible;
     // The totals no result takes, stretch by stretch.
-    const Span coveredSpan = SpanOf(covered);
+    const Span coveredSpan = spanOf(covered);
     std::size_t slot = 0;
     while (slot < kTotals) {
         if (covered[slot]) {
@@ -475,62 +475,62 @@ void Checker::Uncovered(const TotalSet &covered, const Reach &reach, const std::
         while (slot < kTotals && !covered[slot])
             ++slot;
         const std::size_t last = slot - 1;
-        const Span byAnswers = SpanOf(answered, first, last);
-        const Span byAll = SpanOf(possible & ~answered, first, last);
+        const Span byAnswers = spanOf(answered, first, last);
+        const Span byAll = spanOf(possible & ~answered, first, last);
         if (byAnswers.any) {
             const Sums sums(byAnswers.lowest, byAnswers.highest);
-            Warn(0, At::Block,
-                 sums.Object() + " можно набрать ответами, но ни один результат к " + sums.Them()
+            warn(0, At::Block,
+                 sums.object() + " можно набрать ответами, но ни один результат к " + sums.them()
                      + " не подходит, и плеер не покажет результата");
         }
         if (byAll.any) {
             const Sums sums(byAll.lowest, byAll.highest);
-            Warn(0, At::Block,
-                 "если оставить вопросы без ответа (нажать «Далее», ничего не выбрав), можно набрать " + sums.Object()
-                     + ", а к " + sums.Them() + " не подходит ни один результат");
+            warn(0, At::Block,
+                 "если оставить вопросы без ответа (нажать «Далее», ничего не выбрав), можно набрать " + sums.object()
+                     + ", а к " + sums.them() + " не подходит ни один результат");
         }
-        const bool inside = coveredSpan.any && TotalAt(first) > coveredSpan.lowest && TotalAt(last) < coveredSpan.highest;
-        if (inside && !SpanOf(possible, first, last).any) {
+        const bool inside = coveredSpan.any && totalAt(first) > coveredSpan.lowest && totalAt(last) < coveredSpan.highest;
+        if (inside && !spanOf(possible, first, last).any) {
             // Name the result whose range begins right after the gap.
             const std::int64_t next = last + 1 < kTotals ? firstFrom[last + 1] : 0;
-            const Sums gap(TotalAt(first), TotalAt(last));
-            Warn(next, At::Block,
-                 std::string("между диапазонами результатов ") + gap.Verb("пропущена ", "пропущены ") + gap.Subject()
-                     + "; набрать " + gap.Verb("её", "их") + " нельзя, но, может быть, границы заданы с ошибкой");
+            const Sums gap(totalAt(first), totalAt(last));
+            warn(next, At::Block,
+                 std::string("между диапазонами результатов ") + gap.verb("пропущена ", "пропущены ") + gap.subject()
+                     + "; набрать " + gap.verb("её", "их") + " нельзя, но, может быть, границы заданы с ошибкой");
         }
     }
 }
 
-void Checker::Run()
+void Checker::run()
 {
-    Damage();
-    Heading();
-    Questions();
-    Results();
-    Totals();
+    damage();
+    heading();
+    questions();
+    results();
+    totals();
     out_ += "\n";
     if (log_.empty())
         out_ += "Замечаний нет.\n";
     else
-        out_ += "Ошибок: " + std::to_string(log_.Errors()) + ", предупреждений: " + std::to_string(log_.Warnings()) + ".\n";
-    Flush();
+        out_ += "Ошибок: " + std::to_string(log_.errors()) + ", предупреждений: " + std::to_string(log_.warnings()) + ".\n";
+    flush();
 }
 
 }  // namespace
 
-void CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
+void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
 {
-    Checker(image, places, report, log).Run();
+    Checker(image, places, report, log).run();
 }
 
-CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places)
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places)
 {
     CheckOutcome outcome;
     std::ostringstream report;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    CheckTest(image, places, report, log);
+    checkTest(image, places, report, log);
     outcome.report = report.str();
-    outcome.diagnostics = log.Kept();
+    outcome.diagnostics = log.kept();
     return outcome;
 }
 

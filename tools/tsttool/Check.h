@@ -33,7 +33,7 @@ struct CheckOutcome {
 // places: where each record stands in its source, when the test comes from one; the
 // diagnostics then name lines and columns instead of records. The report is written as it
 // is made, record by record.
-void CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log);
-CheckOutcome CheckTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr);
+void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log);
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr);
 
 }  // namespace tsttool

@@ -6,7 +6,7 @@
 
 namespace tsttool {
 
-void DiagnosticLog::Add(Diagnostic diagnostic)
+void DiagnosticLog::add(Diagnostic diagnostic)
 {
     (diagnostic.severity == Severity::Error ? errors_ : warnings_) += 1;
     if (order_ == Order::Found) {
@@ -17,24 +17,24 @@ void DiagnosticLog::Add(Diagnostic diagnostic)
     kept_.push_back(std::move(diagnostic));
     sorted_ = false;
     if (shown_ != kEveryDiagnostic && kept_.size() > 2 * shown_)
-        Trim();
+        trim();
 }
 
-void DiagnosticLog::Count(Severity severity, std::int64_t count)
+void DiagnosticLog::count(Severity severity, std::int64_t count)
 {
     (severity == Severity::Error ? errors_ : warnings_) += count;
 }
 
-std::size_t DiagnosticLog::Room() const { return shown_ - std::min(shown_, Kept().size()); }
+std::size_t DiagnosticLog::room() const { return shown_ - std::min(shown_, kept().size()); }
 
-const Diagnostics &DiagnosticLog::Kept() const
+const Diagnostics &DiagnosticLog::kept() const
 {
     if (order_ == Order::ByPlace && !sorted_)
-        Trim();
+        trim();
     return kept_;
 }
 
-void DiagnosticLog::Trim() const
+void DiagnosticLog::trim() const
 {
     // The ones dropped lie after every one kept, and anything found later can only push
     // more of them out, so those kept are always the first by place.
@@ -46,7 +46,7 @@ void DiagnosticLog::Trim() const
     sorted_ = true;
 }
 
-std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnostic)
+std::string formatDiagnostic(const std::string &file, const Diagnostic &diagnostic)
 {
     std::string line = "tsttool: " + mentrix::readableName(file);
     const Place &place = diagnostic.place;
@@ -62,16 +62,16 @@ std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnost
     return line;
 }
 
-void WriteDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log)
+void writeDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log)
 {
     for (const Diagnostic &d : log)
-        err << FormatDiagnostic(file, d) << "\n";
-    if (log.NotShown() > 0)
-        err << "tsttool: " << mentrix::readableName(file) << ": не показано замечаний: " << log.NotShown()
-            << " (всего ошибок: " << log.Errors() << ", предупреждений: " << log.Warnings() << ")\n";
+        err << formatDiagnostic(file, d) << "\n";
+    if (log.notShown() > 0)
+        err << "tsttool: " << mentrix::readableName(file) << ": не показано замечаний: " << log.notShown()
+            << " (всего ошибок: " << log.errors() << ", предупреждений: " << log.warnings() << ")\n";
 }
 
-bool HasErrors(const Diagnostics &diagnostics)
+bool hasErrors(const Diagnostics &diagnostics)
 {
     return std::any_of(diagnostics.begin(), diagnostics.end(),
                        [](const Diagnostic &d) { return d.severity == Severity::Error; });

@@ -41,30 +41,30 @@ public:
     };
     explicit DiagnosticLog(Order order = Order::Found, std::size_t shown = kDiagnosticsShown) : order_(order), shown_(shown) {}
 
-    void Add(Diagnostic diagnostic);
+    void add(Diagnostic diagnostic);
     // Counts diagnostics that are not kept: beyond what is shown anyway.
-    void Count(Severity severity, std::int64_t count);
+    void count(Severity severity, std::int64_t count);
     // How many more would be kept.
-    std::size_t Room() const;
+    std::size_t room() const;
 
     // The ones to show (ByPlace: in the order of their lines).
-    const Diagnostics &Kept() const;
-    std::int64_t Errors() const { return errors_; }
-    std::int64_t Warnings() const { return warnings_; }
-    std::int64_t Total() const { return errors_ + warnings_; }
+    const Diagnostics &kept() const;
+    std::int64_t errors() const { return errors_; }
+    std::int64_t warnings() const { return warnings_; }
+    std::int64_t total() const { return errors_ + warnings_; }
     // Counted but not kept.
-    std::int64_t NotShown() const { return Total() - static_cast<std::int64_t>(Kept().size()); }
+    std::int64_t notShown() const { return total() - static_cast<std::int64_t>(kept().size()); }
 
     // Like a Diagnostics vector, over the ones kept: with kEveryDiagnostic, every one.
-    std::size_t size() const { return Kept().size(); }
-    const Diagnostic &operator[](std::size_t i) const { return Kept()[i]; }
-    bool empty() const { return Total() == 0; }
-    Diagnostics::const_iterator begin() const { return Kept().begin(); }
-    Diagnostics::const_iterator end() const { return Kept().end(); }
-    const Diagnostic &front() const { return Kept().front(); }
+    std::size_t size() const { return kept().size(); }
+    const Diagnostic &operator[](std::size_t i) const { return kept()[i]; }
+    bool empty() const { return total() == 0; }
+    Diagnostics::const_iterator begin() const { return kept().begin(); }
+    Diagnostics::const_iterator end() const { return kept().end(); }
+    const Diagnostic &front() const { return kept().front(); }
 
 private:
-    void Trim() const;
+    void trim() const;
 
     Order order_;
     std::size_t shown_;
@@ -77,13 +77,13 @@ private:
 };
 
 // "tsttool: FILE:LINE:COLUMN: ошибка: ...", "tsttool: FILE: запись 5: предупреждение: ...".
-std::string FormatDiagnostic(const std::string &file, const Diagnostic &diagnostic);
+std::string formatDiagnostic(const std::string &file, const Diagnostic &diagnostic);
 
 // Every kept diagnostic in its line, then, when some were not kept, one line that counts them.
-void WriteDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log);
+void writeDiagnostics(std::ostream &err, const std::string &file, const DiagnosticLog &log);
 
-bool HasErrors(const Diagnostics &diagnostics);
-inline bool HasErrors(const DiagnosticLog &log) { return log.Errors() > 0; }
-inline bool HasWarnings(const DiagnosticLog &log) { return log.Warnings() > 0; }
+bool hasErrors(const Diagnostics &diagnostics);
+inline bool hasErrors(const DiagnosticLog &log) { return log.errors() > 0; }
+inline bool hasWarnings(const DiagnosticLog &log) { return log.warnings() > 0; }
 
 }  // namespace tsttool

@@ -15,30 +15,30 @@ namespace {
 
 constexpr std::size_t kWidth = 78;  // columns a dumped line keeps within where it can
 
-std::string Escaped(std::string_view utf8) { return EscapeText(ToCp1251(utf8), true); }
+std::string escaped(std::string_view utf8) { return escapeText(toCp1251(utf8), true); }
 
 // "Тест: заголовок", or "Тест:" alone for an empty one.
-std::string KeywordLine(const char *keyword, const std::string &utf8)
+std::string keywordLine(const char *keyword, const std::string &utf8)
 {
-    return std::string(keyword) + ":" + (utf8.empty() ? "" : " " + Escaped(utf8)) + "\n";
+    return std::string(keyword) + ":" + (utf8.empty() ? "" : " " + escaped(utf8)) + "\n";
 }
 
-void Warn(DiagnosticLog &diagnostics, Severity severity, std::int64_t record, std::string message)
+void warn(DiagnosticLog &diagnostics, Severity severity, std::int64_t record, std::string message)
 {
     Diagnostic d;
     d.severity = severity;
     d.place.record = record;
     d.message = std::move(message);
-    diagnostics.Add(std::move(d));
+    diagnostics.add(std::move(d));
 }
 
-void FieldLine(std::string &out, const char *name, const std::string &utf8)
+void fieldLine(std::string &out, const char *name, const std::string &utf8)
 {
     if (!utf8.empty())
-        out += std::string("@") + name + ": " + Escaped(utf8) + "\n";
+        out += std::string("@") + name + ": " + escaped(utf8) + "\n";
 }
 
-void FieldLine(std::string &out, const char *name, int value, int usual = 0)  // written unless usual
+void fieldLine(std::string &out, const char *name, int value, int usual = 0)  // written unless usual
 {
     if (value != usual)
         out += std::string("@") + name + ": " + std::to_string(value) + "\n";
@@ -47,7 +47,7 @@ void FieldLine(std::string &out, const char *name, int value, int usual = 0)  //
 // The result text as lines: the first after the result's own line, the others indented.
 // It is broken only at single spaces, which the reader puts back, and never before a word
 // that would begin a line of another kind.
-void WrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped)
+void wrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped)
 {
     std::vector<std::string> words;
     std::size_t begin = 0;
@@ -64,15 +64,15 @@ void WrappedText(std::string &out, std::size_t firstColumn, const std::string &e
     std::size_t column = firstColumn;
     bool lineHasWord = false;
     for (std::size_t w = 0; w < words.size(); ++w) {
-        const std::size_t size = CharacterCount(words[w]);
+        const std::size_t size = characterCount(words[w]);
         bool mayBreak = lineHasWord && column + 1 + size > kWidth;
         if (mayBreak) {
             std::string rest;
             for (std::size_t v = w; v < words.size(); ++v)
                 rest += (v > w ? " " : "") + words[v];
             std::u32string line;
-            DecodeUtf8(rest, line);
-            mayBreak = ClassifyLine(line) == LineKind::Text;
+            decodeUtf8(rest, line);
+            mayBreak = classifyLine(line) == LineKind::Text;
         }
         if (mayBreak) {
             out += "\n  ";
@@ -88,21 +88,21 @@ void WrappedText(std::string &out, std::size_t firstColumn, const std::string &e
     out += '\n';
 }
 
-void Header(std::string &out, const ImageRecord &entry, const mentrix::TestLayout &layout)
+void header(std::string &out, const ImageRecord &entry, const mentrix::TestLayout &layout)
 {
     const mentrix::TstRecord &r = entry.record;
-    out += KeywordLine("Тест", r.Text);
-    FieldLine(out, "Count", r.Count, static_cast<int>(layout.questionRecords));
+    out += keywordLine("Тест", r.Text);
+    fieldLine(out, "Count", r.Count, static_cast<int>(layout.questionRecords));
     for (int k = 1; k <= 4; ++k)
-        FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
+        fieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
     for (int k = 1; k <= 4; ++k)
-        FieldLine(out, ("Score" + std::to_string(k)).c_str(), r.score(k));
+        fieldLine(out, ("Score" + std::to_string(k)).c_str(), r.score(k));
 }
 
-void Question(std::string &out, const ImageRecord &entry)
+void question(std::string &out, const ImageRecord &entry)
 {
     const mentrix::TstRecord &r = entry.record;
-    out += KeywordLine("Вопрос", r.Text);
+    out += keywordLine("Вопрос", r.Text);
     int lines = 2;
     for (int k = 3; k <= 4; ++k) {
         if (!r.answer(k).empty() || r.score(k) != 0)
@@ -115,19 +115,19 @@ void Question(std::string &out, const ImageRecord &entry)
         const std::string score = std::to_string(r.score(k));
         out += std::string(2 + width - score.size(), ' ') + score + ":";
         if (!r.answer(k).empty())
-            out += " " + Escaped(r.answer(k));
+            out += " " + escaped(r.answer(k));
         out += "\n";
     }
     if (r.Count != lines)
         out += "  @Count: " + std::to_string(r.Count) + "\n";
 }
 
-void Result(std::string &out, const ImageRecord &entry)
+void result(std::string &out, const ImageRecord &entry)
 {
     const mentrix::TstRecord &r = entry.record;
     std::array<std::string, 4> pieces;
     for (int k = 1; k <= 4; ++k)
-        pieces[static_cast<std::size_t>(k - 1)] = ToCp1251(r.answer(k));
+        pieces[static_cast<std::size_t>(k - 1)] = toCp1251(r.answer(k));
 
     // The text the reader would cut into exactly these pieces, if there is one: the pieces
     // joined as the player joins them, without or with the empty pieces at the end.
@@ -139,7 +139,7 @@ void Result(std::string &out, const ImageRecord &entry)
         std::string joined;
         for (std::size_t k = 0; k < take; ++k)
             joined += (k ? " " : "") + pieces[k];
-        if (!text && SplitResultText(joined) == pieces)
+        if (!text && splitResultText(joined) == pieces)
             text = joined;
     }
 
@@ -153,15 +153,15 @@ void Result(std::string &out, const ImageRecord &entry)
     if (text && !text->empty()) {
         // A text that fits stays on the result's line; a longer one begins on a line of its
         // own, unless that line would be taken for another kind.
-        const std::string escaped = EscapeText(*text, true);
+        const std::string escaped = escapeText(*text, true);
         std::u32string first;
-        DecodeUtf8(escaped, first);
-        if (CharacterCount(head) + 1 + CharacterCount(escaped) > kWidth && ClassifyLine(first) == LineKind::Text) {
+        decodeUtf8(escaped, first);
+        if (characterCount(head) + 1 + characterCount(escaped) > kWidth && classifyLine(first) == LineKind::Text) {
             out += "\n  ";
-            WrappedText(out, 2, escaped);
+            wrappedText(out, 2, escaped);
         } else {
             out += ' ';
-            WrappedText(out, CharacterCount(head) + 1, escaped);
+            wrappedText(out, characterCount(head) + 1, escaped);
         }
     } else {
         out += '\n';
@@ -170,66 +170,66 @@ void Result(std::string &out, const ImageRecord &entry)
         out += "@Score1: " + std::to_string(r.Score1) + "\n@Score2: -32768\n";
     if (!text) {
         for (int k = 1; k <= 4; ++k)
-            FieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
+            fieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
     }
-    FieldLine(out, "Text", r.Text);
-    FieldLine(out, "Count", r.Count);
-    FieldLine(out, "Score3", r.Score3);
-    FieldLine(out, "Score4", r.Score4);
+    fieldLine(out, "Text", r.Text);
+    fieldLine(out, "Count", r.Count);
+    fieldLine(out, "Score3", r.Score3);
+    fieldLine(out, "Score4", r.Score4);
 }
 
 }  // namespace
 
-void DumpSource(const TestImage &image, std::ostream &stream, DiagnosticLog &diagnostics)
+void dumpSource(const TestImage &image, std::ostream &stream, DiagnosticLog &diagnostics)
 {
-    const mentrix::TestLayout layout = LayoutOf(image);
-    if (image.Empty()) {
-        Warn(diagnostics, Severity::Warning, 0,
+    const mentrix::TestLayout layout = layoutOf(image);
+    if (image.empty()) {
+        warn(diagnostics, Severity::Warning, 0,
              "файл пуст; он записан как тест с пустым заголовком, и собранный из этого текста файл будет "
              "состоять из одной пустой записи");
         stream << "Тест:\n";
         return;
     }
     std::string out;  // the source of one record, written out before the next is made
-    for (std::int64_t number = 1; number <= image.Count(); ++number) {
-        const ImageRecord entry = image.At(number);
+    for (std::int64_t number = 1; number <= image.count(); ++number) {
+        const ImageRecord entry = image.at(number);
         if (entry.number > 1)
             out += '\n';
-        if (entry.Damaged()) {
-            Warn(diagnostics, Severity::Error, entry.number,
+        if (entry.damaged()) {
+            warn(diagnostics, Severity::Error, entry.number,
                  "запись повреждена: поле " + std::string(mentrix::fieldName(entry.damage->field))
                      + " выходит за её 800 байт; в исходном тексте она записана пустой");
             out += "# Запись " + std::to_string(entry.number) + " повреждена и записана здесь пустой.\n";
         }
         if (entry.freeBytesUsed)
-            Warn(diagnostics, Severity::Warning, entry.number,
+            warn(diagnostics, Severity::Warning, entry.number,
                  "после последнего поля записи остались ненулевые байты; в исходном тексте их нет, и собранный "
                  "файл будет отличаться от этого");
-        if (entry.Partial())
-            Warn(diagnostics, Severity::Warning, entry.number,
+        if (entry.partial())
+            warn(diagnostics, Severity::Warning, entry.number,
                  "запись обрезана концом файла: в ней " + counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
                      + " из 800, недостающие прочитаны как нули, и собранный файл будет на "
                      + counted(static_cast<long long>(mentrix::kRecordSize - entry.bytesPresent), "байт", "байта", "байт")
                      + " длиннее");
         if (entry.number == 1)
-            Header(out, entry, layout);
+            header(out, entry, layout);
         else if (entry.number < layout.firstResult)
-            Question(out, entry);
+            question(out, entry);
         else
-            Result(out, entry);
+            result(out, entry);
         stream << out;
         out.clear();
     }
 }
 
-DumpOutcome DumpSource(const TestImage &image)
+DumpOutcome dumpSource(const TestImage &image)
 {
     DumpOutcome outcome;
     std::ostringstream source;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    DumpSource(image, source, log);
+    dumpSource(image, source, log);
     outcome.source = source.str();
-    outcome.diagnostics = log.Kept();
+    outcome.diagnostics = log.kept();
     return outcome;
 }
 

@@ -18,7 +18,7 @@ struct DumpOutcome {
 };
 
 // Writes the source record by record as it is made.
-void DumpSource(const TestImage &image, std::ostream &source, DiagnosticLog &diagnostics);
-DumpOutcome DumpSource(const TestImage &image);
+void dumpSource(const TestImage &image, std::ostream &source, DiagnosticLog &diagnostics);
+DumpOutcome dumpSource(const TestImage &image);
 
 }  // namespace tsttool

@@ -18,14 +18,14 @@ namespace {
 // Links followed before a chain counts as a loop, as the system counts them.
 constexpr int kLinksFollowed = 40;
 
-bool Fail(std::string *problem, std::string text)
+bool fail(std::string *problem, std::string text)
 {
     if (problem)
         *problem = std::move(text);
     return false;
 }
 
-std::string FolderOf(const std::string &path)
+std::string folderOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -33,7 +33,7 @@ std::string FolderOf(const std::string &path)
 
 // The file a write to path lands in: path itself, or the end of the chain of symbolic links
 // it starts. st describes it when it exists.
-bool FinalTarget(const std::string &path, std::string &target, bool &exists, struct stat &st, int &error)
+bool finalTarget(const std::string &path, std::string &target, bool &exists, struct stat &st, int &error)
 {
     std::string at = path;
     for (int hop = 0; hop <= kLinksFollowed; ++hop) {
@@ -62,7 +62,7 @@ bool FinalTarget(const std::string &path, std::string &target, bool &exists, str
             return false;
         }
         link.resize(static_cast<std::size_t>(size));
-        at = !link.empty() && link.front() == '/' ? link : FolderOf(at) + link;
+        at = !link.empty() && link.front() == '/' ? link : folderOf(at) + link;
     }
     error = ELOOP;
     return false;
@@ -70,22 +70,22 @@ bool FinalTarget(const std::string &path, std::string &target, bool &exists, str
 
 }  // namespace
 
-bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem)
+bool openedToRead(const mentrix::RegularFile &opened, std::string *problem)
 {
     switch (opened.refused) {
     case mentrix::RegularFile::Refused::No: return true;
-    case mentrix::RegularFile::Refused::Failed: return Fail(problem, mentrix::systemErrorText(opened.systemError));
-    case mentrix::RegularFile::Refused::Directory: return Fail(problem, "это папка, а не файл");
-    case mentrix::RegularFile::Refused::NotRegular: return Fail(problem, "это не обычный файл (канал, устройство или сокет)");
+    case mentrix::RegularFile::Refused::Failed: return fail(problem, mentrix::systemErrorText(opened.systemError));
+    case mentrix::RegularFile::Refused::Directory: return fail(problem, "это папка, а не файл");
+    case mentrix::RegularFile::Refused::NotRegular: return fail(problem, "это не обычный файл (канал, устройство или сокет)");
     }
     return true;
 }
 
-bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem)
+bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem)
 {
     bytes.clear();
     const mentrix::RegularFile opened = mentrix::openRegularFile(path);
-    if (!OpenedToRead(opened, problem))
+    if (!openedToRead(opened, problem))
         return false;
     const int fd = opened.fd;
     std::vector<char> buffer(64 * 1024);
@@ -96,7 +96,7 @@ bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *pro
         if (got < 0) {
             const int saved = errno;
             ::close(fd);
-            return Fail(problem, "не удалось прочитать: " + mentrix::systemErrorText(saved));
+            return fail(problem, "не удалось прочитать: " + mentrix::systemErrorText(saved));
         }
         if (got == 0)
             break;
@@ -111,16 +111,16 @@ bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *pro
     return true;
 }
 
-bool SameFile(const std::string &a, const std::string &b)
+bool sameFile(const std::string &a, const std::string &b)
 {
     struct stat first {}, second {};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
            && first.st_ino == second.st_ino;
 }
 
-FileWriter::~FileWriter() { Abandon(); }
+FileWriter::~FileWriter() { abandon(); }
 
-void FileWriter::Abandon()
+void FileWriter::abandon()
 {
     if (fd_ >= 0)
         ::close(fd_);
@@ -130,28 +130,28 @@ void FileWriter::Abandon()
     temporary_.clear();
 }
 
-bool FileWriter::Begin(const std::string &path, std::string *problem)
+bool FileWriter::begin(const std::string &path, std::string *problem)
 {
-    Abandon();
+    abandon();
     failure_ = 0;
     struct stat st {};
     bool exists = false;
     int error = 0;
-    if (!FinalTarget(path, target_, exists, st, error))
-        return Fail(problem, mentrix::systemErrorText(error));
+    if (!finalTarget(path, target_, exists, st, error))
+        return fail(problem, mentrix::systemErrorText(error));
     if (exists && S_ISDIR(st.st_mode))
-        return Fail(problem, "это папка, а не файл");
+        return fail(problem, "это папка, а не файл");
     if (exists && !S_ISREG(st.st_mode))
-        return Fail(problem, "это не обычный файл (канал, устройство или сокет), в него tsttool не пишет");
+        return fail(problem, "это не обычный файл (канал, устройство или сокет), в него tsttool не пишет");
 
     // A short name of its own, so that a target whose name is as long as the system allows
     // still gets one.
-    temporary_ = FolderOf(target_) + ".tsttool-XXXXXX";
+    temporary_ = folderOf(target_) + ".tsttool-XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         const int saved = errno;
         temporary_.clear();
-        return Fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::systemErrorText(saved));
+        return fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::systemErrorText(saved));
     }
     mode_t mode;
     if (exists) {
@@ -163,13 +163,13 @@ bool FileWriter::Begin(const std::string &path, std::string *problem)
     }
     if (::fchmod(fd_, mode) != 0) {
         const int saved = errno;
-        Abandon();
-        return Fail(problem, "не удалось записать: " + mentrix::systemErrorText(saved));
+        abandon();
+        return fail(problem, "не удалось записать: " + mentrix::systemErrorText(saved));
     }
     return true;
 }
 
-void FileWriter::Write(std::string_view bytes)
+void FileWriter::write(std::string_view bytes)
 {
     while (failure_ == 0 && fd_ >= 0 && !bytes.empty()) {
         const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
@@ -183,10 +183,10 @@ void FileWriter::Write(std::string_view bytes)
     }
 }
 
-bool FileWriter::Finish(std::string *problem)
+bool FileWriter::finish(std::string *problem)
 {
     if (fd_ < 0)
-        return Fail(problem, "не удалось записать: " + mentrix::systemErrorText(EBADF));
+        return fail(problem, "не удалось записать: " + mentrix::systemErrorText(EBADF));
     int failure = failure_;
     if (failure == 0 && ::fsync(fd_) != 0)
         failure = errno;
@@ -196,8 +196,8 @@ bool FileWriter::Finish(std::string *problem)
     if (failure == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure = errno;
     if (failure != 0) {
-        Abandon();
-        return Fail(problem, "не удалось записать: " + mentrix::systemErrorText(failure));
+        abandon();
+        return fail(problem, "не удалось записать: " + mentrix::systemErrorText(failure));
     }
     temporary_.clear();
     return true;
@@ -222,18 +222,18 @@ WriterBuffer::int_type WriterBuffer::overflow(int_type c)
 
 int WriterBuffer::sync()
 {
-    writer_.Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    writer_.write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return 0;
 }
 
-bool WriteWholeFile(const std::string &path, std::string_view bytes, std::string *problem)
+bool writeWholeFile(const std::string &path, std::string_view bytes, std::string *problem)
 {
     FileWriter writer;
-    if (!writer.Begin(path, problem))
+    if (!writer.begin(path, problem))
         return false;
-    writer.Write(bytes);
-    return writer.Finish(problem);
+    writer.write(bytes);
+    return writer.finish(problem);
 }
 
 }  // namespace tsttool

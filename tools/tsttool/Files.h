@@ -18,15 +18,15 @@ namespace tsttool {
 
 // Reads a regular file whole. A folder, a FIFO or a device is refused without waiting on it.
 // On failure returns false and says why in *problem ("нет такого файла").
-bool ReadWholeFile(const std::string &path, std::string &bytes, std::string *problem);
+bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem);
 
 // Whether mentrix::openRegularFile opened the file; when it refused, *problem (when given)
 // says why: the system's words, or that it is a folder or no regular file.
-bool OpenedToRead(const mentrix::RegularFile &opened, std::string *problem);
+bool openedToRead(const mentrix::RegularFile &opened, std::string *problem);
 
 // Whether both names lead to the same file: through symbolic links, as hard links or
 // spelled differently. A name that leads to nothing is no file at all.
-bool SameFile(const std::string &a, const std::string &b);
+bool sameFile(const std::string &a, const std::string &b);
 
 // Writes a file in place of the one a name leads to, so that nothing is lost whatever
 // happens half way: the bytes go to a temporary file beside the final target (the end of
@@ -42,14 +42,14 @@ public:
     ~FileWriter();  // a write that was not finished leaves no temporary file behind
 
     // Finds the target and makes the temporary file; false, with *problem, when it cannot.
-    bool Begin(const std::string &path, std::string *problem);
-    // Appends bytes; after a failure nothing more is written and Finish reports it.
-    void Write(std::string_view bytes);
+    bool begin(const std::string &path, std::string *problem);
+    // Appends bytes; after a failure nothing more is written and finish() reports it.
+    void write(std::string_view bytes);
     // Puts the file in the target's place.
-    bool Finish(std::string *problem);
+    bool finish(std::string *problem);
 
 private:
-    void Abandon();
+    void abandon();
 
     int fd_ = -1;
     int failure_ = 0;  // the errno value of the first write that failed
@@ -73,6 +73,6 @@ private:
 };
 
 // Writes bytes in place of the file that path leads to, as FileWriter does.
-bool WriteWholeFile(const std::string &path, std::string_view bytes, std::string *problem);
+bool writeWholeFile(const std::string &path, std::string_view bytes, std::string *problem);
 
 }  // namespace tsttool

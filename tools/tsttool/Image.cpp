@@ -14,7 +14,7 @@
 
 namespace tsttool {
 
-ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
+ImageRecord decodeImageRecord(std::int64_t number, std::string_view bytes)
 {
     ImageRecord entry;
     entry.number = number;
@@ -33,20 +33,20 @@ ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes)
     return entry;
 }
 
-TestImage DecodeImage(std::string_view bytes)
+TestImage decodeImage(std::string_view bytes)
 {
     TestImage image;
     const std::size_t present = (bytes.size() + mentrix::kRecordSize - 1) / mentrix::kRecordSize;
     image.records.reserve(present);
     for (std::size_t i = 0; i < present; ++i)
-        image.records.push_back(DecodeImageRecord(static_cast<std::int64_t>(i + 1), bytes.substr(i * mentrix::kRecordSize, mentrix::kRecordSize)));
+        image.records.push_back(decodeImageRecord(static_cast<std::int64_t>(i + 1), bytes.substr(i * mentrix::kRecordSize, mentrix::kRecordSize)));
     return image;
 }
 
-std::optional<TestImage> TestImage::Open(const std::string &path, std::string *problem)
+std::optional<TestImage> TestImage::open(const std::string &path, std::string *problem)
 {
     const mentrix::RegularFile opened = mentrix::openRegularFile(path);
-    if (!OpenedToRead(opened, problem))
+    if (!openedToRead(opened, problem))
         return std::nullopt;
     TestImage image;
     image.fd_ = opened.fd;
@@ -80,7 +80,7 @@ TestImage::~TestImage()
         ::close(fd_);
 }
 
-std::string_view TestImage::Bytes(std::int64_t number) const
+std::string_view TestImage::bytes(std::int64_t number) const
 {
     const std::int64_t offset = (number - 1) * kRecord;
     const auto present = static_cast<std::size_t>(std::min(kRecord, size_ - offset));
@@ -107,20 +107,20 @@ std::string_view TestImage::Bytes(std::int64_t number) const
     return std::string_view(block_).substr(static_cast<std::size_t>((number - blockStart_) * kRecord), present);
 }
 
-ImageRecord TestImage::At(std::int64_t number) const
+ImageRecord TestImage::at(std::int64_t number) const
 {
     if (fd_ < 0)
         return records[static_cast<std::size_t>(number - 1)];
-    return DecodeImageRecord(number, Bytes(number));
+    return decodeImageRecord(number, bytes(number));
 }
 
-mentrix::TestLayout LayoutOf(const TestImage &image)
+mentrix::TestLayout layoutOf(const TestImage &image)
 {
-    const std::int16_t declared = image.Empty() ? std::int16_t{0} : image.At(1).record.Count;
-    return mentrix::layoutFor(declared, image.Count());
+    const std::int16_t declared = image.empty() ? std::int16_t{0} : image.at(1).record.Count;
+    return mentrix::layoutFor(declared, image.count());
 }
 
-std::string DescribeRecord(const mentrix::TestLayout &layout, std::int64_t number)
+std::string describeRecord(const mentrix::TestLayout &layout, std::int64_t number)
 {
     if (number == 1)
         return "заголовок";

@@ -26,8 +26,8 @@ struct ImageRecord {
     std::size_t bytesPresent = mentrix::kRecordSize;  // fewer for a last record cut short
     bool freeBytesUsed = false;  // a byte after the last field is not zero
 
-    bool Partial() const { return bytesPresent < mentrix::kRecordSize; }
-    bool Damaged() const { return damage.has_value(); }
+    bool partial() const { return bytesPresent < mentrix::kRecordSize; }
+    bool damaged() const { return damage.has_value(); }
 };
 
 // The system failed to read a file that was open; what() says why, in Russian.
@@ -36,16 +36,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A test file's records: held in memory (records, as DecodeImage fills them or a caller puts
-// them together one by one), or read from a file as they are asked for (Open), so that a
-// file of any size is gone through in the memory of a few records. Count, At and Empty
+// A test file's records: held in memory (records, as decodeImage fills them or a caller puts
+// them together one by one), or read from a file as they are asked for (open()), so that a
+// file of any size is gone through in the memory of a few records. count(), at() and empty()
 // answer alike for both.
 class TestImage {
 public:
     TestImage() = default;
     // A regular file, read a block of records at a time as records are asked for. A folder,
     // a FIFO or a device is refused without waiting on it; *problem then says why.
-    static std::optional<TestImage> Open(const std::string &path, std::string *problem);
+    static std::optional<TestImage> open(const std::string &path, std::string *problem);
 
     TestImage(TestImage &&) noexcept;
     TestImage &operator=(TestImage &&) noexcept;
@@ -56,13 +56,13 @@ public:
     std::vector<ImageRecord> records;
 
     // Records present, a cut-short last one included.
-    std::int64_t Count() const
+    std::int64_t count() const
     {
         return fd_ >= 0 ? (size_ + kRecord - 1) / kRecord : static_cast<std::int64_t>(records.size());
     }
-    bool Empty() const { return Count() == 0; }
-    // Record number, 1 to Count(). Throws ReadError when the file cannot be read.
-    ImageRecord At(std::int64_t number) const;
+    bool empty() const { return count() == 0; }
+    // Record number, 1 to count(). Throws ReadError when the file cannot be read.
+    ImageRecord at(std::int64_t number) const;
 
 private:
     static constexpr std::int64_t kRecord = static_cast<std::int64_t>(mentrix::kRecordSize);
@@ -70,25 +70,25 @@ private:
     static constexpr std::int64_t kBlock = 80;
 
     // The bytes of record number from the file: in the block read last, or read now.
-    std::string_view Bytes(std::int64_t number) const;
+    std::string_view bytes(std::int64_t number) const;
 
-    int fd_ = -1;  // the open file, for Open
+    int fd_ = -1;  // the open file, for open()
     std::int64_t size_ = 0;
     mutable std::string block_;            // the block of records read last
     mutable std::int64_t blockStart_ = 0;  // its first record, 0 for none
 };
 
 // One record from its bytes (fewer than 800 for a record cut short).
-ImageRecord DecodeImageRecord(std::int64_t number, std::string_view bytes);
+ImageRecord decodeImageRecord(std::int64_t number, std::string_view bytes);
 
 // Decodes the bytes of a whole test file into records in memory.
-TestImage DecodeImage(std::string_view bytes);
+TestImage decodeImage(std::string_view bytes);
 
 // The roles of the records, as the player goes through the file (an empty file declares no
 // questions).
-mentrix::TestLayout LayoutOf(const TestImage &image);
+mentrix::TestLayout layoutOf(const TestImage &image);
 
 // What a record is to the player, in the words of reports and messages: "вопрос 3".
-std::string DescribeRecord(const mentrix::TestLayout &layout, std::int64_t number);
+std::string describeRecord(const mentrix::TestLayout &layout, std::int64_t number);
 
 }  // namespace tsttool

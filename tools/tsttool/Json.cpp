@@ -4,11 +4,11 @@
 
 namespace tsttool {
 
-std::string JsonString(std::string_view utf8)
+std::string jsonString(std::string_view utf8)
 {
     static const char kHex[] = "0123456789abcdef";
     std::u32string chars;
-    DecodeUtf8(utf8, chars);
+    decodeUtf8(utf8, chars);
     std::string out = "\"";
     for (char32_t c : chars) {
         switch (c) {
@@ -34,20 +34,20 @@ std::string JsonString(std::string_view utf8)
     return out;
 }
 
-std::string RecordJson(const ImageRecord &entry)
+std::string recordJson(const ImageRecord &entry)
 {
     const mentrix::TstRecord &r = entry.record;
-    std::string line = "{\"record\":" + std::to_string(entry.number) + ",\"text\":" + JsonString(r.Text)
+    std::string line = "{\"record\":" + std::to_string(entry.number) + ",\"text\":" + jsonString(r.Text)
                        + ",\"count\":" + std::to_string(r.Count) + ",\"answers\":[";
     for (int k = 1; k <= 4; ++k)
-        line += (k > 1 ? "," : "") + JsonString(r.answer(k));
+        line += (k > 1 ? "," : "") + jsonString(r.answer(k));
     line += "],\"scores\":[";
     for (int k = 1; k <= 4; ++k)
         line += (k > 1 ? "," : "") + std::to_string(r.score(k));
     line += "],\"partial\":";
-    line += entry.Partial() ? "true" : "false";
+    line += entry.partial() ? "true" : "false";
     line += ",\"malformed\":";
-    line += entry.Damaged() ? "true" : "false";
+    line += entry.damaged() ? "true" : "false";
     line += "}";
     return line;
 }

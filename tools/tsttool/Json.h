@@ -9,10 +9,10 @@
 namespace tsttool {
 
 // A JSON string: quotes, backslash and control characters escaped, the rest as UTF-8.
-std::string JsonString(std::string_view utf8);
+std::string jsonString(std::string_view utf8);
 
 // {"record":2,"text":"…","count":3,"answers":["…","…","…","…"],"scores":[1,0,-2,0],
 //  "partial":false,"malformed":false}
-std::string RecordJson(const ImageRecord &entry);
+std::string recordJson(const ImageRecord &entry);
 
 }  // namespace tsttool

@@ -12,27 +12,27 @@ namespace tsttool {
 
 namespace {
 
-std::size_t SkipBlanks(std::u32string_view line, std::size_t pos)
+std::size_t skipBlanks(std::u32string_view line, std::size_t pos)
 {
-    while (pos < line.size() && IsBlank(line[pos]))
+    while (pos < line.size() && isBlank(line[pos]))
         ++pos;
     return pos;
 }
 
 // The letters from pos on, folded; end receives the position after them.
-std::u32string WordAt(std::u32string_view line, std::size_t pos, std::size_t &end)
+std::u32string wordAt(std::u32string_view line, std::size_t pos, std::size_t &end)
 {
     std::u32string word;
     end = pos;
-    while (end < line.size() && IsLetter(line[end]))
-        word.push_back(FoldCase(line[end++]));
+    while (end < line.size() && isLetter(line[end]))
+        word.push_back(foldCase(line[end++]));
     return word;
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212; }  // U+2212 is the minus sign
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isSign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212; }  // U+2212 is the minus sign
 
-std::string CodePoint(char32_t c)
+std::string codePoint(char32_t c)
 {
     static const char kHex[] = "0123456789ABCDEF";
     std::string digits;
@@ -43,7 +43,7 @@ std::string CodePoint(char32_t c)
 
 // Characters that may be quoted in a message as they are: nothing that moves the cursor,
 // turns the writing direction or hides itself.
-bool Quotable(char32_t c)
+bool quotable(char32_t c)
 {
     if (c < 0xA0)
         return c >= 0x20 && c < 0x7F;
@@ -51,21 +51,21 @@ bool Quotable(char32_t c)
            && c != 0xFEFF && !(c >= 0xFFF0 && c <= 0xFFFF) && !(c >= 0xE0000 && c <= 0xE0FFF);
 }
 
-std::string CharacterName(char32_t c)
+std::string characterName(char32_t c)
 {
     std::string name;
-    if (Quotable(c)) {
+    if (quotable(c)) {
         name = "«";
         appendUtf8(name, c);
         name += "» ";
     }
-    return name + "(" + CodePoint(c) + ")";
+    return name + "(" + codePoint(c) + ")";
 }
 
 // The fields in the order of the record, as mentrix::RecordField has them.
 enum Field { kText, kCount, kAnswer1, kAnswer2, kAnswer3, kAnswer4, kScore1, kScore2, kScore3, kScore4, kFields };
 
-std::string Folded(std::string_view ascii)
+std::string folded(std::string_view ascii)
 {
     std::string folded;
     for (char c : ascii)
@@ -96,42 +96,42 @@ class Parser {
 public:
     explicit Parser(ParsedSource &out) : out_(out) {}
 
-    void Line(int number, std::u32string_view line);
-    void Finish(int lines);
+    void line(int number, std::u32string_view line);
+    void finish(int lines);
 
 private:
-    void Error(int line, std::size_t index, std::string message)
+    void error(int line, std::size_t index, std::string message)
     {
         Diagnostic d;
         d.severity = Severity::Error;
         d.place.line = line;
         d.place.column = static_cast<int>(index) + 1;
         d.message = std::move(message);
-        out_.errors.Add(std::move(d));
+        out_.errors.add(std::move(d));
     }
 
     // The text between from and to: blanks around it dropped, escapes replaced, converted
     // to Windows-1251. Nothing when it holds an error, which is then reported.
-    std::optional<std::string> Value(int line, std::u32string_view text, std::size_t from, std::size_t to);
+    std::optional<std::string> value(int line, std::u32string_view text, std::size_t from, std::size_t to);
     // A signed 16-bit number at pos; pos moves past it.
-    std::optional<std::int16_t> Number(int line, std::u32string_view text, std::size_t &pos, const char *what);
+    std::optional<std::int16_t> number(int line, std::u32string_view text, std::size_t &pos, const char *what);
     // Expects a blank and skips all blanks; reports when there is none.
-    bool Blanks(int line, std::u32string_view text, std::size_t &pos, const char *next);
+    bool blanks(int line, std::u32string_view text, std::size_t &pos, const char *next);
 
     // The line before the heading that is neither blank nor a comment: reported once, then
     // read as though a heading had come first, so that its other mistakes show as well.
-    bool EnsureHeader(int line, std::size_t index);
-    void FinishBlock();
-    void Begin(Block::Kind kind, int line, std::size_t index);
+    bool ensureHeader(int line, std::size_t index);
+    void finishBlock();
+    void begin(Block::Kind kind, int line, std::size_t index);
 
     // The text after the keyword's colon becomes the block's text.
-    void TakeText(int line, std::u32string_view text, std::size_t index);
-    void OnHeading(int line, std::u32string_view text, std::size_t index);
-    void OnQuestion(int line, std::u32string_view text, std::size_t index);
-    void OnResult(int line, std::u32string_view text, std::size_t index);
-    void OnField(int line, std::u32string_view text, std::size_t index);
-    void OnAnswer(int line, std::u32string_view text, std::size_t index);
-    void OnOther(int line, std::u32string_view text, std::size_t index, LineKind kind);
+    void takeText(int line, std::u32string_view text, std::size_t index);
+    void onHeading(int line, std::u32string_view text, std::size_t index);
+    void onQuestion(int line, std::u32string_view text, std::size_t index);
+    void onResult(int line, std::u32string_view text, std::size_t index);
+    void onField(int line, std::u32string_view text, std::size_t index);
+    void onAnswer(int line, std::u32string_view text, std::size_t index);
+    void onOther(int line, std::u32string_view text, std::size_t index, LineKind kind);
 
     ParsedSource &out_;
     std::optional<Block> block_;
@@ -143,11 +143,11 @@ private:
     int headerIndex_ = -1;
 };
 
-std::optional<std::string> Parser::Value(int line, std::u32string_view text, std::size_t from, std::size_t to)
+std::optional<std::string> Parser::value(int line, std::u32string_view text, std::size_t from, std::size_t to)
 {
-    while (from < to && IsBlank(text[from]))
+    while (from < to && isBlank(text[from]))
         ++from;
-    while (to > from && IsBlank(text[to - 1]))
+    while (to > from && isBlank(text[to - 1]))
         --to;
     std::string bytes;
     for (std::size_t i = from; i < to; ++i) {
@@ -155,7 +155,7 @@ std::optional<std::string> Parser::Value(int line, std::u32string_view text, std
         if (c != U'\\') {
             const int byte = mentrix::unicodeToCp1251(c);
             if (byte < 0) {
-                Error(line, i, "символ " + CharacterName(c) + " нельзя записать в кодировке Windows-1251");
+                error(line, i, "символ " + characterName(c) + " нельзя записать в кодировке Windows-1251");
                 return std::nullopt;
             }
             bytes.push_back(static_cast<char>(byte));
@@ -166,7 +166,7 @@ std::optional<std::string> Parser::Value(int line, std::u32string_view text, std
             if (at >= to)
                 return -1;
             const char32_t h = text[at];
-            if (IsDigit(h))
+            if (isDigit(h))
                 return static_cast<int>(h - U'0');
             if (h >= U'a' && h <= U'f')
                 return static_cast<int>(h - U'a' + 10);
@@ -186,13 +186,13 @@ std::optional<std::string> Parser::Value(int line, std::u32string_view text, std
             bytes.push_back(static_cast<char>(hex(i + 2) * 16 + hex(i + 3)));
             i += 2;
         } else if (next == U'x') {
-            Error(line, i, "после «\\x» нужны две шестнадцатеричные цифры — код символа в Windows-1251, например «\\x20»");
+            error(line, i, "после «\\x» нужны две шестнадцатеричные цифры — код символа в Windows-1251, например «\\x20»");
             return std::nullopt;
         } else {
             std::string shown = "\\";
-            if (next != 0 && Quotable(next))
+            if (next != 0 && quotable(next))
                 appendUtf8(shown, next);
-            Error(line, i, "непонятное сочетание «" + shown
+            error(line, i, "непонятное сочетание «" + shown
                                + "»: после обратной косой черты бывают только n, r, t, x с двумя цифрами или ещё одна "
                                  "обратная косая черта");
             return std::nullopt;
@@ -202,19 +202,19 @@ std::optional<std::string> Parser::Value(int line, std::u32string_view text, std
     return bytes;
 }
 
-std::optional<std::int16_t> Parser::Number(int line, std::u32string_view text, std::size_t &pos, const char *what)
+std::optional<std::int16_t> Parser::number(int line, std::u32string_view text, std::size_t &pos, const char *what)
 {
     const std::size_t start = pos;
     bool negative = false;
-    if (pos < text.size() && IsSign(text[pos]))
+    if (pos < text.size() && isSign(text[pos]))
         negative = text[pos++] != U'+';
-    if (pos >= text.size() || !IsDigit(text[pos])) {
-        Error(line, start, std::string("ожидается ") + what + " — целое число");
+    if (pos >= text.size() || !isDigit(text[pos])) {
+        error(line, start, std::string("ожидается ") + what + " — целое число");
         return std::nullopt;
     }
     std::int64_t value = 0;
     std::string digits;
-    while (pos < text.size() && IsDigit(text[pos])) {
+    while (pos < text.size() && isDigit(text[pos])) {
         if (value < 1000000)
             value = value * 10 + (text[pos] - U'0');
         digits.push_back(static_cast<char>(text[pos]));
@@ -225,44 +225,44 @@ std::optional<std::int16_t> Parser::Number(int line, std::u32string_view text, s
     if (value < -32768 || value > 32767) {
         while (digits.size() > 1 && digits.front() == '0')
             digits.erase(digits.begin());
-        Error(line, start, std::string("число ") + (negative ? "-" : "") + digits
+        error(line, start, std::string("число ") + (negative ? "-" : "") + digits
                                + " не помещается в файл: допустимы числа от -32768 до 32767");
         return std::nullopt;
     }
     return static_cast<std::int16_t>(value);
 }
 
-bool Parser::Blanks(int line, std::u32string_view text, std::size_t &pos, const char *next)
+bool Parser::blanks(int line, std::u32string_view text, std::size_t &pos, const char *next)
 {
-    if (pos >= text.size() || !IsBlank(text[pos])) {
-        Error(line, pos, std::string("ожидается пробел, а за ним ") + next);
+    if (pos >= text.size() || !isBlank(text[pos])) {
+        error(line, pos, std::string("ожидается пробел, а за ним ") + next);
         return false;
     }
-    pos = SkipBlanks(text, pos);
+    pos = skipBlanks(text, pos);
     return true;
 }
 
-bool Parser::EnsureHeader(int line, std::size_t index)
+bool Parser::ensureHeader(int line, std::size_t index)
 {
     if (block_ || headingLine_ || implicitHeader_)
         return true;
-    Error(line, index, "тест начинается со строки «Тест: …» с его заголовком; до неё бывают только пустые строки и "
+    error(line, index, "тест начинается со строки «Тест: …» с его заголовком; до неё бывают только пустые строки и "
                        "комментарии");
     implicitHeader_ = true;
-    Begin(Block::Header, line, index);
+    begin(Block::Header, line, index);
     return false;
 }
 
-void Parser::Begin(Block::Kind kind, int line, std::size_t index)
+void Parser::begin(Block::Kind kind, int line, std::size_t index)
 {
-    FinishBlock();
+    finishBlock();
     block_.emplace();
     block_->kind = kind;
     block_->places.block = {line, static_cast<int>(index) + 1, 0};
-    block_->errorsBefore = out_.errors.Errors();
+    block_->errorsBefore = out_.errors.errors();
 }
 
-void Parser::FinishBlock()
+void Parser::finishBlock()
 {
     if (!block_)
         return;
@@ -284,8 +284,8 @@ void Parser::FinishBlock()
     } else if (b.kind == Block::Question) {
         what = "вопроса";
         // After a mistake inside the question its lines may well have been meant as answers.
-        if (b.answerLines < 2 && out_.errors.Errors() == b.errorsBefore)
-            Error(line, index,
+        if (b.answerLines < 2 && out_.errors.errors() == b.errorsBefore)
+            error(line, index,
                   b.answerLines == 0 ? "у вопроса нет ни одного ответа, а нужно от двух до четырёх"
                                      : "у вопроса только один ответ, а нужно от двух до четырёх");
         texts[0] = b.text;
@@ -299,7 +299,7 @@ void Parser::FinishBlock()
     } else {
         what = "результата";
         if (!b.hasRange && !(b.fieldNumbers[kScore1] && b.fieldNumbers[kScore2]))
-            Error(line, index, "у результата нет диапазона сумм: напишите, например, «Результат от 0 до 5:»");
+            error(line, index, "у результата нет диапазона сумм: напишите, например, «Результат от 0 до 5:»");
         texts[0] = b.fieldTexts[kText].value_or(std::string());
         bool byFields = false;
         for (int k = 0; k < 4; ++k)
@@ -311,7 +311,7 @@ void Parser::FinishBlock()
             std::string joined;
             for (std::size_t i = 0; i < b.resultLines.size(); ++i)
                 joined += (i ? " " : "") + b.resultLines[i];
-            const std::array<std::string, 4> pieces = SplitResultText(joined);
+            const std::array<std::string, 4> pieces = splitResultText(joined);
             for (int k = 0; k < 4; ++k)
                 texts[1 + k] = pieces[static_cast<std::size_t>(k)];
         }
@@ -325,7 +325,7 @@ void Parser::FinishBlock()
     for (const std::string &t : texts)
         total += t.size();
     if (total > mentrix::kMaxTextBytes)
-        Error(line, index,
+        error(line, index,
               std::string("тексты ") + what + " занимают " + counted(static_cast<long long>(total), "байт", "байта", "байт")
                   + " — на " + counted(static_cast<long long>(total - mentrix::kMaxTextBytes), "байт", "байта", "байт")
                   + " больше, чем помещается в запись (" + std::to_string(mentrix::kMaxTextBytes) + ")");
@@ -339,49 +339,49 @@ void Parser::FinishBlock()
     block_.reset();
 }
 
-void Parser::TakeText(int line, std::u32string_view text, std::size_t index)
+void Parser::takeText(int line, std::u32string_view text, std::size_t index)
 {
     const std::size_t colon = text.find(U':', index);
-    block_->places.text = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
-    if (auto value = Value(line, text, colon + 1, text.size()))
-        block_->text = *value;
+    block_->places.text = {line, static_cast<int>(skipBlanks(text, colon + 1)) + 1, 0};
+    if (auto parsed = value(line, text, colon + 1, text.size()))
+        block_->text = *parsed;
 }
 
-void Parser::OnHeading(int line, std::u32string_view text, std::size_t index)
+void Parser::onHeading(int line, std::u32string_view text, std::size_t index)
 {
     if (headingLine_) {
-        Error(line, index, "второй заголовок: строка «Тест: …» уже есть в строке " + std::to_string(headingLine_));
+        error(line, index, "второй заголовок: строка «Тест: …» уже есть в строке " + std::to_string(headingLine_));
         return;
     }
     if (implicitHeader_ && (questions_ > 0 || firstResultLine_)) {
-        Error(line, index, "строка «Тест: …» должна стоять до вопросов и результатов");
+        error(line, index, "строка «Тест: …» должна стоять до вопросов и результатов");
         return;
     }
     headingLine_ = line;
     if (implicitHeader_)
         block_->places.block = {line, static_cast<int>(index) + 1, 0};  // the header, begun by the stray line
     else
-        Begin(Block::Header, line, index);
-    TakeText(line, text, index);
+        begin(Block::Header, line, index);
+    takeText(line, text, index);
 }
 
-void Parser::OnQuestion(int line, std::u32string_view text, std::size_t index)
+void Parser::onQuestion(int line, std::u32string_view text, std::size_t index)
 {
-    EnsureHeader(line, index);
+    ensureHeader(line, index);
     if (firstResultLine_)
-        Error(line, index, "вопрос после результатов: все вопросы идут до первого результата (строка "
+        error(line, index, "вопрос после результатов: все вопросы идут до первого результата (строка "
                                + std::to_string(firstResultLine_) + ")");
-    Begin(Block::Question, line, index);
+    begin(Block::Question, line, index);
     ++questions_;
-    TakeText(line, text, index);
+    takeText(line, text, index);
 }
 
-void Parser::OnResult(int line, std::u32string_view text, std::size_t index)
+void Parser::onResult(int line, std::u32string_view text, std::size_t index)
 {
-    EnsureHeader(line, index);
+    ensureHeader(line, index);
     if (!firstResultLine_)
         firstResultLine_ = line;
-    Begin(Block::Result, line, index);
+    begin(Block::Result, line, index);
     Block &b = *block_;
     // After a mistake in the range the rest of the block is still read, but nothing more is
     // said about the range.
@@ -390,40 +390,40 @@ void Parser::OnResult(int line, std::u32string_view text, std::size_t index)
         b.textOpen = true;
     };
     std::size_t pos;
-    WordAt(text, index, pos);  // "Результат"
-    pos = SkipBlanks(text, pos);
+    wordAt(text, index, pos);  // "Результат"
+    pos = skipBlanks(text, pos);
     if (pos < text.size() && text[pos] != U':') {
         std::size_t end;
-        if (WordAt(text, pos, end) != U"от") {
-            Error(line, pos, "диапазон пишется так: «Результат от 0 до 5:»");
+        if (wordAt(text, pos, end) != U"от") {
+            error(line, pos, "диапазон пишется так: «Результат от 0 до 5:»");
             return fail();
         }
         pos = end;
-        if (!Blanks(line, text, pos, "наименьшая сумма"))
+        if (!blanks(line, text, pos, "наименьшая сумма"))
             return fail();
-        const auto lowest = Number(line, text, pos, "наименьшая сумма результата");
-        if (!lowest || !Blanks(line, text, pos, "«до»"))
+        const auto lowest = number(line, text, pos, "наименьшая сумма результата");
+        if (!lowest || !blanks(line, text, pos, "«до»"))
             return fail();
-        const std::size_t wordAt = pos;
-        if (WordAt(text, pos, end) != U"до") {
-            Error(line, wordAt, "ожидается «до» и наибольшая сумма, например «Результат от 0 до 5:»");
+        const std::size_t untilAt = pos;
+        if (wordAt(text, pos, end) != U"до") {
+            error(line, untilAt, "ожидается «до» и наибольшая сумма, например «Результат от 0 до 5:»");
             return fail();
         }
         pos = end;
-        if (!Blanks(line, text, pos, "наибольшая сумма"))
+        if (!blanks(line, text, pos, "наибольшая сумма"))
             return fail();
         const std::size_t highestAt = pos;
-        const auto highest = Number(line, text, pos, "наибольшая сумма результата");
+        const auto highest = number(line, text, pos, "наибольшая сумма результата");
         if (!highest)
             return fail();
         if (*highest > kHighestInclusiveBound) {
-            Error(line, highestAt, "наибольшая сумма результата может быть не больше 32766: в файле хранится граница "
+            error(line, highestAt, "наибольшая сумма результата может быть не больше 32766: в файле хранится граница "
                                    "на единицу больше, а она не может превышать 32767");
             return fail();
         }
-        pos = SkipBlanks(text, pos);
+        pos = skipBlanks(text, pos);
         if (pos >= text.size() || text[pos] != U':') {
-            Error(line, pos, "после диапазона ожидается двоеточие, а за ним текст результата");
+            error(line, pos, "после диапазона ожидается двоеточие, а за ним текст результата");
             return fail();
         }
         b.hasRange = true;
@@ -431,37 +431,37 @@ void Parser::OnResult(int line, std::u32string_view text, std::size_t index)
         b.bound = static_cast<std::int16_t>(*highest + 1);
     }
     b.textOpen = true;
-    b.places.text = {line, static_cast<int>(SkipBlanks(text, pos + 1)) + 1, 0};
-    if (auto value = Value(line, text, pos + 1, text.size())) {
-        if (!value->empty())
-            b.resultLines.push_back(*value);
+    b.places.text = {line, static_cast<int>(skipBlanks(text, pos + 1)) + 1, 0};
+    if (auto parsed = value(line, text, pos + 1, text.size())) {
+        if (!parsed->empty())
+            b.resultLines.push_back(*parsed);
     }
 }
 
-void Parser::OnField(int line, std::u32string_view text, std::size_t index)
+void Parser::onField(int line, std::u32string_view text, std::size_t index)
 {
-    EnsureHeader(line, index);
+    ensureHeader(line, index);
     Block &b = *block_;
     b.textOpen = false;
     std::size_t pos = index + 1;
     std::string name;
-    while (pos < text.size() && text[pos] < 0x80 && (IsLetter(text[pos]) || IsDigit(text[pos])))
+    while (pos < text.size() && text[pos] < 0x80 && (isLetter(text[pos]) || isDigit(text[pos])))
         name.push_back(static_cast<char>(text[pos++]));
     int field = -1;
     for (int f = 0; f < kFields; ++f) {
-        if (Folded(name) == Folded(mentrix::fieldName(static_cast<mentrix::RecordField>(f))))
+        if (folded(name) == folded(mentrix::fieldName(static_cast<mentrix::RecordField>(f))))
             field = f;
     }
     if (field < 0) {
-        Error(line, index + 1, (name.empty() ? std::string("после «@» ожидается имя поля")
+        error(line, index + 1, (name.empty() ? std::string("после «@» ожидается имя поля")
                                              : "неизвестное поле «" + name + "»")
                                    + ": бывают Text, Count, Answer1–Answer4 и Score1–Score4");
         return;
     }
     const std::string fieldName = mentrix::fieldName(static_cast<mentrix::RecordField>(field));
-    pos = SkipBlanks(text, pos);
+    pos = skipBlanks(text, pos);
     if (pos >= text.size() || text[pos] != U':') {
-        Error(line, pos, "после имени поля ожидается двоеточие, а за ним значение: «@" + fieldName + ": …»");
+        error(line, pos, "после имени поля ожидается двоеточие, а за ним значение: «@" + fieldName + ": …»");
         return;
     }
     ++pos;
@@ -478,87 +478,87 @@ void Parser::OnField(int line, std::u32string_view text, std::size_t index)
     if (b.kind == Block::Result && field >= kAnswer1 && field <= kAnswer4 && !b.resultLines.empty())
         taken = "текст результата уже написан; по частям Answer1–Answer4 его задают только вместо текста";
     if (taken) {
-        Error(line, index, "поле " + fieldName + " здесь задать нельзя: " + taken);
+        error(line, index, "поле " + fieldName + " здесь задать нельзя: " + taken);
         return;
     }
     if (b.fieldLine[static_cast<std::size_t>(field)]) {
-        Error(line, index, "поле " + fieldName + " уже задано в строке "
+        error(line, index, "поле " + fieldName + " уже задано в строке "
                                + std::to_string(b.fieldLine[static_cast<std::size_t>(field)]));
         return;
     }
     if (field == kCount || field >= kScore1) {
-        pos = SkipBlanks(text, pos);
-        const auto number = Number(line, text, pos, "значение поля");
-        if (!number)
+        pos = skipBlanks(text, pos);
+        const auto parsed = number(line, text, pos, "значение поля");
+        if (!parsed)
             return;
-        pos = SkipBlanks(text, pos);
+        pos = skipBlanks(text, pos);
         if (pos < text.size()) {
-            Error(line, pos, "после числа в строке поля не должно быть ничего");
+            error(line, pos, "после числа в строке поля не должно быть ничего");
             return;
         }
-        b.fieldNumbers[field] = *number;
+        b.fieldNumbers[field] = *parsed;
     } else {
-        auto value = Value(line, text, pos, text.size());
-        if (!value)
+        auto parsed = value(line, text, pos, text.size());
+        if (!parsed)
             return;
-        b.fieldTexts[field] = *value;
+        b.fieldTexts[field] = *parsed;
     }
     b.fieldLine[static_cast<std::size_t>(field)] = line;
 }
 
-void Parser::OnAnswer(int line, std::u32string_view text, std::size_t index)
+void Parser::onAnswer(int line, std::u32string_view text, std::size_t index)
 {
     Block &b = *block_;
     if (b.answerLines == 4) {
-        Error(line, index, "пятый ответ: у вопроса может быть не больше четырёх ответов");
+        error(line, index, "пятый ответ: у вопроса может быть не больше четырёх ответов");
         return;
     }
     // A line with a mistake still counts as an answer, so that the mistake is not reported
     // a second time as a missing answer.
     const auto k = static_cast<std::size_t>(b.answerLines++);
     std::size_t pos = index;
-    const auto score = Number(line, text, pos, "число баллов");
+    const auto score = number(line, text, pos, "число баллов");
     if (!score)
         return;
     const std::size_t colon = text.find(U':', pos);
-    b.places.answers[k] = {line, static_cast<int>(SkipBlanks(text, colon + 1)) + 1, 0};
-    auto value = Value(line, text, colon + 1, text.size());
-    if (!value)
+    b.places.answers[k] = {line, static_cast<int>(skipBlanks(text, colon + 1)) + 1, 0};
+    auto parsed = value(line, text, colon + 1, text.size());
+    if (!parsed)
         return;
-    b.answers[k] = *value;
+    b.answers[k] = *parsed;
     b.scores[k] = *score;
 }
 
-void Parser::OnOther(int line, std::u32string_view text, std::size_t index, LineKind kind)
+void Parser::onOther(int line, std::u32string_view text, std::size_t index, LineKind kind)
 {
-    if (!EnsureHeader(line, index))
+    if (!ensureHeader(line, index))
         return;
     Block &b = *block_;
     if (b.kind == Block::Result && b.textOpen) {
-        if (auto value = Value(line, text, index, text.size()))
-            b.resultLines.push_back(*value);
+        if (auto parsed = value(line, text, index, text.size()))
+            b.resultLines.push_back(*parsed);
         return;
     }
     if (b.kind == Block::Question && kind == LineKind::Answer) {
-        OnAnswer(line, text, index);
+        onAnswer(line, text, index);
         return;
     }
     if (b.kind == Block::Question) {
-        Error(line, index, "ожидается ответ вида «2: Да» — число баллов, двоеточие и текст ответа");
+        error(line, index, "ожидается ответ вида «2: Да» — число баллов, двоеточие и текст ответа");
     } else if (b.kind == Block::Header && kind == LineKind::Answer) {
-        Error(line, index, "ответ без вопроса: перед ответами нужна строка «Вопрос: …»");
+        error(line, index, "ответ без вопроса: перед ответами нужна строка «Вопрос: …»");
     } else if (b.kind == Block::Header) {
-        Error(line, index, "непонятная строка: после заголовка ожидается вопрос — строка «Вопрос: …»");
+        error(line, index, "непонятная строка: после заголовка ожидается вопрос — строка «Вопрос: …»");
     } else {
-        Error(line, index, "строка вне текста результата: текст кончается пустой строкой или строкой поля «@…», "
+        error(line, index, "строка вне текста результата: текст кончается пустой строкой или строкой поля «@…», "
                            "а новый блок начинается с «Вопрос:» или «Результат»");
     }
 }
 
-void Parser::Line(int number, std::u32string_view line)
+void Parser::line(int number, std::u32string_view line)
 {
-    const std::size_t start = SkipBlanks(line, 0);
-    const LineKind kind = ClassifyLine(line);
+    const std::size_t start = skipBlanks(line, 0);
+    const LineKind kind = classifyLine(line);
     switch (kind) {
     case LineKind::Blank:
         if (block_)
@@ -567,34 +567,34 @@ void Parser::Line(int number, std::u32string_view line)
     case LineKind::Comment:
         return;
     case LineKind::Heading:
-        OnHeading(number, line, start);
+        onHeading(number, line, start);
         return;
     case LineKind::Question:
-        OnQuestion(number, line, start);
+        onQuestion(number, line, start);
         return;
     case LineKind::Result:
-        OnResult(number, line, start);
+        onResult(number, line, start);
         return;
     case LineKind::Field:
-        OnField(number, line, start);
+        onField(number, line, start);
         return;
     case LineKind::Answer:
     case LineKind::Text:
-        OnOther(number, line, start, kind);
+        onOther(number, line, start, kind);
         return;
     }
 }
 
-void Parser::Finish(int lines)
+void Parser::finish(int lines)
 {
-    FinishBlock();
+    finishBlock();
     if (out_.records.empty()) {
-        Error(lines > 0 ? lines : 1, 0, "в файле нет теста: он начинается со строки «Тест: …» с заголовком");
+        error(lines > 0 ? lines : 1, 0, "в файле нет теста: он начинается со строки «Тест: …» с заголовком");
         return;
     }
     if (headerIndex_ >= 0) {
         if (!headerCount_ && questions_ > 32767)
-            Error(out_.places[static_cast<std::size_t>(headerIndex_)].block.line, 0,
+            error(out_.places[static_cast<std::size_t>(headerIndex_)].block.line, 0,
                   "вопросов больше 32767: их число не помещается в заголовок");
         out_.records[static_cast<std::size_t>(headerIndex_)].Count =
             headerCount_.value_or(static_cast<std::int16_t>(questions_));
@@ -603,9 +603,9 @@ void Parser::Finish(int lines)
 
 }  // namespace
 
-LineKind ClassifyLine(std::u32string_view line)
+LineKind classifyLine(std::u32string_view line)
 {
-    const std::size_t start = SkipBlanks(line, 0);
+    const std::size_t start = skipBlanks(line, 0);
     if (start == line.size())
         return LineKind::Blank;
     const char32_t first = line[start];
@@ -614,38 +614,38 @@ LineKind ClassifyLine(std::u32string_view line)
     if (first == U'@')
         return LineKind::Field;
     std::size_t end;
-    const std::u32string word = WordAt(line, start, end);
+    const std::u32string word = wordAt(line, start, end);
     if (word == U"тест" || word == U"вопрос") {
-        const std::size_t pos = SkipBlanks(line, end);
+        const std::size_t pos = skipBlanks(line, end);
         if (pos < line.size() && line[pos] == U':')
             return word == U"тест" ? LineKind::Heading : LineKind::Question;
         return LineKind::Text;
     }
     if (word == U"результат") {
-        const std::size_t pos = SkipBlanks(line, end);
+        const std::size_t pos = skipBlanks(line, end);
         if (pos < line.size() && line[pos] == U':')
             return LineKind::Result;
         // "Результат от …" and also a range written some other way ("Результат 0-5:"), so
         // that the mistake is reported instead of being taken for text.
         std::size_t after;
-        if (pos > end && pos < line.size() && (WordAt(line, pos, after) == U"от" || IsSign(line[pos]) || IsDigit(line[pos])))
+        if (pos > end && pos < line.size() && (wordAt(line, pos, after) == U"от" || isSign(line[pos]) || isDigit(line[pos])))
             return LineKind::Result;
         return LineKind::Text;
     }
     std::size_t pos = start;
-    if (IsSign(line[pos]))
+    if (isSign(line[pos]))
         ++pos;
-    if (pos < line.size() && IsDigit(line[pos])) {
-        while (pos < line.size() && IsDigit(line[pos]))
+    if (pos < line.size() && isDigit(line[pos])) {
+        while (pos < line.size() && isDigit(line[pos]))
             ++pos;
-        pos = SkipBlanks(line, pos);
+        pos = skipBlanks(line, pos);
         if (pos < line.size() && line[pos] == U':')
             return LineKind::Answer;
     }
     return LineKind::Text;
 }
 
-std::array<std::string, 4> SplitResultText(std::string_view text)
+std::array<std::string, 4> splitResultText(std::string_view text)
 {
     std::array<std::string, 4> pieces;
     std::vector<std::size_t> spaces;
@@ -684,7 +684,7 @@ std::array<std::string, 4> SplitResultText(std::string_view text)
     return pieces;
 }
 
-ParsedSource ParseSource(std::string_view text, std::size_t errorsKept)
+ParsedSource parseSource(std::string_view text, std::size_t errorsKept)
 {
     ParsedSource out;
     out.errors = DiagnosticLog(DiagnosticLog::Order::ByPlace, errorsKept);
@@ -711,18 +711,18 @@ ParsedSource ParseSource(std::string_view text, std::size_t errorsKept)
             d.place = {number, 1, 0};
             d.message = "строка длиннее " + std::to_string(kLongestLine)
                         + " байт: столько не поместится ни в одну запись; возможно, это не исходный текст теста";
-            out.errors.Add(std::move(d));
-        } else if (!DecodeUtf8(raw, line, &bad)) {
+            out.errors.add(std::move(d));
+        } else if (!decodeUtf8(raw, line, &bad)) {
             Diagnostic d;
             d.place = {number, static_cast<int>(bad) + 1, 0};
             d.message = "здесь текст не в кодировке UTF-8: сохраните файл в UTF-8";
-            out.errors.Add(std::move(d));
+            out.errors.add(std::move(d));
         }
         // A line with bytes that are not UTF-8 is still read, with a '?' for each, so that
         // the lines after it are understood.
-        parser.Line(number, line);
+        parser.line(number, line);
     }
-    parser.Finish(number);
+    parser.finish(number);
     // Mistakes found at the end of a block are shown in the order of the lines: errors is
     // kept by place.
     return out;

@@ -28,17 +28,17 @@ struct ParsedSource {
 };
 
 // errorsKept bounds the memory the errors of a file of garbage take.
-ParsedSource ParseSource(std::string_view text, std::size_t errorsKept = kEveryDiagnostic);
+ParsedSource parseSource(std::string_view text, std::size_t errorsKept = kEveryDiagnostic);
 
 // The kinds of line; a line's kind follows from its beginning alone.
 enum class LineKind { Blank, Comment, Heading, Question, Result, Field, Answer, Text };
-LineKind ClassifyLine(std::u32string_view line);
+LineKind classifyLine(std::u32string_view line);
 
 // The four pieces in which a result text (Windows-1251 bytes) is stored. The player shows
 // the pieces joined by single spaces, so the text is cut at three of its spaces, those
 // nearest to its quarters; the player then shows exactly the text. A text with fewer than
 // three spaces is cut at each of them and the remaining pieces stay empty.
-std::array<std::string, 4> SplitResultText(std::string_view cp1251);
+std::array<std::string, 4> splitResultText(std::string_view cp1251);
 
 // The longest line a source may have, in bytes. A record holds at most 780 bytes of text,
 // which a line writes in at most four bytes each (an escape such as \x98), with a keyword.

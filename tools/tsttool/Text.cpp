@@ -6,7 +6,7 @@
 
 namespace tsttool {
 
-bool DecodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColumn)
+bool decodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColumn)
 {
     out.clear();
     out.reserve(text.size());
@@ -29,7 +29,7 @@ bool DecodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColu
     return clean;
 }
 
-char32_t FoldCase(char32_t c)
+char32_t foldCase(char32_t c)
 {
     if (c >= U'A' && c <= U'Z')
         return c + 0x20;
@@ -40,19 +40,19 @@ char32_t FoldCase(char32_t c)
     return c;
 }
 
-bool IsLetter(char32_t c)
+bool isLetter(char32_t c)
 {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0x0400 && c <= 0x04FF);
 }
 
-std::string ToCp1251(std::string_view utf8)
+std::string toCp1251(std::string_view utf8)
 {
     std::string bytes;
     mentrix::utf8ToCp1251(utf8, bytes);
     return bytes;
 }
 
-std::size_t CharacterCount(std::string_view utf8)
+std::size_t characterCount(std::string_view utf8)
 {
     std::size_t count = 0;
     for (char c : utf8)
@@ -60,7 +60,7 @@ std::size_t CharacterCount(std::string_view utf8)
     return count;
 }
 
-std::string EscapeText(std::string_view cp1251, bool guardEdges)
+std::string escapeText(std::string_view cp1251, bool guardEdges)
 {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -88,6 +88,6 @@ std::string EscapeText(std::string_view cp1251, bool guardEdges)
     return out;
 }
 
-std::string Shown(std::string_view utf8) { return EscapeText(ToCp1251(utf8), true); }
+std::string shown(std::string_view utf8) { return escapeText(toCp1251(utf8), true); }
 
 }  // namespace tsttool

@@ -17,25 +17,25 @@ using mentrix::counted;
 // Decodes UTF-8 into code points. Each byte of an ill-formed sequence becomes a '?'; the
 // result is then false, and *badColumn holds where the first one is, counted in code points
 // from the start (0-based).
-bool DecodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColumn = nullptr);
+bool decodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColumn = nullptr);
 
 // Lower case for ASCII and the Russian alphabet; everything else unchanged.
-char32_t FoldCase(char32_t c);
-bool IsLetter(char32_t c);
-inline bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+char32_t foldCase(char32_t c);
+bool isLetter(char32_t c);
+inline bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // A record's texts are UTF-8 made from Windows-1251, so they always convert back.
-std::string ToCp1251(std::string_view utf8);
+std::string toCp1251(std::string_view utf8);
 
 // Characters of a record's text (one per byte in the file).
-std::size_t CharacterCount(std::string_view utf8);
+std::size_t characterCount(std::string_view utf8);
 
 // The source form of a text (Windows-1251 bytes): backslash, line breaks, tabs and other
 // control characters as escapes; with guardEdges, a space at either end as \x20 as well,
 // since the reader of a source trims the blanks around a text.
-std::string EscapeText(std::string_view cp1251, bool guardEdges = true);
+std::string escapeText(std::string_view cp1251, bool guardEdges = true);
 // The same for a record's UTF-8 text; used wherever a text from a file is shown, so that no
 // control character reaches the terminal.
-std::string Shown(std::string_view utf8);
+std::string shown(std::string_view utf8);
 
 }  // namespace tsttool

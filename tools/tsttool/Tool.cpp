@@ -79,30 +79,30 @@ struct Call {
 };
 
 // A file's name as messages show it: readable, and no control character reaches the terminal.
-std::string Name(const std::string &path) { return "«" + mentrix::readableName(path) + "»"; }
+std::string name(const std::string &path) { return "«" + mentrix::readableName(path) + "»"; }
 
-int UsageError(std::ostream &err, const std::string &message, bool withUsage = false)
+int usageError(std::ostream &err, const std::string &message, bool withUsage = false)
 {
     err << "tsttool: " << message << "\n" << (withUsage ? kUsage : "") << "Подробнее: tsttool --help\n";
     return kErrors;
 }
 
-int Report(std::ostream &err, const std::string &file, const DiagnosticLog &diagnostics)
+int report(std::ostream &err, const std::string &file, const DiagnosticLog &diagnostics)
 {
-    WriteDiagnostics(err, file, diagnostics);
-    return HasErrors(diagnostics) ? kErrors : HasWarnings(diagnostics) ? kWarnings : kClean;
+    writeDiagnostics(err, file, diagnostics);
+    return hasErrors(diagnostics) ? kErrors : hasWarnings(diagnostics) ? kWarnings : kClean;
 }
 
-int FileError(std::ostream &err, const std::string &file, const std::string &problem)
+int fileError(std::ostream &err, const std::string &file, const std::string &problem)
 {
     Diagnostic d;
     d.message = problem;
-    err << FormatDiagnostic(file, d) << "\n";
+    err << formatDiagnostic(file, d) << "\n";
     return kErrors;
 }
 
 // SOURCE → SOURCE without its extension, + ".tst".
-std::string DefaultOutput(const std::string &source)
+std::string defaultOutput(const std::string &source)
 {
     const std::size_t slash = source.rfind('/');
     const std::size_t dot = source.rfind('.');
@@ -112,42 +112,42 @@ std::string DefaultOutput(const std::string &source)
 
 // The bytes of the test file that a parsed source makes. When the source has errors, or a
 // record cannot be encoded, there are none: what went wrong is reported and status set.
-std::optional<std::string> Encoded(const std::string &file, const ParsedSource &parsed, std::ostream &err, int &status)
+std::optional<std::string> encoded(const std::string &file, const ParsedSource &parsed, std::ostream &err, int &status)
 {
     if (!parsed.errors.empty()) {
-        status = Report(err, file, parsed.errors);
+        status = report(err, file, parsed.errors);
         return std::nullopt;
     }
     std::string problem;
     std::optional<std::string> bytes = mentrix::encodeTestFile(parsed.records, &problem);
     if (!bytes)
-        status = FileError(err, file, problem);
+        status = fileError(err, file, problem);
     return bytes;
 }
 
-int Build(const Call &call, std::ostream &err)
+int build(const Call &call, std::ostream &err)
 {
     const std::string &source = call.files.front();
-    const std::string target = call.output.value_or(DefaultOutput(source));
+    const std::string target = call.output.value_or(defaultOutput(source));
     if (!call.output && target == source)
-        return UsageError(err, "исходник " + Name(source) + " уже называется как файл теста; укажите, куда собрать, в -o");
+        return usageError(err, "исходник " + name(source) + " уже называется как файл теста; укажите, куда собрать, в -o");
     // Under another name, through a link or as a hard link, the output may still be the
     // source itself, which the build would replace.
-    if (SameFile(source, target))
-        return UsageError(err, Name(target) + " — это тот же файл, что и исходник " + Name(source)
+    if (sameFile(source, target))
+        return usageError(err, name(target) + " — это тот же файл, что и исходник " + name(source)
                                    + ": собранный тест записался бы на место исходного текста; укажите в -o другой файл");
     std::string text, problem;
-    if (!ReadWholeFile(source, text, &problem))
-        return FileError(err, source, problem);
-    const ParsedSource parsed = ParseSource(text, kDiagnosticsShown);
+    if (!readWholeFile(source, text, &problem))
+        return fileError(err, source, problem);
+    const ParsedSource parsed = parseSource(text, kDiagnosticsShown);
     text = std::string();
     if (!parsed.errors.empty())
-        return Report(err, source, parsed.errors);
+        return report(err, source, parsed.errors);
     // Record by record into the new file, never the whole test in memory at once. A record
     // that cannot be encoded leaves the old file as it was.
     FileWriter writer;
-    if (!writer.Begin(target, &problem))
-        return FileError(err, target, problem);
+    if (!writer.begin(target, &problem))
+        return fileError(err, target, problem);
     bool encoded = false;
     {
         WriterBuffer buffer(writer);
@@ -157,113 +157,113 @@ int Build(const Call &call, std::ostream &err)
             &problem);
     }
     if (!encoded)
-        return FileError(err, source, problem);
-    if (!writer.Finish(&problem))
-        return FileError(err, target, problem);
+        return fileError(err, source, problem);
+    if (!writer.finish(&problem))
+        return fileError(err, target, problem);
     return kClean;
 }
 
-int Dump(const Call &call, std::ostream &out, std::ostream &err)
+int dump(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
-    if (call.output && SameFile(file, *call.output))
-        return UsageError(err, Name(*call.output) + " — это тот же файл, что и " + Name(file)
+    if (call.output && sameFile(file, *call.output))
+        return usageError(err, name(*call.output) + " — это тот же файл, что и " + name(file)
                                    + ": исходный текст записался бы на место файла теста; укажите в -o другой файл");
     std::string problem;
-    const std::optional<TestImage> image = TestImage::Open(file, &problem);
+    const std::optional<TestImage> image = TestImage::open(file, &problem);
     if (!image)
-        return FileError(err, file, problem);
+        return fileError(err, file, problem);
     DiagnosticLog diagnostics;
     if (call.output) {
         FileWriter writer;
-        if (!writer.Begin(*call.output, &problem))
-            return FileError(err, *call.output, problem);
+        if (!writer.begin(*call.output, &problem))
+            return fileError(err, *call.output, problem);
         {
             WriterBuffer buffer(writer);
             std::ostream source(&buffer);
-            DumpSource(*image, source, diagnostics);
+            dumpSource(*image, source, diagnostics);
         }
-        if (!writer.Finish(&problem))
-            return FileError(err, *call.output, problem);
+        if (!writer.finish(&problem))
+            return fileError(err, *call.output, problem);
     } else {
-        DumpSource(*image, out, diagnostics);
+        dumpSource(*image, out, diagnostics);
     }
-    return Report(err, file, diagnostics);
+    return report(err, file, diagnostics);
 }
 
-int Check(const Call &call, std::ostream &out, std::ostream &err)
+int check(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
     std::string problem;
     DiagnosticLog diagnostics;
     if (mentrix::endsWithTst(file)) {
-        const std::optional<TestImage> image = TestImage::Open(file, &problem);
+        const std::optional<TestImage> image = TestImage::open(file, &problem);
         if (!image)
-            return FileError(err, file, problem);
-        CheckTest(*image, nullptr, out, diagnostics);
-        return Report(err, file, diagnostics);
+            return fileError(err, file, problem);
+        checkTest(*image, nullptr, out, diagnostics);
+        return report(err, file, diagnostics);
     }
     std::string bytes;
-    if (!ReadWholeFile(file, bytes, &problem))
-        return FileError(err, file, problem);
-    const ParsedSource parsed = ParseSource(bytes, kDiagnosticsShown);
+    if (!readWholeFile(file, bytes, &problem))
+        return fileError(err, file, problem);
+    const ParsedSource parsed = parseSource(bytes, kDiagnosticsShown);
     bytes = std::string();
     int status = kClean;
-    std::optional<std::string> built = Encoded(file, parsed, err, status);
+    std::optional<std::string> built = encoded(file, parsed, err, status);
     if (!built)
         return status;
-    CheckTest(DecodeImage(*built), &parsed.places, out, diagnostics);
-    return Report(err, file, diagnostics);
+    checkTest(decodeImage(*built), &parsed.places, out, diagnostics);
+    return report(err, file, diagnostics);
 }
 
-int Records(const Call &call, std::ostream &out, std::ostream &err)
+int records(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &file = call.files.front();
     std::string problem;
-    const std::optional<TestImage> image = TestImage::Open(file, &problem);
+    const std::optional<TestImage> image = TestImage::open(file, &problem);
     if (!image)
-        return FileError(err, file, problem);
+        return fileError(err, file, problem);
     DiagnosticLog damage;
-    for (std::int64_t number = 1; number <= image->Count(); ++number) {
-        const ImageRecord entry = image->At(number);
-        out << RecordJson(entry) << "\n";
-        if (entry.Damaged()) {
+    for (std::int64_t number = 1; number <= image->count(); ++number) {
+        const ImageRecord entry = image->at(number);
+        out << recordJson(entry) << "\n";
+        if (entry.damaged()) {
             Diagnostic d;
             d.place.record = entry.number;
             d.message = "запись повреждена: поле " + std::string(mentrix::fieldName(entry.damage->field))
                         + " выходит за её 800 байт";
-            damage.Add(std::move(d));
+            damage.add(std::move(d));
         }
     }
-    return Report(err, file, damage);
+    return report(err, file, damage);
 }
 
 // Whether the command writes a file: build always, dump with -o.
-bool Writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
+bool writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
 constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
 
-int Run(const Call &call, std::ostream &out, std::ostream &err)
+int run(const Call &call, std::ostream &out, std::ostream &err)
 {
     const std::string &c = call.command;
     try {
-        return c == "build" ? Build(call, err) : c == "dump" ? Dump(call, out, err) : c == "check" ? Check(call, out, err)
-                                                                                  : Records(call, out, err);
+        return c == "build" ? build(call, err) : c == "dump" ? dump(call, out, err) : c == "check" ? check(call, out, err)
+                                                                                  : records(call, out, err);
     } catch (const ReadError &error) {
-        return FileError(err, call.files.front(), error.what());
+        return fileError(err, call.files.front(), error.what());
     } catch (const std::bad_alloc &) {
-        err << "tsttool: не хватает памяти, работа прервана" << (Writes(call) ? kNothingWritten : "") << "\n";
+        err << "tsttool: не хватает памяти, работа прервана" << (writes(call) ? kNothingWritten : "") << "\n";
     } catch (const std::exception &) {
-        err << "tsttool: непредвиденная ошибка, работа прервана" << (Writes(call) ? kNothingWritten : "") << "\n";
+        err << "tsttool: непредвиденная ошибка, работа прервана" << (writes(call) ? kNothingWritten : "") << "\n";
     }
     return kErrors;
 }
 
 }  // namespace
 
-int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
 {
     if (arguments.empty())
-        return UsageError(err, "не указана команда", true);
+        return usageError(err, "не указана команда", true);
     Call call;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -282,18 +282,18 @@ int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
             std::string value;
             if (a == "-o" || a == "--output") {
                 if (i + 1 == arguments.size())
-                    return UsageError(err, "после " + a + " нужно имя файла");
+                    return usageError(err, "после " + a + " нужно имя файла");
                 value = arguments[++i];
             } else {
                 value = a.substr(a[1] == 'o' ? 2 : 9);
             }
             if (value.empty())
-                return UsageError(err, "после " + a.substr(0, 2 + (a[1] == '-' ? 6 : 0)) + " нужно имя файла");
+                return usageError(err, "после " + a.substr(0, 2 + (a[1] == '-' ? 6 : 0)) + " нужно имя файла");
             if (call.output)
-                return UsageError(err, "файл результата указан дважды");
+                return usageError(err, "файл результата указан дважды");
             call.output = value;
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-            return UsageError(err, "неизвестный параметр " + Name(a));
+            return usageError(err, "неизвестный параметр " + name(a));
         } else if (call.command.empty()) {
             call.command = a;
         } else {
@@ -302,17 +302,17 @@ int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     }
     const std::string &c = call.command;
     if (c.empty())
-        return UsageError(err, "не указана команда", true);
+        return usageError(err, "не указана команда", true);
     if (c != "build" && c != "dump" && c != "check" && c != "records")
-        return UsageError(err, "неизвестная команда " + Name(c));
+        return usageError(err, "неизвестная команда " + name(c));
     if (call.files.empty())
-        return UsageError(err, "команде " + c + " нужен файл");
+        return usageError(err, "команде " + c + " нужен файл");
     if (call.files.size() > 1)
-        return UsageError(err, "команда " + c + " работает с одним файлом, а указано " + std::to_string(call.files.size()));
+        return usageError(err, "команда " + c + " работает с одним файлом, а указано " + std::to_string(call.files.size()));
     if (call.output && (c == "check" || c == "records"))
-        return UsageError(err, "у команды " + c + " нет параметра -o: она пишет на стандартный вывод");
+        return usageError(err, "у команды " + c + " нет параметра -o: она пишет на стандартный вывод");
 
-    int status = Run(call, out, err);
+    int status = run(call, out, err);
     out.flush();
     if (!out) {
         err << "tsttool: не удалось записать на стандартный вывод\n";

@@ -14,6 +14,6 @@ inline constexpr int kErrors = 2;    // bad usage, a file that cannot be read or
 
 // Runs the tool on the arguments after the program's name; the report and the data go to
 // out, messages to err.
-int RunTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
 
 }  // namespace tsttool

@@ -6,7 +6,7 @@ namespace {
 
 // Every total moved by the score; a total that would leave the range stops at its bound,
 // as mentrix::addScore does for one total.
-void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
+void addShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 {
     if (by == 0) {
         into |= from;
@@ -31,21 +31,21 @@ void AddShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 
 }  // namespace
 
-std::unique_ptr<Reach> ReachOfTest(const TestImage &image)
+std::unique_ptr<Reach> reachOfTest(const TestImage &image)
 {
-    const mentrix::TestLayout layout = LayoutOf(image);
+    const mentrix::TestLayout layout = layoutOf(image);
     std::vector<AskedQuestion> asked;
     for (int k = 1; k <= layout.askedQuestions; ++k) {
         const auto number = mentrix::TestLayout::questionRecord(k);
-        const bool present = number <= image.Count();
-        asked.push_back(present ? AskedFrom(image.At(number).record) : AskedQuestion{});
+        const bool present = number <= image.count();
+        asked.push_back(present ? askedFrom(image.at(number).record) : AskedQuestion{});
         if (!present)
             break;  // every missing question is the same empty one; after the first it changes nothing
     }
-    return std::make_unique<Reach>(ReachableTotals(asked));
+    return std::make_unique<Reach>(reachableTotals(asked));
 }
 
-AskedQuestion AskedFrom(const mentrix::TstRecord &question)
+AskedQuestion askedFrom(const mentrix::TstRecord &question)
 {
     AskedQuestion asked;
     asked.visible = mentrix::visibleAnswers(question.Count);
@@ -54,29 +54,29 @@ AskedQuestion AskedFrom(const mentrix::TstRecord &question)
     return asked;
 }
 
-TotalSet RangeSet(int lowest, int bound)
+TotalSet rangeSet(int lowest, int bound)
 {
     TotalSet set;
     if (bound <= lowest)
         return set;
     set.set();
     const auto width = static_cast<std::size_t>(bound - lowest);
-    return (set >> (kTotals - width)) << Slot(lowest);
+    return (set >> (kTotals - width)) << slot(lowest);
 }
 
-Reach ReachableTotals(const std::vector<AskedQuestion> &questions)
+Reach reachableTotals(const std::vector<AskedQuestion> &questions)
 {
     Reach reach;
     TotalSet answered;
-    answered.set(Slot(0));
+    answered.set(slot(0));
     // byChoice[p]: the totals with position p chosen (0: nothing chosen).
     std::array<TotalSet, 5> byChoice{};
-    byChoice[0].set(Slot(0));
+    byChoice[0].set(slot(0));
     for (const AskedQuestion &q : questions) {
         const int visible = q.visible < 2 ? 2 : q.visible > 4 ? 4 : q.visible;
         TotalSet next;
         for (int k = 0; k < visible; ++k)
-            AddShifted(next, answered, q.scores[static_cast<std::size_t>(k)], reach.saturates);
+            addShifted(next, answered, q.scores[static_cast<std::size_t>(k)], reach.saturates);
         answered = next;
 
         // The new question replaces the old one: a choice it hides goes over to "nothing".
@@ -94,7 +94,7 @@ Reach ReachableTotals(const std::vector<AskedQuestion> &questions)
         for (int p = 1; p <= visible; ++p) {
             TotalSet &set = byChoice[static_cast<std::size_t>(p)];
             set.reset();
-            AddShifted(set, any, q.scores[static_cast<std::size_t>(p - 1)], reach.saturates);
+            addShifted(set, any, q.scores[static_cast<std::size_t>(p - 1)], reach.saturates);
         }
     }
     reach.answered = answered;

@@ -20,18 +20,18 @@ using mentrix::kLowestTotal;
 inline constexpr std::size_t kTotals = kHighestTotal - kLowestTotal + 1;
 
 using TotalSet = std::bitset<kTotals>;
-constexpr std::size_t Slot(int total) { return static_cast<std::size_t>(total - kLowestTotal); }
-constexpr int TotalAt(std::size_t slot) { return static_cast<int>(slot) + kLowestTotal; }
+constexpr std::size_t slot(int total) { return static_cast<std::size_t>(total - kLowestTotal); }
+constexpr int totalAt(std::size_t slot) { return static_cast<int>(slot) + kLowestTotal; }
 
 // The totals lowest <= T < bound; none when bound <= lowest.
-TotalSet RangeSet(int lowest, int bound);
+TotalSet rangeSet(int lowest, int bound);
 
 // One question as the player asks it: the answers on screen and the score of each position.
 struct AskedQuestion {
     int visible = 2;
     std::array<std::int16_t, 4> scores{};
 };
-AskedQuestion AskedFrom(const mentrix::TstRecord &question);
+AskedQuestion askedFrom(const mentrix::TstRecord &question);
 
 struct Reach {
     TotalSet answered;        // every question answered with one of the answers it shows
@@ -43,10 +43,10 @@ struct Reach {
 // chosen position of the question on screen (mentrix::addScore). "Далее" works with nothing
 // chosen (before the first choice) and adds nothing then. What stays chosen for the next
 // question is mentrix::carriedChoice: a choice it shows stays, one it hides is cleared.
-Reach ReachableTotals(const std::vector<AskedQuestion> &questions);
+Reach reachableTotals(const std::vector<AskedQuestion> &questions);
 
 // The totals of a whole test file, its questions taken as the player lays them out. On the
 // heap: a Reach holds three sets of 8 KiB.
-std::unique_ptr<Reach> ReachOfTest(const TestImage &image);
+std::unique_ptr<Reach> reachOfTest(const TestImage &image);
 
 }  // namespace tsttool

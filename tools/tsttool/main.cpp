@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return tsttool::RunTool(arguments, std::cout, std::cerr);
+        return tsttool::runTool(arguments, std::cout, std::cerr);
     } catch (const std::bad_alloc &) {
         std::cerr << "tsttool: не хватает памяти, работа прервана\n";
     } catch (...) {
