@@ -445,21 +445,21 @@ void PlayerWindowsTest::clockPicksTheNotice()
     harness.minute = minute;
     Player player(harness.Services());
     const QString shown = player.startWindow()->noticeLabel()->text();
-    QCOMPARE(shown, horoscope ? HoroscopeNotice() : StartNotice());
-    QVERIFY(shown.contains(WebSite()));
-    QVERIFY(HoroscopeNotice() != StartNotice());
+    QCOMPARE(shown, horoscope ? horoscopeNotice() : startNotice());
+    QVERIFY(shown.contains(webSite()));
+    QVERIFY(horoscopeNotice() != startNotice());
 }
 
 void PlayerWindowsTest::noticesFit_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Form1.Label2 design notice") << "Form1.Label2" << StartNotice();
-    QTest::newRow("Form1.Label2 horoscope") << "Form1.Label2" << HoroscopeNotice();
-    QTest::newRow("Form2.Text1 first notice") << "Form2.Text1" << ChooserNotice();
-    QTest::newRow("Form3.Label2 first hint") << "Form3.Label2" << FirstHint();
-    QTest::newRow("Form3.Label2 new tests") << "Form3.Label2" << NewTestsHint();
-    QTest::newRow("Form3.Label2 affiliate") << "Form3.Label2" << AffiliateHint();
+    QTest::newRow("Form1.Label2 design notice") << "Form1.Label2" << startNotice();
+    QTest::newRow("Form1.Label2 horoscope") << "Form1.Label2" << horoscopeNotice();
+    QTest::newRow("Form2.Text1 first notice") << "Form2.Text1" << chooserNotice();
+    QTest::newRow("Form3.Label2 first hint") << "Form3.Label2" << firstHint();
+    QTest::newRow("Form3.Label2 new tests") << "Form3.Label2" << newTestsHint();
+    QTest::newRow("Form3.Label2 affiliate") << "Form3.Label2" << affiliateHint();
 }
 
 void PlayerWindowsTest::noticesFit()
@@ -497,7 +497,7 @@ void PlayerWindowsTest::noticesFit()
 
 void PlayerWindowsTest::messageBox()
 {
-    const auto total = MakeMessageBox(nullptr, QStringLiteral(" 7"), MessageKind::Total);
+    const auto total = makeMessageBox(nullptr, QStringLiteral(" 7"), MessageKind::Total);
     QCOMPARE(total->windowTitle(), QStringLiteral("Mentrix 12"));
     QCOMPARE(total->text(), QStringLiteral(" 7"));
     QCOMPARE(total->icon(), QMessageBox::NoIcon);
@@ -505,7 +505,7 @@ void PlayerWindowsTest::messageBox()
     QCOMPARE(total->buttons().size(), 1);
     QCOMPARE(total->textFormat(), Qt::PlainText);
 
-    const auto problem = MakeMessageBox(nullptr, QStringLiteral("<b>x.tst</b>"), MessageKind::Problem);
+    const auto problem = makeMessageBox(nullptr, QStringLiteral("<b>x.tst</b>"), MessageKind::Problem);
     QCOMPARE(problem->windowTitle(), QStringLiteral("Mentrix 12"));
     QCOMPARE(problem->icon(), QMessageBox::Warning);
     QCOMPARE(problem->buttons().size(), 1);
@@ -535,7 +535,7 @@ void PlayerWindowsTest::chooserIsCreatedAndReused()
     Click(player.startWindow()->chooseButton());
     QVERIFY(player.chooserWindow());
     QCOMPARE(player.chooserWindow()->currentFolder(), harness.dir.path());  // the working folder again
-    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), ChooserNotice());
+    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), chooserNotice());
 }
 
 void PlayerWindowsTest::exitClosesEverything()
@@ -666,7 +666,7 @@ void PlayerWindowsTest::clickingAFileShowsItsHeading()
     Player player(harness.Services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
-    QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
+    QCOMPARE(chooser->headingBox()->toPlainText(), chooserNotice());
     ClickItem(chooser->fileList(), QStringLiteral("one.tst"));
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Первый тест"));
     QCOMPARE(player.state().testFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
@@ -688,7 +688,7 @@ void PlayerWindowsTest::focusAloneChoosesNothing()
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(chooser->fileList(), &focusIn);
     QVERIFY(chooser->fileList()->currentItem());
-    QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
+    QCOMPARE(chooser->headingBox()->toPlainText(), chooserNotice());
     QVERIFY(player.state().testFilePath().empty());
 }
 
@@ -819,7 +819,7 @@ void PlayerWindowsTest::fileGivenAtStart()
         QCOMPARE(message.kind, MessageKind::Problem);
         QCOMPARE(message.over, QStringLiteral("Form2"));
         QVERIFY2(message.text.contains(path) && message.text.contains(words), qPrintable(message.text));
-        QCOMPARE(chooser->headingBox()->toPlainText(), ChooserNotice());
+        QCOMPARE(chooser->headingBox()->toPlainText(), chooserNotice());
         QVERIFY(player.state().testFilePath().empty());
     }
     // Nothing starts by itself; the start window is there as usual.
@@ -905,7 +905,7 @@ void PlayerWindowsTest::cancelKeepsTheChoice()
     Click(player.chooserWindow()->cancelButton());
     QVERIFY(!player.chooserWindow());
     player.showChooser();
-    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), ChooserNotice());
+    QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), chooserNotice());
     Click(player.chooserWindow()->startButton());
     QVERIFY(player.questionWindow());
     QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("Тест"));
@@ -956,13 +956,13 @@ void PlayerWindowsTest::flows_data()
     QTest::newRow("two matching results: the later wins") << "overlap" << QList<int>{1} << QStringList{" 5", " 5"}
                                                            << "Второй   ";
     QTest::newRow("fewer question records than promised") << "short" << QList<int>{1, 1, 2} << QStringList{" 3", " 3", " 3", " 3"}
-                                                          << NoResultText(QStringLiteral("short.tst"), 3);
+                                                          << noResultText(QStringLiteral("short.tst"), 3);
     QTest::newRow("no result records") << "noresults" << QList<int>{1} << QStringList{" 1", " 1"}
-                                       << NoResultText(QStringLiteral("noresults.tst"), 1);
+                                       << noResultText(QStringLiteral("noresults.tst"), 1);
     QTest::newRow("an empty file: one empty question") << "empty" << QList<int>{1} << QStringList{" 0", " 0"}
-                                                       << NoResultText(QStringLiteral("empty.tst"), 0);
+                                                       << noResultText(QStringLiteral("empty.tst"), 0);
     QTest::newRow("a header only: its questions are empty") << "header" << QList<int>{2, 1} << QStringList{" 0", " 0", " 0"}
-                                                            << NoResultText(QStringLiteral("header.tst"), 0);
+                                                            << noResultText(QStringLiteral("header.tst"), 0);
 }
 
 void PlayerWindowsTest::flows()
@@ -1089,10 +1089,10 @@ void PlayerWindowsTest::hintLine_data()
     QTest::addColumn<QStringList>("hints");  // the hint line after each answer but the last
     QStringList ten;
     for (int i = 1; i <= 9; ++i)
-        ten << (i < 6 ? FirstHint() : NewTestsHint());
+        ten << (i < 6 ? firstHint() : newTestsHint());
     QStringList twelve;
     for (int i = 1; i <= 11; ++i)
-        twelve << (i < 6 ? FirstHint() : i < 11 ? NewTestsHint() : AffiliateHint());
+        twelve << (i < 6 ? firstHint() : i < 11 ? newTestsHint() : affiliateHint());
     QTest::newRow("10 questions: changes after the 6th answer only") << 10 << ten;
     QTest::newRow("12 questions: again after the 11th") << 12 << twelve;
 }
@@ -1109,7 +1109,7 @@ void PlayerWindowsTest::hintLine()
     Player player(harness.Services());
     QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    QCOMPARE(form->hintLabel()->text(), FirstHint());
+    QCOMPARE(form->hintLabel()->text(), firstHint());
     QStringList seen;
     for (int i = 1; i < questions; ++i) {
         Click(form->nextButton());
@@ -1154,7 +1154,7 @@ void PlayerWindowsTest::questionWindowReused()
     Click(form->option(2));
     for (int i = 0; i < 6; ++i)
         Click(form->nextButton());
-    QCOMPARE(form->hintLabel()->text(), NewTestsHint());
+    QCOMPARE(form->hintLabel()->text(), newTestsHint());
 
     // A second start while the window is open: the same window, set afresh but for the
     // hint line and the choice.
@@ -1162,7 +1162,7 @@ void PlayerWindowsTest::questionWindowReused()
     QCOMPARE(form->windowTitle(), QStringLiteral("Второй"));
     QCOMPARE(form->questionLabel()->text(), QStringLiteral("b1"));
     QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, false}));
-    QCOMPARE(form->hintLabel()->text(), NewTestsHint());
+    QCOMPARE(form->hintLabel()->text(), newTestsHint());
     QCOMPARE(form->chosenOption(), 2);
     QCOMPARE(player.state().currentQuestion(), 1);
     QCOMPARE(int(player.state().runningTotal()), 0);
@@ -1191,7 +1191,7 @@ void PlayerWindowsTest::closingTheQuestionWindowAbandons()
     QuestionWindow *again = StartTest(player, QStringLiteral("t.tst"));
     QVERIFY(again);
     QCOMPARE(again->questionLabel()->text(), QStringLiteral("1"));
-    QCOMPARE(again->hintLabel()->text(), FirstHint());
+    QCOMPARE(again->hintLabel()->text(), firstHint());
     QCOMPARE(again->chosenOption(), 0);
 }
 
@@ -1216,7 +1216,7 @@ void PlayerWindowsTest::resultWindowReusedAndNoMatchSaid()
     Click(form->nextButton());
     QCOMPARE(player.resultWindow(), result.data());  // the open window is reused
     // No record holds 50: the window says so rather than keeping the earlier text.
-    QCOMPARE(result->resultBox()->toPlainText(), NoResultText(QStringLiteral("t.tst"), 50));
+    QCOMPARE(result->resultBox()->toPlainText(), noResultText(QStringLiteral("t.tst"), 50));
 }
 
 void PlayerWindowsTest::chooserDuringTest()

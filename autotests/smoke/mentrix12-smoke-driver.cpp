@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     smoke::Steps steps;
     smoke::Steps::Watchdog();
 
-    mentrix::Player player(mentrix::PlayerServices::Desktop());
+    mentrix::Player player(mentrix::PlayerServices::desktop());
     player.start(command.file);
 
     QTimer::singleShot(0, &app, [&] {

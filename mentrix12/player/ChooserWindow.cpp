@@ -25,20 +25,20 @@ namespace {
 constexpr int kFolderRole = Qt::UserRole;        // the folder a folder-list item opens
 constexpr int kNameBytesRole = Qt::UserRole + 1;  // the bytes of a file-list item's name
 
-bool IsOnDrive(const QString &folder, const QString &root)
+bool isOnDrive(const QString &folder, const QString &root)
 {
     if (root.endsWith(QLatin1Char('/')))
         return folder.startsWith(root);
     return folder == root || folder.startsWith(root + QLatin1Char('/'));
 }
 
-bool CanList(const QString &folder)
+bool canList(const QString &folder)
 {
     const QFileInfo info(folder);
     return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-std::string NativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+std::string nativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 
@@ -50,37 +50,37 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
     folderList_ = new QListWidget(this);
     folderList_->setObjectName(QStringLiteral("Dir1"));
     folderList_->setAccessibleName(QStringLiteral("Папки"));
-    folderList_->setGeometry(TwipsRect(120, 120, 1695, 2565));
+    folderList_->setGeometry(twipsRect(120, 120, 1695, 2565));
     folderList_->setTextElideMode(Qt::ElideLeft);  // the end of a long path says the most
     folderList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetFieldColour(folderList_, QColor(0xC0, 0xFF, 0xFF));
+    setFieldColour(folderList_, QColor(0xC0, 0xFF, 0xFF));
 
     driveList_ = new QComboBox(this);
     driveList_->setObjectName(QStringLiteral("Drive1"));
     driveList_->setAccessibleName(QStringLiteral("Диск"));
-    driveList_->setGeometry(TwipsRect(120, 3000, 1695, 315));
-    SetFieldColour(driveList_, QColor(0xFF, 0xFF, 0xC0));
+    driveList_->setGeometry(twipsRect(120, 3000, 1695, 315));
+    setFieldColour(driveList_, QColor(0xFF, 0xFF, 0xC0));
 
     fileList_ = new QListWidget(this);
     fileList_->setObjectName(QStringLiteral("File1"));
     fileList_->setAccessibleName(QStringLiteral("Файлы тестов"));
-    fileList_->setGeometry(TwipsRect(2040, 120, 2055, 3015));
-    SetFieldColour(fileList_, QColor(0xC0, 0xFF, 0xC0));
+    fileList_->setGeometry(twipsRect(2040, 120, 2055, 3015));
+    setFieldColour(fileList_, QColor(0xC0, 0xFF, 0xC0));
 
-    startButton_ = AddButton(this, "Command1", QStringLiteral("Начать тест"), TwipsRect(4320, 240, 1215, 495));
-    SetButtonColour(startButton_, QColor(0xFF, 0xFF, 0x00));
-    cancelButton_ = AddButton(this, "Command2", QStringLiteral("Отмена"), TwipsRect(4320, 960, 1215, 495));
-    SetButtonColour(cancelButton_, QColor(0xFF, 0x80, 0x00));
+    startButton_ = addButton(this, "Command1", QStringLiteral("Начать тест"), twipsRect(4320, 240, 1215, 495));
+    setButtonColour(startButton_, QColor(0xFF, 0xFF, 0x00));
+    cancelButton_ = addButton(this, "Command2", QStringLiteral("Отмена"), twipsRect(4320, 960, 1215, 495));
+    setButtonColour(cancelButton_, QColor(0xFF, 0x80, 0x00));
 
     headingBox_ = new QPlainTextEdit(this);
     headingBox_->setObjectName(QStringLiteral("Text1"));
     headingBox_->setAccessibleName(QStringLiteral("Описание теста"));
-    headingBox_->setGeometry(TwipsRect(120, 3480, 5415, 855));
-    headingBox_->setFont(PlayerFont(QStringLiteral("Times New Roman"), 11.25, true));
+    headingBox_->setGeometry(twipsRect(120, 3480, 5415, 855));
+    headingBox_->setFont(playerFont(QStringLiteral("Times New Roman"), 11.25, true));
     headingBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    SetFieldColour(headingBox_, QColor(0x00, 0x00, 0x80));
+    setFieldColour(headingBox_, QColor(0x00, 0x00, 0x80));
     setTextColour(headingBox_, QColor(0xFF, 0xFF, 0x00));
-    headingBox_->setPlainText(ChooserNotice());
+    headingBox_->setPlainText(chooserNotice());
 
     // The three lists start in the working folder and its drive.
     const PlayerServices &services = player_.services();
@@ -116,7 +116,7 @@ int ChooserWindow::driveOf(const QString &folder) const
     // The drive whose root is the longest one that holds the folder.
     int best = -1;
     for (int i = 0; i < drives_.size(); ++i) {
-        if (IsOnDrive(folder, drives_[i].root) && (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
+        if (isOnDrive(folder, drives_[i].root) && (best < 0 || drives_[i].root.size() > drives_[best].root.size()))
             best = i;
     }
     return best;
@@ -129,13 +129,13 @@ void ChooserWindow::driveChanged()
         return;
     const QString root = drives_[index].root;
     QString folder = folderOnDrive_.value(root, root);
-    if (!CanList(folder))
+    if (!canList(folder))
         folder = root;
-    if (!CanList(folder)) {
+    if (!canList(folder)) {
         // A drive that is not ready: say so and stay where the lists were.
         const QSignalBlocker block(driveList_);
         driveList_->setCurrentIndex(drive_);
-        player_.tell(this, DriveNotReadyText(root), MessageKind::Problem);
+        player_.tell(this, driveNotReadyText(root), MessageKind::Problem);
         return;
     }
     drive_ = index;
@@ -145,9 +145,9 @@ void ChooserWindow::driveChanged()
 void ChooserWindow::folderChosen(const QString &folder)
 {
     const QString clean = QDir::cleanPath(folder);
-    if (!CanList(clean)) {
+    if (!canList(clean)) {
         fillFolders();  // the folder may have gone: show what is there now
-        player_.tell(this, FolderNotReadableText(clean), MessageKind::Problem);
+        player_.tell(this, folderNotReadableText(clean), MessageKind::Problem);
         return;
     }
     folder_ = clean;
@@ -191,7 +191,7 @@ void ChooserWindow::fillFiles()
         QByteArray bytes;
     };
     QList<Entry> entries;
-    for (const std::string &name : listTestFiles(NativePath(folder_)).names)
+    for (const std::string &name : listTestFiles(nativePath(folder_)).names)
         entries.append({QString::fromStdString(readableName(name)), QByteArray(name.data(), qsizetype(name.size()))});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -219,7 +219,7 @@ void ChooserWindow::fileChosen()
         return;
     const QListWidgetItem *item = selected.first();
     const QByteArray name = item->data(kNameBytesRole).toByteArray();
-    readHeading(joinFolderAndName(NativePath(folder_), name.toStdString()));
+    readHeading(joinFolderAndName(nativePath(folder_), name.toStdString()));
 }
 
 void ChooserWindow::choosePath(const QString &path)
@@ -227,7 +227,7 @@ void ChooserWindow::choosePath(const QString &path)
     const QFileInfo info(path);
     const QString folder = QDir::cleanPath(info.absolutePath());
     const QString name = info.fileName();
-    if (folder != folder_ && CanList(folder)) {
+    if (folder != folder_ && canList(folder)) {
         const int drive = driveOf(folder);
         if (drive >= 0 && drive != drive_) {
             const QSignalBlocker block(driveList_);
@@ -248,7 +248,7 @@ void ChooserWindow::choosePath(const QString &path)
             }
         }
     }
-    readHeading(joinFolderAndName(NativePath(folder), NativePath(name)));
+    readHeading(joinFolderAndName(nativePath(folder), nativePath(name)));
 }
 
 void ChooserWindow::readHeading(const std::string &path)

@@ -6,7 +6,7 @@
 
 namespace mentrix {
 
-QFont PlayerFont(const QString &family, qreal points, bool boldItalic)
+QFont playerFont(const QString &family, qreal points, bool boldItalic)
 {
     QFont font(look::faceFor(family));
     font.setPointSizeF(points);
@@ -16,16 +16,16 @@ QFont PlayerFont(const QString &family, qreal points, bool boldItalic)
     return font;
 }
 
-QFont DialogFont() { return PlayerFont(QStringLiteral("MS Sans Serif"), 8.0, false); }
+QFont dialogFont() { return playerFont(QStringLiteral("MS Sans Serif"), 8.0, false); }
 
-void SetButtonColour(QWidget *button, const QColor &colour)
+void setButtonColour(QWidget *button, const QColor &colour)
 {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
     button->setPalette(palette);
 }
 
-void SetFieldColour(QWidget *field, const QColor &colour)
+void setFieldColour(QWidget *field, const QColor &colour)
 {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, colour);
@@ -33,7 +33,7 @@ void SetFieldColour(QWidget *field, const QColor &colour)
     field->setPalette(palette);
 }
 
-QPushButton *AddButton(QWidget *window, const char *name, const QString &caption, const QRect &place)
+QPushButton *addButton(QWidget *window, const char *name, const QString &caption, const QRect &place)
 {
     auto *button = new QPushButton(caption, window);
     button->setObjectName(QLatin1String(name));
@@ -42,14 +42,14 @@ QPushButton *AddButton(QWidget *window, const char *name, const QString &caption
     return button;
 }
 
-QString ButtonCaption(const QString &text)
+QString buttonCaption(const QString &text)
 {
     QString caption = text;
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     return caption;
 }
 
-QString WindowCaption(const QString &text)
+QString windowCaption(const QString &text)
 {
     QString caption = text;
     caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));

@@ -6,39 +6,39 @@
 
 namespace mentrix {
 
-QString WebSite() { return QStringLiteral(MENTRIX_WEB_SITE); }
+QString webSite() { return QStringLiteral(MENTRIX_WEB_SITE); }
 
-QString StartNotice()
+QString startNotice()
 {
-    return QStringLiteral("Новые тесты для программы и её последние версии всегда можно найти на сайте %1").arg(WebSite());
+    return QStringLiteral("Новые тесты для программы и её последние версии всегда можно найти на сайте %1").arg(webSite());
 }
 
-QString HoroscopeNotice()
+QString horoscopeNotice()
 {
     return QStringLiteral("Индивидуальные гороскопы и прогнозы от профессионального астролога на сайте %1. "
                           "Качественно и недорого!")
-        .arg(WebSite());
+        .arg(webSite());
 }
 
-QString ChooserNotice() { return QStringLiteral("Новые тесты можно скачать на сайте %1").arg(WebSite()); }
+QString chooserNotice() { return QStringLiteral("Новые тесты можно скачать на сайте %1").arg(webSite()); }
 
-QString FirstHint() { return QStringLiteral("Выберите вариант ответа и нажмите кнопку Далее"); }
+QString firstHint() { return QStringLiteral("Выберите вариант ответа и нажмите кнопку Далее"); }
 
-QString NewTestsHint() { return QStringLiteral("Новые тесты ищите на сайте %1").arg(WebSite()); }
+QString newTestsHint() { return QStringLiteral("Новые тесты ищите на сайте %1").arg(webSite()); }
 
-QString AffiliateHint()
+QString affiliateHint()
 {
-    return QStringLiteral("Партнёрская программа: до 12% с заказа. Честно и выгодно! Подробности на %1").arg(WebSite());
+    return QStringLiteral("Партнёрская программа: до 12% с заказа. Честно и выгодно! Подробности на %1").arg(webSite());
 }
 
-QString NoResultText(const QString &fileName, int total)
+QString noResultText(const QString &fileName, int total)
 {
     return QStringLiteral("В файле теста «%1» нет результата для суммы баллов %2.").arg(fileName).arg(total);
 }
 
-QString DriveNotReadyText(const QString &root) { return QStringLiteral("Диск «%1» недоступен.").arg(root); }
+QString driveNotReadyText(const QString &root) { return QStringLiteral("Диск «%1» недоступен.").arg(root); }
 
-QString FolderNotReadableText(const QString &folder)
+QString folderNotReadableText(const QString &folder)
 {
     return QStringLiteral("Папку «%1» нельзя открыть.").arg(folder);
 }

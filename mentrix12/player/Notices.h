@@ -6,23 +6,23 @@
 
 namespace mentrix {
 
-QString WebSite();
+QString webSite();
 
 // The start window's notice: the notice it is designed with, and the advertisement it shows from the
 // 45th minute of every hour.
-QString StartNotice();
-QString HoroscopeNotice();
+QString startNotice();
+QString horoscopeNotice();
 // The chooser's heading box before a file is clicked.
-QString ChooserNotice();
+QString chooserNotice();
 // The question window's hint line: the first hint, the notice from the 6th answer, the one from the 11th.
-QString FirstHint();
-QString NewTestsHint();
-QString AffiliateHint();
+QString firstHint();
+QString newTestsHint();
+QString affiliateHint();
 
 // The result window's text when no result record of the file holds the total.
-QString NoResultText(const QString &fileName, int total);
+QString noResultText(const QString &fileName, int total);
 // The chooser's messages for a drive or a folder that cannot be shown.
-QString DriveNotReadyText(const QString &root);
-QString FolderNotReadableText(const QString &folder);
+QString driveNotReadyText(const QString &root);
+QString folderNotReadableText(const QString &folder);
 
 }  // namespace mentrix

@@ -14,7 +14,7 @@ namespace {
 // Windows other than the start window are deleted when they close; the player forgets them
 // at once, so "closed" means "to be created afresh".
 template <typename Window>
-Window *Track(QPointer<Window> &slot, Window *window)
+Window *track(QPointer<Window> &slot, Window *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &PlayerWindow::closed, window, [&slot, window] {
@@ -25,7 +25,7 @@ Window *Track(QPointer<Window> &slot, Window *window)
     return window;
 }
 
-void Raise(QWidget *window)
+void raise(QWidget *window)
 {
     window->show();
     window->raise();
@@ -63,8 +63,8 @@ void Player::start(const QString &file)
 void Player::showChooser()
 {
     if (!chooser_)
-        Track(chooser_, new ChooserWindow(*this));
-    Raise(chooser_);
+        track(chooser_, new ChooserWindow(*this));
+    raise(chooser_);
 }
 
 void Player::openGivenFile(const QString &path)
@@ -89,14 +89,14 @@ void Player::exit()
 QuestionWindow *Player::openQuestionWindow()
 {
     if (!question_)
-        Track(question_, new QuestionWindow(*this));
+        track(question_, new QuestionWindow(*this));
     return question_;
 }
 
 ResultWindow *Player::openResultWindow()
 {
     if (!result_)
-        Track(result_, new ResultWindow(*this));
+        track(result_, new ResultWindow(*this));
     return result_;
 }
 
@@ -104,14 +104,14 @@ void Player::startQuestions()
 {
     QuestionWindow *window = openQuestionWindow();
     window->beginTest();
-    Raise(window);
+    raise(window);
 }
 
 void Player::showResult(const QString &text)
 {
     ResultWindow *window = openResultWindow();
     window->showResult(text);
-    Raise(window);
+    raise(window);
 }
 
 void Player::tell(QWidget *parent, const QString &text, MessageKind kind)

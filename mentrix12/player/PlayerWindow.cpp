@@ -13,8 +13,8 @@ PlayerWindow::PlayerWindow(Player &player, const char *name, int clientWidthTwip
       player_(player)
 {
     setObjectName(QLatin1String(name));
-    setFont(DialogFont());
-    setFixedSize(Twips(clientWidthTwips), Twips(clientHeightTwips));
+    setFont(dialogFont());
+    setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));
 }
 
 void PlayerWindow::closeEvent(QCloseEvent *event)

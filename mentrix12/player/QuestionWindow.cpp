@@ -20,21 +20,21 @@ QuestionWindow::QuestionWindow(Player &player) : PlayerWindow(player, "Form3", 6
 {
     questionLabel_ = new QLabel(QStringLiteral("Вопрос"), this);
     questionLabel_->setObjectName(QStringLiteral("Label1"));
-    questionLabel_->setGeometry(TwipsRect(360, 240, 6135, 615));
+    questionLabel_->setGeometry(twipsRect(360, 240, 6135, 615));
     questionLabel_->setTextFormat(Qt::PlainText);  // texts of the test file are never markup
     questionLabel_->setWordWrap(true);
     questionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created before the frame: the keyboard focus goes from the button to the options.
-    nextButton_ = AddButton(this, "Command1", QStringLiteral("Далее >>"), TwipsRect(5400, 3240, 1215, 495));
+    nextButton_ = addButton(this, "Command1", QStringLiteral("Далее >>"), twipsRect(5400, 3240, 1215, 495));
     connect(nextButton_, &QPushButton::clicked, this, &QuestionWindow::nextClicked);
 
     answerFrame_ = new QGroupBox(QStringLiteral("Выберите вариант ответа"), this);
     answerFrame_->setObjectName(QStringLiteral("Frame1"));
-    answerFrame_->setGeometry(TwipsRect(360, 1200, 6015, 1815));
+    answerFrame_->setGeometry(twipsRect(360, 1200, 6015, 1815));
 
-    const QRect optionPlaces[4] = {TwipsRect(240, 240, 5415, 375), TwipsRect(240, 600, 5415, 375),
-                                   TwipsRect(240, 960, 5655, 375), TwipsRect(240, 1440, 5535, 255)};
+    const QRect optionPlaces[4] = {twipsRect(240, 240, 5415, 375), twipsRect(240, 600, 5415, 375),
+                                   twipsRect(240, 960, 5655, 375), twipsRect(240, 1440, 5535, 255)};
     group_ = new QButtonGroup(this);
     for (int k = 1; k <= 4; ++k) {
         auto *option = new QRadioButton(answerFrame_);
@@ -45,9 +45,9 @@ QuestionWindow::QuestionWindow(Player &player) : PlayerWindow(player, "Form3", 6
     }
     connect(group_, &QButtonGroup::idToggled, this, &QuestionWindow::optionToggled);
 
-    hintLabel_ = new QLabel(FirstHint(), this);
+    hintLabel_ = new QLabel(firstHint(), this);
     hintLabel_->setObjectName(QStringLiteral("Label2"));
-    hintLabel_->setGeometry(TwipsRect(480, 3240, 4335, 495));
+    hintLabel_->setGeometry(twipsRect(480, 3240, 4335, 495));
     hintLabel_->setTextFormat(Qt::PlainText);
     hintLabel_->setWordWrap(true);
     hintLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,7 +76,7 @@ void QuestionWindow::showChoice()
 
 void QuestionWindow::beginTest()
 {
-    setWindowTitle(WindowCaption(QString::fromStdString(player_.state().runningHeading())));
+    setWindowTitle(windowCaption(QString::fromStdString(player_.state().runningHeading())));
     showQuestion();
 }
 
@@ -87,7 +87,7 @@ void QuestionWindow::showQuestion()
     const int visible = state.visibleOptions();
     for (int k = 1; k <= 4; ++k) {
         QRadioButton *button = option(k);
-        button->setText(ButtonCaption(QString::fromStdString(question.answer(k))));
+        button->setText(buttonCaption(QString::fromStdString(question.answer(k))));
         button->setVisible(k <= visible);
     }
     showChoice();
@@ -104,8 +104,8 @@ void QuestionWindow::showHint(HintNotice hint)
 {
     switch (hint) {
     case HintNotice::Unchanged: break;
-    case HintNotice::NewTests: hintLabel_->setText(NewTestsHint()); break;
-    case HintNotice::Affiliate: hintLabel_->setText(AffiliateHint()); break;
+    case HintNotice::NewTests: hintLabel_->setText(newTestsHint()); break;
+    case HintNotice::Affiliate: hintLabel_->setText(affiliateHint()); break;
     }
 }
 
@@ -135,7 +135,7 @@ void QuestionWindow::showResult()
     }
     const QString text = result.kind == PlayState::ResultKind::Found
                              ? QString::fromStdString(result.text)
-                             : NoResultText(QFileInfo(QString::fromStdString(state.runningFilePath())).fileName(),
+                             : noResultText(QFileInfo(QString::fromStdString(state.runningFilePath())).fileName(),
                                             state.runningTotal());
     close();
     player_.showResult(text);

@@ -12,7 +12,7 @@ ResultWindow::ResultWindow(Player &player) : PlayerWindow(player, "Form4", 6315,
     resultBox_ = new QPlainTextEdit(this);
     resultBox_->setObjectName(QStringLiteral("Text1"));
     resultBox_->setAccessibleName(QStringLiteral("Результат теста"));
-    resultBox_->setGeometry(TwipsRect(120, 120, 6015, 2775));
+    resultBox_->setGeometry(twipsRect(120, 120, 6015, 2775));
 }
 
 void ResultWindow::showResult(const QString &text)

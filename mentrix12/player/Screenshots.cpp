@@ -21,7 +21,7 @@ namespace {
 
 using mentrix::TstRecord;
 
-std::vector<TstRecord> SampleTest()
+std::vector<TstRecord> sampleTest()
 {
     return {
         {.Text = "Умеете ли Вы отдыхать?", .Count = 3},
@@ -75,7 +75,7 @@ private:
     bool valid_ = false;
 };
 
-bool Save(QWidget *window, const QString &folder, const QString &name)
+bool save(QWidget *window, const QString &folder, const QString &name)
 {
     window->show();
     QApplication::processEvents();
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     std::string problem;
     const std::string testPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Отдых.tst"))).toStdString();
     const std::string otherPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Память.TST"))).toStdString();
-    if (!mentrix::writeTestFile(testPath, SampleTest(), &problem) || !mentrix::writeTestFile(otherPath, {}, &problem)) {
+    if (!mentrix::writeTestFile(testPath, sampleTest(), &problem) || !mentrix::writeTestFile(otherPath, {}, &problem)) {
         std::fprintf(stderr, "mentrix12-screenshots: %s\n", problem.c_str());
         return 1;
     }
@@ -128,22 +128,22 @@ int main(int argc, char *argv[])
     bool ok = true;
     {
         mentrix::Player player(services);
-        ok &= Save(player.startWindow(), out, QStringLiteral("Form1"));
+        ok &= save(player.startWindow(), out, QStringLiteral("Form1"));
     }
     minute = 50;
     mentrix::Player player(services);
-    ok &= Save(player.startWindow(), out, QStringLiteral("Form1-horoscope"));
+    ok &= save(player.startWindow(), out, QStringLiteral("Form1-horoscope"));
 
     player.showChooser();
     mentrix::ChooserWindow *chooser = player.chooserWindow();
-    ok &= Save(chooser, out, QStringLiteral("Form2-opened"));
+    ok &= save(chooser, out, QStringLiteral("Form2-opened"));
     const QList<QListWidgetItem *> items = chooser->fileList()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
     if (items.isEmpty()) {
         std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
         return 1;
     }
     chooser->fileList()->setCurrentItem(items.first());
-    ok &= Save(chooser, out, QStringLiteral("Form2"));
+    ok &= save(chooser, out, QStringLiteral("Form2"));
 
     chooser->startClicked();
     mentrix::QuestionWindow *question = player.questionWindow();
@@ -151,20 +151,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
         return 1;
     }
-    ok &= Save(question, out, QStringLiteral("Form3-two-answers"));
+    ok &= save(question, out, QStringLiteral("Form3-two-answers"));
     question->option(1)->setChecked(true);
     question->nextClicked();
-    ok &= Save(question, out, QStringLiteral("Form3-four-answers"));
+    ok &= save(question, out, QStringLiteral("Form3-four-answers"));
 
     // The boxes are children of the question window, which goes when the test ends: each is
     // rendered and deleted before that.
-    auto totalBox = mentrix::MakeMessageBox(question, QStringLiteral(" 5"), mentrix::MessageKind::Total);
-    ok &= Save(totalBox.get(), out, QStringLiteral("MessageBox"));
+    auto totalBox = mentrix::makeMessageBox(question, QStringLiteral(" 5"), mentrix::MessageKind::Total);
+    ok &= save(totalBox.get(), out, QStringLiteral("MessageBox"));
     totalBox.reset();
-    auto problemBox = mentrix::MakeMessageBox(
+    auto problemBox = mentrix::makeMessageBox(
         question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.message()),
         mentrix::MessageKind::Problem);
-    ok &= Save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
+    ok &= save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
     problemBox.reset();
 
     question->option(2)->setChecked(true);
@@ -174,6 +174,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
         return 1;
     }
-    ok &= Save(player.resultWindow(), out, QStringLiteral("Form4"));
+    ok &= save(player.resultWindow(), out, QStringLiteral("Form4"));
     return ok ? 0 : 1;
 }

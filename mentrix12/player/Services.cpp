@@ -13,17 +13,17 @@
 
 namespace mentrix {
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text, MessageKind kind)
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text, MessageKind kind)
 {
     auto box = std::make_unique<QMessageBox>(kind == MessageKind::Total ? QMessageBox::NoIcon : QMessageBox::Warning,
                                              QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("MessageBox"));
     box->setTextFormat(Qt::PlainText);  // file names and texts are shown as they are
-    box->setFont(DialogFont());
+    box->setFont(dialogFont());
     return box;
 }
 
-QList<DriveEntry> MountedDrives(const QString &workingFolder)
+QList<DriveEntry> mountedDrives(const QString &workingFolder)
 {
     const QSet<QByteArray> pseudo = {"proc",   "sysfs",    "devpts",      "devtmpfs",  "cgroup",    "cgroup2",
                                      "debugfs", "tracefs", "securityfs",  "pstore",    "bpf",       "configfs",
@@ -48,15 +48,15 @@ QList<DriveEntry> MountedDrives(const QString &workingFolder)
     return drives;
 }
 
-PlayerServices PlayerServices::Desktop()
+PlayerServices PlayerServices::desktop()
 {
     PlayerServices services;
     services.ShowMessage = [](QWidget *parent, const QString &text, MessageKind kind) {
-        MakeMessageBox(parent, text, kind)->exec();
+        makeMessageBox(parent, text, kind)->exec();
     };
     services.ClockMinute = [] { return QTime::currentTime().minute(); };
     services.WorkingFolder = [] { return QDir::currentPath(); };
-    services.Drives = [] { return MountedDrives(QDir::currentPath()); };
+    services.Drives = [] { return mountedDrives(QDir::currentPath()); };
     services.Quit = [] { QCoreApplication::quit(); };
     return services;
 }

@@ -41,15 +41,15 @@ struct PlayerServices {
 
     // The real ones: QMessageBox, the system clock, the mounted volumes, the process's
     // current folder, QCoreApplication::quit.
-    static PlayerServices Desktop();
+    static PlayerServices desktop();
 };
 
 // The message box the desktop shows: the text as plain text, the application title, one OK
 // button, no icon for a total and a warning icon for a problem.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text, MessageKind kind);
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text, MessageKind kind);
 
 // The mounted volumes worth offering: the root first, then the volumes on real devices and
 // the one that holds the working folder; no pseudo file systems.
-QList<DriveEntry> MountedDrives(const QString &workingFolder);
+QList<DriveEntry> mountedDrives(const QString &workingFolder);
 
 }  // namespace mentrix

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     if (const auto status = commandline::answer(command))
         return *status;
 
-    mentrix::Player player(mentrix::PlayerServices::Desktop());
+    mentrix::Player player(mentrix::PlayerServices::desktop());
     player.start(command.file);
     return app.exec();
 }
