@@ -33,7 +33,7 @@ namespace {
 
 OpenedTest MustOpen(const QString &path)
 {
-    OpenOutcome outcome = OpenTestFile(path.toStdString());
+    OpenOutcome outcome = openTestFile(path.toStdString());
     if (!outcome.opened)
         qWarning().noquote() << QString::fromStdString(outcome.problem);
     return std::move(outcome.test);
@@ -119,7 +119,7 @@ void EditorCoreTest::samplesSaveUnchanged()
     // A test file is rebuilt from what the editor holds; a source, whose comments and layout
     // live only in its kept bytes, builds the same test file as tsttool made of it.
     std::string rebuilt, problem;
-    QVERIFY(Serialise(opened.content, FileKind::TestFile, rebuilt, &problem));
+    QVERIFY(serialise(opened.content, FileKind::TestFile, rebuilt, &problem));
     const QString built = opened.kind == FileKind::TestFile
                               ? path
                               : QDir(QStringLiteral(SAMPLES_BUILT_DIR)).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".tst"));
@@ -136,7 +136,7 @@ void EditorCoreTest::roundTrip_data()
     for (const QString &path : SampleFiles()) {
         if (path.endsWith(QLatin1String(".tst"))) {
             const OpenedTest opened = MustOpen(path);
-            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << RecordsOf(opened.content);
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << recordsOf(opened.content);
         }
     }
 }
@@ -152,22 +152,22 @@ void EditorCoreTest::roundTrip()
 
     // .tst → editor → .tsts
     TestDocument first;
-    OpenOutcome opened = OpenTestFile(tst.toStdString());
+    OpenOutcome opened = openTestFile(tst.toStdString());
     QVERIFY2(opened.opened, opened.problem.c_str());
     QVERIFY(opened.test.damage.empty());
-    first.Load(tst, std::move(opened.test));
+    first.load(tst, std::move(opened.test));
     const QString tsts = folder.filePath(QStringLiteral("a.tsts"));
-    QVERIFY2(first.Save(tsts, SystemFileWriter(), &problem), problem.c_str());
+    QVERIFY2(first.save(tsts, systemFileWriter(), &problem), problem.c_str());
 
     // .tsts → editor → .tst
     TestDocument second;
-    opened = OpenTestFile(tsts.toStdString());
+    opened = openTestFile(tsts.toStdString());
     QVERIFY2(opened.opened, opened.problem.c_str());
     QCOMPARE(opened.test.kind, FileKind::Source);
-    second.Load(tsts, std::move(opened.test));
-    QVERIFY(second.Content() == first.Content());
+    second.load(tsts, std::move(opened.test));
+    QVERIFY(second.content() == first.content());
     const QString again = folder.filePath(QStringLiteral("b.tst"));
-    QVERIFY2(second.Save(again, SystemFileWriter(), &problem), problem.c_str());
+    QVERIFY2(second.save(again, systemFileWriter(), &problem), problem.c_str());
     QCOMPARE(ReadAll(again), original);
 }
 
@@ -189,7 +189,7 @@ void EditorCoreTest::unreadableFiles()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.tst")));
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
     // A FIFO with no writer would make a blocking open wait for ever; this must return.
-    const OpenOutcome outcome = OpenTestFile(folder.filePath(name).toStdString());
+    const OpenOutcome outcome = openTestFile(folder.filePath(name).toStdString());
     QVERIFY(!outcome.opened);
     const QString problem = QString::fromStdString(outcome.problem);
     QVERIFY2(problem.startsWith(QStringLiteral("Не удалось открыть «%1»").arg(name)), qPrintable(problem));
@@ -222,7 +222,7 @@ void EditorCoreTest::sourceWithErrorsIsRefused()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bad.tsts"));
     QVERIFY(WriteAll(path, QStringLiteral("Тест: т\n\nВопрос: в\n  x: да\n  1: нет\n").toUtf8()));
-    const OpenOutcome outcome = OpenTestFile(path.toStdString());
+    const OpenOutcome outcome = openTestFile(path.toStdString());
     QVERIFY(!outcome.opened);
     const QString problem = QString::fromStdString(outcome.problem);
     QVERIFY2(problem.contains(QStringLiteral("«bad.tsts»")) && problem.contains(QStringLiteral("строка 4")), qPrintable(problem));
@@ -237,7 +237,7 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
     QVERIFY(WriteAll(path, old));
     TestContent content = ContentOfRecords(fixtures::CleanTest());
     std::string bytes, problem;
-    QVERIFY(Serialise(content, FileKind::TestFile, bytes, &problem));
+    QVERIFY(serialise(content, FileKind::TestFile, bytes, &problem));
     QVERIFY(bytes.size() > 2000);
 
     struct rlimit saved {};
@@ -246,7 +246,7 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
     struct rlimit small = saved;
     small.rlim_cur = 2000;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = SystemFileWriter()(path.toStdString(), bytes, &problem);
+    const bool written = systemFileWriter()(path.toStdString(), bytes, &problem);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -282,7 +282,7 @@ void EditorCoreTest::unwritableTargets()
         QSKIP("this user may write into any folder");
     const QString path = target.startsWith(QLatin1Char('/')) ? target : folder.filePath(target);
     std::string problem;
-    QVERIFY(!SystemFileWriter()(path.toStdString(), "bytes", &problem));
+    QVERIFY(!systemFileWriter()(path.toStdString(), "bytes", &problem));
     QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -315,9 +315,9 @@ void EditorCoreTest::fullOrReadOnlyDisk()
     for (int i = 0; i < 20; ++i)
         records.push_back(Make(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
     std::string bytes, problem;
-    QVERIFY(Serialise(ContentOfRecords(records), FileKind::TestFile, bytes, &problem));
+    QVERIFY(serialise(ContentOfRecords(records), FileKind::TestFile, bytes, &problem));
     QVERIFY(bytes.size() > 16 * 1024);
-    const bool written = SystemFileWriter()(path.toStdString(), bytes, &problem);
+    const bool written = systemFileWriter()(path.toStdString(), bytes, &problem);
     const QByteArray after = ReadAll(path);
     const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     scratch::Unmount(folder.path());
@@ -336,7 +336,7 @@ void EditorCoreTest::saveThroughALink()
     QVERIFY(WriteAll(real, "old"));
     QVERIFY(QFile::link(real, link));
     std::string problem;
-    QVERIFY2(SystemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
+    QVERIFY2(systemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(ReadAll(real), QByteArray("new"));
 }
@@ -372,7 +372,7 @@ void EditorCoreTest::notesArePlacedOnTheirFields()
 {
     QFETCH(Records, records);
     QFETCH(QString, expected);
-    const std::vector<Note> notes = Diagnose(ContentOfRecords(records));
+    const std::vector<Note> notes = diagnose(ContentOfRecords(records));
     QCOMPARE(Described(notes).join(QLatin1Char('|')), expected);
 }
 
@@ -381,12 +381,12 @@ void EditorCoreTest::overlongRecordIsAnError()
     TestContent content = ContentOfRecords(fixtures::CleanTest());
     content.questions[1].Text = std::string(700, 'a');
     content.questions[1].Answer1 = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
-    const std::vector<Note> notes = Diagnose(content);
+    const std::vector<Note> notes = diagnose(content);
     QVERIFY(!notes.empty());
     QCOMPARE(Described({notes.front()}).constFirst(), QStringLiteral("question 1 text error"));
     QVERIFY2(QString::fromStdString(notes.front().message).contains(QStringLiteral("на 33 байта больше")), notes.front().message.c_str());
     std::string bytes, problem;
-    QVERIFY(!Serialise(content, FileKind::TestFile, bytes, &problem));
+    QVERIFY(!serialise(content, FileKind::TestFile, bytes, &problem));
     QVERIFY2(QString::fromStdString(problem).startsWith(QStringLiteral("вопрос 2")), problem.c_str());
 }
 
@@ -437,12 +437,12 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
             *answers[next(4)] = texts[next(6)];
             ++textOnly;
         } else if (kind == 6 && !results.empty()) {
-            results[next(unsigned(results.size()))] = WithResultText(results[0], texts[next(6)]);
+            results[next(unsigned(results.size()))] = withResultText(results[0], texts[next(6)]);
             ++textOnly;
         } else if (kind == 7) {
             q.Score2 = std::int16_t(int(next(7)) - 3);
         } else if (kind == 8 && !results.empty()) {
-            results[next(unsigned(results.size()))] = WithRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
+            results[next(unsigned(results.size()))] = withRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
         } else if (kind == 9) {
             q.Count = std::int16_t(next(6));
         }
@@ -451,11 +451,11 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
         }
         if (step == 45)
             content.header.Count = std::int16_t(questions.size());
-        QCOMPARE(sorted(check.Diagnose(content)), sorted(Diagnose(content)));
-        QVERIFY(check.Totals(content) == PictureTotals(content));
+        QCOMPARE(sorted(check.diagnose(content)), sorted(diagnose(content)));
+        QVERIFY(check.totals(content) == pictureTotals(content));
     }
     QVERIFY(textOnly > 20);
-    QVERIFY(check.TotalsRuns() < 60);  // the text edits did not all work the totals out again
+    QVERIFY(check.totalsRuns() < 60);  // the text edits did not all work the totals out again
 }
 
 void EditorCoreTest::totals_data()
@@ -486,7 +486,7 @@ void EditorCoreTest::totals()
 {
     QFETCH(Records, records);
     QFETCH(QString, expected);
-    const TotalsPicture picture = PictureTotals(ContentOfRecords(records));
+    const TotalsPicture picture = pictureTotals(ContentOfRecords(records));
     QStringList parts;
     for (const TotalsPart &p : picture.parts)
         parts << QStringLiteral("%1..%2:%3(%4)%5")
@@ -515,9 +515,9 @@ void EditorCoreTest::resultTexts()
 {
     QFETCH(QString, text);
     QFETCH(int, bytes);
-    const Record result = WithResultText(Result(0, 1, {"старый", "текст"}), text.toStdString());
-    QCOMPARE(QString::fromStdString(ResultTextOf(result)), text);
-    QCOMPARE(TextBytes(result), std::size_t(bytes));
+    const Record result = withResultText(Result(0, 1, {"старый", "текст"}), text.toStdString());
+    QCOMPARE(QString::fromStdString(resultTextOf(result)), text);
+    QCOMPARE(textBytes(result), std::size_t(bytes));
     // The player joins the pieces with single spaces: it shows what was written.
     QVERIFY(QString::fromStdString(mentrix::resultText(result)).startsWith(text));
     QCOMPARE(result.Score1, std::int16_t(0));
@@ -544,12 +544,12 @@ void EditorCoreTest::ranges()
     QFETCH(int, to);
     QFETCH(int, score1);
     QFETCH(int, score2);
-    const Record r = WithRange(Record{}, from, to);
+    const Record r = withRange(Record{}, from, to);
     QCOMPARE(int(r.Score1), score1);
     QCOMPARE(int(r.Score2), score2);
-    QCOMPARE(RangeFrom(r), score1);
+    QCOMPARE(rangeFrom(r), score1);
     if (score2 > score1)
-        QCOMPARE(RangeTo(r), to);
+        QCOMPARE(rangeTo(r), to);
 }
 
 void EditorCoreTest::representable_data()
@@ -567,7 +567,7 @@ void EditorCoreTest::representable()
 {
     QFETCH(QString, text);
     QFETCH(uint, first);
-    QCOMPARE(uint(FirstUnrepresentable(text)), first);
+    QCOMPARE(uint(firstUnrepresentable(text)), first);
 }
 
 void EditorCoreTest::previewIsWhatThePlayerShows_data()
@@ -586,7 +586,7 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
                                  {"Почти никогда", "Раз в неделю", "Почти каждую ночь", "Несколько раз за ночь"}, {2, 1, 0, -1});
     QuestionPreview preview;
     QString title;
-    const QImage drawn = preview.Render("Хорошо ли Вы спите?", question, &title);
+    const QImage drawn = preview.render("Хорошо ли Вы спите?", question, &title);
     QVERIFY(!drawn.isNull());
 
     QTemporaryDir folder;
@@ -615,16 +615,16 @@ void EditorCoreTest::previewIsThePlayersWindow()
 {
     QuestionPreview preview;
     QString title;
-    const QImage two = preview.Render("Сон [*]", Make("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
+    const QImage two = preview.render("Сон [*]", Make("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
     QVERIFY(!two.isNull());
     QCOMPARE(title, QStringLiteral("Сон [*][*]"));  // the title as the player escapes it
     // The question window's client area: 6810 × 3945 twips.
     QCOMPARE(two.size() / two.devicePixelRatio(), QSize(454, 263));
-    const QImage four = preview.Render("Сон", Make("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
+    const QImage four = preview.render("Сон", Make("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
     QCOMPARE(title, QStringLiteral("Сон"));
     QVERIFY(four != two);
     // A question the file cannot hold is not drawn.
-    QVERIFY(preview.Render("Сон", Make(std::string(800, 'a'), 2), &title).isNull());
+    QVERIFY(preview.render("Сон", Make(std::string(800, 'a'), 2), &title).isNull());
 }
 
 QTEST_MAIN(EditorCoreTest)

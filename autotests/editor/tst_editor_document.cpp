@@ -20,17 +20,17 @@ namespace {
 
 bool Load(TestDocument &document, const QString &path)
 {
-    OpenOutcome outcome = OpenTestFile(path.toStdString());
+    OpenOutcome outcome = openTestFile(path.toStdString());
     if (!outcome.opened)
         return false;
-    document.Load(path, std::move(outcome.test));
+    document.load(path, std::move(outcome.test));
     return true;
 }
 
 QByteArray BytesOf(const TestDocument &document, FileKind kind)
 {
     std::string bytes, problem;
-    if (!document.Bytes(kind, bytes, &problem))
+    if (!document.bytes(kind, bytes, &problem))
         return QByteArray("(cannot write: ") + problem.c_str() + ")";
     return B(bytes);
 }
@@ -38,23 +38,23 @@ QByteArray BytesOf(const TestDocument &document, FileKind kind)
 // One of every kind of edit, on a test of at least two questions and two results.
 void EditEverything(TestDocument &d)
 {
-    d.SetHeading("Новый заголовок");
-    d.SetQuestionText(0, "Другой вопрос?");
-    d.SetAnswerText(0, 2, "Другой ответ");
-    d.SetScore(0, 1, -7);
-    d.SetAnswerCount(1, 4);
-    d.SetAnswerText(1, 4, "Четвёртый");
-    d.SetAnswerCount(0, 2);
-    d.SetResultText(0, "Совсем другой итог теста.");
-    d.SetResultRange(1, -3, 40);
-    d.InsertQuestion(1);
-    d.DuplicateQuestion(0);
-    d.MoveQuestion(0, 2);
-    d.RemoveQuestion(1);
-    d.InsertResult(0);
-    d.DuplicateResult(1);
-    d.MoveResult(2, 0);
-    d.RemoveResult(1);
+    d.setHeading("Новый заголовок");
+    d.setQuestionText(0, "Другой вопрос?");
+    d.setAnswerText(0, 2, "Другой ответ");
+    d.setScore(0, 1, -7);
+    d.setAnswerCount(1, 4);
+    d.setAnswerText(1, 4, "Четвёртый");
+    d.setAnswerCount(0, 2);
+    d.setResultText(0, "Совсем другой итог теста.");
+    d.setResultRange(1, -3, 40);
+    d.insertQuestion(1);
+    d.duplicateQuestion(0);
+    d.moveQuestion(0, 2);
+    d.removeQuestion(1);
+    d.insertResult(0);
+    d.duplicateResult(1);
+    d.moveResult(2, 0);
+    d.removeResult(1);
 }
 
 }  // namespace
@@ -83,16 +83,16 @@ private slots:
 void DocumentTest::newTest()
 {
     TestDocument d;
-    QVERIFY(!d.Modified());
-    QVERIFY(d.Path().isEmpty());
-    QCOMPARE(d.Content().questions.size(), std::size_t(1));
-    QCOMPARE(d.Content().questions[0].Count, std::int16_t(2));
-    QCOMPARE(d.Content().header.Count, std::int16_t(1));
-    QVERIFY(d.Content().results.empty());
-    d.SetHeading("т");
-    QVERIFY(d.Modified());
-    d.UndoStack()->undo();
-    QVERIFY(!d.Modified());
+    QVERIFY(!d.modified());
+    QVERIFY(d.path().isEmpty());
+    QCOMPARE(d.content().questions.size(), std::size_t(1));
+    QCOMPARE(d.content().questions[0].Count, std::int16_t(2));
+    QCOMPARE(d.content().header.Count, std::int16_t(1));
+    QVERIFY(d.content().results.empty());
+    d.setHeading("т");
+    QVERIFY(d.modified());
+    d.undoStack()->undo();
+    QVERIFY(!d.modified());
 }
 
 void DocumentTest::samplesSaveByteIdentical_data()
@@ -110,10 +110,10 @@ void DocumentTest::samplesSaveByteIdentical()
     QTemporaryDir folder;
     const QString copy = folder.filePath(QFileInfo(path).fileName());
     std::string problem;
-    QVERIFY2(d.Save(copy, SystemFileWriter(), &problem), problem.c_str());
+    QVERIFY2(d.save(copy, systemFileWriter(), &problem), problem.c_str());
     QCOMPARE(ReadAll(copy), ReadAll(path));
-    QVERIFY(!d.Modified());
-    QCOMPARE(d.Path(), copy);
+    QVERIFY(!d.modified());
+    QCOMPARE(d.path(), copy);
 }
 
 void DocumentTest::undoToTheStartGivesTheOriginalBytes_data() { samplesSaveByteIdentical_data(); }
@@ -123,24 +123,24 @@ void DocumentTest::undoToTheStartGivesTheOriginalBytes()
     QFETCH(QString, path);
     TestDocument d;
     QVERIFY(Load(d, path));
-    const TestContent original = d.Content();
-    const FileKind kind = d.Kind();
+    const TestContent original = d.content();
+    const FileKind kind = d.kind();
     EditEverything(d);
-    QVERIFY(d.Modified());
-    QVERIFY(d.Content() != original);
+    QVERIFY(d.modified());
+    QVERIFY(d.content() != original);
     QVERIFY(BytesOf(d, kind) != ReadAll(path));
-    const TestContent edited = d.Content();
+    const TestContent edited = d.content();
 
-    while (d.UndoStack()->canUndo())
-        d.UndoStack()->undo();
-    QVERIFY(!d.Modified());
-    QVERIFY(d.Content() == original);
+    while (d.undoStack()->canUndo())
+        d.undoStack()->undo();
+    QVERIFY(!d.modified());
+    QVERIFY(d.content() == original);
     QCOMPARE(BytesOf(d, kind), ReadAll(path));
 
     // And redo brings every edit back.
-    while (d.UndoStack()->canRedo())
-        d.UndoStack()->redo();
-    QVERIFY(d.Content() == edited);
+    while (d.undoStack()->canRedo())
+        d.undoStack()->redo();
+    QVERIFY(d.content() == edited);
 }
 
 void DocumentTest::typingIsOneStep()
@@ -149,67 +149,67 @@ void DocumentTest::typingIsOneStep()
     QString typed;
     for (QChar c : QStringLiteral("Спите ли Вы днём?")) {
         typed += c;
-        d.SetQuestionText(0, typed.toStdString());
+        d.setQuestionText(0, typed.toStdString());
     }
-    d.SetAnswerText(0, 1, "Д");
-    d.SetAnswerText(0, 1, "Да");
-    QCOMPARE(d.UndoStack()->count(), 2);  // the question, then the answer
-    d.UndoStack()->undo();
-    QCOMPARE(d.Content().questions[0].Answer1, std::string());
-    QCOMPARE(d.Content().questions[0].Text, std::string("Спите ли Вы днём?"));
-    d.UndoStack()->undo();
-    QCOMPARE(d.Content().questions[0].Text, std::string());
+    d.setAnswerText(0, 1, "Д");
+    d.setAnswerText(0, 1, "Да");
+    QCOMPARE(d.undoStack()->count(), 2);  // the question, then the answer
+    d.undoStack()->undo();
+    QCOMPARE(d.content().questions[0].Answer1, std::string());
+    QCOMPARE(d.content().questions[0].Text, std::string("Спите ли Вы днём?"));
+    d.undoStack()->undo();
+    QCOMPARE(d.content().questions[0].Text, std::string());
 
     // After a save, typing on starts a new step, so that undo returns to the saved text.
     QTemporaryDir folder;
-    d.SetQuestionText(0, "а");
+    d.setQuestionText(0, "а");
     std::string problem;
-    QVERIFY(d.Save(folder.filePath(QStringLiteral("t.tsts")), SystemFileWriter(), &problem));
-    d.SetQuestionText(0, "аб");
-    d.UndoStack()->undo();
-    QVERIFY(!d.Modified());
-    QCOMPARE(d.Content().questions[0].Text, std::string("а"));
+    QVERIFY(d.save(folder.filePath(QStringLiteral("t.tsts")), systemFileWriter(), &problem));
+    d.setQuestionText(0, "аб");
+    d.undoStack()->undo();
+    QVERIFY(!d.modified());
+    QCOMPARE(d.content().questions[0].Text, std::string("а"));
 }
 
 void DocumentTest::typingTakenBackLeavesNoStep()
 {
     TestDocument d;
-    d.SetHeading("x");
-    d.SetHeading("");
-    QCOMPARE(d.UndoStack()->count(), 0);
-    QVERIFY(!d.Modified());
-    d.SetHeading("");  // no change, no step
-    QCOMPARE(d.UndoStack()->count(), 0);
+    d.setHeading("x");
+    d.setHeading("");
+    QCOMPARE(d.undoStack()->count(), 0);
+    QVERIFY(!d.modified());
+    d.setHeading("");  // no change, no step
+    QCOMPARE(d.undoStack()->count(), 0);
 }
 
 void DocumentTest::fewerAnswersClearTheHiddenOnes()
 {
     TestDocument d;
-    d.SetAnswerCount(0, 4);
-    d.SetAnswerText(0, 4, "Четвёртый");
-    d.SetScore(0, 4, 9);
-    d.SetAnswerCount(0, 3);
-    const Record &q = d.Content().questions[0];
+    d.setAnswerCount(0, 4);
+    d.setAnswerText(0, 4, "Четвёртый");
+    d.setScore(0, 4, 9);
+    d.setAnswerCount(0, 3);
+    const Record &q = d.content().questions[0];
     QCOMPARE(q.Count, std::int16_t(3));
     QCOMPARE(q.Answer4, std::string());
     QCOMPARE(q.Score4, std::int16_t(0));
-    d.UndoStack()->undo();
-    QCOMPARE(d.Content().questions[0].Answer4, std::string("Четвёртый"));
-    QCOMPARE(d.Content().questions[0].Score4, std::int16_t(9));
-    d.SetAnswerCount(0, 9);  // held at the four the player can show
-    QCOMPARE(d.Content().questions[0].Count, std::int16_t(4));
+    d.undoStack()->undo();
+    QCOMPARE(d.content().questions[0].Answer4, std::string("Четвёртый"));
+    QCOMPARE(d.content().questions[0].Score4, std::int16_t(9));
+    d.setAnswerCount(0, 9);  // held at the four the player can show
+    QCOMPARE(d.content().questions[0].Count, std::int16_t(4));
 }
 
 void DocumentTest::headerCountFollowsTheQuestions()
 {
     TestDocument d;
-    d.InsertQuestion(1);
-    d.InsertQuestion(0);
-    QCOMPARE(d.Content().header.Count, std::int16_t(3));
-    d.RemoveQuestion(2);
-    QCOMPARE(d.Content().header.Count, std::int16_t(2));
-    d.UndoStack()->undo();
-    QCOMPARE(d.Content().header.Count, std::int16_t(3));
+    d.insertQuestion(1);
+    d.insertQuestion(0);
+    QCOMPARE(d.content().header.Count, std::int16_t(3));
+    d.removeQuestion(2);
+    QCOMPARE(d.content().header.Count, std::int16_t(2));
+    d.undoStack()->undo();
+    QCOMPARE(d.content().header.Count, std::int16_t(3));
 }
 
 void DocumentTest::structureEdits_data()
@@ -231,35 +231,35 @@ void DocumentTest::structureEdits()
     QFETCH(QString, questions);
     QFETCH(int, selected);
     TestDocument d;
-    d.SetQuestionText(0, "a");
-    d.InsertQuestion(1);
-    d.SetQuestionText(1, "b");
-    d.InsertQuestion(2);
-    d.SetQuestionText(2, "c");
-    const int steps = d.UndoStack()->count();
+    d.setQuestionText(0, "a");
+    d.insertQuestion(1);
+    d.setQuestionText(1, "b");
+    d.insertQuestion(2);
+    d.setQuestionText(2, "c");
+    const int steps = d.undoStack()->count();
     QSignalSpy spy(&d, &TestDocument::structureChanged);
     switch (edit) {
-    case 0: d.InsertQuestion(1); break;
-    case 1: d.DuplicateQuestion(1); break;
-    case 2: d.RemoveQuestion(2); break;
-    case 3: d.MoveQuestion(0, 1); break;
-    case 4: d.MoveQuestion(2, 1); break;
-    case 5: d.MoveQuestion(2, 3); break;
+    case 0: d.insertQuestion(1); break;
+    case 1: d.duplicateQuestion(1); break;
+    case 2: d.removeQuestion(2); break;
+    case 3: d.moveQuestion(0, 1); break;
+    case 4: d.moveQuestion(2, 1); break;
+    case 5: d.moveQuestion(2, 3); break;
     }
     QStringList texts;
-    for (const Record &q : d.Content().questions)
+    for (const Record &q : d.content().questions)
         texts << QString::fromStdString(q.Text);
     QCOMPARE(texts.join(QLatin1Char(',')), questions);
     if (selected == -2) {
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(d.UndoStack()->count(), steps);
+        QCOMPARE(d.undoStack()->count(), steps);
         return;
     }
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(1).toInt(), selected);
-    d.UndoStack()->undo();
+    d.undoStack()->undo();
     texts.clear();
-    for (const Record &q : d.Content().questions)
+    for (const Record &q : d.content().questions)
         texts << QString::fromStdString(q.Text);
     QCOMPARE(texts.join(QLatin1Char(',')), QStringLiteral("a,b,c"));
 }
@@ -267,28 +267,28 @@ void DocumentTest::structureEdits()
 void DocumentTest::newResultsTakeTheNextTotals()
 {
     TestDocument d;
-    d.SetScore(0, 1, 3);
-    d.SetScore(0, 2, -1);
-    d.InsertResult(0);  // the first covers every total: -1 to 3
-    QCOMPARE(RangeFrom(d.Content().results[0]), -1);
-    QCOMPARE(RangeTo(d.Content().results[0]), 3);
-    d.SetResultRange(0, -1, 0);
-    d.InsertResult(1);  // the next begins after it and runs to the highest
-    QCOMPARE(RangeFrom(d.Content().results[1]), 1);
-    QCOMPARE(RangeTo(d.Content().results[1]), 3);
-    d.SetResultRange(1, 1, 32766);
-    d.InsertResult(2);  // nothing is left above: one total, the highest nameable
-    QCOMPARE(RangeFrom(d.Content().results[2]), 32766);
-    QCOMPARE(RangeTo(d.Content().results[2]), 32766);
+    d.setScore(0, 1, 3);
+    d.setScore(0, 2, -1);
+    d.insertResult(0);  // the first covers every total: -1 to 3
+    QCOMPARE(rangeFrom(d.content().results[0]), -1);
+    QCOMPARE(rangeTo(d.content().results[0]), 3);
+    d.setResultRange(0, -1, 0);
+    d.insertResult(1);  // the next begins after it and runs to the highest
+    QCOMPARE(rangeFrom(d.content().results[1]), 1);
+    QCOMPARE(rangeTo(d.content().results[1]), 3);
+    d.setResultRange(1, 1, 32766);
+    d.insertResult(2);  // nothing is left above: one total, the highest nameable
+    QCOMPARE(rangeFrom(d.content().results[2]), 32766);
+    QCOMPARE(rangeTo(d.content().results[2]), 32766);
 }
 
 void DocumentTest::editsOutsideTheListsAreIgnored()
 {
     TestDocument d;
-    d.MoveResult(0, 1);
-    d.MoveQuestion(-1, 0);
-    QCOMPARE(d.UndoStack()->count(), 0);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, d.RemoveResult(0));
+    d.moveResult(0, 1);
+    d.moveQuestion(-1, 0);
+    QCOMPARE(d.undoStack()->count(), 0);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, d.removeResult(0));
 }
 
 void DocumentTest::failedSaveChangesNothing()
@@ -299,24 +299,24 @@ void DocumentTest::failedSaveChangesNothing()
     QVERIFY(WriteAll(path, old));
     TestDocument d;
     QVERIFY(Load(d, path));
-    d.SetHeading("Изменённый");
+    d.setHeading("Изменённый");
     QSignalSpy moved(&d, &TestDocument::pathChanged);
     const FileWriter full = [](const std::string &, std::string_view, std::string *problem) {
         *problem = "на диске нет места";
         return false;
     };
     std::string problem;
-    QVERIFY(!d.Save(folder.filePath(QStringLiteral("other.tsts")), full, &problem));
+    QVERIFY(!d.save(folder.filePath(QStringLiteral("other.tsts")), full, &problem));
     QCOMPARE(QString::fromStdString(problem), QStringLiteral("на диске нет места"));
-    QVERIFY(d.Modified());
-    QCOMPARE(d.Path(), path);
+    QVERIFY(d.modified());
+    QCOMPARE(d.path(), path);
     QCOMPARE(moved.count(), 0);
-    QCOMPARE(d.Content().header.Text, std::string("Изменённый"));
+    QCOMPARE(d.content().header.Text, std::string("Изменённый"));
     QCOMPARE(ReadAll(path), old);
 
     // A record over its budget cannot be written at all.
-    d.SetQuestionText(0, std::string(790, 'a'));
-    QVERIFY(!d.Save(path, SystemFileWriter(), &problem));
+    d.setQuestionText(0, std::string(790, 'a'));
+    QVERIFY(!d.save(path, systemFileWriter(), &problem));
     QVERIFY2(QString::fromStdString(problem).contains(QStringLiteral("вопрос 1")), problem.c_str());
     QCOMPARE(ReadAll(path), old);
 }
@@ -328,16 +328,16 @@ void DocumentTest::saveAsOtherFormAndBack()
     QVERIFY(WriteAll(tst, B(fixtures::Encode(fixtures::CleanTest()))));
     TestDocument d;
     QVERIFY(Load(d, tst));
-    d.SetResultText(1, "Очень много баллов.");
+    d.setResultText(1, "Очень много баллов.");
     std::string problem;
     const QString tsts = folder.filePath(QStringLiteral("t.tsts"));
-    QVERIFY(d.Save(tsts, SystemFileWriter(), &problem));
-    QCOMPARE(d.Kind(), FileKind::Source);
+    QVERIFY(d.save(tsts, systemFileWriter(), &problem));
+    QCOMPARE(d.kind(), FileKind::Source);
     QVERIFY(ReadAll(tsts).contains(QStringLiteral("Результат от 2 до 3: Очень много баллов.").toUtf8()));
 
     TestDocument again;
     QVERIFY(Load(again, tsts));
-    QVERIFY(again.Content() == d.Content());
+    QVERIFY(again.content() == d.content());
     QCOMPARE(BytesOf(again, FileKind::TestFile), BytesOf(d, FileKind::TestFile));
 }
 
@@ -354,11 +354,11 @@ void DocumentTest::keptBytesOfAnInexactFile()
     TestDocument d;
     QVERIFY(Load(d, path));
     QCOMPARE(BytesOf(d, FileKind::TestFile), B(bytes));
-    d.SetHeading("x");
+    d.setHeading("x");
     const QByteArray rebuilt = BytesOf(d, FileKind::TestFile);
     QCOMPARE(rebuilt.size(), qsizetype(5 * 800));
     QCOMPARE(rebuilt.at(800 + 790), '\0');
-    d.UndoStack()->undo();
+    d.undoStack()->undo();
     QCOMPARE(BytesOf(d, FileKind::TestFile), B(bytes));
 }
 

@@ -51,7 +51,7 @@ struct Harness {
     QStringList played;
     QByteArray playedBytes;
     QStringList recent;
-    FileWriter writer = SystemFileWriter();
+    FileWriter writer = systemFileWriter();
 
     EditorServices Services()
     {
@@ -134,7 +134,7 @@ void Click(QWidget &window, const char *button)
 QStringList PanelFindings(const EditorWindow &window)
 {
     QStringList lines;
-    for (const Note &n : window.Notes())
+    for (const Note &n : window.notes())
         lines << (n.severity == NoteSeverity::Error ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + QString::fromStdString(n.message);
     lines.sort();
     return lines;
@@ -240,7 +240,7 @@ void WindowTest::buildATestFromNothing()
     Harness h;
     QTemporaryDir folder;
     EditorWindow w(h.Services());
-    w.SetCheckDelay(0);
+    w.setCheckDelay(0);
     InputLog log(w);
     QVERIFY(ShowActive(w));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Редактор тестов Mentrix")));
@@ -264,7 +264,7 @@ void WindowTest::buildATestFromNothing()
 
     // Question 2, and the list's other buttons on a question inserted, copied and moved.
     Click(w, "addQuestion");
-    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(w.shownQuestion(), 1);
     Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Берёте ли Вы в постель телефон?"));
     Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("Да"));
     SetNumber(Find<QSpinBox>(w, "score1"), -1);
@@ -273,54 +273,54 @@ void WindowTest::buildATestFromNothing()
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Up);
     QTest::keyClick(count, Qt::Key_Up);
-    QCOMPARE(w.Document().Content().questions[1].Count, std::int16_t(4));
+    QCOMPARE(w.document().content().questions[1].Count, std::int16_t(4));
     Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
     Type(Find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
     SetNumber(Find<QSpinBox>(w, "score4"), 0);
     Click(w, "insertQuestion");
-    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(w.shownQuestion(), 1);
     Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Лишний"));
     Click(w, "duplicateQuestion");
-    QCOMPARE(w.ShownQuestion(), 2);
+    QCOMPARE(w.shownQuestion(), 2);
     Click(w, "moveQuestionDown");
-    QCOMPARE(w.ShownQuestion(), 3);
-    QCOMPARE(QuestionTexts(w.Document().Content()),
+    QCOMPARE(w.shownQuestion(), 3);
+    QCOMPARE(QuestionTexts(w.document().content()),
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Лишний"),
                           QStringLiteral("Берёте ли Вы в постель телефон?"), QStringLiteral("Лишний")}));
     Click(w, "removeQuestion");
     // A click in the list selects the question to work on.
     QListWidget *questionList = Find<QListWidget>(w, "questionList");
     QTest::mouseClick(questionList->viewport(), Qt::LeftButton, {}, questionList->visualItemRect(questionList->item(1)).center());
-    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(w.shownQuestion(), 1);
     Click(w, "moveQuestionUp");
-    QCOMPARE(w.ShownQuestion(), 0);
+    QCOMPARE(w.shownQuestion(), 0);
     Click(w, "moveQuestionDown");
     Click(w, "removeQuestion");
-    QCOMPARE(QuestionTexts(w.Document().Content()),
+    QCOMPARE(QuestionTexts(w.document().content()),
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Берёте ли Вы в постель телефон?")}));
-    QCOMPARE(w.Document().Content().header.Count, std::int16_t(2));
+    QCOMPARE(w.document().content().header.Count, std::int16_t(2));
 
     // Results: the totals run from -3 to 3; 1 is left without a result on purpose.
     Click(w, "addResult");
-    QCOMPARE(w.ShownResult(), 0);
-    QCOMPARE(RangeFrom(w.Document().Content().results[0]), -3);
-    QCOMPARE(RangeTo(w.Document().Content().results[0]), 3);
+    QCOMPARE(w.shownResult(), 0);
+    QCOMPARE(rangeFrom(w.document().content().results[0]), -3);
+    QCOMPARE(rangeTo(w.document().content().results[0]), 3);
     SetNumber(Find<QSpinBox>(w, "resultTo"), 0);
     Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вашему сну нужна забота."));
     Click(w, "addResult");
-    QCOMPARE(w.ShownResult(), 1);
+    QCOMPARE(w.shownResult(), 1);
     SetNumber(Find<QSpinBox>(w, "resultFrom"), 2);
     Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вы спите хорошо."));
     Click(w, "duplicateResult");
-    QCOMPARE(w.ShownResult(), 2);
+    QCOMPARE(w.shownResult(), 2);
     Click(w, "moveResultUp");
-    QCOMPARE(w.ShownResult(), 1);
+    QCOMPARE(w.shownResult(), 1);
     Click(w, "moveResultDown");
     Click(w, "removeResult");
-    QCOMPARE(w.Document().Content().results.size(), std::size_t(2));
+    QCOMPARE(w.document().content().results.size(), std::size_t(2));
     QListWidget *resultList = Find<QListWidget>(w, "resultList");
     QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualItemRect(resultList->item(0)).center());
-    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(w.shownResult(), 0);
 
     // The panel and the strip follow at once.
     QTest::qWait(20);
@@ -335,22 +335,22 @@ void WindowTest::buildATestFromNothing()
     const QString test = folder.filePath(QStringLiteral("сон.tst"));
     h.savePaths = {source, test};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!w.Document().Modified());
+    QVERIFY(!w.document().modified());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w.Document().Path(), test);
+    QCOMPARE(w.document().path(), test);
     QVERIFY(h.told.isEmpty());
     for (const QString &path : {source, test}) {
         int status = -1;
         QCOMPARE(ToolFindings(path, &status), panel);
         QCOMPARE(status, 1);
     }
-    const OpenOutcome saved = OpenTestFile(test.toStdString());
+    const OpenOutcome saved = openTestFile(test.toStdString());
     QVERIFY(saved.opened);
-    QVERIFY(saved.test.content == w.Document().Content());
+    QVERIFY(saved.test.content == w.document().content());
     QCOMPARE(saved.test.content.questions[0].Answer3, std::string("Далеко за полночь"));
     QCOMPARE(saved.test.content.questions[0].Score3, std::int16_t(-2));
     QCOMPARE(saved.test.content.questions[0].Count, std::int16_t(3));
-    QCOMPARE(ResultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
+    QCOMPARE(resultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
     QCOMPARE(h.recent, QStringList({test, source}));
 
     // The finding leads to the strip, on its red stretch of the total 1; a click on the
@@ -361,18 +361,18 @@ void WindowTest::buildATestFromNothing()
     QTest::mouseClick(panelList->viewport(), Qt::LeftButton, {}, panelList->visualItemRect(panelList->item(0)).center());
     auto *strip = Find<TotalsStrip>(w, "totalsStrip");
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(strip));
-    QVERIFY(strip->CurrentPart() >= 0);
-    const TotalsPart gap = strip->Picture().parts[std::size_t(strip->CurrentPart())];
+    QVERIFY(strip->currentPart() >= 0);
+    const TotalsPart gap = strip->picture().parts[std::size_t(strip->currentPart())];
     QCOMPARE(gap.result, -1);
     QCOMPARE(gap.from, 1);
     QCOMPARE(gap.to, 1);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 8, strip->height() / 3));
-    QCOMPARE(w.ShownResult(), 1);
+    QCOMPARE(w.shownResult(), 1);
     strip->setFocus();
     QTest::keyClick(strip, Qt::Key_Left);
     QTest::keyClick(strip, Qt::Key_Left);
     QTest::keyClick(strip, Qt::Key_Return);
-    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(w.shownResult(), 0);
     SetNumber(Find<QSpinBox>(w, "resultTo"), 1);
     QTest::qWait(20);
     QCOMPARE(PanelFindings(w), QStringList());
@@ -407,7 +407,7 @@ void WindowTest::samplesThroughTheWindow()
     QVERIFY(ShowActive(w));
     h.openPath = path;
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(w.Document().Path(), path);
+    QCOMPARE(w.document().path(), path);
     const QByteArray original = ReadAll(path);
     const QString copy = folder.filePath(QFileInfo(path).fileName());
     h.savePaths = {copy};
@@ -447,22 +447,22 @@ void WindowTest::keyboardOnly()
     QCOMPARE(text->toPlainText(), QStringLiteral("Первый"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QSpinBox>(w, "answerCount")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);  // add a question
-    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(w.shownQuestion(), 1);
     Type(text, QStringLiteral("Второй"));
     QTest::keyClick(text, Qt::Key_Up, Qt::AltModifier);  // move it up
-    QCOMPARE(QuestionTexts(w.Document().Content()), QStringList({QStringLiteral("Второй"), QStringLiteral("Первый")}));
+    QCOMPARE(QuestionTexts(w.document().content()), QStringList({QStringLiteral("Второй"), QStringLiteral("Первый")}));
     QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);  // duplicate
-    QCOMPARE(QuestionTexts(w.Document().Content()),
+    QCOMPARE(QuestionTexts(w.document().content()),
              QStringList({QStringLiteral("Второй"), QStringLiteral("Второй"), QStringLiteral("Первый")}));
     QTest::keyClick(text, Qt::Key_R, Qt::ControlModifier);  // add a result
-    QCOMPARE(w.ShownResult(), 0);
+    QCOMPARE(w.shownResult(), 0);
     QPlainTextEdit *result = Find<QPlainTextEdit>(w, "resultText");
     Type(result, QStringLiteral("Итог"));
     QTest::keyClick(result, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(result, Qt::Key_Up, Qt::AltModifier);  // with a result shown, Alt+Up moves the result
-    QCOMPARE(w.ShownResult(), 0);
-    QCOMPARE(ResultTextOf(w.Document().Content().results[1]), std::string("Итог"));
-    QCOMPARE(QuestionTexts(w.Document().Content()).constFirst(), QStringLiteral("Второй"));
+    QCOMPARE(w.shownResult(), 0);
+    QCOMPARE(resultTextOf(w.document().content().results[1]), std::string("Итог"));
+    QCOMPARE(QuestionTexts(w.document().content()).constFirst(), QStringLiteral("Второй"));
 }
 
 void WindowTest::refusedCharacters_data()
@@ -483,7 +483,7 @@ void WindowTest::refusedCharacters()
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
     if (onResult)
-        w.Document().InsertResult(0);
+        w.document().insertResult(0);
     QWidget *widget = w.findChild<QWidget *>(field);
     QVERIFY(widget);
     Type(widget, QStringLiteral("от −5 до 5 €"));
@@ -509,11 +509,11 @@ void WindowTest::refusedCharacters()
                             .arg(fieldArea.y()).arg(fieldArea.width()).arg(fieldArea.height())));
     QToolTip::hideText();
     // What reached the document is what the field shows.
-    const TestContent &c = w.Document().Content();
+    const TestContent &c = w.document().content();
     const std::string stored = field == QLatin1String("heading")        ? c.header.Text
                                : field == QLatin1String("questionText") ? c.questions[0].Text
                                : field == QLatin1String("answer2")      ? c.questions[0].Answer2
-                                                                        : ResultTextOf(c.results[0]);
+                                                                        : resultTextOf(c.results[0]);
     QCOMPARE(QString::fromStdString(stored), typed);
 }
 
@@ -536,7 +536,7 @@ void WindowTest::refusedPaste()
     answer->setFocus();
     answer->paste();
     QCOMPARE(answer->text(), QString());
-    QCOMPARE(w.Document().Content().questions[0].Answer1, std::string());
+    QCOMPARE(w.document().content().questions[0].Answer1, std::string());
 }
 
 void WindowTest::undoAndRedoKeys()
@@ -548,18 +548,18 @@ void WindowTest::undoAndRedoKeys()
     Type(heading, QStringLiteral("Сон"));
     SetNumber(Find<QSpinBox>(w, "score1"), 5);
     Click(w, "addQuestion");
-    QCOMPARE(w.Document().Content().questions.size(), std::size_t(2));
+    QCOMPARE(w.document().content().questions.size(), std::size_t(2));
     // Ctrl+Z in a field undoes the test's last edit, not the field's own typing.
     heading->setFocus();
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.Document().Content().questions.size(), std::size_t(1));
+    QCOMPARE(w.document().content().questions.size(), std::size_t(1));
     QCOMPARE(heading->text(), QStringLiteral("Сон"));
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.Document().Content().questions[0].Score1, std::int16_t(0));
+    QCOMPARE(w.document().content().questions[0].Score1, std::int16_t(0));
     QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 0);
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(heading->text(), QString());
-    QVERIFY(!w.Document().Modified());
+    QVERIFY(!w.document().modified());
     QVERIFY(!w.isWindowModified());
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(heading->text(), QStringLiteral("Сон"));
@@ -578,7 +578,7 @@ void WindowTest::closingWithUnsavedChanges()
     QVERIFY(h.asked.isEmpty());
 
     QVERIFY(ShowActive(w));
-    w.Document().SetHeading("Черновик");
+    w.document().setHeading("Черновик");
     h.choice = SaveChoice::Cancel;
     QVERIFY(!w.close());
     QVERIFY(w.isVisible());
@@ -593,7 +593,7 @@ void WindowTest::closingWithUnsavedChanges()
     QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
 
     QVERIFY(ShowActive(w));
-    w.Document().SetHeading("Другой");
+    w.document().setHeading("Другой");
     h.choice = SaveChoice::Discard;
     QVERIFY(w.close());
     QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
@@ -609,18 +609,18 @@ void WindowTest::recentFiles()
     QVERIFY(ShowActive(w));
     h.openPath = a;
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(w.Document().Path(), a);
-    QVERIFY(w.OpenFile(b));
+    QCOMPARE(w.document().path(), a);
+    QVERIFY(w.openFile(b));
     QCOMPARE(h.recent, QStringList({b, a, QStringLiteral("/nowhere/старый.tst")}));
     QMenu *menu = Find<QMenu>(w, "recentMenu");
     QCOMPARE(menu->actions().size(), 3);
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&1 dengi.tst"));
     menu->actions().at(1)->trigger();
-    QCOMPARE(w.Document().Path(), a);
+    QCOMPARE(w.document().path(), a);
     QCOMPARE(h.recent.constFirst(), a);
     // A recent file that is gone says so, changes nothing else and leaves the list.
     menu->actions().at(2)->trigger();
-    QCOMPARE(w.Document().Path(), a);
+    QCOMPARE(w.document().path(), a);
     QCOMPARE(h.told.size(), 1);
     QVERIFY(h.told.constFirst().contains(QStringLiteral("нет такого файла")));
     QCOMPARE(h.recent, QStringList({a, b}));
@@ -630,7 +630,7 @@ void WindowTest::recentFiles()
     QTemporaryDir folder;
     const QString odd = folder.filePath(QStringLiteral("<b>жирный & <img src=x>.tst"));
     QVERIFY(QFile::copy(b, odd));
-    QVERIFY(w.OpenFile(odd));
+    QVERIFY(w.openFile(odd));
     QAction *first = menu->actions().at(0);
     QCOMPARE(first->text(), QStringLiteral("&1 <b>жирный && <img src=x>.tst"));
     QTextDocument tip;
@@ -651,8 +651,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QVERIFY(WriteAll(path, bytes));
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    QVERIFY(w.OpenFile(path));
-    QVERIFY(w.ReadOnly());
+    QVERIFY(w.openFile(path));
+    QVERIFY(w.readOnly());
     QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
     QVERIFY(Find<QLineEdit>(w, "heading")->isReadOnly());
     QVERIFY(Find<QPlainTextEdit>(w, "questionText")->isReadOnly());
@@ -667,29 +667,29 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
     QCOMPARE(damage->textFormat(), Qt::PlainText);
     // What can be read is there.
-    QCOMPARE(w.Document().Content().header.Text, std::string("Проверка"));
-    QCOMPARE(w.Document().Content().questions[1].Text, std::string("Вопрос?"));
+    QCOMPARE(w.document().content().header.Text, std::string("Проверка"));
+    QCOMPARE(w.document().content().questions[1].Text, std::string("Вопрос?"));
     // Typing into the heading changes nothing.
     Type(Find<QLineEdit>(w, "heading"), QStringLiteral("x"));
-    QVERIFY(!w.Document().Modified());
+    QVERIFY(!w.document().modified());
 
     h.confirm = false;
-    QVERIFY(!w.AllowEditing());
-    QVERIFY(w.ReadOnly());
+    QVERIFY(!w.allowEditing());
+    QVERIFY(w.readOnly());
     h.confirm = true;
     Click(w, "allowEditing");
-    QVERIFY(!w.ReadOnly());
+    QVERIFY(!w.readOnly());
     QVERIFY(!Find<QPushButton>(w, "allowEditing")->isVisible());
     QCOMPARE(Find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     QCOMPARE(Find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     Find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
     Type(Find<QLineEdit>(w, "heading"), QStringLiteral("!"));
-    QCOMPARE(w.Document().Content().header.Text, std::string("Проверка!"));
+    QCOMPARE(w.document().content().header.Text, std::string("Проверка!"));
     // Saved, the damaged record becomes an empty one; the original stays until then.
     QCOMPARE(ReadAll(path), bytes);
-    QVERIFY(w.Save());
-    const OpenOutcome again = OpenTestFile(path.toStdString());
+    QVERIFY(w.save());
+    const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
     QCOMPARE(again.test.content.header.Text, std::string("Проверка!"));
 }
@@ -715,7 +715,7 @@ void WindowTest::unreadableFiles()
     QVERIFY(WriteAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    w.Document().SetHeading("Моя работа");
+    w.document().setHeading("Моя работа");
     h.openPath = folder.filePath(name);
     h.choice = SaveChoice::Discard;
     w.findChild<QAction *>(QStringLiteral("actionOpen"))->trigger();
@@ -723,8 +723,8 @@ void WindowTest::unreadableFiles()
     QVERIFY2(h.told.constFirst().contains(QStringLiteral("«%1»").arg(name)) && h.told.constFirst().contains(expected),
              qPrintable(h.told.constFirst()));
     // The test on screen is kept.
-    QCOMPARE(w.Document().Content().header.Text, std::string("Моя работа"));
-    QVERIFY(!w.ReadOnly());
+    QCOMPARE(w.document().content().header.Text, std::string("Моя работа"));
+    QVERIFY(!w.readOnly());
 }
 
 void WindowTest::failedSave()
@@ -736,7 +736,7 @@ void WindowTest::failedSave()
     QVERIFY(WriteAll(path, old));
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    QVERIFY(w.OpenFile(path));
+    QVERIFY(w.openFile(path));
     Find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
     Type(Find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
@@ -747,20 +747,20 @@ void WindowTest::failedSave()
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(h.told.size(), 1);
     QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: на диске нет места. Файл на диске остался прежним, правки — в редакторе."));
-    QVERIFY(w.Document().Modified());
+    QVERIFY(w.document().modified());
     QVERIFY(w.isWindowModified());
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(Find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
     // The real writer into a folder that is gone.
-    h.writer = SystemFileWriter();
+    h.writer = systemFileWriter();
     h.savePaths = {folder.filePath(QStringLiteral("gone/t.tst"))};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.told.size(), 2);
     QVERIFY2(h.told.at(1).contains(QStringLiteral("нет такой папки")), qPrintable(h.told.at(1)));
-    QCOMPARE(w.Document().Path(), path);
+    QCOMPARE(w.document().path(), path);
     // And then the save goes through.
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!w.Document().Modified());
+    QVERIFY(!w.document().modified());
     QVERIFY(ReadAll(path) != old);
 }
 
@@ -776,11 +776,11 @@ void WindowTest::saveOnAFullDisk()
     QVERIFY(WriteAll(path, old));
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    QVERIFY(w.OpenFile(path));
+    QVERIFY(w.openFile(path));
     // Twenty long questions: more than the disk has room for.
     for (int i = 0; i < 20; ++i) {
         Click(w, "addQuestion");
-        w.Document().SetQuestionText(w.ShownQuestion(), std::string(700, 'x'));
+        w.document().setQuestionText(w.shownQuestion(), std::string(700, 'x'));
     }
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     const QByteArray after = ReadAll(path);
@@ -793,15 +793,15 @@ void WindowTest::saveOnAFullDisk()
     QCOMPARE(after, old);
     QCOMPARE(left, QStringList{QStringLiteral("t.tst")});
     // Nothing is lost: the edits are still there and go elsewhere whole.
-    QVERIFY(w.Document().Modified());
-    QCOMPARE(w.Document().Content().questions.size(), std::size_t(22));
+    QVERIFY(w.document().modified());
+    QCOMPARE(w.document().content().questions.size(), std::size_t(22));
     const QString other = elsewhere.filePath(QStringLiteral("t.tst"));
     h.savePaths = {other};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.told.size(), 1);
-    QVERIFY(!w.Document().Modified());
-    const OpenOutcome saved = OpenTestFile(other.toStdString());
-    QVERIFY(saved.opened && saved.test.content == w.Document().Content());
+    QVERIFY(!w.document().modified());
+    const OpenOutcome saved = openTestFile(other.toStdString());
+    QVERIFY(saved.opened && saved.test.content == w.document().content());
 }
 
 void WindowTest::playTheTest()
@@ -811,7 +811,7 @@ void WindowTest::playTheTest()
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
     // An unsaved test is saved first; declining leaves the player unstarted.
-    w.Document().SetHeading("Сон");
+    w.document().setHeading("Сон");
     h.confirm = false;
     Click(w, "runTest");
     QVERIFY(h.played.isEmpty());
@@ -824,12 +824,12 @@ void WindowTest::playTheTest()
     QVERIFY(h.played.constFirst().endsWith(QStringLiteral("/сон.tst")));
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("сон.tst"))));
     std::string built, problem;
-    QVERIFY(Serialise(w.Document().Content(), FileKind::TestFile, built, &problem));
+    QVERIFY(serialise(w.document().content(), FileKind::TestFile, built, &problem));
     QCOMPARE(h.playedBytes, B(built));
 
     // A saved test file is played as it is.
     const QString test = QStringLiteral(SAMPLES_BUILT_DIR "/son.tst");
-    QVERIFY(w.OpenFile(test));
+    QVERIFY(w.openFile(test));
     QTest::keyClick(&w, Qt::Key_F5);
     QCOMPARE(h.played.size(), 2);
     QCOMPARE(h.played.at(1), test);
@@ -845,9 +845,9 @@ void WindowTest::findingsLeadToTheirFields()
     QVERIFY(WriteAll(path, B(fixtures::Encode(records))));
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    QVERIFY(w.OpenFile(path));
-    w.UpdateNow();
-    QCOMPARE(w.Notes().size(), std::size_t(1));
+    QVERIFY(w.openFile(path));
+    w.updateNow();
+    QCOMPARE(w.notes().size(), std::size_t(1));
     // The finding stands beside its field once that question is shown.
     QVERIFY(!Find<QLabel>(w, "answerNote2")->isVisible());
     QListWidget *panel = Find<QListWidget>(w, "diagnostics");
@@ -855,7 +855,7 @@ void WindowTest::findingsLeadToTheirFields()
     QListWidgetItem *item = panel->item(0);
     QVERIFY(item->text().contains(QStringLiteral("вопрос 2, ответ 2: пустой")));
     QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(item).center());
-    QCOMPARE(w.ShownQuestion(), 1);
+    QCOMPARE(w.shownQuestion(), 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QLineEdit>(w, "answer2")));
     QLabel *note = Find<QLabel>(w, "answerNote2");
     QVERIFY(note->isVisible());
@@ -863,10 +863,10 @@ void WindowTest::findingsLeadToTheirFields()
     QVERIFY(!Find<QLabel>(w, "answerNote1")->isVisible());
 
     // Typing the answer clears it after the pause, not on the keystroke.
-    w.SetCheckDelay(50);
+    w.setCheckDelay(50);
     Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Иногда"));
-    QCOMPARE(w.Notes().size(), std::size_t(1));
-    QTRY_COMPARE(w.Notes().size(), std::size_t(0));
+    QCOMPARE(w.notes().size(), std::size_t(1));
+    QTRY_COMPARE(w.notes().size(), std::size_t(0));
     QVERIFY(!note->isVisible());
     QVERIFY(panel->item(0)->text().contains(QStringLiteral("Замечаний нет")));
 }
@@ -876,20 +876,20 @@ void WindowTest::countersAndPreviewFollowTheSelection()
     Harness h;
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
-    w.ShowQuestion(1);
-    w.UpdateNow();
-    const Record &q = w.Document().Content().questions[1];
-    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(TextBytes(q)));
+    QVERIFY(w.openFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
+    w.showQuestion(1);
+    w.updateNow();
+    const Record &q = w.document().content().questions[1];
+    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(textBytes(q)));
     QuestionPreview reference;
     QString title;
-    const QImage expected = reference.Render(w.Document().Content().header.Text, q, &title);
+    const QImage expected = reference.render(w.document().content().header.Text, q, &title);
     QCOMPARE(Find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
     QCOMPARE(Find<QLabel>(w, "previewTitle")->text(), title);
     // The title bar spans the window under it, at any scale.
     QCOMPARE(Find<QLabel>(w, "previewTitle")->width(), qRound(expected.width() / expected.devicePixelRatio()));
     // A character typed counts at once, before the check runs.
-    const std::size_t before = TextBytes(q);
+    const std::size_t before = textBytes(q);
     Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));
     QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(before + 1));
 }
@@ -899,8 +899,8 @@ void WindowTest::everyControlHasAnAccessibleName()
     Harness h;
     EditorWindow w(h.Services());
     QVERIFY(ShowActive(w));
-    QVERIFY(w.OpenFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")));
-    w.ShowResult(0);
+    QVERIFY(w.openFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")));
+    w.showResult(0);
     QStringList unnamed;
     int checked = 0;
     for (QWidget *widget : w.findChildren<QWidget *>()) {

@@ -44,7 +44,7 @@ editor::TestContent BigTest()
         content.questions.push_back(q);
     }
     for (int r = 0; r < 5; ++r)
-        content.results.push_back(editor::WithResultText(editor::WithRange({}, r * 120 - 30, r * 120 + 89),
+        content.results.push_back(editor::withResultText(editor::withRange({}, r * 120 - 30, r * 120 + 89),
                                                          "Результат номер " + std::to_string(r + 1) + " для этого теста."));
     return content;
 }
@@ -58,7 +58,7 @@ editor::EditorServices Quiet()
     s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
     s.Confirm = [](QWidget *, const QString &) { return false; };
     s.StartPlayer = [](const QString &, QString *) { return false; };
-    s.WriteFile = editor::SystemFileWriter();
+    s.WriteFile = editor::systemFileWriter();
     return s;
 }
 
@@ -94,13 +94,13 @@ int main(int argc, char *argv[])
     editor::EditorWindow window(Quiet());
     // The check runs at once; the preview keeps its pause and, the keys coming faster than
     // that, waits for the end of the typing as it does for an author.
-    window.SetCheckDelay(0);
+    window.setCheckDelay(0);
     editor::OpenedTest opened;
     opened.content = BigTest();
-    window.Document().Load(QString(), std::move(opened));
+    window.document().load(QString(), std::move(opened));
     window.show();
-    window.ShowQuestion(100);
-    window.CheckNow();
+    window.showQuestion(100);
+    window.checkNow();
     auto *text = window.findChild<QPlainTextEdit *>(QStringLiteral("questionText"));
     text->moveCursor(QTextCursor::End);
     text->setFocus();
@@ -141,20 +141,20 @@ int main(int argc, char *argv[])
         score->setFocus();
         score->selectAll();
         checked = false;
-        const int highest = strip->Picture().highest;
+        const int highest = strip->picture().highest;
         clock.start();
         Key(score, i % 2 ? QStringLiteral("5") : QStringLiteral("6"));
         while (!checked)
             QApplication::processEvents(QEventLoop::AllEvents);
         QApplication::processEvents();
         scoreFull.push_back(double(clock.nsecsElapsed()) / 1000.0);
-        newPictures += strip->Picture().highest != highest;
+        newPictures += strip->picture().highest != highest;
     }
     if (newPictures != kScoreKeys) {
         std::fprintf(stderr, "the scores typed did not change the strip\n");
         return 1;
     }
-    if (window.Document().Content().questions[100].Text.size() <= BigTest().questions[100].Text.size()) {
+    if (window.document().content().questions[100].Text.size() <= BigTest().questions[100].Text.size()) {
         std::fprintf(stderr, "the keystrokes did not reach the question\n");
         return 1;
     }

@@ -29,7 +29,7 @@ namespace editor {
 
 namespace {
 
-tsttool::TestImage ImageOf(const std::vector<Record> &records)
+tsttool::TestImage imageOf(const std::vector<Record> &records)
 {
     tsttool::TestImage image;
     image.records.reserve(records.size());
@@ -44,7 +44,7 @@ tsttool::TestImage ImageOf(const std::vector<Record> &records)
 
 // The records split the way the player takes them: record 1 the header, then the questions
 // it announces (as many as the file holds), then the results.
-TestContent ContentOf(const tsttool::TestImage &image)
+TestContent contentOf(const tsttool::TestImage &image)
 {
     TestContent content;
     if (image.records.empty())
@@ -58,9 +58,9 @@ TestContent ContentOf(const tsttool::TestImage &image)
     return content;
 }
 
-std::string FileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+std::string fileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
 
-std::string Where(const tsttool::Diagnostic &d)
+std::string where(const tsttool::Diagnostic &d)
 {
     if (d.place.line)
         return "строка " + std::to_string(d.place.line) + ", столбец " + std::to_string(d.place.column) + ": ";
@@ -69,14 +69,14 @@ std::string Where(const tsttool::Diagnostic &d)
     return {};
 }
 
-std::string BudgetProblem(std::size_t bytes)
+std::string budgetProblem(std::size_t bytes)
 {
     return "тексты записи занимают " + tsttool::counted(static_cast<long long>(bytes), "байт", "байта", "байт") + " — на "
            + tsttool::counted(static_cast<long long>(bytes - kRecordTextBudget), "байт", "байта", "байт")
            + " больше, чем помещается в запись (" + std::to_string(kRecordTextBudget) + ")";
 }
 
-std::string RecordName(const TestContent &content, std::size_t index)
+std::string recordName(const TestContent &content, std::size_t index)
 {
     if (index == 0)
         return "заголовок";
@@ -87,7 +87,7 @@ std::string RecordName(const TestContent &content, std::size_t index)
 
 }  // namespace
 
-std::vector<Record> RecordsOf(const TestContent &content)
+std::vector<Record> recordsOf(const TestContent &content)
 {
     std::vector<Record> records;
     records.reserve(1 + content.questions.size() + content.results.size());
@@ -97,23 +97,23 @@ std::vector<Record> RecordsOf(const TestContent &content)
     return records;
 }
 
-FileKind KindOfPath(const QString &path)
+FileKind kindOfPath(const QString &path)
 {
     return path.endsWith(QLatin1String(".tst"), Qt::CaseInsensitive) ? FileKind::TestFile : FileKind::Source;
 }
 
-bool Representable(char32_t character) { return mentrix::unicodeToCp1251(character) >= 0; }
+bool representable(char32_t character) { return mentrix::unicodeToCp1251(character) >= 0; }
 
-char32_t FirstUnrepresentable(const QString &text)
+char32_t firstUnrepresentable(const QString &text)
 {
     for (char32_t c : text.toUcs4()) {
-        if (!Representable(c))
+        if (!representable(c))
             return c;
     }
     return 0;
 }
 
-std::size_t TextBytes(const Record &record)
+std::size_t textBytes(const Record &record)
 {
     std::size_t bytes = 0;
     for (const std::string *text : {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4})
@@ -121,9 +121,9 @@ std::size_t TextBytes(const Record &record)
     return bytes;
 }
 
-int ShownAnswers(std::int16_t count) { return mentrix::visibleAnswers(count); }
+int shownAnswers(std::int16_t count) { return mentrix::visibleAnswers(count); }
 
-std::string ResultTextOf(const Record &result)
+std::string resultTextOf(const Record &result)
 {
     int last = 4;
     while (last > 1 && result.answer(last).empty())
@@ -134,7 +134,7 @@ std::string ResultTextOf(const Record &result)
     return text;
 }
 
-Record WithResultText(Record result, const std::string &utf8)
+Record withResultText(Record result, const std::string &utf8)
 {
     const std::array<std::string, 4> pieces = tsttool::splitResultText(tsttool::toCp1251(utf8));
     result.Answer1 = mentrix::cp1251ToUtf8(pieces[0]);
@@ -144,10 +144,10 @@ Record WithResultText(Record result, const std::string &utf8)
     return result;
 }
 
-int RangeFrom(const Record &result) { return result.Score1; }
-int RangeTo(const Record &result) { return result.Score2 - 1; }
+int rangeFrom(const Record &result) { return result.Score1; }
+int rangeTo(const Record &result) { return result.Score2 - 1; }
 
-Record WithRange(Record result, int from, int to)
+Record withRange(Record result, int from, int to)
 {
     from = std::clamp(from, kLowestScore, kHighestRangeEnd);
     to = std::clamp(to, kLowestScore - 1, kHighestRangeEnd);
@@ -158,20 +158,20 @@ Record WithRange(Record result, int from, int to)
     return result;
 }
 
-OpenOutcome OpenTestFile(const std::string &path)
+OpenOutcome openTestFile(const std::string &path)
 {
     OpenOutcome outcome;
-    const std::string name = FileName(path);
+    const std::string name = fileName(path);
     std::string bytes, problem;
     if (!tsttool::readWholeFile(path, bytes, &problem)) {
         outcome.problem = "Не удалось открыть «" + name + "»: " + problem + ".";
         return outcome;
     }
     OpenedTest &test = outcome.test;
-    test.kind = KindOfPath(QString::fromStdString(path));
+    test.kind = kindOfPath(QString::fromStdString(path));
     if (test.kind == FileKind::TestFile) {
         const tsttool::TestImage image = tsttool::decodeImage(bytes);
-        test.content = ContentOf(image);
+        test.content = contentOf(image);
         // What the editor cannot keep: the damaged records, the bytes of a last record the
         // file cuts short, bytes the player never reads.
         const mentrix::TestLayout layout = tsttool::layoutOf(image);
@@ -198,28 +198,28 @@ OpenOutcome OpenTestFile(const std::string &path)
             std::string list;
             const std::size_t shown = std::min<std::size_t>(parsed.errors.size(), 10);
             for (std::size_t i = 0; i < shown; ++i)
-                list += "\n" + Where(parsed.errors[i]) + parsed.errors[i].message;
+                list += "\n" + where(parsed.errors[i]) + parsed.errors[i].message;
             if (parsed.errors.size() > shown)
                 list += "\n… и ещё " + std::to_string(parsed.errors.size() - shown);
             outcome.problem = "Не удалось открыть «" + name + "»: в исходном тексте теста есть ошибки, "
                               "исправьте их в текстовом редакторе:" + list;
             return outcome;
         }
-        test.content = ContentOf(ImageOf(parsed.records));
+        test.content = contentOf(imageOf(parsed.records));
     }
     test.bytes = std::move(bytes);
     outcome.opened = true;
     return outcome;
 }
 
-bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
+bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
 {
-    const std::vector<Record> records = RecordsOf(content);
+    const std::vector<Record> records = recordsOf(content);
     // The author knows questions and results, not record numbers: the budget is named so.
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (const std::size_t used = TextBytes(records[i]); used > kRecordTextBudget) {
+        if (const std::size_t used = textBytes(records[i]); used > kRecordTextBudget) {
             if (problem)
-                *problem = RecordName(content, i) + ": " + BudgetProblem(used);
+                *problem = recordName(content, i) + ": " + budgetProblem(used);
             return false;
         }
     }
@@ -238,7 +238,7 @@ namespace {
 // reads would hold the window for ever, and a device is no place for a test. A symbolic
 // link is followed to the file it names, so that the file is replaced whole and the link
 // stays a link.
-bool WriteTestFileSafely(const std::string &path, std::string_view bytes, std::string *problem)
+bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::string *problem)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -264,13 +264,13 @@ bool WriteTestFileSafely(const std::string &path, std::string_view bytes, std::s
 
 }  // namespace
 
-FileWriter SystemFileWriter() { return &WriteTestFileSafely; }
+FileWriter systemFileWriter() { return &writeTestFileSafely; }
 
 namespace {
 
 // Each record's places name the record by line and the field by column, so that the
 // check's findings come back attached to their fields.
-std::vector<tsttool::RecordPlaces> PlacesOf(std::size_t records)
+std::vector<tsttool::RecordPlaces> placesOf(std::size_t records)
 {
     std::vector<tsttool::RecordPlaces> places(records);
     for (std::size_t i = 0; i < records; ++i) {
@@ -283,35 +283,35 @@ std::vector<tsttool::RecordPlaces> PlacesOf(std::size_t records)
     return places;
 }
 
-tsttool::Diagnostics CheckRecords(const std::vector<Record> &records)
+tsttool::Diagnostics checkRecords(const std::vector<Record> &records)
 {
-    const std::vector<tsttool::RecordPlaces> places = PlacesOf(records.size());
-    return tsttool::checkTest(ImageOf(records), &places).diagnostics;
+    const std::vector<tsttool::RecordPlaces> places = placesOf(records.size());
+    return tsttool::checkTest(imageOf(records), &places).diagnostics;
 }
 
 // The check without the totals: a damaged record after the last one makes the check leave
 // the totals alone, and its own finding is dropped. Everything else it reports is what the
 // full check reports, except that the test now seems to have a result record.
-tsttool::Diagnostics CheckTexts(const std::vector<Record> &records)
+tsttool::Diagnostics checkTexts(const std::vector<Record> &records)
 {
-    tsttool::TestImage image = ImageOf(records);
+    tsttool::TestImage image = imageOf(records);
     tsttool::ImageRecord stop;
     stop.number = static_cast<std::int64_t>(records.size() + 1);
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
-    const std::vector<tsttool::RecordPlaces> places = PlacesOf(image.records.size());
+    const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
     tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
 }
 
-bool SameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
+bool sameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
 {
     return a.severity == b.severity && a.place.line == b.place.line && a.place.column == b.place.column
            && a.place.record == b.place.record && a.message == b.message;
 }
 
-std::vector<Note> NotesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
+std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
 {
     auto placed = [&](Note note, std::size_t recordIndex) {
         if (recordIndex == 0) {
@@ -328,12 +328,12 @@ std::vector<Note> NotesOf(const TestContent &content, const std::vector<Record> 
 
     std::vector<Note> notes;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::size_t bytes = TextBytes(records[i]);
+        const std::size_t bytes = textBytes(records[i]);
         if (bytes > kRecordTextBudget) {
             Note note;
             note.severity = NoteSeverity::Error;
             note.field = NoteField::Text;
-            note.message = RecordName(content, i) + ": " + BudgetProblem(bytes);
+            note.message = recordName(content, i) + ": " + budgetProblem(bytes);
             notes.push_back(placed(std::move(note), i));
         }
     }
@@ -358,7 +358,7 @@ std::vector<Note> NotesOf(const TestContent &content, const std::vector<Record> 
 
 // What the totals depend on: the number of questions announced and present, what each
 // question shows and scores, and the range of each result.
-std::vector<int> TotalsSignature(const TestContent &content)
+std::vector<int> totalsSignature(const TestContent &content)
 {
     std::vector<int> signature{content.header.Count, static_cast<int>(content.questions.size()),
                                static_cast<int>(content.results.size())};
@@ -372,10 +372,10 @@ std::vector<int> TotalsSignature(const TestContent &content)
 
 }  // namespace
 
-std::vector<Note> Diagnose(const TestContent &content)
+std::vector<Note> diagnose(const TestContent &content)
 {
-    const std::vector<Record> records = RecordsOf(content);
-    return NotesOf(content, records, CheckRecords(records));
+    const std::vector<Record> records = recordsOf(content);
+    return notesOf(content, records, checkRecords(records));
 }
 
 struct IncrementalCheck::Cache {
@@ -389,7 +389,7 @@ struct IncrementalCheck::Cache {
 
 namespace {
 
-std::vector<tsttool::Diagnostics> ByRecord(const tsttool::Diagnostics &diagnostics, std::size_t records)
+std::vector<tsttool::Diagnostics> byRecord(const tsttool::Diagnostics &diagnostics, std::size_t records)
 {
     std::vector<tsttool::Diagnostics> grouped(records);
     for (const tsttool::Diagnostic &d : diagnostics) {
@@ -409,33 +409,33 @@ constexpr std::size_t kFewChanges = 8;
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
 IncrementalCheck::~IncrementalCheck() = default;
 
-std::vector<Note> IncrementalCheck::Diagnose(const TestContent &content)
+std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {
     Cache &c = *cache_;
-    const std::vector<Record> records = RecordsOf(content);
+    const std::vector<Record> records = recordsOf(content);
     // A header that announces another number of questions than there are, or none, makes
     // the player take other records for questions; such tests are checked whole each time.
     const bool usual = !content.questions.empty() && content.header.Count == static_cast<int>(content.questions.size());
-    std::vector<int> signature = TotalsSignature(content);
+    std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature) {
-        const tsttool::Diagnostics full = CheckRecords(records);
+        const tsttool::Diagnostics full = checkRecords(records);
         c.signature.reset();
         if (usual) {
             // The totals' findings: the full check's, less those of the texts alone.
-            const tsttool::Diagnostics texts = CheckTexts(records);
+            const tsttool::Diagnostics texts = checkTexts(records);
             tsttool::Diagnostics rest = full;
             for (const tsttool::Diagnostic &d : texts) {
-                const auto same = std::find_if(rest.begin(), rest.end(), [&](const tsttool::Diagnostic &e) { return SameDiagnostic(d, e); });
+                const auto same = std::find_if(rest.begin(), rest.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
                 if (same != rest.end())
                     rest.erase(same);
             }
             c.totalsFindings = std::move(rest);
-            c.textFindings = ByRecord(texts, records.size());
+            c.textFindings = byRecord(texts, records.size());
             c.records = records;
             c.signature = std::move(signature);
         }
         ++totalsRuns_;
-        return NotesOf(content, records, full);
+        return notesOf(content, records, full);
     }
 
     // The findings about texts belong each to its record and depend on nothing else: only
@@ -446,7 +446,7 @@ std::vector<Note> IncrementalCheck::Diagnose(const TestContent &content)
             changed.push_back(i);
     }
     if (changed.size() > kFewChanges) {
-        c.textFindings = ByRecord(CheckTexts(records), records.size());
+        c.textFindings = byRecord(checkTexts(records), records.size());
     } else {
         // A stand-in is a record the check finds nothing to say about and reads quickly: a
         // one-letter question with two one-letter answers, or a one-letter result of one total.
@@ -465,7 +465,7 @@ std::vector<Note> IncrementalCheck::Diagnose(const TestContent &content)
             }
             standIns[i] = std::move(standIn);
         }
-        std::vector<tsttool::Diagnostics> fresh = ByRecord(CheckTexts(standIns), records.size());
+        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(standIns), records.size());
         for (std::size_t i : changed)
             c.textFindings[i] = std::move(fresh[i]);
     }
@@ -475,23 +475,23 @@ std::vector<Note> IncrementalCheck::Diagnose(const TestContent &content)
     for (const tsttool::Diagnostics &group : c.textFindings)
         diagnostics.insert(diagnostics.end(), group.begin(), group.end());
     diagnostics.insert(diagnostics.end(), c.totalsFindings.begin(), c.totalsFindings.end());
-    return NotesOf(content, records, diagnostics);
+    return notesOf(content, records, diagnostics);
 }
 
-const TotalsPicture &IncrementalCheck::Totals(const TestContent &content)
+const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 {
-    std::vector<int> signature = TotalsSignature(content);
+    std::vector<int> signature = totalsSignature(content);
     if (cache_->pictureSignature != signature) {
-        cache_->picture = PictureTotals(content);
+        cache_->picture = pictureTotals(content);
         cache_->pictureSignature = std::move(signature);
     }
     return cache_->picture;
 }
 
-TotalsPicture PictureTotals(const TestContent &content)
+TotalsPicture pictureTotals(const TestContent &content)
 {
-    const std::vector<Record> records = RecordsOf(content);
-    const tsttool::TestImage image = ImageOf(records);
+    const std::vector<Record> records = recordsOf(content);
+    const tsttool::TestImage image = imageOf(records);
     const mentrix::TestLayout layout = tsttool::layoutOf(image);
     const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(image);
     const tsttool::TotalSet &possible = reach->possible;
@@ -558,7 +558,7 @@ QuestionPreview::QuestionPreview() : state_(std::make_unique<State>())
 
 QuestionPreview::~QuestionPreview() = default;
 
-QImage QuestionPreview::Render(const std::string &heading, const Record &question, QString *title)
+QImage QuestionPreview::render(const std::string &heading, const Record &question, QString *title)
 {
     // The player reads its questions from a file: a test of this one question is written
     // for it, and its question window draws the question without being shown.

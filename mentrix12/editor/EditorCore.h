@@ -43,31 +43,31 @@ struct TestContent {
 };
 
 // The records in file order: header, questions, results.
-std::vector<Record> RecordsOf(const TestContent &content);
+std::vector<Record> recordsOf(const TestContent &content);
 
 enum class FileKind { TestFile, Source };
 // "*.tst" in any case is a test file; anything else is read as a source.
-FileKind KindOfPath(const QString &path);
+FileKind kindOfPath(const QString &path);
 
 // --- texts ---
 
 // Whether Windows-1251 has the character (and so the player can show it).
-bool Representable(char32_t character);
+bool representable(char32_t character);
 // The first character of a text that Windows-1251 lacks, or 0 when there is none.
-char32_t FirstUnrepresentable(const QString &text);
+char32_t firstUnrepresentable(const QString &text);
 // The bytes of a record's texts in the file; at most kRecordTextBudget fit.
-std::size_t TextBytes(const Record &record);
+std::size_t textBytes(const Record &record);
 // How many answers the player shows for a Count: 2, 3 or 4.
-int ShownAnswers(std::int16_t count);
+int shownAnswers(std::int16_t count);
 // A result's text as the author sees it: the stored pieces joined by single spaces, without
 // the spaces that empty pieces at the end would add.
-std::string ResultTextOf(const Record &result);
+std::string resultTextOf(const Record &result);
 // The result with its text stored as the player needs it (cut into four pieces).
-Record WithResultText(Record result, const std::string &utf8);
+Record withResultText(Record result, const std::string &utf8);
 // The inclusive range of a result ("от A до B"): A is Score1, B is Score2 - 1.
-int RangeFrom(const Record &result);
-int RangeTo(const Record &result);
-Record WithRange(Record result, int from, int to);
+int rangeFrom(const Record &result);
+int rangeTo(const Record &result);
+Record withRange(Record result, int from, int to);
 
 // --- opening and saving ---
 
@@ -86,18 +86,18 @@ struct OpenOutcome {
     std::string problem;  // in Russian, naming the file, when not opened
     OpenedTest test;
 };
-OpenOutcome OpenTestFile(const std::string &path);
+OpenOutcome openTestFile(const std::string &path);
 
 // The bytes the content makes in a file of the kind; false with the reason (a record over
 // its budget) when it cannot be written.
-bool Serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem);
+bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem);
 
 // Writes a whole file through a temporary one and a rename; the old file stays as it was when
 // anything fails. Only regular files are written (a symbolic link is followed to its file);
 // a pipe, a device or a folder is refused at once. Replaceable, so that tests can make a
 // write fail.
 using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem)>;
-FileWriter SystemFileWriter();
+FileWriter systemFileWriter();
 
 // --- checking ---
 
@@ -119,7 +119,7 @@ struct Note {
 
 // What `tsttool check` reports for the test saved as it stands, with each finding placed on
 // its field; plus an error for every record whose texts outgrow their budget.
-std::vector<Note> Diagnose(const TestContent &content);
+std::vector<Note> diagnose(const TestContent &content);
 
 // --- the totals ---
 
@@ -144,19 +144,19 @@ struct TotalsPicture {
     bool operator==(const TotalsPicture &) const = default;
 };
 
-TotalsPicture PictureTotals(const TestContent &content);
+TotalsPicture pictureTotals(const TestContent &content);
 
 // The same findings and totals picture, remembered between calls: the totals depend only on
 // the scores, the answer counts and the ranges, so while the author types texts only the
-// texts are checked again. The findings are those of Diagnose, perhaps in another order.
+// texts are checked again. The findings are those of diagnose(), perhaps in another order.
 class IncrementalCheck {
 public:
     IncrementalCheck();
     ~IncrementalCheck();
-    std::vector<Note> Diagnose(const TestContent &content);
-    const TotalsPicture &Totals(const TestContent &content);
+    std::vector<Note> diagnose(const TestContent &content);
+    const TotalsPicture &totals(const TestContent &content);
     // How many times the totals had to be worked out afresh.
-    int TotalsRuns() const { return totalsRuns_; }
+    int totalsRuns() const { return totalsRuns_; }
 
 private:
     struct Cache;
@@ -175,7 +175,7 @@ public:
     QuestionPreview &operator=(const QuestionPreview &) = delete;
 
     // The window's client area and its title as the player would show them.
-    QImage Render(const std::string &heading, const Record &question, QString *title);
+    QImage render(const std::string &heading, const Record &question, QString *title);
 
 private:
     struct State;

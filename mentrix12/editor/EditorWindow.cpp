@@ -42,12 +42,12 @@ constexpr int kRecentFiles = 8;
 constexpr int kListTextLength = 60;
 constexpr int kMarkRole = Qt::UserRole + 1;  // the mark a list item shows: 0 none, 1 warning, 2 error
 
-QString Q(const std::string &text) { return QString::fromStdString(text); }
+QString q(const std::string &text) { return QString::fromStdString(text); }
 
 // A text from a file on one line of a list, control characters shown as spaces.
-QString ListLine(const std::string &utf8, const QString &empty)
+QString listLine(const std::string &utf8, const QString &empty)
 {
-    QString text = Q(utf8).simplified();
+    QString text = q(utf8).simplified();
     if (text.isEmpty())
         return empty;
     if (text.size() > kListTextLength)
@@ -55,15 +55,15 @@ QString ListLine(const std::string &utf8, const QString &empty)
     return text;
 }
 
-QString NoteText(const Note &note)
+QString noteText(const Note &note)
 {
     return (note.severity == NoteSeverity::Error ? QStringLiteral("Ошибка: ") : QStringLiteral("Предупреждение: "))
-           + Q(note.message);
+           + q(note.message);
 }
 
 // The setters below change a label only when what it shows changes: every change costs a
 // layout and a repaint, and they run on every keystroke.
-void SetColour(QLabel *label, const QColor &colour)
+void setColour(QLabel *label, const QColor &colour)
 {
     if (label->palette().color(QPalette::WindowText) == colour)
         return;
@@ -72,21 +72,21 @@ void SetColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-void SetText(QLabel *label, const QString &text)
+void setText(QLabel *label, const QString &text)
 {
     if (label->text() != text)
         label->setText(text);
 }
 
-void SetNote(QLabel *label, const QStringList &lines, bool error)
+void setNote(QLabel *label, const QStringList &lines, bool error)
 {
-    SetText(label, lines.join(QLatin1Char('\n')));
+    setText(label, lines.join(QLatin1Char('\n')));
     if (label->isVisibleTo(label->parentWidget()) != !lines.isEmpty())
         label->setVisible(!lines.isEmpty());
-    SetColour(label, error ? QColor(170, 0, 0) : QColor(130, 80, 0));
+    setColour(label, error ? QColor(170, 0, 0) : QColor(130, 80, 0));
 }
 
-QLabel *NoteLabel(const QString &name, const QString &accessible)
+QLabel *noteLabel(const QString &name, const QString &accessible)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
@@ -99,7 +99,7 @@ QLabel *NoteLabel(const QString &name, const QString &accessible)
 
 // A counter keeps its size whatever it shows, so that a keystroke repaints it alone and does
 // not lay out the page around it again.
-QLabel *CounterLabel(const QString &name, const QString &accessible)
+QLabel *counterLabel(const QString &name, const QString &accessible)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
@@ -109,20 +109,20 @@ QLabel *CounterLabel(const QString &name, const QString &accessible)
     return label;
 }
 
-QString BytesText(std::size_t used)
+QString bytesText(std::size_t used)
 {
     return QStringLiteral("%1 из %2 байт записи").arg(used).arg(kRecordTextBudget);
 }
 
-void SetBytes(QLabel *label, std::size_t used)
+void setBytes(QLabel *label, std::size_t used)
 {
-    SetText(label, BytesText(used));
-    SetColour(label, used > kRecordTextBudget ? QColor(170, 0, 0) : QApplication::palette().color(QPalette::WindowText));
+    setText(label, bytesText(used));
+    setColour(label, used > kRecordTextBudget ? QColor(170, 0, 0) : QApplication::palette().color(QPalette::WindowText));
 }
 
 }  // namespace
 
-EditorServices EditorServices::Desktop()
+EditorServices EditorServices::desktop()
 {
     EditorServices s;
     const QString filter = QStringLiteral("Тесты (*.tst *.tsts);;Файлы тестов (*.tst);;Исходные тексты тестов (*.tsts);;Все файлы (*)");
@@ -175,7 +175,7 @@ EditorServices EditorServices::Desktop()
         }
         return true;
     };
-    s.WriteFile = SystemFileWriter();
+    s.WriteFile = systemFileWriter();
     s.LoadRecent = [] { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); };
     s.StoreRecent = [](const QStringList &files) { QSettings().setValue(QStringLiteral("recentFiles"), files); };
     return s;
@@ -188,27 +188,27 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);
-    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::CheckNow);
+    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::checkNow);
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(250);
-    connect(previewTimer_, &QTimer::timeout, this, &EditorWindow::UpdatePreview);
+    connect(previewTimer_, &QTimer::timeout, this, &EditorWindow::updatePreview);
 
-    BuildActions();
-    BuildWidgets();
-    ConnectDocument();
-    FillRecentMenu();
-    Reload();
+    buildActions();
+    buildWidgets();
+    connectDocument();
+    fillRecentMenu();
+    reload();
     resize(1180, 760);
 }
 
 EditorWindow::~EditorWindow() = default;
 
-void EditorWindow::SetCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
+void EditorWindow::setCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
 
 // --- building ---
 
-void EditorWindow::BuildActions()
+void EditorWindow::buildActions()
 {
     auto make = [this](const QString &name, const QString &text, const QKeySequence &keys, auto handler) {
         auto *action = new QAction(text, this);
@@ -218,69 +218,69 @@ void EditorWindow::BuildActions()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    newAction_ = make(QStringLiteral("actionNew"), QStringLiteral("&Новый тест"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewTest(); });
+    newAction_ = make(QStringLiteral("actionNew"), QStringLiteral("&Новый тест"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newTest(); });
     openAction_ = make(QStringLiteral("actionOpen"), QStringLiteral("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        if (!MaybeSave(QStringLiteral("Сохранить изменения перед тем, как открыть другой тест?")))
+        if (!maybeSave(QStringLiteral("Сохранить изменения перед тем, как открыть другой тест?")))
             return;
-        const QString folder = document_.Path().isEmpty() ? QDir::homePath() : QFileInfo(document_.Path()).absolutePath();
+        const QString folder = document_.path().isEmpty() ? QDir::homePath() : QFileInfo(document_.path()).absolutePath();
         const QString path = services_.ChooseFileToOpen(this, folder);
         if (!path.isEmpty())
-            OpenFile(path);
+            openFile(path);
     });
-    saveAction_ = make(QStringLiteral("actionSave"), QStringLiteral("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
+    saveAction_ = make(QStringLiteral("actionSave"), QStringLiteral("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
     saveAsAction_ = make(QStringLiteral("actionSaveAs"), QStringLiteral("Сохранить &как…"),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
-    runAction_ = make(QStringLiteral("actionRun"), QStringLiteral("&Пройти тест"), QKeySequence(Qt::Key_F5), [this] { RunTest(); });
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
+    runAction_ = make(QStringLiteral("actionRun"), QStringLiteral("&Пройти тест"), QKeySequence(Qt::Key_F5), [this] { runTest(); });
     quitAction_ = make(QStringLiteral("actionQuit"), QStringLiteral("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
-    undoAction_ = document_.UndoStack()->createUndoAction(this, QStringLiteral("&Отменить"));
+    undoAction_ = document_.undoStack()->createUndoAction(this, QStringLiteral("&Отменить"));
     undoAction_->setObjectName(QStringLiteral("actionUndo"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = document_.UndoStack()->createRedoAction(this, QStringLiteral("&Повторить"));
+    redoAction_ = document_.undoStack()->createRedoAction(this, QStringLiteral("&Повторить"));
     redoAction_->setObjectName(QStringLiteral("actionRedo"));
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     addQuestionAction_ = make(QStringLiteral("actionAddQuestion"), QStringLiteral("&Добавить вопрос"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] {
-        document_.InsertQuestion(int(document_.Content().questions.size()));
+        document_.insertQuestion(int(document_.content().questions.size()));
     });
     insertQuestionAction_ = make(QStringLiteral("actionInsertQuestion"), QStringLiteral("&Вставить вопрос перед выбранным"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), [this] {
-                                     document_.InsertQuestion(std::max(ShownQuestion(), 0));
+                                     document_.insertQuestion(std::max(shownQuestion(), 0));
                                  });
     duplicateQuestionAction_ = make(QStringLiteral("actionDuplicateQuestion"), QStringLiteral("Д&ублировать вопрос"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        if (ShownQuestion() >= 0)
-            document_.DuplicateQuestion(ShownQuestion());
+        if (shownQuestion() >= 0)
+            document_.duplicateQuestion(shownQuestion());
     });
     removeQuestionAction_ = make(QStringLiteral("actionRemoveQuestion"), QStringLiteral("&Удалить вопрос"), QKeySequence(), [this] {
-        if (ShownQuestion() >= 0)
-            document_.RemoveQuestion(ShownQuestion());
+        if (shownQuestion() >= 0)
+            document_.removeQuestion(shownQuestion());
     });
     questionUpAction_ = make(QStringLiteral("actionQuestionUp"), QStringLiteral("Вопрос в&ыше"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
-        if (ShownQuestion() > 0)
-            document_.MoveQuestion(ShownQuestion(), ShownQuestion() - 1);
+        if (shownQuestion() > 0)
+            document_.moveQuestion(shownQuestion(), shownQuestion() - 1);
     });
     questionDownAction_ = make(QStringLiteral("actionQuestionDown"), QStringLiteral("Вопрос н&иже"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
-        if (ShownQuestion() >= 0)
-            document_.MoveQuestion(ShownQuestion(), ShownQuestion() + 1);
+        if (shownQuestion() >= 0)
+            document_.moveQuestion(shownQuestion(), shownQuestion() + 1);
     });
     addResultAction_ = make(QStringLiteral("actionAddResult"), QStringLiteral("Добавить &результат"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
-        document_.InsertResult(int(document_.Content().results.size()));
+        document_.insertResult(int(document_.content().results.size()));
     });
     duplicateResultAction_ = make(QStringLiteral("actionDuplicateResult"), QStringLiteral("Дублировать р&езультат"), QKeySequence(), [this] {
-        if (ShownResult() >= 0)
-            document_.DuplicateResult(ShownResult());
+        if (shownResult() >= 0)
+            document_.duplicateResult(shownResult());
     });
     removeResultAction_ = make(QStringLiteral("actionRemoveResult"), QStringLiteral("Удалить резу&льтат"), QKeySequence(), [this] {
-        if (ShownResult() >= 0)
-            document_.RemoveResult(ShownResult());
+        if (shownResult() >= 0)
+            document_.removeResult(shownResult());
     });
     resultUpAction_ = make(QStringLiteral("actionResultUp"), QStringLiteral("Результат в&ыше"), QKeySequence(), [this] {
-        if (ShownResult() > 0)
-            document_.MoveResult(ShownResult(), ShownResult() - 1);
+        if (shownResult() > 0)
+            document_.moveResult(shownResult(), shownResult() - 1);
     });
     resultDownAction_ = make(QStringLiteral("actionResultDown"), QStringLiteral("Результат н&иже"), QKeySequence(), [this] {
-        if (ShownResult() >= 0)
-            document_.MoveResult(ShownResult(), ShownResult() + 1);
+        if (shownResult() >= 0)
+            document_.moveResult(shownResult(), shownResult() + 1);
     });
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
@@ -316,7 +316,7 @@ void EditorWindow::BuildActions()
     tools->addAction(runAction_);
 }
 
-QPushButton *EditorWindow::Button(const QString &name, const QString &caption, const QString &accessible, QAction *action)
+QPushButton *EditorWindow::button(const QString &name, const QString &caption, const QString &accessible, QAction *action)
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
@@ -328,7 +328,7 @@ QPushButton *EditorWindow::Button(const QString &name, const QString &caption, c
     return button;
 }
 
-void EditorWindow::BuildWidgets()
+void EditorWindow::buildWidgets()
 {
     auto *central = new QWidget;
     auto *outer = new QVBoxLayout(central);
@@ -346,7 +346,7 @@ void EditorWindow::BuildWidgets()
     allowEditing_ = new QPushButton(QStringLiteral("Разрешить п&равку"));
     allowEditing_->setObjectName(QStringLiteral("allowEditing"));
     allowEditing_->setAccessibleName(QStringLiteral("Разрешить правку повреждённого файла"));
-    connect(allowEditing_, &QPushButton::clicked, this, [this] { AllowEditing(); });
+    connect(allowEditing_, &QPushButton::clicked, this, [this] { allowEditing(); });
     damageLayout->addWidget(damageText_, 1);
     damageLayout->addWidget(allowEditing_, 0, Qt::AlignTop);
     damageBar_->setAutoFillBackground(true);
@@ -372,8 +372,8 @@ void EditorWindow::BuildWidgets()
     heading_->setAccessibleName(QStringLiteral("Заголовок теста"));
     heading_->setPlaceholderText(QStringLiteral("Например: Хорошо ли Вы спите?"));
     headingLabel->setBuddy(heading_);
-    headingBytes_ = CounterLabel(QStringLiteral("headingBytes"), QStringLiteral("Байты заголовка"));
-    headingNote_ = NoteLabel(QStringLiteral("headingNote"), QStringLiteral("Замечания к заголовку"));
+    headingBytes_ = counterLabel(QStringLiteral("headingBytes"), QStringLiteral("Байты заголовка"));
+    headingNote_ = noteLabel(QStringLiteral("headingNote"), QStringLiteral("Замечания к заголовку"));
     leftLayout->addWidget(headingLabel);
     leftLayout->addWidget(heading_);
     leftLayout->addWidget(headingBytes_);
@@ -388,12 +388,12 @@ void EditorWindow::BuildWidgets()
     questionList_->setIconSize(QSize(16, 16));
     questionsLabel->setBuddy(questionList_);
     auto *questionButtons = new QGridLayout;
-    questionButtons->addWidget(Button(QStringLiteral("addQuestion"), QStringLiteral("Добавить"), QStringLiteral("Добавить вопрос в конец"), addQuestionAction_), 0, 0);
-    questionButtons->addWidget(Button(QStringLiteral("insertQuestion"), QStringLiteral("Вставить"), QStringLiteral("Вставить вопрос перед выбранным"), insertQuestionAction_), 0, 1);
-    questionButtons->addWidget(Button(QStringLiteral("duplicateQuestion"), QStringLiteral("Дублировать"), QStringLiteral("Дублировать выбранный вопрос"), duplicateQuestionAction_), 0, 2);
-    questionButtons->addWidget(Button(QStringLiteral("removeQuestion"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный вопрос"), removeQuestionAction_), 1, 0);
-    questionButtons->addWidget(Button(QStringLiteral("moveQuestionUp"), QStringLiteral("Выше"), QStringLiteral("Переместить вопрос выше"), questionUpAction_), 1, 1);
-    questionButtons->addWidget(Button(QStringLiteral("moveQuestionDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить вопрос ниже"), questionDownAction_), 1, 2);
+    questionButtons->addWidget(button(QStringLiteral("addQuestion"), QStringLiteral("Добавить"), QStringLiteral("Добавить вопрос в конец"), addQuestionAction_), 0, 0);
+    questionButtons->addWidget(button(QStringLiteral("insertQuestion"), QStringLiteral("Вставить"), QStringLiteral("Вставить вопрос перед выбранным"), insertQuestionAction_), 0, 1);
+    questionButtons->addWidget(button(QStringLiteral("duplicateQuestion"), QStringLiteral("Дублировать"), QStringLiteral("Дублировать выбранный вопрос"), duplicateQuestionAction_), 0, 2);
+    questionButtons->addWidget(button(QStringLiteral("removeQuestion"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный вопрос"), removeQuestionAction_), 1, 0);
+    questionButtons->addWidget(button(QStringLiteral("moveQuestionUp"), QStringLiteral("Выше"), QStringLiteral("Переместить вопрос выше"), questionUpAction_), 1, 1);
+    questionButtons->addWidget(button(QStringLiteral("moveQuestionDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить вопрос ниже"), questionDownAction_), 1, 2);
     leftLayout->addWidget(questionsLabel);
     leftLayout->addWidget(questionList_, 3);
     leftLayout->addLayout(questionButtons);
@@ -406,11 +406,11 @@ void EditorWindow::BuildWidgets()
     resultList_->setIconSize(QSize(16, 16));
     resultsLabel->setBuddy(resultList_);
     auto *resultButtons = new QGridLayout;
-    resultButtons->addWidget(Button(QStringLiteral("addResult"), QStringLiteral("Добавить"), QStringLiteral("Добавить результат"), addResultAction_), 0, 0);
-    resultButtons->addWidget(Button(QStringLiteral("duplicateResult"), QStringLiteral("Дублировать"), QStringLiteral("Дублировать выбранный результат"), duplicateResultAction_), 0, 1);
-    resultButtons->addWidget(Button(QStringLiteral("removeResult"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный результат"), removeResultAction_), 0, 2);
-    resultButtons->addWidget(Button(QStringLiteral("moveResultUp"), QStringLiteral("Выше"), QStringLiteral("Переместить результат выше"), resultUpAction_), 1, 1);
-    resultButtons->addWidget(Button(QStringLiteral("moveResultDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить результат ниже"), resultDownAction_), 1, 2);
+    resultButtons->addWidget(button(QStringLiteral("addResult"), QStringLiteral("Добавить"), QStringLiteral("Добавить результат"), addResultAction_), 0, 0);
+    resultButtons->addWidget(button(QStringLiteral("duplicateResult"), QStringLiteral("Дублировать"), QStringLiteral("Дублировать выбранный результат"), duplicateResultAction_), 0, 1);
+    resultButtons->addWidget(button(QStringLiteral("removeResult"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный результат"), removeResultAction_), 0, 2);
+    resultButtons->addWidget(button(QStringLiteral("moveResultUp"), QStringLiteral("Выше"), QStringLiteral("Переместить результат выше"), resultUpAction_), 1, 1);
+    resultButtons->addWidget(button(QStringLiteral("moveResultDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить результат ниже"), resultDownAction_), 1, 2);
     leftLayout->addWidget(resultsLabel);
     leftLayout->addWidget(resultList_, 2);
     leftLayout->addLayout(resultButtons);
@@ -443,8 +443,8 @@ void EditorWindow::BuildWidgets()
     questionText_->setAccessibleName(QStringLiteral("Текст вопроса"));
     questionText_->setFixedHeight(70);
     textLabel->setBuddy(questionText_);
-    questionBytes_ = CounterLabel(QStringLiteral("questionBytes"), QStringLiteral("Байты записи вопроса"));
-    questionNote_ = NoteLabel(QStringLiteral("questionNote"), QStringLiteral("Замечания к тексту вопроса"));
+    questionBytes_ = counterLabel(QStringLiteral("questionBytes"), QStringLiteral("Байты записи вопроса"));
+    questionNote_ = noteLabel(QStringLiteral("questionNote"), QStringLiteral("Замечания к тексту вопроса"));
     auto *countLabel = new QLabel(QStringLiteral("Число о&тветов:"));
     answerCount_ = new QSpinBox;
     answerCount_->setObjectName(QStringLiteral("answerCount"));
@@ -472,7 +472,7 @@ void EditorWindow::BuildWidgets()
         scores_[i]->setAccessibleName(QStringLiteral("Баллы за ответ %1").arg(a));
         scores_[i]->setRange(kLowestScore, kHighestScore);
         scores_[i]->setMinimumWidth(80);
-        answerNotes_[i] = NoteLabel(QStringLiteral("answerNote%1").arg(a), QStringLiteral("Замечания к ответу %1").arg(a));
+        answerNotes_[i] = noteLabel(QStringLiteral("answerNote%1").arg(a), QStringLiteral("Замечания к ответу %1").arg(a));
         const int row = 7 + 2 * (a - 1);
         questionLayout->addWidget(answerLabels_[i], row, 0);
         questionLayout->addWidget(answers_[i], row, 1);
@@ -512,8 +512,8 @@ void EditorWindow::BuildWidgets()
     resultText_->setObjectName(QStringLiteral("resultText"));
     resultText_->setAccessibleName(QStringLiteral("Текст результата"));
     resultTextLabel->setBuddy(resultText_);
-    resultBytes_ = CounterLabel(QStringLiteral("resultBytes"), QStringLiteral("Байты записи результата"));
-    resultNote_ = NoteLabel(QStringLiteral("resultNote"), QStringLiteral("Замечания к результату"));
+    resultBytes_ = counterLabel(QStringLiteral("resultBytes"), QStringLiteral("Байты записи результата"));
+    resultNote_ = noteLabel(QStringLiteral("resultNote"), QStringLiteral("Замечания к результату"));
     resultLayout->addWidget(resultTitle_, 0, 0);
     resultLayout->addLayout(rangeRow, 1, 0);
     resultLayout->addWidget(resultTextLabel, 2, 0);
@@ -539,7 +539,7 @@ void EditorWindow::BuildWidgets()
     middleLayout->addWidget(totals);
     connect(strip_, &TotalsStrip::partClicked, this, [this](int result, int) {
         if (result >= 0)
-            ShowResult(result);
+            showResult(result);
     });
 
     auto *diagnosticsLabel = new QLabel(QStringLiteral("&Замечания проверки:"));
@@ -551,13 +551,13 @@ void EditorWindow::BuildWidgets()
     diagnosticsLabel->setBuddy(diagnostics_);
     middleLayout->addWidget(diagnosticsLabel);
     middleLayout->addWidget(diagnostics_, 2);
-    auto goTo = [this](QListWidgetItem *item) {
+    auto goToItem = [this](QListWidgetItem *item) {
         const int index = item ? item->data(Qt::UserRole).toInt() : -1;
         if (index >= 0 && std::size_t(index) < notes_.size())
-            GoTo(notes_[std::size_t(index)]);
+            goTo(notes_[std::size_t(index)]);
     };
-    connect(diagnostics_, &QListWidget::itemClicked, this, goTo);
-    connect(diagnostics_, &QListWidget::itemActivated, this, goTo);
+    connect(diagnostics_, &QListWidget::itemClicked, this, goToItem);
+    connect(diagnostics_, &QListWidget::itemActivated, this, goToItem);
     splitter->addWidget(middle);
 
     // Right: the question as the player shows it.
@@ -578,7 +578,7 @@ void EditorWindow::BuildWidgets()
     previewImage_->setObjectName(QStringLiteral("previewImage"));
     previewImage_->setAccessibleName(QStringLiteral("Окно вопроса в плеере"));
     previewImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    runButton_ = Button(QStringLiteral("runTest"), QStringLiteral("Пройти тест"), QStringLiteral("Пройти тест в плеере"), runAction_);
+    runButton_ = button(QStringLiteral("runTest"), QStringLiteral("Пройти тест"), QStringLiteral("Пройти тест в плеере"), runAction_);
     rightLayout->addWidget(previewTitle_);
     rightLayout->addWidget(previewImage_);
     rightLayout->addStretch(1);
@@ -594,111 +594,111 @@ void EditorWindow::BuildWidgets()
     statusBar()->setAccessibleName(QStringLiteral("Строка состояния"));
 
     // The author's edits go to the document.
-    connect(heading_, &QLineEdit::textEdited, this, [this](const QString &text) { document_.SetHeading(text.toStdString()); });
+    connect(heading_, &QLineEdit::textEdited, this, [this](const QString &text) { document_.setHeading(text.toStdString()); });
     connect(questionText_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_ && ShownQuestion() >= 0)
-            document_.SetQuestionText(ShownQuestion(), questionText_->toPlainText().toStdString());
+        if (!filling_ && shownQuestion() >= 0)
+            document_.setQuestionText(shownQuestion(), questionText_->toPlainText().toStdString());
     });
     connect(answerCount_, &QSpinBox::valueChanged, this, [this](int count) {
-        if (!filling_ && ShownQuestion() >= 0)
-            document_.SetAnswerCount(ShownQuestion(), count);
+        if (!filling_ && shownQuestion() >= 0)
+            document_.setAnswerCount(shownQuestion(), count);
     });
     for (int a = 1; a <= 4; ++a) {
         connect(answers_[std::size_t(a - 1)], &QLineEdit::textEdited, this, [this, a](const QString &text) {
-            if (ShownQuestion() >= 0)
-                document_.SetAnswerText(ShownQuestion(), a, text.toStdString());
+            if (shownQuestion() >= 0)
+                document_.setAnswerText(shownQuestion(), a, text.toStdString());
         });
         connect(scores_[std::size_t(a - 1)], &QSpinBox::valueChanged, this, [this, a](int score) {
-            if (!filling_ && ShownQuestion() >= 0)
-                document_.SetScore(ShownQuestion(), a, score);
+            if (!filling_ && shownQuestion() >= 0)
+                document_.setScore(shownQuestion(), a, score);
         });
-        connect(answers_[std::size_t(a - 1)], &TextLine::refused, this, &EditorWindow::Refused);
+        connect(answers_[std::size_t(a - 1)], &TextLine::refused, this, &EditorWindow::refused);
     }
     auto range = [this] {
-        if (!filling_ && ShownResult() >= 0)
-            document_.SetResultRange(ShownResult(), resultFrom_->value(), resultTo_->value());
+        if (!filling_ && shownResult() >= 0)
+            document_.setResultRange(shownResult(), resultFrom_->value(), resultTo_->value());
     };
     connect(resultFrom_, &QSpinBox::valueChanged, this, range);
     connect(resultTo_, &QSpinBox::valueChanged, this, range);
     connect(resultText_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_ && ShownResult() >= 0)
-            document_.SetResultText(ShownResult(), resultText_->toPlainText().toStdString());
+        if (!filling_ && shownResult() >= 0)
+            document_.setResultText(shownResult(), resultText_->toPlainText().toStdString());
     });
     auto *undoKeys = new UndoKeysToWindow(this);
     for (QWidget *field : std::initializer_list<QWidget *>{heading_, questionText_, answerCount_, answers_[0], answers_[1], answers_[2],
                                                            answers_[3], scores_[0], scores_[1], scores_[2], scores_[3],
                                                            resultFrom_, resultTo_, resultText_})
-        undoKeys->Watch(field);
-    connect(heading_, &TextLine::refused, this, &EditorWindow::Refused);
-    connect(questionText_, &TextBox::refused, this, &EditorWindow::Refused);
-    connect(resultText_, &TextBox::refused, this, &EditorWindow::Refused);
+        undoKeys->watch(field);
+    connect(heading_, &TextLine::refused, this, &EditorWindow::refused);
+    connect(questionText_, &TextBox::refused, this, &EditorWindow::refused);
+    connect(resultText_, &TextBox::refused, this, &EditorWindow::refused);
 
     connect(questionList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || row < 0)
             return;
-        ShowQuestion(row);
+        showQuestion(row);
     });
     connect(resultList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || row < 0)
             return;
-        ShowResult(row);
+        showResult(row);
     });
     // A click on the row that is current already in the other list still switches to it.
-    connect(questionList_, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) { ShowQuestion(questionList_->row(item)); });
-    connect(resultList_, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) { ShowResult(resultList_->row(item)); });
+    connect(questionList_, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) { showQuestion(questionList_->row(item)); });
+    connect(resultList_, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) { showResult(resultList_->row(item)); });
 }
 
-void EditorWindow::ConnectDocument()
+void EditorWindow::connectDocument()
 {
-    QUndoStack *stack = document_.UndoStack();
-    connect(stack, &QUndoStack::cleanChanged, this, &EditorWindow::UpdateTitle);
-    connect(&document_, &TestDocument::pathChanged, this, &EditorWindow::UpdateTitle);
-    connect(&document_, &TestDocument::reset, this, &EditorWindow::Reload);
+    QUndoStack *stack = document_.undoStack();
+    connect(stack, &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
+    connect(&document_, &TestDocument::pathChanged, this, &EditorWindow::updateTitle);
+    connect(&document_, &TestDocument::contentReset, this, &EditorWindow::reload);
     connect(&document_, &TestDocument::recordChanged, this, [this](TestDocument::Part part, int index) {
         switch (part) {
         case TestDocument::Part::Header:
-            FillHeading();
-            RequestPreview();
+            fillHeading();
+            requestPreview();
             break;
         case TestDocument::Part::Question:
-            UpdateQuestionItem(index);
-            if (index == ShownQuestion()) {
-                FillShown();
-                RequestPreview();
+            updateQuestionItem(index);
+            if (index == shownQuestion()) {
+                fillShown();
+                requestPreview();
             }
             break;
         case TestDocument::Part::Result:
-            UpdateResultItem(index);
-            if (index == ShownResult())
-                FillShown();
+            updateResultItem(index);
+            if (index == shownResult())
+                fillShown();
             break;
         }
-        RequestCheck();
+        requestCheck();
     });
     connect(&document_, &TestDocument::structureChanged, this, [this](TestDocument::Part part, int select) {
-        FillHeading();
-        RebuildLists();
+        fillHeading();
+        rebuildLists();
         if (part == TestDocument::Part::Question)
-            ShowQuestion(std::max(select, 0));
+            showQuestion(std::max(select, 0));
         else
-            ShowResult(std::max(select, 0));
-        RequestCheck();
+            showResult(std::max(select, 0));
+        requestCheck();
     });
 }
 
 // --- the document on screen ---
 
-void EditorWindow::Reload()
+void EditorWindow::reload()
 {
-    FillHeading();
-    RebuildLists();
-    ShowQuestion(0);
-    UpdateTitle();
-    CheckNow();
-    UpdatePreview();
+    fillHeading();
+    rebuildLists();
+    showQuestion(0);
+    updateTitle();
+    checkNow();
+    updatePreview();
 }
 
-void EditorWindow::RebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int))
+void EditorWindow::rebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int))
 {
     const QSignalBlocker blocker(list);
     while (list->count() > count)
@@ -709,61 +709,61 @@ void EditorWindow::RebuildList(QListWidget *list, int count, void (EditorWindow:
         (this->*update)(i);
 }
 
-void EditorWindow::RebuildLists()
+void EditorWindow::rebuildLists()
 {
-    RebuildList(questionList_, int(document_.Content().questions.size()), &EditorWindow::UpdateQuestionItem);
-    RebuildList(resultList_, int(document_.Content().results.size()), &EditorWindow::UpdateResultItem);
+    rebuildList(questionList_, int(document_.content().questions.size()), &EditorWindow::updateQuestionItem);
+    rebuildList(resultList_, int(document_.content().results.size()), &EditorWindow::updateResultItem);
 }
 
-void EditorWindow::UpdateQuestionItem(int question)
+void EditorWindow::updateQuestionItem(int question)
 {
     QListWidgetItem *item = questionList_->item(question);
     if (!item)
         return;
-    const Record &r = document_.Content().questions[std::size_t(question)];
-    item->setText(QStringLiteral("%1. %2").arg(question + 1).arg(ListLine(r.Text, QStringLiteral("(пустой вопрос)"))));
+    const Record &r = document_.content().questions[std::size_t(question)];
+    item->setText(QStringLiteral("%1. %2").arg(question + 1).arg(listLine(r.Text, QStringLiteral("(пустой вопрос)"))));
 }
 
-void EditorWindow::UpdateResultItem(int result)
+void EditorWindow::updateResultItem(int result)
 {
     QListWidgetItem *item = resultList_->item(result);
     if (!item)
         return;
-    const Record &r = document_.Content().results[std::size_t(result)];
-    const QString range = RangeTo(r) < RangeFrom(r) ? QStringLiteral("пустой диапазон")
-                                                   : QStringLiteral("от %1 до %2").arg(RangeFrom(r)).arg(RangeTo(r));
-    item->setText(QStringLiteral("%1. %2: %3").arg(result + 1).arg(range, ListLine(ResultTextOf(r), QStringLiteral("(без текста)"))));
+    const Record &r = document_.content().results[std::size_t(result)];
+    const QString range = rangeTo(r) < rangeFrom(r) ? QStringLiteral("пустой диапазон")
+                                                   : QStringLiteral("от %1 до %2").arg(rangeFrom(r)).arg(rangeTo(r));
+    item->setText(QStringLiteral("%1. %2: %3").arg(result + 1).arg(range, listLine(resultTextOf(r), QStringLiteral("(без текста)"))));
     if (item->data(kMarkRole).toInt() == 0)
-        item->setData(Qt::DecorationRole, TotalsStrip::ResultColour(result));
+        item->setData(Qt::DecorationRole, TotalsStrip::resultColour(result));
 }
 
-void EditorWindow::FillHeading()
+void EditorWindow::fillHeading()
 {
-    const QString text = Q(document_.Content().header.Text);
+    const QString text = q(document_.content().header.Text);
     if (heading_->text() != text) {
         const QSignalBlocker blocker(heading_);
         heading_->setText(text);
     }
-    SetBytes(headingBytes_, TextBytes(document_.Content().header));
+    setBytes(headingBytes_, textBytes(document_.content().header));
 }
 
-int EditorWindow::ShownQuestion() const
+int EditorWindow::shownQuestion() const
 {
     const int row = questionList_->currentRow();
-    return pages_->currentIndex() == 1 && row >= 0 && row < int(document_.Content().questions.size()) ? row : -1;
+    return pages_->currentIndex() == 1 && row >= 0 && row < int(document_.content().questions.size()) ? row : -1;
 }
 
-int EditorWindow::ShownResult() const
+int EditorWindow::shownResult() const
 {
     const int row = resultList_->currentRow();
-    return pages_->currentIndex() == 2 && row >= 0 && row < int(document_.Content().results.size()) ? row : -1;
+    return pages_->currentIndex() == 2 && row >= 0 && row < int(document_.content().results.size()) ? row : -1;
 }
 
-void EditorWindow::ShowQuestion(int question)
+void EditorWindow::showQuestion(int question)
 {
-    const int count = int(document_.Content().questions.size());
+    const int count = int(document_.content().questions.size());
     if (count == 0) {
-        ShowResult(0);
+        showResult(0);
         return;
     }
     question = std::clamp(question, 0, count - 1);
@@ -774,24 +774,24 @@ void EditorWindow::ShowQuestion(int question)
         resultList_->clearSelection();
     }
     pages_->setCurrentIndex(1);
-    FillShown();
-    UpdateActions();
-    RequestPreview();
+    fillShown();
+    updateActions();
+    requestPreview();
 }
 
-void EditorWindow::ShowResult(int result)
+void EditorWindow::showResult(int result)
 {
-    const int count = int(document_.Content().results.size());
+    const int count = int(document_.content().results.size());
     if (count == 0) {
-        if (document_.Content().questions.empty()) {
+        if (document_.content().questions.empty()) {
             const QSignalBlocker a(questionList_), b(resultList_);
             questionList_->setCurrentRow(-1);
             resultList_->setCurrentRow(-1);
             pages_->setCurrentIndex(0);
-            UpdateActions();
-            RequestPreview();
+            updateActions();
+            requestPreview();
         } else {
-            ShowQuestion(questionList_->currentRow());
+            showQuestion(questionList_->currentRow());
         }
         return;
     }
@@ -803,72 +803,72 @@ void EditorWindow::ShowResult(int result)
         questionList_->clearSelection();
     }
     pages_->setCurrentIndex(2);
-    FillShown();
-    UpdateActions();
+    fillShown();
+    updateActions();
 }
 
-void EditorWindow::FillShown()
+void EditorWindow::fillShown()
 {
     filling_ = true;
-    const TestContent &content = document_.Content();
-    if (const int q = ShownQuestion(); q >= 0) {
-        const Record &r = content.questions[std::size_t(q)];
-        SetText(questionTitle_, QStringLiteral("Вопрос %1 из %2").arg(q + 1).arg(content.questions.size()));
-        if (questionText_->toPlainText() != Q(r.Text))
-            questionText_->setPlainText(Q(r.Text));
-        const int shown = ShownAnswers(r.Count);
+    const TestContent &content = document_.content();
+    if (const int question = shownQuestion(); question >= 0) {
+        const Record &r = content.questions[std::size_t(question)];
+        setText(questionTitle_, QStringLiteral("Вопрос %1 из %2").arg(question + 1).arg(content.questions.size()));
+        if (questionText_->toPlainText() != q(r.Text))
+            questionText_->setPlainText(q(r.Text));
+        const int shown = shownAnswers(r.Count);
         answerCount_->setValue(shown);
         for (int a = 1; a <= 4; ++a) {
             const auto i = std::size_t(a - 1);
-            if (answers_[i]->text() != Q(r.answer(a)))
-                answers_[i]->setText(Q(r.answer(a)));
+            if (answers_[i]->text() != q(r.answer(a)))
+                answers_[i]->setText(q(r.answer(a)));
             scores_[i]->setValue(r.score(a));
             const bool on = a <= shown;
             answers_[i]->setEnabled(on && !readOnly_);
             scores_[i]->setEnabled(on && !readOnly_);
             answerLabels_[i]->setEnabled(on);
         }
-    } else if (const int res = ShownResult(); res >= 0) {
+    } else if (const int res = shownResult(); res >= 0) {
         const Record &r = content.results[std::size_t(res)];
-        SetText(resultTitle_, QStringLiteral("Результат %1 из %2").arg(res + 1).arg(content.results.size()));
-        resultFrom_->setValue(RangeFrom(r));
-        resultTo_->setValue(RangeTo(r) < kLowestScore ? kLowestScore : RangeTo(r));
-        const QString text = Q(ResultTextOf(r));
+        setText(resultTitle_, QStringLiteral("Результат %1 из %2").arg(res + 1).arg(content.results.size()));
+        resultFrom_->setValue(rangeFrom(r));
+        resultTo_->setValue(rangeTo(r) < kLowestScore ? kLowestScore : rangeTo(r));
+        const QString text = q(resultTextOf(r));
         if (resultText_->toPlainText() != text)
             resultText_->setPlainText(text);
     }
     filling_ = false;
-    UpdateCounters();
-    ShowNotes();
+    updateCounters();
+    showNotes();
 }
 
-void EditorWindow::UpdateCounters()
+void EditorWindow::updateCounters()
 {
-    if (const int q = ShownQuestion(); q >= 0)
-        SetBytes(questionBytes_, TextBytes(document_.Content().questions[std::size_t(q)]));
-    if (const int r = ShownResult(); r >= 0)
-        SetBytes(resultBytes_, TextBytes(document_.Content().results[std::size_t(r)]));
+    if (const int q = shownQuestion(); q >= 0)
+        setBytes(questionBytes_, textBytes(document_.content().questions[std::size_t(q)]));
+    if (const int r = shownResult(); r >= 0)
+        setBytes(resultBytes_, textBytes(document_.content().results[std::size_t(r)]));
 }
 
-void EditorWindow::RequestCheck() { checkTimer_->start(); }
-void EditorWindow::RequestPreview() { previewTimer_->start(); }
+void EditorWindow::requestCheck() { checkTimer_->start(); }
+void EditorWindow::requestPreview() { previewTimer_->start(); }
 
-void EditorWindow::UpdateNow()
+void EditorWindow::updateNow()
 {
-    CheckNow();
+    checkNow();
     if (previewTimer_->isActive())
-        UpdatePreview();
+        updatePreview();
 }
 
-void EditorWindow::CheckNow()
+void EditorWindow::checkNow()
 {
     checkTimer_->stop();
-    const TestContent &content = document_.Content();
-    std::vector<Note> notes = check_.Diagnose(content);
-    const TotalsPicture &picture = check_.Totals(content);
-    if (!(picture == strip_->Picture())) {
-        strip_->SetPicture(picture);
-        SetText(totalsSummary_, strip_->Summary());
+    const TestContent &content = document_.content();
+    std::vector<Note> notes = check_.diagnose(content);
+    const TotalsPicture &picture = check_.totals(content);
+    if (!(picture == strip_->picture())) {
+        strip_->setPicture(picture);
+        setText(totalsSummary_, strip_->summary());
     }
 
     const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
@@ -884,7 +884,7 @@ void EditorWindow::CheckNow()
     for (int i = 0; i < rows; ++i) {
         QListWidgetItem *item = diagnostics_->item(i);
         const bool none = notes_.empty();
-        const QString text = none ? QStringLiteral("Замечаний нет: тест готов к публикации.") : NoteText(notes_[std::size_t(i)]);
+        const QString text = none ? QStringLiteral("Замечаний нет: тест готов к публикации.") : noteText(notes_[std::size_t(i)]);
         const int mark = none ? 0 : notes_[std::size_t(i)].severity == NoteSeverity::Error ? 2 : 1;
         if (item->text() != text)
             item->setText(text);
@@ -916,59 +916,59 @@ void EditorWindow::CheckNow()
         QListWidgetItem *item = resultList_->item(r);
         if (item->data(kMarkRole).toInt() != resultMarks[r] + 1) {
             item->setData(kMarkRole, resultMarks[r] + 1);
-            item->setData(Qt::DecorationRole, resultMarks[r] < 0 ? QVariant(TotalsStrip::ResultColour(r))
+            item->setData(Qt::DecorationRole, resultMarks[r] < 0 ? QVariant(TotalsStrip::resultColour(r))
                                                                  : QVariant(resultMarks[r] ? error : warning));
         }
     }
-    ShowNotes();
+    showNotes();
     emit checked();
 }
 
-void EditorWindow::ShowNotes()
+void EditorWindow::showNotes()
 {
     QStringList heading, text, range;
     std::array<QStringList, 4> answers;
     bool headingError = false, textError = false, rangeError = false;
     std::array<bool, 4> answerError{};
-    const int q = ShownQuestion(), r = ShownResult();
+    const int q = shownQuestion(), r = shownResult();
     for (const Note &note : notes_) {
         const bool isError = note.severity == NoteSeverity::Error;
         if (note.part == NotePart::Header) {
-            heading << NoteText(note);
+            heading << noteText(note);
             headingError |= isError;
         } else if (note.part == NotePart::Question && note.index == q) {
             if (note.field == NoteField::Answer) {
-                answers[std::size_t(note.answer - 1)] << NoteText(note);
+                answers[std::size_t(note.answer - 1)] << noteText(note);
                 answerError[std::size_t(note.answer - 1)] |= isError;
             } else {
-                text << NoteText(note);
+                text << noteText(note);
                 textError |= isError;
             }
         } else if (note.part == NotePart::Result && note.index == r) {
-            range << NoteText(note);
+            range << noteText(note);
             rangeError |= isError;
         }
     }
-    SetNote(headingNote_, heading, headingError);
-    SetNote(questionNote_, text, textError);
+    setNote(headingNote_, heading, headingError);
+    setNote(questionNote_, text, textError);
     for (std::size_t i = 0; i < 4; ++i)
-        SetNote(answerNotes_[i], answers[i], answerError[i]);
-    SetNote(resultNote_, range, rangeError);
+        setNote(answerNotes_[i], answers[i], answerError[i]);
+    setNote(resultNote_, range, rangeError);
 }
 
-void EditorWindow::GoTo(const Note &note)
+void EditorWindow::goTo(const Note &note)
 {
     switch (note.part) {
     case NotePart::Test:
         // The totals' findings: the strip, on the first stretch no result or two take.
-        if (strip_->SelectFirstProblem())
+        if (strip_->selectFirstProblem())
             strip_->setFocus();
         return;
     case NotePart::Header:
         heading_->setFocus();
         return;
     case NotePart::Question:
-        ShowQuestion(note.index);
+        showQuestion(note.index);
         if (note.field == NoteField::Answer && answers_[std::size_t(note.answer - 1)]->isEnabled())
             answers_[std::size_t(note.answer - 1)]->setFocus();
         else if (note.field == NoteField::Whole)
@@ -977,7 +977,7 @@ void EditorWindow::GoTo(const Note &note)
             questionText_->setFocus();
         return;
     case NotePart::Result:
-        ShowResult(note.index);
+        showResult(note.index);
         if (note.field == NoteField::Text)
             resultText_->setFocus();
         else
@@ -986,11 +986,11 @@ void EditorWindow::GoTo(const Note &note)
     }
 }
 
-void EditorWindow::UpdatePreview()
+void EditorWindow::updatePreview()
 {
     previewTimer_->stop();
-    const TestContent &content = document_.Content();
-    const int q = ShownQuestion() >= 0 ? ShownQuestion() : content.questions.empty() ? -1 : 0;
+    const TestContent &content = document_.content();
+    const int q = shownQuestion() >= 0 ? shownQuestion() : content.questions.empty() ? -1 : 0;
     if (q < 0) {
         previewTitle_->setText(QString());
         previewImage_->setPixmap(QPixmap());
@@ -998,7 +998,7 @@ void EditorWindow::UpdatePreview()
         return;
     }
     QString title;
-    const QImage image = preview_->Render(content.header.Text, content.questions[std::size_t(q)], &title);
+    const QImage image = preview_->render(content.header.Text, content.questions[std::size_t(q)], &title);
     previewTitle_->setText(title);
     if (image.isNull()) {
         previewImage_->setPixmap(QPixmap());
@@ -1011,9 +1011,9 @@ void EditorWindow::UpdatePreview()
                                                 : qRound(image.width() / image.devicePixelRatio()));
 }
 
-void EditorWindow::Refused(char32_t character)
+void EditorWindow::refused(char32_t character)
 {
-    const QString message = RefusalMessage(character);
+    const QString message = refusalMessage(character);
     statusBar()->showMessage(message, 8000);
     // Said where it was typed, too: under the text cursor of the field that refused it.
     if (auto *field = qobject_cast<QWidget *>(sender())) {
@@ -1025,19 +1025,19 @@ void EditorWindow::Refused(char32_t character)
 
 // --- files ---
 
-void EditorWindow::UpdateTitle()
+void EditorWindow::updateTitle()
 {
-    const QString name = document_.Path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.Path()).fileName();
+    const QString name = document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName();
     setWindowTitle(QStringLiteral("%1[*]%2 — %3")
                        .arg(name, readOnly_ ? QStringLiteral(" (только чтение)") : QString(), QString::fromUtf8(kProgramTitle)));
-    setWindowModified(document_.Modified());
+    setWindowModified(document_.modified());
 }
 
-void EditorWindow::UpdateActions()
+void EditorWindow::updateActions()
 {
     const bool editable = !readOnly_;
-    const int q = ShownQuestion(), r = ShownResult();
-    const int questions = int(document_.Content().questions.size()), results = int(document_.Content().results.size());
+    const int q = shownQuestion(), r = shownResult();
+    const int questions = int(document_.content().questions.size()), results = int(document_.content().results.size());
     addQuestionAction_->setEnabled(editable);
     insertQuestionAction_->setEnabled(editable);
     duplicateQuestionAction_->setEnabled(editable && q >= 0);
@@ -1056,7 +1056,7 @@ void EditorWindow::UpdateActions()
     resultDownAction_->setShortcut(r >= 0 ? QKeySequence(Qt::ALT | Qt::Key_Down) : QKeySequence());
 }
 
-void EditorWindow::SetEditable(bool editable)
+void EditorWindow::setEditable(bool editable)
 {
     readOnly_ = !editable;
     // A field that takes no typing is drawn on the window's colour, as read-only fields are,
@@ -1080,57 +1080,57 @@ void EditorWindow::SetEditable(bool editable)
     }
     undoAction_->setVisible(editable);
     redoAction_->setVisible(editable);
-    document_.UndoStack()->setActive(editable);
-    UpdateActions();
-    FillShown();
-    UpdateTitle();
+    document_.undoStack()->setActive(editable);
+    updateActions();
+    fillShown();
+    updateTitle();
 }
 
-bool EditorWindow::MaybeSave(const QString &why)
+bool EditorWindow::maybeSave(const QString &why)
 {
-    if (!document_.Modified())
+    if (!document_.modified())
         return true;
     switch (services_.AskToSave(this, QStringLiteral("В тесте «%1» есть несохранённые изменения. %2")
-                                          .arg(document_.Path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.Path()).fileName(), why))) {
-    case SaveChoice::Save: return Save();
+                                          .arg(document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName(), why))) {
+    case SaveChoice::Save: return save();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;
     }
     return false;
 }
 
-bool EditorWindow::NewTest()
+bool EditorWindow::newTest()
 {
-    if (!MaybeSave(QStringLiteral("Сохранить их, прежде чем начать новый тест?")))
+    if (!maybeSave(QStringLiteral("Сохранить их, прежде чем начать новый тест?")))
         return false;
     damageBar_->setVisible(false);
-    document_.Reset();
-    SetEditable(true);
+    document_.reset();
+    setEditable(true);
     statusBar()->clearMessage();
     heading_->setFocus();
     return true;
 }
 
-bool EditorWindow::OpenFile(const QString &path)
+bool EditorWindow::openFile(const QString &path)
 {
-    OpenOutcome outcome = OpenTestFile(QFileInfo(path).absoluteFilePath().toStdString());
+    OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
     if (!outcome.opened) {
-        services_.Tell(this, Q(outcome.problem));
+        services_.Tell(this, q(outcome.problem));
         return false;
     }
-    Opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
+    opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
     return true;
 }
 
-void EditorWindow::Opened(const QString &path, OpenedTest opened)
+void EditorWindow::opened(const QString &path, OpenedTest opened)
 {
     const std::vector<std::string> damage = opened.damage;
     const bool damaged = opened.damaged;
-    document_.Load(path, std::move(opened));
+    document_.load(path, std::move(opened));
     if (!damage.empty()) {
         QStringList lines;
         for (const std::string &line : damage)
-            lines << QStringLiteral("• ") + Q(line);
+            lines << QStringLiteral("• ") + q(line);
         damageText_->setText((damaged ? QStringLiteral("Файл повреждён, плеер его не откроет. Открыто то, что удалось прочитать; "
                                                        "файл открыт только для чтения, пока Вы не разрешите правку.\n")
                                       : QStringLiteral("Файл хранит то, что редактор не сможет записать обратно; пока тест не изменён, "
@@ -1139,73 +1139,73 @@ void EditorWindow::Opened(const QString &path, OpenedTest opened)
     }
     damageBar_->setVisible(!damage.empty());
     allowEditing_->setVisible(damaged);
-    SetEditable(!damaged);
-    AddRecent(path);
+    setEditable(!damaged);
+    addRecent(path);
     statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(QFileInfo(path).fileName()), 5000);
 }
 
-bool EditorWindow::AllowEditing()
+bool EditorWindow::allowEditing()
 {
     if (!readOnly_)
         return true;
     if (!services_.Confirm(this, QStringLiteral("Повреждённые записи открыты пустыми и будут так и сохранены. Разрешить правку этого файла?")))
         return false;
     allowEditing_->setVisible(false);
-    SetEditable(true);
+    setEditable(true);
     return true;
 }
 
-bool EditorWindow::Save()
+bool EditorWindow::save()
 {
-    if (document_.Path().isEmpty())
-        return SaveAs();
-    return SaveTo(document_.Path());
+    if (document_.path().isEmpty())
+        return saveAs();
+    return saveTo(document_.path());
 }
 
-bool EditorWindow::SaveAs()
+bool EditorWindow::saveAs()
 {
-    QString suggested = document_.Path();
+    QString suggested = document_.path();
     if (suggested.isEmpty())
         suggested = QDir(QDir::homePath()).filePath(QStringLiteral("тест.tsts"));
     const QString path = services_.ChooseFileToSave(this, suggested);
     if (path.isEmpty())
         return false;
-    return SaveTo(QFileInfo(path).absoluteFilePath());
+    return saveTo(QFileInfo(path).absoluteFilePath());
 }
 
-bool EditorWindow::SaveTo(const QString &path)
+bool EditorWindow::saveTo(const QString &path)
 {
     std::string problem;
-    if (!document_.Save(path, services_.WriteFile, &problem)) {
+    if (!document_.save(path, services_.WriteFile, &problem)) {
         services_.Tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
-                                 .arg(QFileInfo(path).fileName(), Q(problem)));
+                                 .arg(QFileInfo(path).fileName(), q(problem)));
         return false;
     }
-    AddRecent(path);
-    UpdateTitle();
+    addRecent(path);
+    updateTitle();
     statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(QFileInfo(path).fileName()), 5000);
     return true;
 }
 
-bool EditorWindow::RunTest()
+bool EditorWindow::runTest()
 {
-    if (document_.Modified() || document_.Path().isEmpty()) {
-        if (!services_.Confirm(this, QStringLiteral("Плеер проходит тест по сохранённому файлу. Сохранить тест сейчас?")) || !Save())
+    if (document_.modified() || document_.path().isEmpty()) {
+        if (!services_.Confirm(this, QStringLiteral("Плеер проходит тест по сохранённому файлу. Сохранить тест сейчас?")) || !save())
             return false;
     }
-    QString file = document_.Path();
-    if (document_.Kind() == FileKind::Source) {
+    QString file = document_.path();
+    if (document_.kind() == FileKind::Source) {
         // The player reads test files: the source is built into one beside the program's
         // own temporary files, and the author's folder gets nothing new.
         std::string bytes, problem;
-        if (!document_.Bytes(FileKind::TestFile, bytes, &problem)) {
-            services_.Tell(this, QStringLiteral("Тест нельзя пройти: %1.").arg(Q(problem)));
+        if (!document_.bytes(FileKind::TestFile, bytes, &problem)) {
+            services_.Tell(this, QStringLiteral("Тест нельзя пройти: %1.").arg(q(problem)));
             return false;
         }
         playFolder_ = std::make_unique<QTemporaryDir>();
-        file = QDir(playFolder_->path()).filePath(QFileInfo(document_.Path()).completeBaseName() + QStringLiteral(".tst"));
+        file = QDir(playFolder_->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
         if (!playFolder_->isValid() || !services_.WriteFile(file.toStdString(), bytes, &problem)) {
-            services_.Tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(Q(problem)));
+            services_.Tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(q(problem)));
             return false;
         }
     }
@@ -1218,7 +1218,7 @@ bool EditorWindow::RunTest()
     return true;
 }
 
-void EditorWindow::AddRecent(const QString &path)
+void EditorWindow::addRecent(const QString &path)
 {
     QStringList files = services_.LoadRecent ? services_.LoadRecent() : QStringList();
     files.removeAll(path);
@@ -1227,10 +1227,10 @@ void EditorWindow::AddRecent(const QString &path)
         files.removeLast();
     if (services_.StoreRecent)
         services_.StoreRecent(files);
-    FillRecentMenu();
+    fillRecentMenu();
 }
 
-void EditorWindow::FillRecentMenu()
+void EditorWindow::fillRecentMenu()
 {
     recentMenu_->clear();
     const QStringList files = services_.LoadRecent ? services_.LoadRecent() : QStringList();
@@ -1242,14 +1242,14 @@ void EditorWindow::FillRecentMenu()
         action->setToolTip(QStringLiteral("<qt>%1</qt>").arg(path.toHtmlEscaped()));
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
-            if (!MaybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || OpenFile(path))
+            if (!maybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || openFile(path))
                 return;
             // A file that is gone leaves the list; one that failed otherwise may come back.
             if (!QFileInfo::exists(path) && services_.LoadRecent && services_.StoreRecent) {
                 QStringList files = services_.LoadRecent();
                 files.removeAll(path);
                 services_.StoreRecent(files);
-                FillRecentMenu();
+                fillRecentMenu();
             }
         });
     }
@@ -1258,7 +1258,7 @@ void EditorWindow::FillRecentMenu()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (!MaybeSave(QStringLiteral("Сохранить их перед выходом?"))) {
+    if (!maybeSave(QStringLiteral("Сохранить их перед выходом?"))) {
         event->ignore();
         return;
     }

@@ -54,7 +54,7 @@ struct EditorServices {
     std::function<void(const QStringList &)> StoreRecent;
 
     // The real ones: Qt's dialogs, the installed player, the system's files, QSettings.
-    static EditorServices Desktop();
+    static EditorServices desktop();
 };
 
 class EditorWindow : public QMainWindow {
@@ -63,33 +63,33 @@ public:
     explicit EditorWindow(EditorServices services, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
-    TestDocument &Document() { return document_; }
+    TestDocument &document() { return document_; }
 
     // Opens a file as «Открыть…» would, without the file dialog; false when it did not open.
-    bool OpenFile(const QString &path);
+    bool openFile(const QString &path);
     // «Новый тест», «Сохранить», «Сохранить как…», «Пройти тест». Each returns whether it
     // went through (not cancelled, nothing failed).
-    bool NewTest();
-    bool Save();
-    bool SaveAs();
-    bool RunTest();
+    bool newTest();
+    bool save();
+    bool saveAs();
+    bool runTest();
     // Lets the author edit a damaged file that opened read-only.
-    bool AllowEditing();
-    bool ReadOnly() const { return readOnly_; }
+    bool allowEditing();
+    bool readOnly() const { return readOnly_; }
 
     // The findings currently shown; checks at once instead of after the pause; and does that
     // and redraws the preview, if it waits.
-    const std::vector<Note> &Notes() const { return notes_; }
-    void CheckNow();
-    void UpdateNow();
+    const std::vector<Note> &notes() const { return notes_; }
+    void checkNow();
+    void updateNow();
     // The pause after the last keystroke before the test is checked again.
-    void SetCheckDelay(int milliseconds);
+    void setCheckDelay(int milliseconds);
 
     // The record shown in the editing pane: a question, a result, or nothing (-1).
-    int ShownQuestion() const;
-    int ShownResult() const;
-    void ShowQuestion(int question);
-    void ShowResult(int result);
+    int shownQuestion() const;
+    int shownResult() const;
+    void showQuestion(int question);
+    void showResult(int result);
 
 signals:
     // The findings, the notes beside the fields and the totals strip are up to date.
@@ -99,35 +99,35 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildActions();
-    void BuildWidgets();
-    void ConnectDocument();
-    QPushButton *Button(const QString &name, const QString &caption, const QString &accessible, QAction *action);
+    void buildActions();
+    void buildWidgets();
+    void connectDocument();
+    QPushButton *button(const QString &name, const QString &caption, const QString &accessible, QAction *action);
 
-    bool MaybeSave(const QString &why);
-    bool SaveTo(const QString &path);
-    void Opened(const QString &path, OpenedTest opened);
-    void AddRecent(const QString &path);
-    void FillRecentMenu();
-    void UpdateTitle();
-    void UpdateActions();
-    void SetEditable(bool editable);
+    bool maybeSave(const QString &why);
+    bool saveTo(const QString &path);
+    void opened(const QString &path, OpenedTest opened);
+    void addRecent(const QString &path);
+    void fillRecentMenu();
+    void updateTitle();
+    void updateActions();
+    void setEditable(bool editable);
 
-    void Reload();
+    void reload();
     // Gives the list one item for each of count records, each filled by update.
-    void RebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int));
-    void RebuildLists();
-    void UpdateQuestionItem(int question);
-    void UpdateResultItem(int result);
-    void FillHeading();
-    void FillShown();
-    void UpdateCounters();
-    void RequestCheck();
-    void RequestPreview();
-    void UpdatePreview();
-    void ShowNotes();
-    void GoTo(const Note &note);
-    void Refused(char32_t character);
+    void rebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int));
+    void rebuildLists();
+    void updateQuestionItem(int question);
+    void updateResultItem(int result);
+    void fillHeading();
+    void fillShown();
+    void updateCounters();
+    void requestCheck();
+    void requestPreview();
+    void updatePreview();
+    void showNotes();
+    void goTo(const Note &note);
+    void refused(char32_t character);
 
     EditorServices services_;
     TestDocument document_;

@@ -13,12 +13,12 @@ namespace editor {
 namespace {
 
 // The text without the characters Windows-1251 lacks; the first of them in *refused.
-QString Keepable(const QString &text, char32_t *refused)
+QString keepable(const QString &text, char32_t *refused)
 {
     QString kept;
     *refused = 0;
     for (char32_t c : text.toUcs4()) {
-        if (Representable(c))
+        if (representable(c))
             kept.append(QString::fromUcs4(&c, 1));
         else if (!*refused)
             *refused = c;
@@ -39,7 +39,7 @@ signals:
 
 QValidator::State Cp1251Validator::validate(QString &input, int &) const
 {
-    if (const char32_t bad = FirstUnrepresentable(input)) {
+    if (const char32_t bad = firstUnrepresentable(input)) {
         emit refused(bad);
         return Invalid;
     }
@@ -48,7 +48,7 @@ QValidator::State Cp1251Validator::validate(QString &input, int &) const
 
 }  // namespace
 
-QString RefusalMessage(char32_t character)
+QString refusalMessage(char32_t character)
 {
     const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке Windows-1251, и плеер его не покажет.")
@@ -69,7 +69,7 @@ TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    if (const char32_t bad = FirstUnrepresentable(event->text())) {
+    if (const char32_t bad = firstUnrepresentable(event->text())) {
         event->accept();
         QApplication::beep();
         emit refused(bad);
@@ -81,7 +81,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     char32_t bad = 0;
-    const QString kept = Keepable(event->commitString(), &bad);
+    const QString kept = keepable(event->commitString(), &bad);
     if (!bad) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -97,13 +97,13 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     if (!source->hasText())
         return;
     char32_t bad = 0;
-    const QString kept = Keepable(source->text(), &bad);
+    const QString kept = keepable(source->text(), &bad);
     insertPlainText(kept);
     if (bad)
         emit refused(bad);
 }
 
-void UndoKeysToWindow::Watch(QWidget *widget)
+void UndoKeysToWindow::watch(QWidget *widget)
 {
     widget->installEventFilter(this);
     for (QLineEdit *inner : widget->findChildren<QLineEdit *>())

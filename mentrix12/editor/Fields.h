@@ -38,13 +38,13 @@ class UndoKeysToWindow : public QObject {
 public:
     using QObject::QObject;
     // Installs itself on the widget and on the line edit inside it, if any.
-    void Watch(QWidget *widget);
+    void watch(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // "символ «−» (U+2212) нельзя записать в кодировке Windows-1251 ..."
-QString RefusalMessage(char32_t character);
+QString refusalMessage(char32_t character);
 
 }  // namespace editor

@@ -16,7 +16,7 @@
 
 namespace {
 
-editor::EditorServices Quiet()
+editor::EditorServices quiet()
 {
     editor::EditorServices s;
     s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
@@ -25,13 +25,13 @@ editor::EditorServices Quiet()
     s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
     s.Confirm = [](QWidget *, const QString &) { return true; };
     s.StartPlayer = [](const QString &, QString *) { return true; };
-    s.WriteFile = editor::SystemFileWriter();
+    s.WriteFile = editor::systemFileWriter();
     s.LoadRecent = [] { return QStringList(); };
     s.StoreRecent = [](const QStringList &) {};
     return s;
 }
 
-bool Shoot(QWidget &window, const QString &path)
+bool shoot(QWidget &window, const QString &path)
 {
     QApplication::processEvents();
     if (!window.grab().save(path)) {
@@ -58,26 +58,26 @@ int main(int argc, char *argv[])
     }
     bool good = true;
 
-    editor::EditorWindow window(Quiet());
+    editor::EditorWindow window(quiet());
     window.resize(1280, 800);
     window.show();
-    if (!window.OpenFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")))
+    if (!window.openFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")))
         return 1;
     // A gap in the ranges, so that the strip and the findings have something to show.
-    window.Document().SetResultRange(1, 1, 2);
-    window.ShowQuestion(1);
-    window.UpdateNow();
-    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-question.png")));
+    window.document().setResultRange(1, 1, 2);
+    window.showQuestion(1);
+    window.updateNow();
+    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-question.png")));
 
-    window.ShowResult(1);
-    window.UpdateNow();
-    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-result.png")));
+    window.showResult(1);
+    window.updateNow();
+    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-result.png")));
 
     // The keyboard on the strip, on its first stretch that no result takes.
-    if (auto *strip = window.findChild<editor::TotalsStrip *>(QStringLiteral("totalsStrip")); strip && strip->SelectFirstProblem()) {
+    if (auto *strip = window.findChild<editor::TotalsStrip *>(QStringLiteral("totalsStrip")); strip && strip->selectFirstProblem()) {
         window.activateWindow();
         strip->setFocus();
-        good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-strip-keyboard.png")));
+        good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-strip-keyboard.png")));
     }
 
     QTemporaryDir folder;
@@ -92,13 +92,13 @@ int main(int argc, char *argv[])
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return 1;
     file.close();
-    window.Document().UndoStack()->clear();
-    window.OpenFile(damaged);
-    window.UpdateNow();
-    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-damaged.png")));
+    window.document().undoStack()->clear();
+    window.openFile(damaged);
+    window.updateNow();
+    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-damaged.png")));
 
-    window.NewTest();
-    window.UpdateNow();
-    good &= Shoot(window, QDir(out).filePath(QStringLiteral("editor-new.png")));
+    window.newTest();
+    window.updateNow();
+    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-new.png")));
     return good ? 0 : 1;
 }

@@ -30,8 +30,8 @@ public:
         setObsolete(after_ == before_);  // typed and taken back: no step at all
         return true;
     }
-    void redo() override { document_.PutRecord(part_, index_, after_); }
-    void undo() override { document_.PutRecord(part_, index_, before_); }
+    void redo() override { document_.putRecord(part_, index_, after_); }
+    void undo() override { document_.putRecord(part_, index_, before_); }
 
 private:
     TestDocument &document_;
@@ -50,8 +50,8 @@ public:
           selectBefore_(selectBefore), selectAfter_(selectAfter)
     {
     }
-    void redo() override { document_.PutContent(after_, part_, selectAfter_); }
-    void undo() override { document_.PutContent(before_, part_, selectBefore_); }
+    void redo() override { document_.putContent(after_, part_, selectAfter_); }
+    void undo() override { document_.putContent(before_, part_, selectBefore_); }
 
 private:
     TestDocument &document_;
@@ -62,7 +62,7 @@ private:
     int selectAfter_;
 };
 
-Record NewQuestion()
+Record newQuestion()
 {
     Record question;
     question.Count = 2;
@@ -73,14 +73,14 @@ Record NewQuestion()
 
 TestDocument::TestDocument(QObject *parent) : QObject(parent)
 {
-    Reset();
+    reset();
 }
 
-void TestDocument::Reset()
+void TestDocument::reset()
 {
     stack_.clear();
     content_ = TestContent{};
-    content_.questions.push_back(NewQuestion());
+    content_.questions.push_back(newQuestion());
     content_.header.Count = 1;
     path_.clear();
     kind_ = FileKind::Source;
@@ -88,11 +88,11 @@ void TestDocument::Reset()
     savedBytes_.clear();
     openedContent_.reset();
     openedBytes_.clear();
-    emit reset();
+    emit contentReset();
     emit pathChanged();
 }
 
-void TestDocument::Load(const QString &path, OpenedTest opened)
+void TestDocument::load(const QString &path, OpenedTest opened)
 {
     stack_.clear();
     content_ = std::move(opened.content);
@@ -104,11 +104,11 @@ void TestDocument::Load(const QString &path, OpenedTest opened)
     openedContent_ = content_;
     openedBytes_ = savedBytes_;
     openedKind_ = opened.kind;
-    emit reset();
+    emit contentReset();
     emit pathChanged();
 }
 
-bool TestDocument::Bytes(FileKind kind, std::string &bytes, std::string *problem) const
+bool TestDocument::bytes(FileKind kind, std::string &bytes, std::string *problem) const
 {
     if (savedContent_ && kind == savedKind_ && content_ == *savedContent_) {
         bytes = savedBytes_;
@@ -120,22 +120,22 @@ bool TestDocument::Bytes(FileKind kind, std::string &bytes, std::string *problem
         bytes = openedBytes_;
         return true;
     }
-    return Serialise(content_, kind, bytes, problem);
+    return serialise(content_, kind, bytes, problem);
 }
 
-bool TestDocument::Save(const QString &path, const FileWriter &writer, std::string *problem)
+bool TestDocument::save(const QString &path, const FileWriter &writer, std::string *problem)
 {
-    const FileKind kind = KindOfPath(path);
-    std::string bytes;
-    if (!Bytes(kind, bytes, problem))
+    const FileKind kind = kindOfPath(path);
+    std::string fileBytes;
+    if (!bytes(kind, fileBytes, problem))
         return false;
-    if (!writer(path.toStdString(), bytes, problem))
+    if (!writer(path.toStdString(), fileBytes, problem))
         return false;
     const bool moved = path != path_;
     path_ = path;
     kind_ = kind;
     savedContent_ = content_;
-    savedBytes_ = std::move(bytes);
+    savedBytes_ = std::move(fileBytes);
     savedKind_ = kind;
     stack_.setClean();
     if (moved)
@@ -143,7 +143,7 @@ bool TestDocument::Save(const QString &path, const FileWriter &writer, std::stri
     return true;
 }
 
-Record &TestDocument::RecordAt(Part part, int index)
+Record &TestDocument::recordAt(Part part, int index)
 {
     switch (part) {
     case Part::Header: return content_.header;
@@ -153,26 +153,26 @@ Record &TestDocument::RecordAt(Part part, int index)
     return content_.results.at(static_cast<std::size_t>(index));
 }
 
-void TestDocument::PutRecord(Part part, int index, const Record &record)
+void TestDocument::putRecord(Part part, int index, const Record &record)
 {
-    RecordAt(part, index) = record;
+    recordAt(part, index) = record;
     emit recordChanged(part, index);
 }
 
-void TestDocument::PutContent(const TestContent &content, Part part, int select)
+void TestDocument::putContent(const TestContent &content, Part part, int select)
 {
     content_ = content;
     emit structureChanged(part, select);
 }
 
-void TestDocument::Edit(Part part, int index, Record changed, int field, const QString &text)
+void TestDocument::edit(Part part, int index, Record changed, int field, const QString &text)
 {
-    if (changed == RecordAt(part, index))
+    if (changed == recordAt(part, index))
         return;
-    stack_.push(new RecordCommand(*this, part, index, RecordAt(part, index), std::move(changed), field, text));
+    stack_.push(new RecordCommand(*this, part, index, recordAt(part, index), std::move(changed), field, text));
 }
 
-void TestDocument::Restructure(TestContent changed, Part part, int before, int select, const QString &text)
+void TestDocument::restructure(TestContent changed, Part part, int before, int select, const QString &text)
 {
     // The header announces as many questions as the test has.
     if (part == Part::Question)
@@ -180,41 +180,41 @@ void TestDocument::Restructure(TestContent changed, Part part, int before, int s
     stack_.push(new ContentCommand(*this, content_, std::move(changed), part, before, select, text));
 }
 
-void TestDocument::SetHeading(const std::string &text)
+void TestDocument::setHeading(const std::string &text)
 {
     Record r = content_.header;
     r.Text = text;
-    Edit(Part::Header, 0, std::move(r), kHeading, tr("правка заголовка"));
+    edit(Part::Header, 0, std::move(r), kHeading, tr("правка заголовка"));
 }
 
-void TestDocument::SetQuestionText(int question, const std::string &text)
+void TestDocument::setQuestionText(int question, const std::string &text)
 {
-    Record r = RecordAt(Part::Question, question);
+    Record r = recordAt(Part::Question, question);
     r.Text = text;
-    Edit(Part::Question, question, std::move(r), kQuestionText, tr("правка вопроса %1").arg(question + 1));
+    edit(Part::Question, question, std::move(r), kQuestionText, tr("правка вопроса %1").arg(question + 1));
 }
 
-void TestDocument::SetAnswerText(int question, int answer, const std::string &text)
+void TestDocument::setAnswerText(int question, int answer, const std::string &text)
 {
-    Record r = RecordAt(Part::Question, question);
+    Record r = recordAt(Part::Question, question);
     std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
     *texts[answer - 1] = text;
-    Edit(Part::Question, question, std::move(r), kAnswer1 + answer - 1,
+    edit(Part::Question, question, std::move(r), kAnswer1 + answer - 1,
          tr("правка ответа %1 вопроса %2").arg(answer).arg(question + 1));
 }
 
-void TestDocument::SetScore(int question, int answer, int score)
+void TestDocument::setScore(int question, int answer, int score)
 {
-    Record r = RecordAt(Part::Question, question);
+    Record r = recordAt(Part::Question, question);
     std::int16_t *scores[] = {&r.Score1, &r.Score2, &r.Score3, &r.Score4};
     *scores[answer - 1] = static_cast<std::int16_t>(std::clamp(score, kLowestScore, kHighestScore));
-    Edit(Part::Question, question, std::move(r), kScore1 + answer - 1,
+    edit(Part::Question, question, std::move(r), kScore1 + answer - 1,
          tr("баллы ответа %1 вопроса %2").arg(answer).arg(question + 1));
 }
 
-void TestDocument::SetAnswerCount(int question, int count)
+void TestDocument::setAnswerCount(int question, int count)
 {
-    Record r = RecordAt(Part::Question, question);
+    Record r = recordAt(Part::Question, question);
     count = std::clamp(count, 2, 4);
     r.Count = static_cast<std::int16_t>(count);
     std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
@@ -223,108 +223,108 @@ void TestDocument::SetAnswerCount(int question, int count)
         texts[a - 1]->clear();
         *scores[a - 1] = 0;
     }
-    Edit(Part::Question, question, std::move(r), kCount, tr("число ответов вопроса %1").arg(question + 1));
+    edit(Part::Question, question, std::move(r), kCount, tr("число ответов вопроса %1").arg(question + 1));
 }
 
-void TestDocument::SetResultText(int result, const std::string &text)
+void TestDocument::setResultText(int result, const std::string &text)
 {
-    Record r = WithResultText(RecordAt(Part::Result, result), text);
-    Edit(Part::Result, result, std::move(r), kResultText, tr("правка результата %1").arg(result + 1));
+    Record r = withResultText(recordAt(Part::Result, result), text);
+    edit(Part::Result, result, std::move(r), kResultText, tr("правка результата %1").arg(result + 1));
 }
 
-void TestDocument::SetResultRange(int result, int from, int to)
+void TestDocument::setResultRange(int result, int from, int to)
 {
-    Record r = WithRange(RecordAt(Part::Result, result), from, to);
-    Edit(Part::Result, result, std::move(r), kRange, tr("диапазон результата %1").arg(result + 1));
+    Record r = withRange(recordAt(Part::Result, result), from, to);
+    edit(Part::Result, result, std::move(r), kRange, tr("диапазон результата %1").arg(result + 1));
 }
 
-std::vector<Record> &TestDocument::ListOf(TestContent &content, Part part)
+std::vector<Record> &TestDocument::listOf(TestContent &content, Part part)
 {
     return part == Part::Question ? content.questions : content.results;
 }
 
-void TestDocument::InsertRecord(Part part, int at, Record fresh, const QString &text)
+void TestDocument::insertRecord(Part part, int at, Record fresh, const QString &text)
 {
     TestContent changed = content_;
-    std::vector<Record> &list = ListOf(changed, part);
+    std::vector<Record> &list = listOf(changed, part);
     at = std::clamp(at, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + at, std::move(fresh));
-    Restructure(std::move(changed), part, at - 1, at, text);
+    restructure(std::move(changed), part, at - 1, at, text);
 }
 
-void TestDocument::DuplicateRecord(Part part, int index, const QString &text)
+void TestDocument::duplicateRecord(Part part, int index, const QString &text)
 {
     TestContent changed = content_;
-    const Record copy = RecordAt(part, index);
-    std::vector<Record> &list = ListOf(changed, part);
+    const Record copy = recordAt(part, index);
+    std::vector<Record> &list = listOf(changed, part);
     list.insert(list.begin() + index + 1, copy);
-    Restructure(std::move(changed), part, index, index + 1, text);
+    restructure(std::move(changed), part, index, index + 1, text);
 }
 
-void TestDocument::RemoveRecord(Part part, int index, const QString &text)
+void TestDocument::removeRecord(Part part, int index, const QString &text)
 {
     TestContent changed = content_;
-    RecordAt(part, index);  // checks the index
-    std::vector<Record> &list = ListOf(changed, part);
+    recordAt(part, index);  // checks the index
+    std::vector<Record> &list = listOf(changed, part);
     list.erase(list.begin() + index);
     const int next = std::min(index, static_cast<int>(list.size()) - 1);
-    Restructure(std::move(changed), part, index, next, text);
+    restructure(std::move(changed), part, index, next, text);
 }
 
-void TestDocument::MoveRecord(Part part, int from, int to, const QString &text)
+void TestDocument::moveRecord(Part part, int from, int to, const QString &text)
 {
-    const int size = static_cast<int>(ListOf(content_, part).size());
+    const int size = static_cast<int>(listOf(content_, part).size());
     if (from < 0 || from >= size || to < 0 || to >= size || from == to)
         return;
     TestContent changed = content_;
-    std::vector<Record> &list = ListOf(changed, part);
+    std::vector<Record> &list = listOf(changed, part);
     Record moved = list[static_cast<std::size_t>(from)];
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(moved));
-    Restructure(std::move(changed), part, from, to, text);
+    restructure(std::move(changed), part, from, to, text);
 }
 
-void TestDocument::InsertQuestion(int at) { InsertRecord(Part::Question, at, NewQuestion(), tr("новый вопрос")); }
+void TestDocument::insertQuestion(int at) { insertRecord(Part::Question, at, newQuestion(), tr("новый вопрос")); }
 
-void TestDocument::DuplicateQuestion(int question)
+void TestDocument::duplicateQuestion(int question)
 {
-    DuplicateRecord(Part::Question, question, tr("копия вопроса %1").arg(question + 1));
+    duplicateRecord(Part::Question, question, tr("копия вопроса %1").arg(question + 1));
 }
 
-void TestDocument::RemoveQuestion(int question)
+void TestDocument::removeQuestion(int question)
 {
-    RemoveRecord(Part::Question, question, tr("удаление вопроса %1").arg(question + 1));
+    removeRecord(Part::Question, question, tr("удаление вопроса %1").arg(question + 1));
 }
 
-void TestDocument::MoveQuestion(int from, int to)
+void TestDocument::moveQuestion(int from, int to)
 {
-    MoveRecord(Part::Question, from, to, tr("перемещение вопроса %1").arg(from + 1));
+    moveRecord(Part::Question, from, to, tr("перемещение вопроса %1").arg(from + 1));
 }
 
-Record TestDocument::NewResult() const
+Record TestDocument::newResult() const
 {
-    const TotalsPicture totals = PictureTotals(content_);
+    const TotalsPicture totals = pictureTotals(content_);
     int from = totals.lowest;
     if (!content_.results.empty())
-        from = std::min(RangeTo(content_.results.back()) + 1, kHighestRangeEnd);
-    return WithRange(Record{}, from, std::max(from, totals.highest));
+        from = std::min(rangeTo(content_.results.back()) + 1, kHighestRangeEnd);
+    return withRange(Record{}, from, std::max(from, totals.highest));
 }
 
-void TestDocument::InsertResult(int at) { InsertRecord(Part::Result, at, NewResult(), tr("новый результат")); }
+void TestDocument::insertResult(int at) { insertRecord(Part::Result, at, newResult(), tr("новый результат")); }
 
-void TestDocument::DuplicateResult(int result)
+void TestDocument::duplicateResult(int result)
 {
-    DuplicateRecord(Part::Result, result, tr("копия результата %1").arg(result + 1));
+    duplicateRecord(Part::Result, result, tr("копия результата %1").arg(result + 1));
 }
 
-void TestDocument::RemoveResult(int result)
+void TestDocument::removeResult(int result)
 {
-    RemoveRecord(Part::Result, result, tr("удаление результата %1").arg(result + 1));
+    removeRecord(Part::Result, result, tr("удаление результата %1").arg(result + 1));
 }
 
-void TestDocument::MoveResult(int from, int to)
+void TestDocument::moveResult(int from, int to)
 {
-    MoveRecord(Part::Result, from, to, tr("перемещение результата %1").arg(from + 1));
+    moveRecord(Part::Result, from, to, tr("перемещение результата %1").arg(from + 1));
 }
 
 }  // namespace editor

@@ -19,49 +19,49 @@ public:
 
     explicit TestDocument(QObject *parent = nullptr);
 
-    const TestContent &Content() const { return content_; }
-    QUndoStack *UndoStack() { return &stack_; }
-    bool Modified() const { return !stack_.isClean(); }
+    const TestContent &content() const { return content_; }
+    QUndoStack *undoStack() { return &stack_; }
+    bool modified() const { return !stack_.isClean(); }
 
     // Where the test is saved, empty for a new one; and in which form.
-    const QString &Path() const { return path_; }
-    FileKind Kind() const { return kind_; }
+    const QString &path() const { return path_; }
+    FileKind kind() const { return kind_; }
 
     // «Новый тест»: an empty heading, one question with two answers, no result.
-    void Reset();
+    void reset();
     // Takes over an opened file; the undo history starts afresh.
-    void Load(const QString &path, OpenedTest opened);
+    void load(const QString &path, OpenedTest opened);
 
     // The bytes of the test in a file of the kind. While the content is what was saved last
     // or what was opened, these are that file's bytes (kept even where the editor could not
     // write them back, such as a record cut short, or the comments of a source).
-    bool Bytes(FileKind kind, std::string &bytes, std::string *problem) const;
+    bool bytes(FileKind kind, std::string &bytes, std::string *problem) const;
     // Writes the test to path, in the form its name asks for. Nothing changes on failure.
-    bool Save(const QString &path, const FileWriter &writer, std::string *problem);
+    bool save(const QString &path, const FileWriter &writer, std::string *problem);
 
     // --- edits; each is one undoable step (typing into one field merges into one) ---
-    void SetHeading(const std::string &text);
-    void SetQuestionText(int question, const std::string &text);
-    void SetAnswerText(int question, int answer, const std::string &text);
-    void SetScore(int question, int answer, int score);
+    void setHeading(const std::string &text);
+    void setQuestionText(int question, const std::string &text);
+    void setAnswerText(int question, int answer, const std::string &text);
+    void setScore(int question, int answer, int score);
     // 2 to 4 answers shown; the answers it hides lose their caption and score.
-    void SetAnswerCount(int question, int count);
-    void SetResultText(int result, const std::string &text);
-    void SetResultRange(int result, int from, int to);
+    void setAnswerCount(int question, int count);
+    void setResultText(int result, const std::string &text);
+    void setResultRange(int result, int from, int to);
 
     // New questions have two empty answers; new results take the totals after the last one.
-    void InsertQuestion(int at);
-    void DuplicateQuestion(int question);
-    void RemoveQuestion(int question);
-    void MoveQuestion(int from, int to);
-    void InsertResult(int at);
-    void DuplicateResult(int result);
-    void RemoveResult(int result);
-    void MoveResult(int from, int to);
+    void insertQuestion(int at);
+    void duplicateQuestion(int question);
+    void removeQuestion(int question);
+    void moveQuestion(int from, int to);
+    void insertResult(int at);
+    void duplicateResult(int result);
+    void removeResult(int result);
+    void moveResult(int from, int to);
 
     // Used by the commands: replace a record, or the lists wholesale.
-    void PutRecord(Part part, int index, const Record &record);
-    void PutContent(const TestContent &content, Part part, int select);
+    void putRecord(Part part, int index, const Record &record);
+    void putContent(const TestContent &content, Part part, int select);
 
 signals:
     // One record changed (a field edit).
@@ -69,20 +69,20 @@ signals:
     // Records were added, removed or moved; select is the one to show afterwards (-1: none).
     void structureChanged(editor::TestDocument::Part part, int select);
     // A new test or a file was loaded.
-    void reset();
+    void contentReset();
     void pathChanged();
 
 private:
-    Record &RecordAt(Part part, int index);
-    void Edit(Part part, int index, Record changed, int field, const QString &text);
-    void Restructure(TestContent changed, Part part, int before, int select, const QString &text);
-    Record NewResult() const;
+    Record &recordAt(Part part, int index);
+    void edit(Part part, int index, Record changed, int field, const QString &text);
+    void restructure(TestContent changed, Part part, int before, int select, const QString &text);
+    Record newResult() const;
     // The same four changes for questions and for results; text names the step in the history.
-    static std::vector<Record> &ListOf(TestContent &content, Part part);
-    void InsertRecord(Part part, int at, Record fresh, const QString &text);
-    void DuplicateRecord(Part part, int index, const QString &text);
-    void RemoveRecord(Part part, int index, const QString &text);
-    void MoveRecord(Part part, int from, int to, const QString &text);
+    static std::vector<Record> &listOf(TestContent &content, Part part);
+    void insertRecord(Part part, int at, Record fresh, const QString &text);
+    void duplicateRecord(Part part, int index, const QString &text);
+    void removeRecord(Part part, int index, const QString &text);
+    void moveRecord(Part part, int from, int to, const QString &text);
 
     TestContent content_;
     QUndoStack stack_;

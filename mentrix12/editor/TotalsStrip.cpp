@@ -18,14 +18,14 @@ constexpr int kBarHeight = 26;
 constexpr int kLabelHeight = 16;
 
 // "от -5 до 5", "5".
-QString TotalsSpan(int from, int to)
+QString totalsSpan(int from, int to)
 {
     return from == to ? QString::number(from) : QStringLiteral("от %1 до %2").arg(from).arg(to);
 }
 
-QString PartText(const TotalsPart &part)
+QString partText(const TotalsPart &part)
 {
-    const QString span = TotalsSpan(part.from, part.to);
+    const QString span = totalsSpan(part.from, part.to);
     QString text;
     if (part.result < 0)
         text = QStringLiteral("%1: нет результата").arg(span);
@@ -49,23 +49,23 @@ TotalsStrip::TotalsStrip(QWidget *parent) : QWidget(parent)
 QSize TotalsStrip::sizeHint() const { return {480, kBarHeight + kLabelHeight + 2 * kMargin}; }
 QSize TotalsStrip::minimumSizeHint() const { return {120, kBarHeight + kLabelHeight + 2 * kMargin}; }
 
-void TotalsStrip::SetPicture(TotalsPicture picture)
+void TotalsStrip::setPicture(TotalsPicture picture)
 {
     picture_ = std::move(picture);
     current_ = picture_.parts.empty() ? -1 : std::clamp(current_, 0, int(picture_.parts.size()) - 1);
-    Describe();
+    describe();
     update();
 }
 
-void TotalsStrip::Describe()
+void TotalsStrip::describe()
 {
-    QString text = Summary();
+    QString text = summary();
     if (current_ >= 0)
-        text += QStringLiteral(" Выбрано: %1.").arg(PartText(picture_.parts[std::size_t(current_)]));
+        text += QStringLiteral(" Выбрано: %1.").arg(partText(picture_.parts[std::size_t(current_)]));
     setAccessibleDescription(text);
 }
 
-void TotalsStrip::SetCurrent(int part)
+void TotalsStrip::setCurrent(int part)
 {
     if (picture_.parts.empty())
         return;
@@ -73,36 +73,36 @@ void TotalsStrip::SetCurrent(int part)
     if (part == current_)
         return;
     current_ = part;
-    Describe();
+    describe();
     update();
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
-bool TotalsStrip::SelectFirstProblem()
+bool TotalsStrip::selectFirstProblem()
 {
     for (std::size_t i = 0; i < picture_.parts.size(); ++i) {
         const TotalsPart &part = picture_.parts[i];
         if (part.reachable && (part.result < 0 || part.claimants > 1)) {
-            SetCurrent(int(i));
+            setCurrent(int(i));
             return true;
         }
     }
     return false;
 }
 
-QString TotalsStrip::Summary() const
+QString TotalsStrip::summary() const
 {
     if (!picture_.any)
         return QStringLiteral("Суммы ещё не подсчитаны.");
     QStringList missing, overlapping;
     for (const TotalsPart &part : picture_.parts) {
         if (part.result < 0 && part.reachable)
-            missing << TotalsSpan(part.from, part.to);
+            missing << totalsSpan(part.from, part.to);
         if (part.claimants > 1 && part.reachable)
-            overlapping << TotalsSpan(part.from, part.to);
+            overlapping << totalsSpan(part.from, part.to);
     }
-    QString text = QStringLiteral("Итог теста: %1.").arg(TotalsSpan(picture_.lowest, picture_.highest));
+    QString text = QStringLiteral("Итог теста: %1.").arg(totalsSpan(picture_.lowest, picture_.highest));
     text += missing.isEmpty() ? QStringLiteral(" Каждой сумме подходит результат.")
                               : QStringLiteral(" Без результата: %1.").arg(missing.join(QStringLiteral(", ")));
     if (!overlapping.isEmpty())
@@ -112,19 +112,19 @@ QString TotalsStrip::Summary() const
     return text;
 }
 
-QColor TotalsStrip::ResultColour(int result)
+QColor TotalsStrip::resultColour(int result)
 {
     // Hues spread by the golden angle, so that neighbours never look alike.
     const int hue = (result * 137 + 200) % 360;
     return QColor::fromHsv(hue, 110, 235);
 }
 
-QRect TotalsStrip::BarRect() const { return QRect(kMargin, kMargin, width() - 2 * kMargin, kBarHeight); }
+QRect TotalsStrip::barRect() const { return QRect(kMargin, kMargin, width() - 2 * kMargin, kBarHeight); }
 
-QList<QRect> TotalsStrip::PartRects() const
+QList<QRect> TotalsStrip::partRects() const
 {
     QList<QRect> rects;
-    const QRect bar = BarRect();
+    const QRect bar = barRect();
     const double span = double(picture_.highest) - picture_.lowest + 1;
     if (picture_.parts.empty() || bar.width() <= 0)
         return rects;
@@ -141,9 +141,9 @@ QList<QRect> TotalsStrip::PartRects() const
     return rects;
 }
 
-int TotalsStrip::PartAt(const QPoint &point) const
+int TotalsStrip::partAt(const QPoint &point) const
 {
-    const QList<QRect> rects = PartRects();
+    const QList<QRect> rects = partRects();
     for (int i = 0; i < rects.size(); ++i) {
         if (rects[i].contains(point))
             return i;
@@ -154,14 +154,14 @@ int TotalsStrip::PartAt(const QPoint &point) const
 void TotalsStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect bar = BarRect();
+    const QRect bar = barRect();
     painter.fillRect(bar, palette().base());
-    const QList<QRect> rects = PartRects();
+    const QList<QRect> rects = partRects();
     const QFontMetrics metrics(font());
     for (int i = 0; i < rects.size(); ++i) {
         const TotalsPart &part = picture_.parts[std::size_t(i)];
         const QRect r = rects[i];
-        QColor fill = part.result < 0 ? QColor(220, 40, 40) : ResultColour(part.result);
+        QColor fill = part.result < 0 ? QColor(220, 40, 40) : resultColour(part.result);
         if (!part.reachable)
             fill = part.result < 0 ? palette().color(QPalette::Window) : fill.lighter(125);
         painter.fillRect(r, fill);
@@ -192,9 +192,9 @@ void TotalsStrip::paintEvent(QPaintEvent *)
 
 void TotalsStrip::mousePressEvent(QMouseEvent *event)
 {
-    const int index = PartAt(event->position().toPoint());
+    const int index = partAt(event->position().toPoint());
     if (index >= 0) {
-        SetCurrent(index);
+        setCurrent(index);
         const TotalsPart &part = picture_.parts[std::size_t(index)];
         emit partClicked(part.result, part.from);
     }
@@ -209,10 +209,10 @@ void TotalsStrip::keyPressEvent(QKeyEvent *event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Left: SetCurrent(current_ - 1); break;
-    case Qt::Key_Right: SetCurrent(current_ + 1); break;
-    case Qt::Key_Home: SetCurrent(0); break;
-    case Qt::Key_End: SetCurrent(last); break;
+    case Qt::Key_Left: setCurrent(current_ - 1); break;
+    case Qt::Key_Right: setCurrent(current_ + 1); break;
+    case Qt::Key_Home: setCurrent(0); break;
+    case Qt::Key_End: setCurrent(last); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -225,8 +225,8 @@ void TotalsStrip::keyPressEvent(QKeyEvent *event)
     }
     // The stretch's words where the keyboard is, as the mouse would get them.
     if (current_ >= 0 && hasFocus()) {
-        const QRect r = PartRects().value(current_);
-        QToolTip::showText(mapToGlobal(r.bottomLeft()), PartText(picture_.parts[std::size_t(current_)]), this);
+        const QRect r = partRects().value(current_);
+        QToolTip::showText(mapToGlobal(r.bottomLeft()), partText(picture_.parts[std::size_t(current_)]), this);
     }
     event->accept();
 }
@@ -234,7 +234,7 @@ void TotalsStrip::keyPressEvent(QKeyEvent *event)
 void TotalsStrip::focusInEvent(QFocusEvent *event)
 {
     if (current_ < 0 && !picture_.parts.empty())
-        SetCurrent(0);
+        setCurrent(0);
     update();
     QWidget::focusInEvent(event);
 }
@@ -249,9 +249,9 @@ bool TotalsStrip::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const int index = PartAt(help->pos());
+        const int index = partAt(help->pos());
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), PartText(picture_.parts[std::size_t(index)]), this);
+            QToolTip::showText(help->globalPos(), partText(picture_.parts[std::size_t(index)]), this);
         else
             QToolTip::hideText();
         return true;

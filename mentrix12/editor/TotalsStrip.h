@@ -14,20 +14,20 @@ class TotalsStrip : public QWidget {
 public:
     explicit TotalsStrip(QWidget *parent = nullptr);
 
-    void SetPicture(TotalsPicture picture);
-    const TotalsPicture &Picture() const { return picture_; }
+    void setPicture(TotalsPicture picture);
+    const TotalsPicture &picture() const { return picture_; }
     // The picture in words: the span, the totals without a result, the overlaps.
-    QString Summary() const;
+    QString summary() const;
     // The stretch under a point of the widget, or -1.
-    int PartAt(const QPoint &point) const;
+    int partAt(const QPoint &point) const;
     // The colour of a result's stretches.
-    static QColor ResultColour(int result);
+    static QColor resultColour(int result);
     // The stretch the keyboard is on (Left, Right, Home, End move it; Enter or Space opens
     // its result as a click would), or -1 when there is none.
-    int CurrentPart() const { return current_; }
+    int currentPart() const { return current_; }
     // Puts the keyboard on the first stretch that some way through the test ends on and no
     // result takes, or that two results claim; false when there is none.
-    bool SelectFirstProblem();
+    bool selectFirstProblem();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,12 +45,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    QRect BarRect() const;
+    QRect barRect() const;
     // The stretch's share of the bar, in pixels; every stretch gets at least one.
-    QList<QRect> PartRects() const;
+    QList<QRect> partRects() const;
 
-    void SetCurrent(int part);
-    void Describe();
+    void setCurrent(int part);
+    void describe();
 
     TotalsPicture picture_;
     int current_ = -1;

@@ -10,7 +10,7 @@
 namespace {
 
 // --help, --version and one file to open.
-const commandline::ProgramTexts &EditorTexts()
+const commandline::ProgramTexts &editorTexts()
 {
     static const commandline::ProgramTexts texts{
         QStringLiteral("mentrix12-editor"),
@@ -25,7 +25,7 @@ const commandline::ProgramTexts &EditorTexts()
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = commandline::answerInfoOptions(argc, argv, EditorTexts()))
+    if (const auto status = commandline::answerInfoOptions(argc, argv, editorTexts()))
         return *status;
     QApplication app(argc, argv);
     look::prepareApplication(QStringLiteral("mentrix12-editor"));
@@ -33,15 +33,15 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("mentrix12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов Mentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mentrix12-editor"));
-    const commandline::CommandLine command = commandline::readCommandLine(QCoreApplication::arguments(), EditorTexts());
+    const commandline::CommandLine command = commandline::readCommandLine(QCoreApplication::arguments(), editorTexts());
     if (const auto status = commandline::answer(command))
         return *status;
 
-    editor::EditorWindow window(editor::EditorServices::Desktop());
+    editor::EditorWindow window(editor::EditorServices::desktop());
     window.show();
     // Once the window is up, the file opens as «Открыть…» would open it, its problems told
     // in a message over the window.
     if (!command.file.isEmpty())
-        QTimer::singleShot(0, &window, [&] { window.OpenFile(command.file); });
+        QTimer::singleShot(0, &window, [&] { window.openFile(command.file); });
     return app.exec();
 }
