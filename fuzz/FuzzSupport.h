@@ -13,7 +13,7 @@
 namespace fuzzing {
 
 // Aborts, so that libFuzzer keeps the input, with the target's name and what failed.
-inline void Require(bool condition, const char *what)
+inline void require(bool condition, const char *what)
 {
     if (!condition) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what);
@@ -25,22 +25,22 @@ inline void Require(bool condition, const char *what)
 // no disk writes.
 class ScratchFile {
 public:
-    static ScratchFile &Get()
+    static ScratchFile &get()
     {
         static ScratchFile file;
         return file;
     }
-    const std::string &Path() const { return path_; }
-    void Write(const void *data, std::size_t size)
+    const std::string &path() const { return path_; }
+    void write(const void *data, std::size_t size)
     {
-        Require(::ftruncate(fd_, 0) == 0, "cannot empty the scratch file");
-        Require(::pwrite(fd_, data, size, 0) == static_cast<ssize_t>(size), "short write to the scratch file");
+        require(::ftruncate(fd_, 0) == 0, "cannot empty the scratch file");
+        require(::pwrite(fd_, data, size, 0) == static_cast<ssize_t>(size), "short write to the scratch file");
     }
 
 private:
     ScratchFile() : fd_(::memfd_create("fuzz-scratch", MFD_CLOEXEC)), path_("/proc/self/fd/" + std::to_string(fd_))
     {
-        Require(fd_ >= 0, "cannot create the scratch file");
+        require(fd_ >= 0, "cannot create the scratch file");
     }
     int fd_;
     std::string path_;

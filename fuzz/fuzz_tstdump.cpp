@@ -19,11 +19,11 @@
 
 namespace {
 
-using fuzzing::Require;
+using fuzzing::require;
 
 // Where the fields of a record end, walked from their lengths alone: 2 bytes a number,
 // 2 + L a text of L bytes; past 800 when the record is damaged.
-std::size_t FieldsEnd(const mentrix::RecordBytes &raw)
+std::size_t fieldsEnd(const mentrix::RecordBytes &raw)
 {
     std::size_t pos = 0;
     for (int field = 0; field < 10 && pos <= mentrix::kRecordSize; ++field) {
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t offset = 0; offset < size; offset += mentrix::kRecordSize) {
         mentrix::RecordBytes raw{};
         std::memcpy(raw.data(), data + offset, std::min(mentrix::kRecordSize, size - offset));
-        const std::size_t end = FieldsEnd(raw);
+        const std::size_t end = fieldsEnd(raw);
         if (end > mentrix::kRecordSize) {
             damaged = true;
             raw.fill(0);  // written as an empty record
@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         expected.assign(mentrix::kRecordSize, '\0');  // an empty heading: one empty record
 
-    Require(tsttool::hasErrors(dump.diagnostics) == damaged, "dump errors and damaged records disagree");
-    Require(dump.diagnostics.empty() == (!damaged && !inexact), "dump is silent about what it cannot write, or warns about nothing");
+    require(tsttool::hasErrors(dump.diagnostics) == damaged, "dump errors and damaged records disagree");
+    require(dump.diagnostics.empty() == (!damaged && !inexact), "dump is silent about what it cannot write, or warns about nothing");
 
     // Whatever the file, its dump is a source that reads.
     const tsttool::ParsedSource parsed = tsttool::parseSource(dump.source);
@@ -75,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::fprintf(stderr, "fuzz_tstdump: line %d column %d: %s\n%s", e.place.line, e.place.column, e.message.c_str(),
                      dump.source.c_str());
     }
-    Require(parsed.errors.empty(), "the dump does not read");
+    require(parsed.errors.empty(), "the dump does not read");
     const std::string rebuilt = mentrix::encodeTestFile(parsed.records).value();
-    Require(rebuilt == expected, "the dump builds to other bytes than the player reads");
+    require(rebuilt == expected, "the dump builds to other bytes than the player reads");
     if (dump.diagnostics.empty())
-        Require(rebuilt == bytes, "a dump without a warning builds to other bytes");
+        require(rebuilt == bytes, "a dump without a warning builds to other bytes");
 
     return 0;
 }

@@ -17,32 +17,32 @@
 
 namespace {
 
-using fuzzing::Require;
+using fuzzing::require;
 
-void CheckRecord(const mentrix::RecordBytes &bytes)
+void checkRecord(const mentrix::RecordBytes &bytes)
 {
     const mentrix::DecodedRecord decoded = mentrix::decodeRecord(bytes);
     mentrix::RecordDamage damage;
     const std::optional<mentrix::RecordRange> range = mentrix::readRange(bytes, &damage);
-    Require(decoded.damage.has_value() == !range.has_value(), "decoder and range walk disagree on damage");
+    require(decoded.damage.has_value() == !range.has_value(), "decoder and range walk disagree on damage");
     // The search's scan, for a total that the record's first bytes choose.
     const int total = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
     const mentrix::ScanResult scan = mentrix::scanRanges(&bytes, 1, total);
-    Require((scan.firstDamaged == 0) == !range.has_value(), "scan and range walk disagree on damage");
+    require((scan.firstDamaged == 0) == !range.has_value(), "scan and range walk disagree on damage");
     if (range)
-        Require((scan.lastMatch == 0) == range->holds(total), "scan and range walk disagree on a match");
+        require((scan.lastMatch == 0) == range->holds(total), "scan and range walk disagree on a match");
     if (decoded.damage) {
-        Require(damage.field == decoded.damage->field && damage.offset == decoded.damage->offset,
+        require(damage.field == decoded.damage->field && damage.offset == decoded.damage->offset,
                 "decoder and range walk report different damage");
-        Require(decoded.damage->offset + decoded.damage->needed > mentrix::kRecordSize, "damage that fits");
+        require(decoded.damage->offset + decoded.damage->needed > mentrix::kRecordSize, "damage that fits");
         return;
     }
-    Require(range->lowest == decoded.record.Score1 && range->bound == decoded.record.Score2, "range differs from scores");
+    require(range->lowest == decoded.record.Score1 && range->bound == decoded.record.Score2, "range differs from scores");
     // Every byte has a character, so a whole record encodes back to the bytes of its fields.
     const mentrix::EncodedRecord encoded = mentrix::encodeRecord(decoded.record);
-    Require(encoded.problem == mentrix::EncodeProblem::None, "a decoded record does not encode");
+    require(encoded.problem == mentrix::EncodeProblem::None, "a decoded record does not encode");
     const std::size_t used = 20 + encoded.textBytes;
-    Require(std::memcmp(encoded.bytes.data(), bytes.data(), used) == 0, "re-encoded fields differ");
+    require(std::memcmp(encoded.bytes.data(), bytes.data(), used) == 0, "re-encoded fields differ");
 }
 
 }  // namespace
@@ -51,28 +51,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     mentrix::RecordBytes first{};
     std::memcpy(first.data(), data, std::min(size, first.size()));
-    CheckRecord(first);
+    checkRecord(first);
 
-    fuzzing::ScratchFile::Get().Write(data, size);
-    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::open(fuzzing::ScratchFile::Get().Path());
-    Require(static_cast<bool>(file), "a regular file does not open");
+    fuzzing::ScratchFile::get().write(data, size);
+    mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::open(fuzzing::ScratchFile::get().path());
+    require(static_cast<bool>(file), "a regular file does not open");
     const std::int64_t present = file->recordsPresent();
-    Require(present == static_cast<std::int64_t>((size + 799) / 800), "records present");
+    require(present == static_cast<std::int64_t>((size + 799) / 800), "records present");
     // Every record on its own (nullopt where it is damaged), and one past the end.
     std::vector<std::optional<mentrix::TstRecord>> records;
     bool damaged = false;
     for (std::int64_t n = 1; n <= present + 1; ++n) {
         mentrix::Outcome<mentrix::RecordRead> read = file->read(n);
         if (!read) {
-            Require(read.error().problem == mentrix::FileProblem::DamagedRecord && read.error().record == n, "read error");
+            require(read.error().problem == mentrix::FileProblem::DamagedRecord && read.error().record == n, "read error");
             damaged = true;
             records.emplace_back();
             continue;
         }
-        Require(read->endOfFile == (static_cast<std::size_t>(n) * 800 > size), "end of file");
+        require(read->endOfFile == (static_cast<std::size_t>(n) * 800 > size), "end of file");
         records.emplace_back(std::move(read->record));
     }
-    Require(!records.back() || *records.back() == mentrix::TstRecord{}, "beyond the end is not empty");
+    require(!records.back() || *records.back() == mentrix::TstRecord{}, "beyond the end is not empty");
 
     // The one-pass search against the records read one by one, from every start and for a
     // total taken from the bytes.
@@ -89,32 +89,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 text = mentrix::resultText(*record);
             }
         }
-        Require(!result == expectDamage, "search and reads disagree on damage");
+        require(!result == expectDamage, "search and reads disagree on damage");
         if (result)
-            Require(result->found == found && result->text == text, "search and reads disagree on the result");
+            require(result->found == found && result->text == text, "search and reads disagree on the result");
     }
 
     // A test taken through the state; answers come from the bytes, the number of steps is
     // bounded (a header may promise 32767 questions).
     mentrix::PlayState state;
-    if (!state.chooseFile(fuzzing::ScratchFile::Get().Path())) {
+    if (!state.chooseFile(fuzzing::ScratchFile::get().path())) {
         const auto start = state.startTest();
-        Require(start == mentrix::PlayState::Start::Started || (start == mentrix::PlayState::Start::Failed && damaged),
+        require(start == mentrix::PlayState::Start::Started || (start == mentrix::PlayState::Start::Failed && damaged),
                 "a readable file does not start");
         for (std::size_t step = 0; step < 16 && state.testRunning(); ++step) {
             // 5 is no option at all, 3 and 4 are hidden by some questions: the state refuses them.
             state.chooseOption(size > step ? data[size - 1 - step] % 6 : 0);
-            Require(state.chosenOption() <= state.visibleOptions(), "a hidden option is chosen");
-            Require(state.submitAnswer().has_value(), "a running test takes no answer");
+            require(state.chosenOption() <= state.visibleOptions(), "a hidden option is chosen");
+            require(state.submitAnswer().has_value(), "a running test takes no answer");
             const auto next = state.nextQuestion();
-            Require(state.chosenOption() <= state.visibleOptions(), "a choice the next question hides carried over");
+            require(state.chosenOption() <= state.visibleOptions(), "a choice the next question hides carried over");
             if (next == mentrix::PlayState::Step::Finished) {
                 const auto result = state.findResult();
-                Require(result.kind != mentrix::PlayState::ResultKind::Failed || damaged, "result search failed");
+                require(result.kind != mentrix::PlayState::ResultKind::Failed || damaged, "result search failed");
             }
         }
     } else {
-        Require(damaged, "record 1 fails without damage");
+        require(damaged, "record 1 fails without damage");
     }
     return 0;
 }

@@ -16,18 +16,18 @@
 
 namespace {
 
-using fuzzing::Require;
+using fuzzing::require;
 
 class Bytes {
 public:
     Bytes(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
-    bool Empty() const { return pos_ >= size_; }
-    std::uint8_t Next() { return pos_ < size_ ? data_[pos_++] : 0; }
-    std::int16_t Score()
+    bool empty() const { return pos_ >= size_; }
+    std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::int16_t score()
     {
         // Mostly small scores, now and then one that takes the total to its bounds.
-        const std::uint8_t kind = Next();
-        const int value = Next();
+        const std::uint8_t kind = next();
+        const int value = next();
         if (kind < 16)
             return static_cast<std::int16_t>(kind & 1 ? 32767 - value : -32768 + value);
         return static_cast<std::int16_t>(value % 11 - 5);
@@ -44,42 +44,42 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Bytes bytes(data, size);
-    const int present = bytes.Next() % 6;                     // question records in the file
-    const int declared = static_cast<int>(bytes.Next() % 9) - 1;  // the header's count, -1 to 7
+    const int present = bytes.next() % 6;                     // question records in the file
+    const int declared = static_cast<int>(bytes.next() % 9) - 1;  // the header's count, -1 to 7
     std::vector<mentrix::TstRecord> records(1);
     records[0].Count = static_cast<std::int16_t>(declared);
     for (int k = 0; k < present; ++k) {
         mentrix::TstRecord question;
-        question.Count = static_cast<std::int16_t>(bytes.Next() % 8 - 1);
-        question.Score1 = bytes.Score();
-        question.Score2 = bytes.Score();
-        question.Score3 = bytes.Score();
-        question.Score4 = bytes.Score();
+        question.Count = static_cast<std::int16_t>(bytes.next() % 8 - 1);
+        question.Score1 = bytes.score();
+        question.Score2 = bytes.score();
+        question.Score3 = bytes.score();
+        question.Score4 = bytes.score();
         records.push_back(question);
     }
     const std::string file = mentrix::encodeTestFile(records).value();
-    fuzzing::ScratchFile::Get().Write(file.data(), file.size());
+    fuzzing::ScratchFile::get().write(file.data(), file.size());
     const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(tsttool::decodeImage(file));
 
-    for (int play = 0; play < 8 && (play == 0 || !bytes.Empty()); ++play) {
+    for (int play = 0; play < 8 && (play == 0 || !bytes.empty()); ++play) {
         mentrix::PlayState state;
-        Require(!state.chooseFile(fuzzing::ScratchFile::Get().Path()), "the test does not open");
-        Require(state.startTest() == mentrix::PlayState::Start::Started, "the test does not start");
+        require(!state.chooseFile(fuzzing::ScratchFile::get().path()), "the test does not open");
+        require(state.startTest() == mentrix::PlayState::Start::Started, "the test does not start");
         bool everyAnswered = true;
         for (;;) {
-            const int click = bytes.Next() % 5;  // 0: no click, the choice stays as it is
+            const int click = bytes.next() % 5;  // 0: no click, the choice stays as it is
             if (click > 0)
                 state.chooseOption(click);
             everyAnswered = everyAnswered && state.chosenOption() > 0;
-            Require(state.submitAnswer().has_value(), "a running test takes no answer");
+            require(state.submitAnswer().has_value(), "a running test takes no answer");
             const mentrix::PlayState::Step step = state.nextQuestion();
-            Require(step != mentrix::PlayState::Step::Failed, "a question cannot be read");
+            require(step != mentrix::PlayState::Step::Failed, "a question cannot be read");
             if (step == mentrix::PlayState::Step::Finished)
                 break;
         }
         const std::size_t slot = tsttool::slot(state.runningTotal());
-        Require(reach->possible[slot], "the player reached a total the check does not know");
-        Require(!everyAnswered || reach->answered[slot], "a total of answers alone is not among the check's");
+        require(reach->possible[slot], "the player reached a total the check does not know");
+        require(!everyAnswered || reach->answered[slot], "a total of answers alone is not among the check's");
     }
     return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using fuzzing::Require;
+using fuzzing::require;
 
 }  // namespace
 
@@ -24,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Windows-1251 to UTF-8 and back gives the same bytes; valid UTF-8 in the code page's
     // range goes there and back unchanged too.
     std::string back;
-    Require(mentrix::utf8ToCp1251(mentrix::cp1251ToUtf8(bytes), back) && back == bytes, "code page round trip");
+    require(mentrix::utf8ToCp1251(mentrix::cp1251ToUtf8(bytes), back) && back == bytes, "code page round trip");
     std::string encoded;
     std::size_t bad = 0;
     if (mentrix::utf8ToCp1251(bytes, encoded, &bad))
-        Require(mentrix::cp1251ToUtf8(encoded) == bytes, "UTF-8 round trip");
+        require(mentrix::cp1251ToUtf8(encoded) == bytes, "UTF-8 round trip");
     else
-        Require(bad < size, "bad offset outside the text");
+        require(bad < size, "bad offset outside the text");
 
     // The first 10 bytes are the numbers; the rest, split at 0xFF bytes, the five texts.
     mentrix::TstRecord record;
@@ -61,15 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         needed += converted.size();
     }
     if (!representable) {
-        Require(result.problem == mentrix::EncodeProblem::NotCp1251, "unencodable text accepted");
+        require(result.problem == mentrix::EncodeProblem::NotCp1251, "unencodable text accepted");
         return 0;
     }
     if (needed > mentrix::kMaxTextBytes) {
-        Require(result.problem == mentrix::EncodeProblem::TooLong && result.textBytes == needed, "long record accepted");
+        require(result.problem == mentrix::EncodeProblem::TooLong && result.textBytes == needed, "long record accepted");
         return 0;
     }
-    Require(result.problem == mentrix::EncodeProblem::None, "a fitting record refused");
+    require(result.problem == mentrix::EncodeProblem::None, "a fitting record refused");
     const mentrix::DecodedRecord decoded = mentrix::decodeRecord(result.bytes);
-    Require(!decoded.damage && decoded.record == record, "writer and decoder disagree");
+    require(!decoded.damage && decoded.record == record, "writer and decoder disagree");
     return 0;
 }

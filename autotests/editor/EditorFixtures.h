@@ -15,13 +15,13 @@
 
 namespace editorfixtures {
 
-inline mentrix::TstRecord Make(const std::string &text, int count, const std::vector<std::string> &answers = {},
+inline mentrix::TstRecord make(const std::string &text, int count, const std::vector<std::string> &answers = {},
                                const std::vector<int> &scores = {})
 {
-    return fixtures::Record(text, count, answers, scores);
+    return fixtures::record(text, count, answers, scores);
 }
 
-inline QByteArray ReadAll(const QString &path)
+inline QByteArray readAll(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -29,16 +29,16 @@ inline QByteArray ReadAll(const QString &path)
     return file.readAll();
 }
 
-inline bool WriteAll(const QString &path, const QByteArray &bytes)
+inline bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline QByteArray B(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+inline QByteArray b(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Every sample: the sources as written, then the test files the build makes of them.
-inline QStringList SampleFiles()
+inline QStringList sampleFiles()
 {
     QStringList files;
     for (const QString &folderPath : {QStringLiteral(SAMPLES_SOURCE_DIR), QStringLiteral(SAMPLES_BUILT_DIR)}) {

@@ -1,7 +1,7 @@
 // A small file system of its own for a test: a tmpfs of a few kilobytes (a disk that fills
 // up) or one mounted read-only, seen by this test process alone. The process moves into a
 // mount namespace of its own the first time, as root or, failing that, as the owner of a
-// fresh user namespace; where neither is allowed, Mount returns false and says why.
+// fresh user namespace; where neither is allowed, mount() returns false and says why.
 #pragma once
 
 #include <QByteArray>
@@ -19,7 +19,7 @@
 
 namespace scratch {
 
-inline bool WriteProcFile(const char *path, const std::string &text)
+inline bool writeProcFile(const char *path, const std::string &text)
 {
     const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
     if (fd < 0)
@@ -29,7 +29,7 @@ inline bool WriteProcFile(const char *path, const std::string &text)
     return written;
 }
 
-inline bool OwnMountNamespace(QString *why)
+inline bool ownMountNamespace(QString *why)
 {
     static int state = 0;  // 0 not tried, 1 done, -1 refused
     static QString reason;
@@ -38,9 +38,9 @@ inline bool OwnMountNamespace(QString *why)
         const gid_t gid = ::getgid();
         bool moved = ::unshare(CLONE_NEWNS) == 0;
         if (!moved && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-            moved = WriteProcFile("/proc/self/setgroups", "deny")
-                    && WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
-                    && WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+            moved = writeProcFile("/proc/self/setgroups", "deny")
+                    && writeProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+                    && writeProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
         }
         // Mounts made here must not reach the rest of the system.
         if (moved && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
@@ -56,9 +56,9 @@ inline bool OwnMountNamespace(QString *why)
 
 // Mounts a tmpfs of the size (in kilobytes) on the folder; read-only after the files have
 // been put in it, when readOnly.
-inline bool Mount(const QString &folder, int kilobytes, QString *why)
+inline bool mount(const QString &folder, int kilobytes, QString *why)
 {
-    if (!OwnMountNamespace(why))
+    if (!ownMountNamespace(why))
         return false;
     const QByteArray where = QFile::encodeName(folder);
     const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0755";
@@ -69,7 +69,7 @@ inline bool Mount(const QString &folder, int kilobytes, QString *why)
     return true;
 }
 
-inline bool MakeReadOnly(const QString &folder, QString *why)
+inline bool makeReadOnly(const QString &folder, QString *why)
 {
     const QByteArray where = QFile::encodeName(folder);
     if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
@@ -79,6 +79,6 @@ inline bool MakeReadOnly(const QString &folder, QString *why)
     return true;
 }
 
-inline void Unmount(const QString &folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
+inline void unmount(const QString &folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
 
 }  // namespace scratch

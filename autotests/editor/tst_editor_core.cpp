@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 using namespace editor;
-using fixtures::Result;
+using fixtures::result;
 using namespace editorfixtures;
 using Records = std::vector<mentrix::TstRecord>;
 
@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(Records)
 
 namespace {
 
-OpenedTest MustOpen(const QString &path)
+OpenedTest mustOpen(const QString &path)
 {
     OpenOutcome outcome = openTestFile(path.toStdString());
     if (!outcome.opened)
@@ -39,15 +39,15 @@ OpenedTest MustOpen(const QString &path)
     return std::move(outcome.test);
 }
 
-TestContent ContentOfRecords(const Records &records)
+TestContent contentOfRecords(const Records &records)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    WriteAll(path, B(fixtures::Encode(records)));
-    return MustOpen(path).content;
+    writeAll(path, b(fixtures::encode(records)));
+    return mustOpen(path).content;
 }
 
-QStringList Described(const std::vector<Note> &notes)
+QStringList described(const std::vector<Note> &notes)
 {
     QStringList lines;
     for (const Note &n : notes) {
@@ -103,7 +103,7 @@ private slots:
 void EditorCoreTest::samplesSaveUnchanged_data()
 {
     QTest::addColumn<QString>("path");
-    const QStringList files = SampleFiles();
+    const QStringList files = sampleFiles();
     QVERIFY(files.size() >= 12);  // six sources and the six files built from them
     for (const QString &path : files)
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
@@ -112,7 +112,7 @@ void EditorCoreTest::samplesSaveUnchanged_data()
 void EditorCoreTest::samplesSaveUnchanged()
 {
     QFETCH(QString, path);
-    const OpenedTest opened = MustOpen(path);
+    const OpenedTest opened = mustOpen(path);
     QVERIFY(opened.damage.empty());
     QVERIFY(!opened.content.questions.empty());
     QVERIFY(!opened.content.results.empty());
@@ -123,19 +123,19 @@ void EditorCoreTest::samplesSaveUnchanged()
     const QString built = opened.kind == FileKind::TestFile
                               ? path
                               : QDir(QStringLiteral(SAMPLES_BUILT_DIR)).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".tst"));
-    QCOMPARE(B(rebuilt), ReadAll(built));
-    QCOMPARE(B(opened.bytes), ReadAll(path));
+    QCOMPARE(b(rebuilt), readAll(built));
+    QCOMPARE(b(opened.bytes), readAll(path));
 }
 
 void EditorCoreTest::roundTrip_data()
 {
     QTest::addColumn<Records>("records");
-    QTest::newRow("clean test") << fixtures::CleanTest();
-    for (const auto &[name, records] : fixtures::OddFiles())
+    QTest::newRow("clean test") << fixtures::cleanTest();
+    for (const auto &[name, records] : fixtures::oddFiles())
         QTest::newRow(name.c_str()) << records;
-    for (const QString &path : SampleFiles()) {
+    for (const QString &path : sampleFiles()) {
         if (path.endsWith(QLatin1String(".tst"))) {
-            const OpenedTest opened = MustOpen(path);
+            const OpenedTest opened = mustOpen(path);
             QTest::newRow(qPrintable(QFileInfo(path).fileName())) << recordsOf(opened.content);
         }
     }
@@ -146,8 +146,8 @@ void EditorCoreTest::roundTrip()
     QFETCH(Records, records);
     QTemporaryDir folder;
     const QString tst = folder.filePath(QStringLiteral("a.tst"));
-    const QByteArray original = B(fixtures::Encode(records));
-    QVERIFY(WriteAll(tst, original));
+    const QByteArray original = b(fixtures::encode(records));
+    QVERIFY(writeAll(tst, original));
     std::string problem;
 
     // .tst → editor → .tsts
@@ -168,7 +168,7 @@ void EditorCoreTest::roundTrip()
     QVERIFY(second.content() == first.content());
     const QString again = folder.filePath(QStringLiteral("b.tst"));
     QVERIFY2(second.save(again, systemFileWriter(), &problem), problem.c_str());
-    QCOMPARE(ReadAll(again), original);
+    QCOMPARE(readAll(again), original);
 }
 
 void EditorCoreTest::unreadableFiles_data()
@@ -200,10 +200,10 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("damaged.tst"));
-    const std::string header = fixtures::Encode({Make("Проверка", 2)});
-    const std::string good = fixtures::Encode({Make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})});
-    QVERIFY(WriteAll(path, B(header + fixtures::DamagedRecord() + good + good.substr(0, 300))));
-    const OpenedTest opened = MustOpen(path);
+    const std::string header = fixtures::encode({make("Проверка", 2)});
+    const std::string good = fixtures::encode({make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})});
+    QVERIFY(writeAll(path, b(header + fixtures::damagedRecord() + good + good.substr(0, 300))));
+    const OpenedTest opened = mustOpen(path);
     QVERIFY(opened.damaged);
     QCOMPARE(opened.content.header.Text, std::string("Проверка"));
     QCOMPARE(opened.content.questions.size(), std::size_t(2));
@@ -214,14 +214,14 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
     QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2 (вопрос 1): поле Answer2 выходит")), opened.damage[0].c_str());
     QVERIFY2(QString::fromStdString(opened.damage[1]).startsWith(QStringLiteral("запись 4 (результат 1): обрезана концом файла, в ней 300 байт")), opened.damage[1].c_str());
     // Unchanged, it is written back as it was, damage and all.
-    QCOMPARE(B(opened.bytes), ReadAll(path));
+    QCOMPARE(b(opened.bytes), readAll(path));
 }
 
 void EditorCoreTest::sourceWithErrorsIsRefused()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bad.tsts"));
-    QVERIFY(WriteAll(path, QStringLiteral("Тест: т\n\nВопрос: в\n  x: да\n  1: нет\n").toUtf8()));
+    QVERIFY(writeAll(path, QStringLiteral("Тест: т\n\nВопрос: в\n  x: да\n  1: нет\n").toUtf8()));
     const OpenOutcome outcome = openTestFile(path.toStdString());
     QVERIFY(!outcome.opened);
     const QString problem = QString::fromStdString(outcome.problem);
@@ -233,9 +233,9 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
     // A file-size limit makes the system refuse the write half way, as a full disk does.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("old.tst"));
-    const QByteArray old = B(fixtures::Encode({Make("Старый", 0)}));
-    QVERIFY(WriteAll(path, old));
-    TestContent content = ContentOfRecords(fixtures::CleanTest());
+    const QByteArray old = b(fixtures::encode({make("Старый", 0)}));
+    QVERIFY(writeAll(path, old));
+    TestContent content = contentOfRecords(fixtures::cleanTest());
     std::string bytes, problem;
     QVERIFY(serialise(content, FileKind::TestFile, bytes, &problem));
     QVERIFY(bytes.size() > 2000);
@@ -252,7 +252,7 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
 
     QVERIFY(!written);
     QVERIFY2(QString::fromStdString(problem).startsWith(QStringLiteral("не удалось записать")), problem.c_str());
-    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.tst")});
 }
 
@@ -301,26 +301,26 @@ void EditorCoreTest::fullOrReadOnlyDisk()
     QFETCH(QString, expected);
     QTemporaryDir folder;
     QString why;
-    if (!scratch::Mount(folder.path(), 16, &why))
+    if (!scratch::mount(folder.path(), 16, &why))
         QSKIP(qPrintable(why));
     const QString path = folder.filePath(QStringLiteral("old.tst"));
-    const QByteArray old = B(fixtures::Encode({Make("Старый", 0)}));
-    QVERIFY(WriteAll(path, old));
-    if (readOnly && !scratch::MakeReadOnly(folder.path(), &why)) {
-        scratch::Unmount(folder.path());
+    const QByteArray old = b(fixtures::encode({make("Старый", 0)}));
+    QVERIFY(writeAll(path, old));
+    if (readOnly && !scratch::makeReadOnly(folder.path(), &why)) {
+        scratch::unmount(folder.path());
         QSKIP(qPrintable(why));
     }
     // Twenty questions of long texts: far more than the 16 KB disk holds.
-    Records records{Make("Новый", 20)};
+    Records records{make("Новый", 20)};
     for (int i = 0; i < 20; ++i)
-        records.push_back(Make(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
+        records.push_back(make(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
     std::string bytes, problem;
-    QVERIFY(serialise(ContentOfRecords(records), FileKind::TestFile, bytes, &problem));
+    QVERIFY(serialise(contentOfRecords(records), FileKind::TestFile, bytes, &problem));
     QVERIFY(bytes.size() > 16 * 1024);
     const bool written = systemFileWriter()(path.toStdString(), bytes, &problem);
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = readAll(path);
     const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-    scratch::Unmount(folder.path());
+    scratch::unmount(folder.path());
     QVERIFY(!written);
     QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
     QCOMPARE(after, old);
@@ -333,19 +333,19 @@ void EditorCoreTest::saveThroughALink()
     QTemporaryDir folder;
     const QString real = folder.filePath(QStringLiteral("real.tst"));
     const QString link = folder.filePath(QStringLiteral("link.tst"));
-    QVERIFY(WriteAll(real, "old"));
+    QVERIFY(writeAll(real, "old"));
     QVERIFY(QFile::link(real, link));
     std::string problem;
     QVERIFY2(systemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(ReadAll(real), QByteArray("new"));
+    QCOMPARE(readAll(real), QByteArray("new"));
 }
 
 void EditorCoreTest::notesArePlacedOnTheirFields_data()
 {
     QTest::addColumn<Records>("records");
     QTest::addColumn<QString>("expected");
-    const Records clean = fixtures::CleanTest();
+    const Records clean = fixtures::cleanTest();
     Records noHeading = clean;
     noHeading[0].Text.clear();
     QTest::newRow("empty heading") << noHeading << "header 0 text warning";
@@ -356,13 +356,13 @@ void EditorCoreTest::notesArePlacedOnTheirFields_data()
     emptyQuestion[1].Text.clear();
     QTest::newRow("question 1 without text") << emptyQuestion << "question 0 text warning";
     Records noResultText = clean;
-    noResultText[4] = Result(2, 4, {});
+    noResultText[4] = result(2, 4, {});
     QTest::newRow("result 2 without text") << noResultText << "result 1 text warning";
     Records emptyRange = clean;
-    emptyRange.push_back(Result(5, 5, {"x"}));
+    emptyRange.push_back(result(5, 5, {"x"}));
     QTest::newRow("result 3 with an empty range") << emptyRange << "result 2 whole warning";
     Records gap = clean;
-    gap[4] = Result(3, 4, {"Много"});
+    gap[4] = result(3, 4, {"Много"});
     QTest::newRow("total 2 has no result") << gap << "test 0 whole warning";
     Records clean2 = clean;
     QTest::newRow("clean") << clean2 << "";
@@ -372,18 +372,18 @@ void EditorCoreTest::notesArePlacedOnTheirFields()
 {
     QFETCH(Records, records);
     QFETCH(QString, expected);
-    const std::vector<Note> notes = diagnose(ContentOfRecords(records));
-    QCOMPARE(Described(notes).join(QLatin1Char('|')), expected);
+    const std::vector<Note> notes = diagnose(contentOfRecords(records));
+    QCOMPARE(described(notes).join(QLatin1Char('|')), expected);
 }
 
 void EditorCoreTest::overlongRecordIsAnError()
 {
-    TestContent content = ContentOfRecords(fixtures::CleanTest());
+    TestContent content = contentOfRecords(fixtures::cleanTest());
     content.questions[1].Text = std::string(700, 'a');
     content.questions[1].Answer1 = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
     const std::vector<Note> notes = diagnose(content);
     QVERIFY(!notes.empty());
-    QCOMPARE(Described({notes.front()}).constFirst(), QStringLiteral("question 1 text error"));
+    QCOMPARE(described({notes.front()}).constFirst(), QStringLiteral("question 1 text error"));
     QVERIFY2(QString::fromStdString(notes.front().message).contains(QStringLiteral("на 33 байта больше")), notes.front().message.c_str());
     std::string bytes, problem;
     QVERIFY(!serialise(content, FileKind::TestFile, bytes, &problem));
@@ -395,7 +395,7 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("seed");
     int seed = 1;
-    for (const QString &path : SampleFiles()) {
+    for (const QString &path : sampleFiles()) {
         if (path.endsWith(QLatin1String(".tsts")))
             QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << seed++;
     }
@@ -406,7 +406,7 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
 {
     QFETCH(QString, path);
     QFETCH(int, seed);
-    TestContent content = path.isEmpty() ? ContentOfRecords(fixtures::CleanTest()) : MustOpen(path).content;
+    TestContent content = path.isEmpty() ? contentOfRecords(fixtures::cleanTest()) : mustOpen(path).content;
     IncrementalCheck check;
     unsigned state = unsigned(seed) * 2654435761u;
     auto next = [&state](unsigned n) {
@@ -416,7 +416,7 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
     const std::string texts[] = {"", "Короткий?", std::string(130, 'a'), "Две\nстроки\nи третья", "Ответ с\nпереводом",
                                  std::string(60, 'b')};
     auto sorted = [](const std::vector<Note> &notes) {
-        QStringList lines = Described(notes);
+        QStringList lines = described(notes);
         for (int i = 0; i < lines.size(); ++i)
             lines[i] += QStringLiteral(": ") + QString::fromStdString(notes[std::size_t(i)].message);
         lines.sort();
@@ -462,23 +462,23 @@ void EditorCoreTest::totals_data()
 {
     QTest::addColumn<Records>("records");
     QTest::addColumn<QString>("expected");
-    const Records clean = fixtures::CleanTest();
+    const Records clean = fixtures::cleanTest();
     // Parts as "from..to:result(claimants)", '-' for none, '?' for totals no way reaches.
     QTest::newRow("clean: two results cover 0 to 3") << clean << "0..1:1(1) 2..3:2(1)";
     Records gap = clean;
-    gap[4] = Result(3, 4, {"Много"});
+    gap[4] = result(3, 4, {"Много"});
     QTest::newRow("a gap at 2") << gap << "0..1:1(1) 2..2:-(0) 3..3:2(1)";
     Records overlap = clean;
-    overlap[3] = Result(0, 3, {"Мало"});
+    overlap[3] = result(0, 3, {"Мало"});
     QTest::newRow("2 claimed twice, the later result shows") << overlap << "0..1:1(1) 2..2:2(2) 3..3:2(1)";
     Records wide = clean;
-    wide[3] = Result(-10, 2, {"Мало"});
+    wide[3] = result(-10, 2, {"Мало"});
     QTest::newRow("ranges reaching past the totals are cut") << wide << "0..1:1(1) 2..3:2(1)";
     // Scores 2 and 4: odd totals cannot be made, and «Далее» with nothing chosen gives 0
     // and 2 by leaving the question unanswered.
-    const Records evens{Make("т", 1), Make("в", 2, {"а", "б"}, {2, 4}), Result(0, 5, {"всё"})};
+    const Records evens{make("т", 1), make("в", 2, {"а", "б"}, {2, 4}), result(0, 5, {"всё"})};
     QTest::newRow("unreachable totals inside a result") << evens << "0..0:1(1) 1..1:1(1)? 2..2:1(1) 3..3:1(1)? 4..4:1(1)";
-    const Records none{Make("т", 1), Make("в", 2, {"а", "б"}, {-1, 1})};
+    const Records none{make("т", 1), make("в", 2, {"а", "б"}, {-1, 1})};
     QTest::newRow("no result at all") << none << "-1..1:-(0)";
 }
 
@@ -486,7 +486,7 @@ void EditorCoreTest::totals()
 {
     QFETCH(Records, records);
     QFETCH(QString, expected);
-    const TotalsPicture picture = pictureTotals(ContentOfRecords(records));
+    const TotalsPicture picture = pictureTotals(contentOfRecords(records));
     QStringList parts;
     for (const TotalsPart &p : picture.parts)
         parts << QStringLiteral("%1..%2:%3(%4)%5")
@@ -515,13 +515,13 @@ void EditorCoreTest::resultTexts()
 {
     QFETCH(QString, text);
     QFETCH(int, bytes);
-    const Record result = withResultText(Result(0, 1, {"старый", "текст"}), text.toStdString());
-    QCOMPARE(QString::fromStdString(resultTextOf(result)), text);
-    QCOMPARE(textBytes(result), std::size_t(bytes));
+    const Record edited = withResultText(result(0, 1, {"старый", "текст"}), text.toStdString());
+    QCOMPARE(QString::fromStdString(resultTextOf(edited)), text);
+    QCOMPARE(textBytes(edited), std::size_t(bytes));
     // The player joins the pieces with single spaces: it shows what was written.
-    QVERIFY(QString::fromStdString(mentrix::resultText(result)).startsWith(text));
-    QCOMPARE(result.Score1, std::int16_t(0));
-    QCOMPARE(result.Score2, std::int16_t(1));
+    QVERIFY(QString::fromStdString(mentrix::resultText(edited)).startsWith(text));
+    QCOMPARE(edited.Score1, std::int16_t(0));
+    QCOMPARE(edited.Score2, std::int16_t(1));
 }
 
 void EditorCoreTest::ranges_data()
@@ -582,7 +582,7 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
     // The player itself, on a file of the question, started as its chooser starts it and its
     // question window shown: the preview is that window to the pixel, hidden answers and all.
     QFETCH(int, count);
-    const Record question = Make("Как часто Вы просыпаетесь среди ночи?", count,
+    const Record question = make("Как часто Вы просыпаетесь среди ночи?", count,
                                  {"Почти никогда", "Раз в неделю", "Почти каждую ночь", "Несколько раз за ночь"}, {2, 1, 0, -1});
     QuestionPreview preview;
     QString title;
@@ -591,7 +591,7 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    QVERIFY(WriteAll(path, B(fixtures::Encode({Make("Хорошо ли Вы спите?", 1), question}))));
+    QVERIFY(writeAll(path, b(fixtures::encode({make("Хорошо ли Вы спите?", 1), question}))));
     mentrix::PlayerServices services;
     services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
     services.ClockMinute = [] { return 0; };
@@ -615,16 +615,16 @@ void EditorCoreTest::previewIsThePlayersWindow()
 {
     QuestionPreview preview;
     QString title;
-    const QImage two = preview.render("Сон [*]", Make("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
+    const QImage two = preview.render("Сон [*]", make("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
     QVERIFY(!two.isNull());
     QCOMPARE(title, QStringLiteral("Сон [*][*]"));  // the title as the player escapes it
     // The question window's client area: 6810 × 3945 twips.
     QCOMPARE(two.size() / two.devicePixelRatio(), QSize(454, 263));
-    const QImage four = preview.render("Сон", Make("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
+    const QImage four = preview.render("Сон", make("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
     QCOMPARE(title, QStringLiteral("Сон"));
     QVERIFY(four != two);
     // A question the file cannot hold is not drawn.
-    QVERIFY(preview.render("Сон", Make(std::string(800, 'a'), 2), &title).isNull());
+    QVERIFY(preview.render("Сон", make(std::string(800, 'a'), 2), &title).isNull());
 }
 
 QTEST_MAIN(EditorCoreTest)

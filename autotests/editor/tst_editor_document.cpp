@@ -12,13 +12,13 @@
 #include <QTest>
 
 using namespace editor;
-using fixtures::Result;
+using fixtures::result;
 using namespace editorfixtures;
 using Part = TestDocument::Part;
 
 namespace {
 
-bool Load(TestDocument &document, const QString &path)
+bool load(TestDocument &document, const QString &path)
 {
     OpenOutcome outcome = openTestFile(path.toStdString());
     if (!outcome.opened)
@@ -27,16 +27,16 @@ bool Load(TestDocument &document, const QString &path)
     return true;
 }
 
-QByteArray BytesOf(const TestDocument &document, FileKind kind)
+QByteArray bytesOf(const TestDocument &document, FileKind kind)
 {
     std::string bytes, problem;
     if (!document.bytes(kind, bytes, &problem))
         return QByteArray("(cannot write: ") + problem.c_str() + ")";
-    return B(bytes);
+    return b(bytes);
 }
 
 // One of every kind of edit, on a test of at least two questions and two results.
-void EditEverything(TestDocument &d)
+void editEverything(TestDocument &d)
 {
     d.setHeading("Новый заголовок");
     d.setQuestionText(0, "Другой вопрос?");
@@ -98,7 +98,7 @@ void DocumentTest::newTest()
 void DocumentTest::samplesSaveByteIdentical_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &path : SampleFiles())
+    for (const QString &path : sampleFiles())
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
 }
 
@@ -106,12 +106,12 @@ void DocumentTest::samplesSaveByteIdentical()
 {
     QFETCH(QString, path);
     TestDocument d;
-    QVERIFY(Load(d, path));
+    QVERIFY(load(d, path));
     QTemporaryDir folder;
     const QString copy = folder.filePath(QFileInfo(path).fileName());
     std::string problem;
     QVERIFY2(d.save(copy, systemFileWriter(), &problem), problem.c_str());
-    QCOMPARE(ReadAll(copy), ReadAll(path));
+    QCOMPARE(readAll(copy), readAll(path));
     QVERIFY(!d.modified());
     QCOMPARE(d.path(), copy);
 }
@@ -122,20 +122,20 @@ void DocumentTest::undoToTheStartGivesTheOriginalBytes()
 {
     QFETCH(QString, path);
     TestDocument d;
-    QVERIFY(Load(d, path));
+    QVERIFY(load(d, path));
     const TestContent original = d.content();
     const FileKind kind = d.kind();
-    EditEverything(d);
+    editEverything(d);
     QVERIFY(d.modified());
     QVERIFY(d.content() != original);
-    QVERIFY(BytesOf(d, kind) != ReadAll(path));
+    QVERIFY(bytesOf(d, kind) != readAll(path));
     const TestContent edited = d.content();
 
     while (d.undoStack()->canUndo())
         d.undoStack()->undo();
     QVERIFY(!d.modified());
     QVERIFY(d.content() == original);
-    QCOMPARE(BytesOf(d, kind), ReadAll(path));
+    QCOMPARE(bytesOf(d, kind), readAll(path));
 
     // And redo brings every edit back.
     while (d.undoStack()->canRedo())
@@ -295,10 +295,10 @@ void DocumentTest::failedSaveChangesNothing()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
-    QVERIFY(WriteAll(path, old));
+    const QByteArray old = b(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(writeAll(path, old));
     TestDocument d;
-    QVERIFY(Load(d, path));
+    QVERIFY(load(d, path));
     d.setHeading("Изменённый");
     QSignalSpy moved(&d, &TestDocument::pathChanged);
     const FileWriter full = [](const std::string &, std::string_view, std::string *problem) {
@@ -312,33 +312,33 @@ void DocumentTest::failedSaveChangesNothing()
     QCOMPARE(d.path(), path);
     QCOMPARE(moved.count(), 0);
     QCOMPARE(d.content().header.Text, std::string("Изменённый"));
-    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(readAll(path), old);
 
     // A record over its budget cannot be written at all.
     d.setQuestionText(0, std::string(790, 'a'));
     QVERIFY(!d.save(path, systemFileWriter(), &problem));
     QVERIFY2(QString::fromStdString(problem).contains(QStringLiteral("вопрос 1")), problem.c_str());
-    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(readAll(path), old);
 }
 
 void DocumentTest::saveAsOtherFormAndBack()
 {
     QTemporaryDir folder;
     const QString tst = folder.filePath(QStringLiteral("t.tst"));
-    QVERIFY(WriteAll(tst, B(fixtures::Encode(fixtures::CleanTest()))));
+    QVERIFY(writeAll(tst, b(fixtures::encode(fixtures::cleanTest()))));
     TestDocument d;
-    QVERIFY(Load(d, tst));
+    QVERIFY(load(d, tst));
     d.setResultText(1, "Очень много баллов.");
     std::string problem;
     const QString tsts = folder.filePath(QStringLiteral("t.tsts"));
     QVERIFY(d.save(tsts, systemFileWriter(), &problem));
     QCOMPARE(d.kind(), FileKind::Source);
-    QVERIFY(ReadAll(tsts).contains(QStringLiteral("Результат от 2 до 3: Очень много баллов.").toUtf8()));
+    QVERIFY(readAll(tsts).contains(QStringLiteral("Результат от 2 до 3: Очень много баллов.").toUtf8()));
 
     TestDocument again;
-    QVERIFY(Load(again, tsts));
+    QVERIFY(load(again, tsts));
     QVERIFY(again.content() == d.content());
-    QCOMPARE(BytesOf(again, FileKind::TestFile), BytesOf(d, FileKind::TestFile));
+    QCOMPARE(bytesOf(again, FileKind::TestFile), bytesOf(d, FileKind::TestFile));
 }
 
 void DocumentTest::keptBytesOfAnInexactFile()
@@ -347,19 +347,19 @@ void DocumentTest::keptBytesOfAnInexactFile()
     // them back, so it keeps them while the test is unchanged, in that form only.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("odd.tst"));
-    std::string bytes = fixtures::Encode(fixtures::CleanTest());
+    std::string bytes = fixtures::encode(fixtures::cleanTest());
     bytes[800 + 790] = '\x55';
     bytes.resize(bytes.size() - 100);
-    QVERIFY(WriteAll(path, B(bytes)));
+    QVERIFY(writeAll(path, b(bytes)));
     TestDocument d;
-    QVERIFY(Load(d, path));
-    QCOMPARE(BytesOf(d, FileKind::TestFile), B(bytes));
+    QVERIFY(load(d, path));
+    QCOMPARE(bytesOf(d, FileKind::TestFile), b(bytes));
     d.setHeading("x");
-    const QByteArray rebuilt = BytesOf(d, FileKind::TestFile);
+    const QByteArray rebuilt = bytesOf(d, FileKind::TestFile);
     QCOMPARE(rebuilt.size(), qsizetype(5 * 800));
     QCOMPARE(rebuilt.at(800 + 790), '\0');
     d.undoStack()->undo();
-    QCOMPARE(BytesOf(d, FileKind::TestFile), B(bytes));
+    QCOMPARE(bytesOf(d, FileKind::TestFile), b(bytes));
 }
 
 QTEST_MAIN(DocumentTest)

@@ -35,7 +35,7 @@
 #include <sys/stat.h>
 
 using namespace editor;
-using fixtures::Result;
+using fixtures::result;
 using namespace editorfixtures;
 
 namespace {
@@ -53,7 +53,7 @@ struct Harness {
     QStringList recent;
     FileWriter writer = systemFileWriter();
 
-    EditorServices Services()
+    EditorServices services()
     {
         EditorServices s;
         s.ChooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
@@ -69,7 +69,7 @@ struct Harness {
         };
         s.StartPlayer = [this](const QString &file, QString *) {
             played << file;
-            playedBytes = ReadAll(file);
+            playedBytes = readAll(file);
             return true;
         };
         s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
@@ -80,7 +80,7 @@ struct Harness {
 };
 
 template <typename T>
-T *Find(QWidget &window, const char *name)
+T *find(QWidget &window, const char *name)
 {
     T *widget = window.findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -90,7 +90,7 @@ T *Find(QWidget &window, const char *name)
 
 // Types the text key by key; letters outside ASCII go as the key events a keyboard layout
 // would send for them (no key code, only the text).
-void Type(QWidget *field, const QString &text)
+void type(QWidget *field, const QString &text)
 {
     field->setFocus();
     for (const char32_t c : text.toUcs4()) {
@@ -104,7 +104,7 @@ void Type(QWidget *field, const QString &text)
     }
 }
 
-void SetNumber(QSpinBox *box, int value)
+void setNumber(QSpinBox *box, int value)
 {
     box->setFocus();
     box->selectAll();
@@ -112,7 +112,7 @@ void SetNumber(QSpinBox *box, int value)
 }
 
 // Shows the window and gives it the keyboard, also on an X server without a window manager.
-bool ShowActive(QWidget &window)
+bool showActive(QWidget &window)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -122,16 +122,16 @@ bool ShowActive(QWidget &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
-void Click(QWidget &window, const char *button)
+void click(QWidget &window, const char *button)
 {
-    QPushButton *b = Find<QPushButton>(window, button);
+    QPushButton *b = find<QPushButton>(window, button);
     QVERIFY(b);
     QVERIFY2(b->isEnabled(), button);
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // "warning: message" for each finding, sorted.
-QStringList PanelFindings(const EditorWindow &window)
+QStringList panelFindings(const EditorWindow &window)
 {
     QStringList lines;
     for (const Note &n : window.notes())
@@ -141,7 +141,7 @@ QStringList PanelFindings(const EditorWindow &window)
 }
 
 // The same from tsttool check on the saved file.
-QStringList ToolFindings(const QString &path, int *status)
+QStringList toolFindings(const QString &path, int *status)
 {
     QProcess tool;
     tool.start(QStringLiteral(TSTTOOL_PATH), {QStringLiteral("check"), path});
@@ -168,7 +168,7 @@ public:
     ~InputLog() override { qApp->removeEventFilter(this); }
 
     // The window's named controls that take the focus and were never used.
-    QStringList Unused(const QStringList &except) const
+    QStringList unused(const QStringList &except) const
     {
         QStringList unused;
         for (QWidget *widget : window_.findChildren<QWidget *>()) {
@@ -201,7 +201,7 @@ private:
     QSet<QString> used_;
 };
 
-QStringList QuestionTexts(const TestContent &content)
+QStringList questionTexts(const TestContent &content)
 {
     QStringList texts;
     for (const Record &q : content.questions)
@@ -239,96 +239,96 @@ void WindowTest::buildATestFromNothing()
 {
     Harness h;
     QTemporaryDir folder;
-    EditorWindow w(h.Services());
+    EditorWindow w(h.services());
     w.setCheckDelay(0);
     InputLog log(w);
-    QVERIFY(ShowActive(w));
+    QVERIFY(showActive(w));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Редактор тестов Mentrix")));
 
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
-    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("Хорошо ли Вы спите?"));
+    type(find<QLineEdit>(w, "heading"), QStringLiteral("Хорошо ли Вы спите?"));
 
     // Question 1: three answers.
-    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Во сколько Вы ложитесь спать?"));
-    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("До одиннадцати"));
-    SetNumber(Find<QSpinBox>(w, "score1"), 2);
-    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Около полуночи"));
-    SetNumber(Find<QSpinBox>(w, "score2"), 0);
-    QSpinBox *count = Find<QSpinBox>(w, "answerCount");
+    type(find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Во сколько Вы ложитесь спать?"));
+    type(find<QLineEdit>(w, "answer1"), QStringLiteral("До одиннадцати"));
+    setNumber(find<QSpinBox>(w, "score1"), 2);
+    type(find<QLineEdit>(w, "answer2"), QStringLiteral("Около полуночи"));
+    setNumber(find<QSpinBox>(w, "score2"), 0);
+    QSpinBox *count = find<QSpinBox>(w, "answerCount");
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Up);
-    QVERIFY(Find<QLineEdit>(w, "answer3")->isEnabled());
-    QVERIFY(!Find<QLineEdit>(w, "answer4")->isEnabled());
-    Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Далеко за полночь"));
-    SetNumber(Find<QSpinBox>(w, "score3"), -2);
+    QVERIFY(find<QLineEdit>(w, "answer3")->isEnabled());
+    QVERIFY(!find<QLineEdit>(w, "answer4")->isEnabled());
+    type(find<QLineEdit>(w, "answer3"), QStringLiteral("Далеко за полночь"));
+    setNumber(find<QSpinBox>(w, "score3"), -2);
 
     // Question 2, and the list's other buttons on a question inserted, copied and moved.
-    Click(w, "addQuestion");
+    click(w, "addQuestion");
     QCOMPARE(w.shownQuestion(), 1);
-    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Берёте ли Вы в постель телефон?"));
-    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("Да"));
-    SetNumber(Find<QSpinBox>(w, "score1"), -1);
-    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Нет"));
-    SetNumber(Find<QSpinBox>(w, "score2"), 1);
+    type(find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Берёте ли Вы в постель телефон?"));
+    type(find<QLineEdit>(w, "answer1"), QStringLiteral("Да"));
+    setNumber(find<QSpinBox>(w, "score1"), -1);
+    type(find<QLineEdit>(w, "answer2"), QStringLiteral("Нет"));
+    setNumber(find<QSpinBox>(w, "score2"), 1);
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Up);
     QTest::keyClick(count, Qt::Key_Up);
     QCOMPARE(w.document().content().questions[1].Count, std::int16_t(4));
-    Type(Find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
-    Type(Find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
-    SetNumber(Find<QSpinBox>(w, "score4"), 0);
-    Click(w, "insertQuestion");
+    type(find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
+    type(find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
+    setNumber(find<QSpinBox>(w, "score4"), 0);
+    click(w, "insertQuestion");
     QCOMPARE(w.shownQuestion(), 1);
-    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Лишний"));
-    Click(w, "duplicateQuestion");
+    type(find<QPlainTextEdit>(w, "questionText"), QStringLiteral("Лишний"));
+    click(w, "duplicateQuestion");
     QCOMPARE(w.shownQuestion(), 2);
-    Click(w, "moveQuestionDown");
+    click(w, "moveQuestionDown");
     QCOMPARE(w.shownQuestion(), 3);
-    QCOMPARE(QuestionTexts(w.document().content()),
+    QCOMPARE(questionTexts(w.document().content()),
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Лишний"),
                           QStringLiteral("Берёте ли Вы в постель телефон?"), QStringLiteral("Лишний")}));
-    Click(w, "removeQuestion");
+    click(w, "removeQuestion");
     // A click in the list selects the question to work on.
-    QListWidget *questionList = Find<QListWidget>(w, "questionList");
+    QListWidget *questionList = find<QListWidget>(w, "questionList");
     QTest::mouseClick(questionList->viewport(), Qt::LeftButton, {}, questionList->visualItemRect(questionList->item(1)).center());
     QCOMPARE(w.shownQuestion(), 1);
-    Click(w, "moveQuestionUp");
+    click(w, "moveQuestionUp");
     QCOMPARE(w.shownQuestion(), 0);
-    Click(w, "moveQuestionDown");
-    Click(w, "removeQuestion");
-    QCOMPARE(QuestionTexts(w.document().content()),
+    click(w, "moveQuestionDown");
+    click(w, "removeQuestion");
+    QCOMPARE(questionTexts(w.document().content()),
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Берёте ли Вы в постель телефон?")}));
     QCOMPARE(w.document().content().header.Count, std::int16_t(2));
 
     // Results: the totals run from -3 to 3; 1 is left without a result on purpose.
-    Click(w, "addResult");
+    click(w, "addResult");
     QCOMPARE(w.shownResult(), 0);
     QCOMPARE(rangeFrom(w.document().content().results[0]), -3);
     QCOMPARE(rangeTo(w.document().content().results[0]), 3);
-    SetNumber(Find<QSpinBox>(w, "resultTo"), 0);
-    Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вашему сну нужна забота."));
-    Click(w, "addResult");
+    setNumber(find<QSpinBox>(w, "resultTo"), 0);
+    type(find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вашему сну нужна забота."));
+    click(w, "addResult");
     QCOMPARE(w.shownResult(), 1);
-    SetNumber(Find<QSpinBox>(w, "resultFrom"), 2);
-    Type(Find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вы спите хорошо."));
-    Click(w, "duplicateResult");
+    setNumber(find<QSpinBox>(w, "resultFrom"), 2);
+    type(find<QPlainTextEdit>(w, "resultText"), QStringLiteral("Вы спите хорошо."));
+    click(w, "duplicateResult");
     QCOMPARE(w.shownResult(), 2);
-    Click(w, "moveResultUp");
+    click(w, "moveResultUp");
     QCOMPARE(w.shownResult(), 1);
-    Click(w, "moveResultDown");
-    Click(w, "removeResult");
+    click(w, "moveResultDown");
+    click(w, "removeResult");
     QCOMPARE(w.document().content().results.size(), std::size_t(2));
-    QListWidget *resultList = Find<QListWidget>(w, "resultList");
+    QListWidget *resultList = find<QListWidget>(w, "resultList");
     QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualItemRect(resultList->item(0)).center());
     QCOMPARE(w.shownResult(), 0);
 
     // The panel and the strip follow at once.
     QTest::qWait(20);
-    const QStringList panel = PanelFindings(w);
+    const QStringList panel = panelFindings(w);
     QCOMPARE(panel.size(), 1);
     QVERIFY2(panel.constFirst().contains(QStringLiteral("сумму 1 можно набрать ответами")), qPrintable(panel.join('\n')));
-    QVERIFY(Find<QLabel>(w, "totalsSummary")->text().contains(QStringLiteral("Без результата: 1.")));
-    QVERIFY(!Find<QListWidget>(w, "diagnostics")->findItems(QStringLiteral("сумму 1"), Qt::MatchContains).isEmpty());
+    QVERIFY(find<QLabel>(w, "totalsSummary")->text().contains(QStringLiteral("Без результата: 1.")));
+    QVERIFY(!find<QListWidget>(w, "diagnostics")->findItems(QStringLiteral("сумму 1"), Qt::MatchContains).isEmpty());
 
     // Saved in both forms; tsttool finds what the panel showed.
     const QString source = folder.filePath(QStringLiteral("сон.tsts"));
@@ -341,7 +341,7 @@ void WindowTest::buildATestFromNothing()
     QVERIFY(h.told.isEmpty());
     for (const QString &path : {source, test}) {
         int status = -1;
-        QCOMPARE(ToolFindings(path, &status), panel);
+        QCOMPARE(toolFindings(path, &status), panel);
         QCOMPARE(status, 1);
     }
     const OpenOutcome saved = openTestFile(test.toStdString());
@@ -357,9 +357,9 @@ void WindowTest::buildATestFromNothing()
     // strip's right end opens the second result, and the keyboard goes back to the stretch
     // before the gap, whose result's range is mended through the window; the finding goes,
     // in tsttool too.
-    QListWidget *panelList = Find<QListWidget>(w, "diagnostics");
+    QListWidget *panelList = find<QListWidget>(w, "diagnostics");
     QTest::mouseClick(panelList->viewport(), Qt::LeftButton, {}, panelList->visualItemRect(panelList->item(0)).center());
-    auto *strip = Find<TotalsStrip>(w, "totalsStrip");
+    auto *strip = find<TotalsStrip>(w, "totalsStrip");
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(strip));
     QVERIFY(strip->currentPart() >= 0);
     const TotalsPart gap = strip->picture().parts[std::size_t(strip->currentPart())];
@@ -373,26 +373,26 @@ void WindowTest::buildATestFromNothing()
     QTest::keyClick(strip, Qt::Key_Left);
     QTest::keyClick(strip, Qt::Key_Return);
     QCOMPARE(w.shownResult(), 0);
-    SetNumber(Find<QSpinBox>(w, "resultTo"), 1);
+    setNumber(find<QSpinBox>(w, "resultTo"), 1);
     QTest::qWait(20);
-    QCOMPARE(PanelFindings(w), QStringList());
+    QCOMPARE(panelFindings(w), QStringList());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     int status = -1;
-    QCOMPARE(ToolFindings(test, &status), QStringList());
+    QCOMPARE(toolFindings(test, &status), QStringList());
     QCOMPARE(status, 0);
     // And the player takes the saved test.
-    Click(w, "runTest");
+    click(w, "runTest");
     QCOMPARE(h.played, QStringList{test});
 
     // Every control took a part; the banner of a damaged file has its own test.
-    const QStringList unused = log.Unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
+    const QStringList unused = log.unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
     QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
 }
 
 void WindowTest::samplesThroughTheWindow_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &path : SampleFiles())
+    for (const QString &path : sampleFiles())
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
 }
 
@@ -403,66 +403,66 @@ void WindowTest::samplesThroughTheWindow()
     QFETCH(QString, path);
     Harness h;
     QTemporaryDir folder;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     h.openPath = path;
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(w.document().path(), path);
-    const QByteArray original = ReadAll(path);
+    const QByteArray original = readAll(path);
     const QString copy = folder.filePath(QFileInfo(path).fileName());
     h.savePaths = {copy};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(ReadAll(copy), original);
+    QCOMPARE(readAll(copy), original);
 
-    auto *heading = Find<QLineEdit>(w, "heading");
+    auto *heading = find<QLineEdit>(w, "heading");
     heading->setFocus();
     QTest::keyClick(heading, Qt::Key_End);
-    Type(heading, QStringLiteral(" (черновик)"));
-    SetNumber(Find<QSpinBox>(w, "score1"), 9);
-    Type(Find<QPlainTextEdit>(w, "questionText"), QStringLiteral(" ещё"));
-    Click(w, "duplicateQuestion");
-    QListWidget *results = Find<QListWidget>(w, "resultList");
+    type(heading, QStringLiteral(" (черновик)"));
+    setNumber(find<QSpinBox>(w, "score1"), 9);
+    type(find<QPlainTextEdit>(w, "questionText"), QStringLiteral(" ещё"));
+    click(w, "duplicateQuestion");
+    QListWidget *results = find<QListWidget>(w, "resultList");
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0)).center());
-    Click(w, "removeResult");
+    click(w, "removeResult");
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(ReadAll(copy) != original);
+    QVERIFY(readAll(copy) != original);
     QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
     for (int i = 0; i < 50 && undo->isEnabled(); ++i)
         QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!undo->isEnabled());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(h.told.isEmpty());
-    QCOMPARE(ReadAll(copy), original);
+    QCOMPARE(readAll(copy), original);
 }
 
 void WindowTest::keyboardOnly()
 {
     Harness h;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
-    QPlainTextEdit *text = Find<QPlainTextEdit>(w, "questionText");
-    Type(text, QStringLiteral("Первый"));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QPlainTextEdit *text = find<QPlainTextEdit>(w, "questionText");
+    type(text, QStringLiteral("Первый"));
     // Tab leaves a text box (it does not type a tab) for the answer count.
     QTest::keyClick(text, Qt::Key_Tab);
     QCOMPARE(text->toPlainText(), QStringLiteral("Первый"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QSpinBox>(w, "answerCount")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(find<QSpinBox>(w, "answerCount")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);  // add a question
     QCOMPARE(w.shownQuestion(), 1);
-    Type(text, QStringLiteral("Второй"));
+    type(text, QStringLiteral("Второй"));
     QTest::keyClick(text, Qt::Key_Up, Qt::AltModifier);  // move it up
-    QCOMPARE(QuestionTexts(w.document().content()), QStringList({QStringLiteral("Второй"), QStringLiteral("Первый")}));
+    QCOMPARE(questionTexts(w.document().content()), QStringList({QStringLiteral("Второй"), QStringLiteral("Первый")}));
     QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);  // duplicate
-    QCOMPARE(QuestionTexts(w.document().content()),
+    QCOMPARE(questionTexts(w.document().content()),
              QStringList({QStringLiteral("Второй"), QStringLiteral("Второй"), QStringLiteral("Первый")}));
     QTest::keyClick(text, Qt::Key_R, Qt::ControlModifier);  // add a result
     QCOMPARE(w.shownResult(), 0);
-    QPlainTextEdit *result = Find<QPlainTextEdit>(w, "resultText");
-    Type(result, QStringLiteral("Итог"));
+    QPlainTextEdit *result = find<QPlainTextEdit>(w, "resultText");
+    type(result, QStringLiteral("Итог"));
     QTest::keyClick(result, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(result, Qt::Key_Up, Qt::AltModifier);  // with a result shown, Alt+Up moves the result
     QCOMPARE(w.shownResult(), 0);
     QCOMPARE(resultTextOf(w.document().content().results[1]), std::string("Итог"));
-    QCOMPARE(QuestionTexts(w.document().content()).constFirst(), QStringLiteral("Второй"));
+    QCOMPARE(questionTexts(w.document().content()).constFirst(), QStringLiteral("Второй"));
 }
 
 void WindowTest::refusedCharacters_data()
@@ -480,13 +480,13 @@ void WindowTest::refusedCharacters()
     QFETCH(QString, field);
     QFETCH(bool, onResult);
     Harness h;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     if (onResult)
         w.document().insertResult(0);
     QWidget *widget = w.findChild<QWidget *>(field);
     QVERIFY(widget);
-    Type(widget, QStringLiteral("от −5 до 5 €"));
+    type(widget, QStringLiteral("от −5 до 5 €"));
     const QString typed = qobject_cast<QLineEdit *>(widget) ? qobject_cast<QLineEdit *>(widget)->text()
                                                            : qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
     QCOMPARE(typed, QStringLiteral("от 5 до 5 €"));  // the euro sign exists in the code page; the minus does not
@@ -524,15 +524,15 @@ void WindowTest::refusedPaste()
     if (clipboard->text() != QStringLiteral("α и ω"))
         QSKIP("this platform has no clipboard");
     Harness h;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     // A text box keeps what it can of a paste; a one-line field refuses the paste whole.
-    auto *text = Find<QPlainTextEdit>(w, "questionText");
+    auto *text = find<QPlainTextEdit>(w, "questionText");
     text->setFocus();
     text->paste();
     QCOMPARE(text->toPlainText(), QStringLiteral(" и "));
     QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("U+03B1")));
-    auto *answer = Find<QLineEdit>(w, "answer1");
+    auto *answer = find<QLineEdit>(w, "answer1");
     answer->setFocus();
     answer->paste();
     QCOMPARE(answer->text(), QString());
@@ -542,12 +542,12 @@ void WindowTest::refusedPaste()
 void WindowTest::undoAndRedoKeys()
 {
     Harness h;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
-    auto *heading = Find<QLineEdit>(w, "heading");
-    Type(heading, QStringLiteral("Сон"));
-    SetNumber(Find<QSpinBox>(w, "score1"), 5);
-    Click(w, "addQuestion");
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    auto *heading = find<QLineEdit>(w, "heading");
+    type(heading, QStringLiteral("Сон"));
+    setNumber(find<QSpinBox>(w, "score1"), 5);
+    click(w, "addQuestion");
     QCOMPARE(w.document().content().questions.size(), std::size_t(2));
     // Ctrl+Z in a field undoes the test's last edit, not the field's own typing.
     heading->setFocus();
@@ -556,7 +556,7 @@ void WindowTest::undoAndRedoKeys()
     QCOMPARE(heading->text(), QStringLiteral("Сон"));
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.document().content().questions[0].Score1, std::int16_t(0));
-    QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 0);
+    QCOMPARE(find<QSpinBox>(w, "score1")->value(), 0);
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(heading->text(), QString());
     QVERIFY(!w.document().modified());
@@ -565,19 +565,19 @@ void WindowTest::undoAndRedoKeys()
     QCOMPARE(heading->text(), QStringLiteral("Сон"));
     QVERIFY(w.isWindowModified());
     QTest::keyClick(heading, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Find<QSpinBox>(w, "score1")->value(), 5);
+    QCOMPARE(find<QSpinBox>(w, "score1")->value(), 5);
 }
 
 void WindowTest::closingWithUnsavedChanges()
 {
     Harness h;
     QTemporaryDir folder;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.close());  // nothing changed: no question asked
     QVERIFY(h.asked.isEmpty());
 
-    QVERIFY(ShowActive(w));
+    QVERIFY(showActive(w));
     w.document().setHeading("Черновик");
     h.choice = SaveChoice::Cancel;
     QVERIFY(!w.close());
@@ -590,13 +590,13 @@ void WindowTest::closingWithUnsavedChanges()
     QVERIFY(!w.close());
     h.savePaths = {folder.filePath(QStringLiteral("черновик.tsts"))};
     QVERIFY(w.close());
-    QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+    QVERIFY(readAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
 
-    QVERIFY(ShowActive(w));
+    QVERIFY(showActive(w));
     w.document().setHeading("Другой");
     h.choice = SaveChoice::Discard;
     QVERIFY(w.close());
-    QVERIFY(ReadAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+    QVERIFY(readAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
 }
 
 void WindowTest::recentFiles()
@@ -605,14 +605,14 @@ void WindowTest::recentFiles()
     const QString a = QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts");
     const QString b = QStringLiteral(SAMPLES_BUILT_DIR "/dengi.tst");
     h.recent = {QStringLiteral("/nowhere/старый.tst")};
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     h.openPath = a;
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(w.document().path(), a);
     QVERIFY(w.openFile(b));
     QCOMPARE(h.recent, QStringList({b, a, QStringLiteral("/nowhere/старый.tst")}));
-    QMenu *menu = Find<QMenu>(w, "recentMenu");
+    QMenu *menu = find<QMenu>(w, "recentMenu");
     QCOMPARE(menu->actions().size(), 3);
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&1 dengi.tst"));
     menu->actions().at(1)->trigger();
@@ -646,23 +646,23 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("damaged.tst"));
-    const QByteArray bytes = B(fixtures::Encode({Make("Проверка", 2)}) + fixtures::DamagedRecord()
-                               + fixtures::Encode({Make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
-    QVERIFY(WriteAll(path, bytes));
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    const QByteArray bytes = b(fixtures::encode({make("Проверка", 2)}) + fixtures::damagedRecord()
+                               + fixtures::encode({make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
+    QVERIFY(writeAll(path, bytes));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
     QVERIFY(w.readOnly());
     QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
-    QVERIFY(Find<QLineEdit>(w, "heading")->isReadOnly());
-    QVERIFY(Find<QPlainTextEdit>(w, "questionText")->isReadOnly());
-    QVERIFY(!Find<QPushButton>(w, "addQuestion")->isEnabled());
+    QVERIFY(find<QLineEdit>(w, "heading")->isReadOnly());
+    QVERIFY(find<QPlainTextEdit>(w, "questionText")->isReadOnly());
+    QVERIFY(!find<QPushButton>(w, "addQuestion")->isEnabled());
     // Fields that take no typing do not look as if they did: they lie on the window's colour.
     const QColor window = QApplication::palette().color(QPalette::Window);
-    QCOMPARE(Find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), window);
-    QCOMPARE(Find<QPlainTextEdit>(w, "questionText")->palette().color(QPalette::Base), window);
-    QCOMPARE(Find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), window);
-    QLabel *damage = Find<QLabel>(w, "damageText");
+    QCOMPARE(find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), window);
+    QCOMPARE(find<QPlainTextEdit>(w, "questionText")->palette().color(QPalette::Base), window);
+    QCOMPARE(find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), window);
+    QLabel *damage = find<QLabel>(w, "damageText");
     QVERIFY(damage->isVisible());
     QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
     QCOMPARE(damage->textFormat(), Qt::PlainText);
@@ -670,24 +670,24 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QCOMPARE(w.document().content().header.Text, std::string("Проверка"));
     QCOMPARE(w.document().content().questions[1].Text, std::string("Вопрос?"));
     // Typing into the heading changes nothing.
-    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("x"));
+    type(find<QLineEdit>(w, "heading"), QStringLiteral("x"));
     QVERIFY(!w.document().modified());
 
     h.confirm = false;
     QVERIFY(!w.allowEditing());
     QVERIFY(w.readOnly());
     h.confirm = true;
-    Click(w, "allowEditing");
+    click(w, "allowEditing");
     QVERIFY(!w.readOnly());
-    QVERIFY(!Find<QPushButton>(w, "allowEditing")->isVisible());
-    QCOMPARE(Find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-    QCOMPARE(Find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-    Find<QLineEdit>(w, "heading")->setFocus();
-    QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
-    Type(Find<QLineEdit>(w, "heading"), QStringLiteral("!"));
+    QVERIFY(!find<QPushButton>(w, "allowEditing")->isVisible());
+    QCOMPARE(find<QLineEdit>(w, "heading")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(find<QSpinBox>(w, "score1")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    find<QLineEdit>(w, "heading")->setFocus();
+    QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
+    type(find<QLineEdit>(w, "heading"), QStringLiteral("!"));
     QCOMPARE(w.document().content().header.Text, std::string("Проверка!"));
     // Saved, the damaged record becomes an empty one; the original stays until then.
-    QCOMPARE(ReadAll(path), bytes);
+    QCOMPARE(readAll(path), bytes);
     QVERIFY(w.save());
     const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
@@ -712,9 +712,9 @@ void WindowTest::unreadableFiles()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.tst")));
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
-    QVERIFY(WriteAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    QVERIFY(writeAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     w.document().setHeading("Моя работа");
     h.openPath = folder.filePath(name);
     h.choice = SaveChoice::Discard;
@@ -732,14 +732,14 @@ void WindowTest::failedSave()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
-    QVERIFY(WriteAll(path, old));
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    const QByteArray old = b(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(writeAll(path, old));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
-    Find<QLineEdit>(w, "heading")->setFocus();
-    QTest::keyClick(Find<QLineEdit>(w, "heading"), Qt::Key_End);
-    Type(Find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
+    find<QLineEdit>(w, "heading")->setFocus();
+    QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
+    type(find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
     h.writer = [](const std::string &, std::string_view, std::string *problem) {
         *problem = "на диске нет места";
         return false;
@@ -749,8 +749,8 @@ void WindowTest::failedSave()
     QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: на диске нет места. Файл на диске остался прежним, правки — в редакторе."));
     QVERIFY(w.document().modified());
     QVERIFY(w.isWindowModified());
-    QCOMPARE(ReadAll(path), old);
-    QCOMPARE(Find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
     // The real writer into a folder that is gone.
     h.writer = systemFileWriter();
     h.savePaths = {folder.filePath(QStringLiteral("gone/t.tst"))};
@@ -761,7 +761,7 @@ void WindowTest::failedSave()
     // And then the save goes through.
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.document().modified());
-    QVERIFY(ReadAll(path) != old);
+    QVERIFY(readAll(path) != old);
 }
 
 void WindowTest::saveOnAFullDisk()
@@ -769,23 +769,23 @@ void WindowTest::saveOnAFullDisk()
     Harness h;
     QTemporaryDir disk, elsewhere;
     QString why;
-    if (!scratch::Mount(disk.path(), 16, &why))
+    if (!scratch::mount(disk.path(), 16, &why))
         QSKIP(qPrintable(why));
     const QString path = disk.filePath(QStringLiteral("t.tst"));
-    const QByteArray old = B(fixtures::Encode(fixtures::CleanTest()));
-    QVERIFY(WriteAll(path, old));
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    const QByteArray old = b(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(writeAll(path, old));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
     // Twenty long questions: more than the disk has room for.
     for (int i = 0; i < 20; ++i) {
-        Click(w, "addQuestion");
+        click(w, "addQuestion");
         w.document().setQuestionText(w.shownQuestion(), std::string(700, 'x'));
     }
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = readAll(path);
     const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
-    scratch::Unmount(disk.path());
+    scratch::unmount(disk.path());
     QCOMPARE(h.told.size(), 1);
     QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Не удалось сохранить «t.tst»: не удалось записать: на диске нет места.")),
              qPrintable(h.told.constFirst()));
@@ -808,24 +808,24 @@ void WindowTest::playTheTest()
 {
     Harness h;
     QTemporaryDir folder;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     // An unsaved test is saved first; declining leaves the player unstarted.
     w.document().setHeading("Сон");
     h.confirm = false;
-    Click(w, "runTest");
+    click(w, "runTest");
     QVERIFY(h.played.isEmpty());
     h.confirm = true;
     const QString source = folder.filePath(QStringLiteral("сон.tsts"));
     h.savePaths = {source};
-    Click(w, "runTest");
+    click(w, "runTest");
     QCOMPARE(h.played.size(), 1);
     // A source is played from a test file built of it, not beside it.
     QVERIFY(h.played.constFirst().endsWith(QStringLiteral("/сон.tst")));
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("сон.tst"))));
     std::string built, problem;
     QVERIFY(serialise(w.document().content(), FileKind::TestFile, built, &problem));
-    QCOMPARE(h.playedBytes, B(built));
+    QCOMPARE(h.playedBytes, b(built));
 
     // A saved test file is played as it is.
     const QString test = QStringLiteral(SAMPLES_BUILT_DIR "/son.tst");
@@ -840,31 +840,31 @@ void WindowTest::findingsLeadToTheirFields()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    auto records = fixtures::CleanTest();
+    auto records = fixtures::cleanTest();
     records[2].Answer2.clear();
-    QVERIFY(WriteAll(path, B(fixtures::Encode(records))));
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    QVERIFY(writeAll(path, b(fixtures::encode(records))));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
     w.updateNow();
     QCOMPARE(w.notes().size(), std::size_t(1));
     // The finding stands beside its field once that question is shown.
-    QVERIFY(!Find<QLabel>(w, "answerNote2")->isVisible());
-    QListWidget *panel = Find<QListWidget>(w, "diagnostics");
+    QVERIFY(!find<QLabel>(w, "answerNote2")->isVisible());
+    QListWidget *panel = find<QListWidget>(w, "diagnostics");
     QCOMPARE(panel->count(), 1);
     QListWidgetItem *item = panel->item(0);
     QVERIFY(item->text().contains(QStringLiteral("вопрос 2, ответ 2: пустой")));
     QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualItemRect(item).center());
     QCOMPARE(w.shownQuestion(), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Find<QLineEdit>(w, "answer2")));
-    QLabel *note = Find<QLabel>(w, "answerNote2");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(find<QLineEdit>(w, "answer2")));
+    QLabel *note = find<QLabel>(w, "answerNote2");
     QVERIFY(note->isVisible());
     QVERIFY(note->text().contains(QStringLiteral("пустой")));
-    QVERIFY(!Find<QLabel>(w, "answerNote1")->isVisible());
+    QVERIFY(!find<QLabel>(w, "answerNote1")->isVisible());
 
     // Typing the answer clears it after the pause, not on the keystroke.
     w.setCheckDelay(50);
-    Type(Find<QLineEdit>(w, "answer2"), QStringLiteral("Иногда"));
+    type(find<QLineEdit>(w, "answer2"), QStringLiteral("Иногда"));
     QCOMPARE(w.notes().size(), std::size_t(1));
     QTRY_COMPARE(w.notes().size(), std::size_t(0));
     QVERIFY(!note->isVisible());
@@ -874,31 +874,31 @@ void WindowTest::findingsLeadToTheirFields()
 void WindowTest::countersAndPreviewFollowTheSelection()
 {
     Harness h;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.openFile(QStringLiteral(SAMPLES_BUILT_DIR "/son.tst")));
     w.showQuestion(1);
     w.updateNow();
     const Record &q = w.document().content().questions[1];
-    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(textBytes(q)));
+    QCOMPARE(find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(textBytes(q)));
     QuestionPreview reference;
     QString title;
     const QImage expected = reference.render(w.document().content().header.Text, q, &title);
-    QCOMPARE(Find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
-    QCOMPARE(Find<QLabel>(w, "previewTitle")->text(), title);
+    QCOMPARE(find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
+    QCOMPARE(find<QLabel>(w, "previewTitle")->text(), title);
     // The title bar spans the window under it, at any scale.
-    QCOMPARE(Find<QLabel>(w, "previewTitle")->width(), qRound(expected.width() / expected.devicePixelRatio()));
+    QCOMPARE(find<QLabel>(w, "previewTitle")->width(), qRound(expected.width() / expected.devicePixelRatio()));
     // A character typed counts at once, before the check runs.
     const std::size_t before = textBytes(q);
-    Type(Find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));
-    QCOMPARE(Find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(before + 1));
+    type(find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));
+    QCOMPARE(find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(before + 1));
 }
 
 void WindowTest::everyControlHasAnAccessibleName()
 {
     Harness h;
-    EditorWindow w(h.Services());
-    QVERIFY(ShowActive(w));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
     QVERIFY(w.openFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")));
     w.showResult(0);
     QStringList unnamed;

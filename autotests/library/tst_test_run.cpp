@@ -8,16 +8,16 @@ using namespace quizora;
 namespace {
 
 constexpr Question kThreeQuestions[] = {
-    Q("Первый", {250, 1}),
-    Q("Второй", {10, 2}),
-    Q("Третий", {0, 3}),
+    q("Первый", {250, 1}),
+    q("Второй", {10, 2}),
+    q("Третий", {0, 3}),
 };
 constexpr ResultBand kTenTwentyThirty[] = {{10, "A"}, {20, "B"}, {30, "C"}};
 constexpr TestDefinition kWrapping = {
     .key = "TWrap", .slotCount = 2, .fixedCaptions = kYesNoCaptions, .questions = kThreeQuestions,
     .bands = kTenTwentyThirty};
 
-constexpr Question kSigned[] = {Q("Минус", {-5, 0}), Q("Минус", {-5, 0})};
+constexpr Question kSigned[] = {q("Минус", {-5, 0}), q("Минус", {-5, 0})};
 constexpr ResultBand kSignedBands[] = {{0, "ниже нуля"}, {256, "остальное"}};
 constexpr TestDefinition kSignedTest = {
     .key = "TSigned", .slotCount = 2, .fixedCaptions = kYesNoCaptions, .questions = kSigned,

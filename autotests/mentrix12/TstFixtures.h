@@ -21,7 +21,7 @@
 namespace fixtures {
 
 // A text field: its 2-byte length and its bytes (already Windows-1251).
-inline QByteArray TextField(const QByteArray &bytes, int declaredLength = -1)
+inline QByteArray textField(const QByteArray &bytes, int declaredLength = -1)
 {
     const int length = declaredLength < 0 ? bytes.size() : declaredLength;
     QByteArray field;
@@ -30,7 +30,7 @@ inline QByteArray TextField(const QByteArray &bytes, int declaredLength = -1)
 }
 
 // A number field, little-endian two's complement.
-inline QByteArray NumberField(int value)
+inline QByteArray numberField(int value)
 {
     const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
     QByteArray field;
@@ -39,14 +39,14 @@ inline QByteArray NumberField(int value)
 }
 
 // Pads a record's fields to its 800 bytes with fill.
-inline QByteArray Padded(QByteArray fields, char fill = 0)
+inline QByteArray padded(QByteArray fields, char fill = 0)
 {
     if (fields.size() < int(mentrix::kRecordSize))
         fields.append(QByteArray(int(mentrix::kRecordSize) - fields.size(), fill));
     return fields;
 }
 
-inline mentrix::RecordBytes ToRecord(const QByteArray &bytes)
+inline mentrix::RecordBytes toRecord(const QByteArray &bytes)
 {
     mentrix::RecordBytes record{};
     for (int i = 0; i < bytes.size() && i < int(record.size()); ++i)
@@ -54,7 +54,7 @@ inline mentrix::RecordBytes ToRecord(const QByteArray &bytes)
     return record;
 }
 
-inline mentrix::TstRecord Header(const std::string &heading, int questions)
+inline mentrix::TstRecord header(const std::string &heading, int questions)
 {
     mentrix::TstRecord record;
     record.Text = heading;
@@ -62,7 +62,7 @@ inline mentrix::TstRecord Header(const std::string &heading, int questions)
     return record;
 }
 
-inline mentrix::TstRecord Question(const std::string &text, int count, const std::vector<std::string> &answers,
+inline mentrix::TstRecord question(const std::string &text, int count, const std::vector<std::string> &answers,
                                    const std::vector<int> &scores)
 {
     mentrix::TstRecord record;
@@ -77,16 +77,16 @@ inline mentrix::TstRecord Question(const std::string &text, int count, const std
     return record;
 }
 
-inline mentrix::TstRecord Result(int lowest, int bound, const std::vector<std::string> &pieces)
+inline mentrix::TstRecord result(int lowest, int bound, const std::vector<std::string> &pieces)
 {
-    mentrix::TstRecord record = Question({}, 0, pieces, {lowest, bound});
+    mentrix::TstRecord record = question({}, 0, pieces, {lowest, bound});
     return record;
 }
 
-inline std::string Native(const QString &path) { return QFile::encodeName(path).toStdString(); }
+inline std::string native(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 // Writes bytes to dir/name and returns the path.
-inline QString WriteBytes(const QString &dir, const QString &name, const QByteArray &bytes)
+inline QString writeBytes(const QString &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(dir).filePath(name);
     QFile file(path);
@@ -96,11 +96,11 @@ inline QString WriteBytes(const QString &dir, const QString &name, const QByteAr
 }
 
 // Writes records through the writer to dir/name and returns the path.
-inline QString WriteTest(const QString &dir, const QString &name, const std::vector<mentrix::TstRecord> &records)
+inline QString writeTest(const QString &dir, const QString &name, const std::vector<mentrix::TstRecord> &records)
 {
     const QString path = QDir(dir).filePath(name);
     std::string problem;
-    if (!mentrix::writeTestFile(Native(path), records, &problem))
+    if (!mentrix::writeTestFile(native(path), records, &problem))
         qFatal("cannot write the fixture %s: %s", qPrintable(path), problem.c_str());
     return path;
 }

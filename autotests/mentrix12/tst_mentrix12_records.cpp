@@ -9,21 +9,21 @@
 #include <QTest>
 
 using namespace mentrix;
-using fixtures::NumberField;
-using fixtures::Padded;
-using fixtures::TextField;
-using fixtures::ToRecord;
+using fixtures::numberField;
+using fixtures::padded;
+using fixtures::textField;
+using fixtures::toRecord;
 
 Q_DECLARE_METATYPE(mentrix::RecordField)
 
 namespace {
 
-QByteArray Hex(const char *hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
+QByteArray hex(const char *hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
 
 // The question record of the format's worked example, as its first 26 bytes.
 const char kWorkedExample[] = "01 00 51 02 00 02 00 C4 E0 03 00 CD E5 F2 00 00 00 00 02 00 00 00 00 00 00 00";
 
-TstRecord WorkedExample()
+TstRecord workedExample()
 {
     TstRecord record;
     record.Text = "Q";
@@ -76,16 +76,16 @@ private slots:
 void TstRecordTest::workedExampleDecodes()
 {
     // The free bytes after the fields hold junk: the decoder never reads them.
-    const QByteArray bytes = Padded(Hex(kWorkedExample), char(0xA5));
-    const DecodedRecord decoded = decodeRecord(ToRecord(bytes));
+    const QByteArray bytes = padded(hex(kWorkedExample), char(0xA5));
+    const DecodedRecord decoded = decodeRecord(toRecord(bytes));
     QVERIFY(!decoded.damage);
-    QCOMPARE(decoded.record, WorkedExample());
+    QCOMPARE(decoded.record, workedExample());
     QCOMPARE(QString::fromStdString(decoded.record.Answer2), QStringLiteral("Нет"));
 }
 
 void TstRecordTest::workedExampleEncodes()
 {
-    const EncodedRecord encoded = encodeRecord(WorkedExample());
+    const EncodedRecord encoded = encodeRecord(workedExample());
     QCOMPARE(encoded.problem, EncodeProblem::None);
     const QByteArray bytes(reinterpret_cast<const char *>(encoded.bytes.data()), int(encoded.bytes.size()));
     QCOMPARE(bytes.left(26).toHex(' ').toUpper(), QByteArray(kWorkedExample));
@@ -95,11 +95,11 @@ void TstRecordTest::workedExampleEncodes()
 void TstRecordTest::smallestRecordOffsets()
 {
     // All texts empty: the ten 2-byte heads at 0, 2, ... 18; each number gets its own value.
-    QByteArray bytes = TextField({}) + NumberField(0x0102) + TextField({}) + TextField({}) + TextField({}) + TextField({})
-                       + NumberField(0x0304) + NumberField(0x0506) + NumberField(0x0708) + NumberField(0x090A);
+    QByteArray bytes = textField({}) + numberField(0x0102) + textField({}) + textField({}) + textField({}) + textField({})
+                       + numberField(0x0304) + numberField(0x0506) + numberField(0x0708) + numberField(0x090A);
     QCOMPARE(bytes.size(), 20);
     QCOMPARE(bytes.toHex(' '), QByteArray("00 00 02 01 00 00 00 00 00 00 00 00 04 03 06 05 08 07 0a 09"));
-    const DecodedRecord decoded = decodeRecord(ToRecord(Padded(bytes, char(0xFF))));
+    const DecodedRecord decoded = decodeRecord(toRecord(padded(bytes, char(0xFF))));
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record.Count, std::int16_t(0x0102));
     QCOMPARE(decoded.record.Score1, std::int16_t(0x0304));
@@ -113,12 +113,12 @@ void TstRecordTest::numbers_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("value");
-    QTest::newRow("FD FF is -3") << Hex("FD FF") << -3;
-    QTest::newRow("FF FF is -1") << Hex("FF FF") << -1;
-    QTest::newRow("00 80 is -32768") << Hex("00 80") << -32768;
-    QTest::newRow("FF 7F is 32767") << Hex("FF 7F") << 32767;
-    QTest::newRow("01 00 is 1, low byte first") << Hex("01 00") << 1;
-    QTest::newRow("00 01 is 256") << Hex("00 01") << 256;
+    QTest::newRow("FD FF is -3") << hex("FD FF") << -3;
+    QTest::newRow("FF FF is -1") << hex("FF FF") << -1;
+    QTest::newRow("00 80 is -32768") << hex("00 80") << -32768;
+    QTest::newRow("FF 7F is 32767") << hex("FF 7F") << 32767;
+    QTest::newRow("01 00 is 1, low byte first") << hex("01 00") << 1;
+    QTest::newRow("00 01 is 256") << hex("00 01") << 256;
 }
 
 void TstRecordTest::numbers()
@@ -126,9 +126,9 @@ void TstRecordTest::numbers()
     QFETCH(QByteArray, bytes);
     QFETCH(int, value);
     // The same two bytes as Count and as each score, behind texts of odd lengths.
-    const QByteArray fields = TextField("abc") + bytes + TextField("d") + TextField({}) + TextField("ef") + TextField({})
+    const QByteArray fields = textField("abc") + bytes + textField("d") + textField({}) + textField("ef") + textField({})
                               + bytes + bytes + bytes + bytes;
-    const DecodedRecord decoded = decodeRecord(ToRecord(Padded(fields)));
+    const DecodedRecord decoded = decodeRecord(toRecord(padded(fields)));
     QVERIFY(!decoded.damage);
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(int(decoded.record.score(k)), value);
@@ -150,16 +150,16 @@ void TstRecordTest::fullRecord()
     QByteArray texts[5];
     for (int i = 0; i < 5; ++i)
         texts[i] = QByteArray(lengths[i], char('a' + i));
-    const QByteArray fields = TextField(texts[0]) + NumberField(4) + TextField(texts[1]) + TextField(texts[2])
-                              + TextField(texts[3]) + TextField(texts[4]) + NumberField(-1) + NumberField(-2)
-                              + NumberField(-3) + NumberField(-4);
+    const QByteArray fields = textField(texts[0]) + numberField(4) + textField(texts[1]) + textField(texts[2])
+                              + textField(texts[3]) + textField(texts[4]) + numberField(-1) + numberField(-2)
+                              + numberField(-3) + numberField(-4);
     QCOMPARE(fields.size(), 800);  // Score4 takes the last two bytes
-    const DecodedRecord decoded = decodeRecord(ToRecord(fields));
+    const DecodedRecord decoded = decodeRecord(toRecord(fields));
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record.Answer4.size(), std::size_t(lengths[4]));
     QCOMPARE(decoded.record.Score4, std::int16_t(-4));
-    QVERIFY(readRange(ToRecord(fields)).has_value());
-    const RecordBytes whole = ToRecord(fields);
+    QVERIFY(readRange(toRecord(fields)).has_value());
+    const RecordBytes whole = toRecord(fields);
     QCOMPARE(mentrix::scanRanges(&whole, 1, -1).firstDamaged, std::size_t(1));
 
     // The writer accepts the same record and puts it into the same bytes.
@@ -189,19 +189,19 @@ void TstRecordTest::damage_data()
     QTest::addColumn<QByteArray>("fields");
     QTest::addColumn<RecordField>("field");
     QTest::addColumn<int>("offset");
-    QTest::newRow("heading of length 0xFFFF") << TextField({}, 0xFFFF) << RecordField::Text << 0;
+    QTest::newRow("heading of length 0xFFFF") << textField({}, 0xFFFF) << RecordField::Text << 0;
     QTest::newRow("first answer of length 0xFFFF")
-        << TextField("Q") + NumberField(2) + TextField({}, 0xFFFF) << RecordField::Answer1 << 5;
-    QTest::newRow("last answer of length 0xFFFF") << TextField("Q") + NumberField(2) + TextField("a") + TextField("b")
-                                                          + TextField("c") + TextField({}, 0xFFFF)
+        << textField("Q") + numberField(2) + textField({}, 0xFFFF) << RecordField::Answer1 << 5;
+    QTest::newRow("last answer of length 0xFFFF") << textField("Q") + numberField(2) + textField("a") + textField("b")
+                                                          + textField("c") + textField({}, 0xFFFF)
                                                    << RecordField::Answer4 << 14;
-    QTest::newRow("heading one byte too long") << TextField({}, 799) << RecordField::Text << 0;
-    QTest::newRow("heading of 798 leaves no room for Count") << TextField({}, 798) << RecordField::Count << 800;
-    QTest::newRow("texts of 781 bytes push Score4 out") << TextField({}, 781) << RecordField::Score4 << 799;
-    QTest::newRow("texts of 782 bytes push Score4 out") << TextField({}, 782) << RecordField::Score4 << 800;
-    QTest::newRow("texts of 784 bytes push Score3 out") << TextField({}, 784) << RecordField::Score3 << 800;
+    QTest::newRow("heading one byte too long") << textField({}, 799) << RecordField::Text << 0;
+    QTest::newRow("heading of 798 leaves no room for Count") << textField({}, 798) << RecordField::Count << 800;
+    QTest::newRow("texts of 781 bytes push Score4 out") << textField({}, 781) << RecordField::Score4 << 799;
+    QTest::newRow("texts of 782 bytes push Score4 out") << textField({}, 782) << RecordField::Score4 << 800;
+    QTest::newRow("texts of 784 bytes push Score3 out") << textField({}, 784) << RecordField::Score3 << 800;
     QTest::newRow("texts of 781 bytes spread over answers")
-        << TextField(QByteArray(100, 't')) + NumberField(0) + TextField(QByteArray(681, 'x')) << RecordField::Score4 << 799;
+        << textField(QByteArray(100, 't')) + numberField(0) + textField(QByteArray(681, 'x')) << RecordField::Score4 << 799;
 }
 
 void TstRecordTest::damage()
@@ -210,7 +210,7 @@ void TstRecordTest::damage()
     QFETCH(RecordField, field);
     QFETCH(int, offset);
     // Length heads only: whatever the declared texts would hold is zeros, inside the record.
-    const RecordBytes bytes = ToRecord(Padded(fields.left(800)));
+    const RecordBytes bytes = toRecord(padded(fields.left(800)));
     const DecodedRecord decoded = decodeRecord(bytes);
     QVERIFY(decoded.damage.has_value());
     QCOMPARE(decoded.damage->field, field);
@@ -224,7 +224,7 @@ void TstRecordTest::damage()
     QCOMPARE(rangeDamage.field, field);
     QCOMPARE(int(rangeDamage.offset), offset);
     // And so does the search's scan over records in a row.
-    const RecordBytes run[] = {encodeRecord(fixtures::Result(0, 10, {"r"})).bytes, bytes};
+    const RecordBytes run[] = {encodeRecord(fixtures::result(0, 10, {"r"})).bytes, bytes};
     const ScanResult scan = mentrix::scanRanges(run, 2, 5);
     QCOMPARE(scan.firstDamaged, std::size_t(1));
     QCOMPARE(scan.lastMatch, std::size_t(0));
@@ -242,7 +242,7 @@ void TstRecordTest::encodeRefuses()
 {
     QFETCH(QString, answer3);
     QFETCH(RecordField, field);
-    TstRecord record = WorkedExample();
+    TstRecord record = workedExample();
     record.Answer3 = answer3.toStdString();
     const EncodedRecord encoded = encodeRecord(record);
     QCOMPARE(encoded.problem, EncodeProblem::NotCp1251);
@@ -316,7 +316,7 @@ void TstRecordTest::resultApplies()
     QFETCH(int, bound);
     QFETCH(int, total);
     QFETCH(bool, applies);
-    const TstRecord record = fixtures::Result(lowest, bound, {"r"});
+    const TstRecord record = fixtures::result(lowest, bound, {"r"});
     QCOMPARE(mentrix::resultApplies(record, total), applies);
     // The search's light walk reads the same range.
     const std::optional<RecordRange> range = readRange(encodeRecord(record).bytes);
@@ -342,7 +342,7 @@ void TstRecordTest::resultText()
     std::vector<std::string> answers;
     for (const QString &piece : pieces)
         answers.push_back(piece.toStdString());
-    QCOMPARE(QString::fromStdString(mentrix::resultText(fixtures::Result(0, 1, answers))), text);
+    QCOMPARE(QString::fromStdString(mentrix::resultText(fixtures::result(0, 1, answers))), text);
 }
 
 void TstRecordTest::scanRanges_data()
@@ -370,11 +370,11 @@ void TstRecordTest::scanRanges()
     std::vector<RecordBytes> run;
     for (const QString &record : records) {
         if (record == QLatin1String("damaged")) {
-            run.push_back(ToRecord(Padded(TextField({}, 0xFFFF))));
+            run.push_back(toRecord(padded(textField({}, 0xFFFF))));
             continue;
         }
         const QStringList range = record.split(QLatin1Char(' '));
-        run.push_back(encodeRecord(fixtures::Result(range[0].toInt(), range[1].toInt(), {"r"})).bytes);
+        run.push_back(encodeRecord(fixtures::result(range[0].toInt(), range[1].toInt(), {"r"})).bytes);
     }
     const ScanResult scan = mentrix::scanRanges(run.data(), run.size(), total);
     const auto expect = [&](int index) { return index < 0 ? run.size() : std::size_t(index); };

@@ -9,17 +9,17 @@
 #include <sys/stat.h>
 
 using namespace mentrix;
-using fixtures::Header;
-using fixtures::Native;
-using fixtures::Question;
-using fixtures::Result;
+using fixtures::header;
+using fixtures::native;
+using fixtures::question;
+using fixtures::result;
 
 Q_DECLARE_METATYPE(mentrix::FileProblem)
 
 namespace {
 
 // "Далее" with that option chosen.
-void Answer(PlayState &state, int option)
+void answer(PlayState &state, int option)
 {
     state.chooseOption(option);
     QVERIFY(state.submitAnswer().has_value());
@@ -65,9 +65,9 @@ private slots:
     void layoutFor();
 
 private:
-    QString Write(const QString &name, const std::vector<TstRecord> &records)
+    QString write(const QString &name, const std::vector<TstRecord> &records)
     {
-        return fixtures::WriteTest(dir_->path(), name, records);
+        return fixtures::writeTest(dir_->path(), name, records);
     }
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -158,10 +158,10 @@ void PlayStateTest::addScoreHoldsTheRange()
 
 void PlayStateTest::chooseFileReadsTheHeading()
 {
-    const QString path = Write(QStringLiteral("a.tst"), {Header("Тест А", 1)});
+    const QString path = write(QStringLiteral("a.tst"), {header("Тест А", 1)});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
-    QCOMPARE(state.testFilePath(), Native(path));
+    QVERIFY(!state.chooseFile(native(path)));
+    QCOMPARE(state.testFilePath(), native(path));
     QCOMPARE(state.currentRecord().Text, std::string("Тест А"));
     QVERIFY(!state.testRunning());
 }
@@ -180,22 +180,22 @@ void PlayStateTest::chooseFileFailureChangesNothing()
 {
     QFETCH(QString, kind);
     QFETCH(FileProblem, problem);
-    const QString good = Write(QStringLiteral("good.tst"), {Header("Хороший", 1)});
+    const QString good = write(QStringLiteral("good.tst"), {header("Хороший", 1)});
     const QString bad = QDir(dir_->path()).filePath(QStringLiteral("x.tst"));
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(Native(bad).c_str(), 0600), 0);
+        QCOMPARE(::mkfifo(native(bad).c_str(), 0600), 0);
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("x.tst")));
     else if (kind == QLatin1String("damaged"))
-        fixtures::WriteBytes(dir_->path(), QStringLiteral("x.tst"), fixtures::TextField({}, 0xFFFF));
+        fixtures::writeBytes(dir_->path(), QStringLiteral("x.tst"), fixtures::textField({}, 0xFFFF));
 
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(good)));
-    const std::optional<FileError> error = state.chooseFile(Native(bad));
+    QVERIFY(!state.chooseFile(native(good)));
+    const std::optional<FileError> error = state.chooseFile(native(bad));
     QVERIFY(error);
     QCOMPARE(error->problem, problem);
-    QCOMPARE(error->path, Native(bad));
-    QCOMPARE(state.testFilePath(), Native(good));
+    QCOMPARE(error->path, native(bad));
+    QCOMPARE(state.testFilePath(), native(good));
     QCOMPARE(state.currentRecord().Text, std::string("Хороший"));
 }
 
@@ -210,21 +210,21 @@ void PlayStateTest::startWithNothingChosen()
 
 void PlayStateTest::wholeTest()
 {
-    const QString path = Write(QStringLiteral("t.tst"), {Header("Тест", 2), Question("Один?", 2, {"Да", "Нет"}, {3, -1}),
-                                                         Question("Два?", 4, {"a", "b", "c", "d"}, {0, 0, 0, 5}),
-                                                         Result(-100, 8, {"Мало", "", "", ""}), Result(8, 100, {"Много", "", "", ""})});
+    const QString path = write(QStringLiteral("t.tst"), {header("Тест", 2), question("Один?", 2, {"Да", "Нет"}, {3, -1}),
+                                                         question("Два?", 4, {"a", "b", "c", "d"}, {0, 0, 0, 5}),
+                                                         result(-100, 8, {"Мало", "", "", ""}), result(8, 100, {"Много", "", "", ""})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     QCOMPARE(state.runningHeading(), std::string("Тест"));
     QCOMPARE(int(state.questionCount()), 2);
     QCOMPARE(state.currentQuestion(), 1);
     QCOMPARE(state.questionRecord().Text, std::string("Один?"));
-    Answer(state, 1);
+    answer(state, 1);
     QCOMPARE(int(state.runningTotal()), 3);
     QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
     QCOMPARE(state.questionRecord().Text, std::string("Два?"));
-    Answer(state, 4);
+    answer(state, 4);
     QCOMPARE(int(state.runningTotal()), 8);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
     QCOMPARE(state.currentQuestion(), 3);
@@ -247,13 +247,13 @@ void PlayStateTest::questionCountBelowTwo()
 {
     // The first question is always asked; the results are then read from record 3 on.
     QFETCH(int, count);
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", count), Question("Единственный?", 2, {"Да", "Нет"}, {4, 0}),
-                                                         Result(4, 5, {"Четыре", "", "", ""})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", count), question("Единственный?", 2, {"Да", "Нет"}, {4, 0}),
+                                                         result(4, 5, {"Четыре", "", "", ""})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     QCOMPARE(state.questionRecord().Text, std::string("Единственный?"));
-    Answer(state, 1);
+    answer(state, 1);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
     const PlayState::Result result = state.findResult();
     QCOMPARE(result.kind, PlayState::ResultKind::Found);
@@ -262,15 +262,15 @@ void PlayStateTest::questionCountBelowTwo()
 
 void PlayStateTest::fewerQuestionsThanPromised()
 {
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 3), Question("Первый?", 2, {"Да", "Нет"}, {2, 0})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", 3), question("Первый?", 2, {"Да", "Нет"}, {2, 0})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    Answer(state, 1);
+    answer(state, 1);
     for (int question = 2; question <= 3; ++question) {
         QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
         QCOMPARE(state.questionRecord(), TstRecord{});  // empty text, two empty answers, scores 0
-        Answer(state, 1);
+        answer(state, 1);
     }
     QCOMPARE(int(state.runningTotal()), 2);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
@@ -279,35 +279,35 @@ void PlayStateTest::fewerQuestionsThanPromised()
 
 void PlayStateTest::hiddenOptionIsNotScored()
 {
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b", "c", "d"}, {1, 2, 30, 40})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", 1), question("q", 2, {"a", "b", "c", "d"}, {1, 2, 30, 40})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     for (int hidden : {3, 4, 5, -1}) {
-        Answer(state, hidden);
+        answer(state, hidden);
         QCOMPARE(state.chosenOption(), 0);  // refused: nothing was chosen before
         QCOMPARE(int(state.runningTotal()), 0);
     }
-    Answer(state, 2);
+    answer(state, 2);
     QCOMPARE(int(state.runningTotal()), 2);
 }
 
 void PlayStateTest::runningTestKeepsItsFile()
 {
-    const QString a = Write(QStringLiteral("a.tst"), {Header("A", 2), Question("A1", 2, {"x", "y"}, {1, 0}),
-                                                      Question("A2", 2, {"x", "y"}, {10, 0}), Result(0, 100, {"A", "", "", ""})});
-    const QString b = Write(QStringLiteral("b.tst"), {Header("B", 5), Question("B1", 2, {"x", "y"}, {500, 0}),
-                                                      Question("B2", 2, {"x", "y"}, {500, 0}), Result(0, 2000, {"B", "", "", ""})});
+    const QString a = write(QStringLiteral("a.tst"), {header("A", 2), question("A1", 2, {"x", "y"}, {1, 0}),
+                                                      question("A2", 2, {"x", "y"}, {10, 0}), result(0, 100, {"A", "", "", ""})});
+    const QString b = write(QStringLiteral("b.tst"), {header("B", 5), question("B1", 2, {"x", "y"}, {500, 0}),
+                                                      question("B2", 2, {"x", "y"}, {500, 0}), result(0, 2000, {"B", "", "", ""})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(a)));
+    QVERIFY(!state.chooseFile(native(a)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    QVERIFY(!state.chooseFile(Native(b)));  // clicked in the chooser while A runs
+    QVERIFY(!state.chooseFile(native(b)));  // clicked in the chooser while A runs
     QCOMPARE(state.currentRecord().Text, std::string("B"));
-    Answer(state, 1);
+    answer(state, 1);
     QCOMPARE(int(state.runningTotal()), 1);  // A1's score, not B's header fields
     QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
     QCOMPARE(state.questionRecord().Text, std::string("A2"));
-    Answer(state, 1);
+    answer(state, 1);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
     QCOMPARE(state.findResult().text, std::string("A   "));
     // The next start takes the file chosen last.
@@ -317,14 +317,14 @@ void PlayStateTest::runningTestKeepsItsFile()
 
 void PlayStateTest::failedStartKeepsTheRunningTest()
 {
-    const QString path = Write(QStringLiteral("a.tst"), {Header("A", 2), Question("A1", 2, {"x", "y"}, {1, 0}),
-                                                         Question("A2", 2, {"x", "y"}, {10, 0})});
-    const QString copy = Write(QStringLiteral("b.tst"), {Header("B", 1)});
+    const QString path = write(QStringLiteral("a.tst"), {header("A", 2), question("A1", 2, {"x", "y"}, {1, 0}),
+                                                         question("A2", 2, {"x", "y"}, {10, 0})});
+    const QString copy = write(QStringLiteral("b.tst"), {header("B", 1)});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    Answer(state, 1);
-    QVERIFY(!state.chooseFile(Native(copy)));
+    answer(state, 1);
+    QVERIFY(!state.chooseFile(native(copy)));
     QVERIFY(QFile::remove(copy));
     FileError error;
     QCOMPARE(state.startTest(&error), PlayState::Start::Failed);
@@ -338,31 +338,31 @@ void PlayStateTest::failedStartKeepsTheRunningTest()
 
 void PlayStateTest::fileRemovedDuringTest()
 {
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 2, {"x", "y"}, {1, 0}),
-                                                         Question("2", 2, {"x", "y"}, {1, 0})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", 2), question("1", 2, {"x", "y"}, {1, 0}),
+                                                         question("2", 2, {"x", "y"}, {1, 0})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     QVERIFY(QFile::remove(path));
     FileError error;
     QCOMPARE(state.nextQuestion(&error), PlayState::Step::Failed);
     QCOMPARE(error.problem, FileProblem::NotFound);
-    QCOMPARE(error.path, Native(path));
+    QCOMPARE(error.path, native(path));
     QVERIFY(!state.testRunning());
 }
 
 void PlayStateTest::damagedQuestionRecord()
 {
     const QByteArray good = [] {
-        const EncodedRecord header = encodeRecord(Header("H", 3));
-        const EncodedRecord first = encodeRecord(Question("1", 2, {"x", "y"}, {1, 0}));
-        return QByteArray(reinterpret_cast<const char *>(header.bytes.data()), 800)
+        const EncodedRecord heading = encodeRecord(header("H", 3));
+        const EncodedRecord first = encodeRecord(question("1", 2, {"x", "y"}, {1, 0}));
+        return QByteArray(reinterpret_cast<const char *>(heading.bytes.data()), 800)
                + QByteArray(reinterpret_cast<const char *>(first.bytes.data()), 800);
     }();
-    const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("t.tst"),
-                                              good + fixtures::Padded(fixtures::TextField("x", 790)));
+    const QString path = fixtures::writeBytes(dir_->path(), QStringLiteral("t.tst"),
+                                              good + fixtures::padded(fixtures::textField("x", 790)));
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     FileError error;
     QCOMPARE(state.nextQuestion(&error), PlayState::Step::Failed);
@@ -373,17 +373,17 @@ void PlayStateTest::damagedQuestionRecord()
 
 void PlayStateTest::damagedResultRecord()
 {
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("1", 2, {"x", "y"}, {1, 0}),
-                                                         Result(0, 10, {"r", "", "", ""})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", 1), question("1", 2, {"x", "y"}, {1, 0}),
+                                                         result(0, 10, {"r", "", "", ""})});
     QFile file(path);
     QVERIFY(file.open(QIODevice::Append));
-    QVERIFY(file.write(fixtures::Padded(fixtures::TextField("r") + fixtures::NumberField(0) + fixtures::TextField({}, 900)))
+    QVERIFY(file.write(fixtures::padded(fixtures::textField("r") + fixtures::numberField(0) + fixtures::textField({}, 900)))
             == 800);
     file.close();
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    Answer(state, 1);
+    answer(state, 1);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
     const PlayState::Result result = state.findResult();
     QCOMPARE(result.kind, PlayState::ResultKind::Failed);
@@ -393,19 +393,19 @@ void PlayStateTest::damagedResultRecord()
 
 void PlayStateTest::totalStaysInRange()
 {
-    std::vector<TstRecord> records = {Header("H", 6)};
+    std::vector<TstRecord> records = {header("H", 6)};
     for (int i = 0; i < 3; ++i)
-        records.push_back(Question("up", 2, {"x", "y"}, {32767, 0}));
+        records.push_back(question("up", 2, {"x", "y"}, {32767, 0}));
     for (int i = 0; i < 3; ++i)
-        records.push_back(Question("down", 2, {"x", "y"}, {-32768, 0}));
-    records.push_back(Result(-32768, -32767, {"bottom", "", "", ""}));
-    const QString path = Write(QStringLiteral("t.tst"), records);
+        records.push_back(question("down", 2, {"x", "y"}, {-32768, 0}));
+    records.push_back(result(-32768, -32767, {"bottom", "", "", ""}));
+    const QString path = write(QStringLiteral("t.tst"), records);
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     const int expected[] = {32767, 32767, 32767, -1, -32768, -32768};
     for (int total : expected) {
-        Answer(state, 1);
+        answer(state, 1);
         QCOMPARE(int(state.runningTotal()), total);
         state.nextQuestion();
     }
@@ -434,12 +434,12 @@ void PlayStateTest::choiceCarriesOverWhenShown()
     QFETCH(int, nextCount);
     QFETCH(int, kept);
     QFETCH(int, secondTotal);
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 4, {"a", "b", "c", "d"}, {1, 10, 30, 40}),
-                                                         Question("2", nextCount, {"a", "b", "c", "d"}, {100, 200, 300, 400})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", 2), question("1", 4, {"a", "b", "c", "d"}, {1, 10, 30, 40}),
+                                                         question("2", nextCount, {"a", "b", "c", "d"}, {100, 200, 300, 400})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    Answer(state, chosen);
+    answer(state, chosen);
     QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
     QCOMPARE(state.chosenOption(), kept);
     QVERIFY(state.submitAnswer().has_value());  // "Далее" again without a new click
@@ -448,11 +448,11 @@ void PlayStateTest::choiceCarriesOverWhenShown()
 
 void PlayStateTest::answerGivesHintAndTotal()
 {
-    std::vector<TstRecord> records{Header("H", 12)};
+    std::vector<TstRecord> records{header("H", 12)};
     for (int k = 1; k <= 12; ++k)
-        records.push_back(Question("q", 2, {"a", "b"}, {-1, 0}));
+        records.push_back(question("q", 2, {"a", "b"}, {-1, 0}));
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(Write(QStringLiteral("t.tst"), records))));
+    QVERIFY(!state.chooseFile(native(write(QStringLiteral("t.tst"), records))));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     state.chooseOption(1);
     const HintNotice expected[] = {HintNotice::Unchanged, HintNotice::Unchanged, HintNotice::Unchanged, HintNotice::Unchanged,
@@ -471,7 +471,7 @@ void PlayStateTest::noAnswerWithoutATest()
 {
     PlayState state;
     QVERIFY(!state.submitAnswer().has_value());
-    QVERIFY(!state.chooseFile(Native(Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 2, {"a", "b"}, {5, 0})}))));
+    QVERIFY(!state.chooseFile(native(write(QStringLiteral("t.tst"), {header("H", 1), question("q", 2, {"a", "b"}, {5, 0})}))));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     state.abandonTest();
     QVERIFY(!state.submitAnswer().has_value());
@@ -480,9 +480,9 @@ void PlayStateTest::noAnswerWithoutATest()
 
 void PlayStateTest::abandonedTestForgetsTheChoice()
 {
-    const QString path = Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {1, 2, 3, 4})});
+    const QString path = write(QStringLiteral("t.tst"), {header("H", 1), question("q", 4, {"a", "b", "c", "d"}, {1, 2, 3, 4})});
     PlayState state;
-    QVERIFY(!state.chooseFile(Native(path)));
+    QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     state.chooseOption(3);
     // A new start while the test runs keeps the choice its first question shows...

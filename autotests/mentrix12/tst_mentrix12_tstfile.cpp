@@ -16,19 +16,19 @@
 #include <unistd.h>
 
 using namespace mentrix;
-using fixtures::Header;
-using fixtures::Native;
-using fixtures::NumberField;
-using fixtures::Padded;
-using fixtures::Question;
-using fixtures::Result;
-using fixtures::TextField;
+using fixtures::header;
+using fixtures::native;
+using fixtures::numberField;
+using fixtures::padded;
+using fixtures::question;
+using fixtures::result;
+using fixtures::textField;
 
 Q_DECLARE_METATYPE(mentrix::FileProblem)
 
 namespace {
 
-QByteArray Bytes(const TstRecord &record)
+QByteArray bytes(const TstRecord &record)
 {
     const EncodedRecord encoded = encodeRecord(record);
     if (encoded.problem != EncodeProblem::None)
@@ -37,7 +37,7 @@ QByteArray Bytes(const TstRecord &record)
 }
 
 // The search done the slow way: every record read on its own; the last one that applies wins.
-std::optional<std::string> ReferenceSearch(TstFile &file, std::int64_t first, int total)
+std::optional<std::string> referenceSearch(TstFile &file, std::int64_t first, int total)
 {
     std::optional<std::string> text;
     for (std::int64_t n = first; n <= file.recordsPresent(); ++n) {
@@ -82,7 +82,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    QString Path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
+    QString path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
 };
 
 void TstFileTest::init()
@@ -100,14 +100,14 @@ void TstFileTest::shortFiles_data()
     QTest::addColumn<int>("present");
 
     const QByteArray worked = QByteArray::fromHex("010051020002 00c4e0 0300cde5f2 0000 0000 0200 0000 0000 0000");
-    const QByteArray header = Padded(TextField("H") + NumberField(3));
+    const QByteArray header = padded(textField("H") + numberField(3));
     QTest::newRow("empty file: record 1 is zeros") << QByteArray() << 1 << QByteArray() << true << 0;
     QTest::newRow("one byte: the rest padded") << QByteArray("\x04", 1) << 1 << QByteArray("\x04", 1) << true << 1;
     QTest::newRow("header only: record 1 is whole") << header << 1 << header << false << 1;
     QTest::newRow("header only: question 1 is zeros") << header << 2 << QByteArray() << true << 1;
     QTest::newRow("header only: far beyond the end") << header << 40000 << QByteArray() << true << 1;
     QTest::newRow("last record cut to 26 bytes") << header + worked << 2 << worked << true << 2;
-    QTest::newRow("last record cut to 799 bytes") << header + Padded(worked).left(799) << 2 << worked << true << 2;
+    QTest::newRow("last record cut to 799 bytes") << header + padded(worked).left(799) << 2 << worked << true << 2;
 }
 
 void TstFileTest::shortFiles()
@@ -117,22 +117,22 @@ void TstFileTest::shortFiles()
     QFETCH(QByteArray, expected);
     QFETCH(bool, endOfFile);
     QFETCH(int, present);
-    const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("short.tst"), content);
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    const QString path = fixtures::writeBytes(dir_->path(), QStringLiteral("short.tst"), content);
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     QCOMPARE(file->recordsPresent(), present);
     Outcome<RecordRead> read = file->read(record);
     QVERIFY(read);
     QCOMPARE(read->endOfFile, endOfFile);
-    QCOMPARE(read->record, decodeRecord(fixtures::ToRecord(Padded(expected))).record);
+    QCOMPARE(read->record, decodeRecord(fixtures::toRecord(padded(expected))).record);
 }
 
 void TstFileTest::wholeRecordsAndTheEnd()
 {
-    const std::vector<TstRecord> records = {Header("Тест", 2), Question("Один?", 2, {"Да", "Нет"}, {1, 0}),
-                                            Question("Два?", 4, {"a", "b", "c", "d"}, {1, 2, 3, -4})};
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("t.tst"), records);
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    const std::vector<TstRecord> records = {header("Тест", 2), question("Один?", 2, {"Да", "Нет"}, {1, 0}),
+                                            question("Два?", 4, {"a", "b", "c", "d"}, {1, 2, 3, -4})};
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("t.tst"), records);
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     QCOMPARE(file->size(), 2400);
     for (int n = 1; n <= 3; ++n) {
@@ -149,8 +149,8 @@ void TstFileTest::wholeRecordsAndTheEnd()
 
 void TstFileTest::belowRecordOne()
 {
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("t.tst"), {Header("H", 1)});
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("t.tst"), {header("H", 1)});
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     for (std::int64_t n : {std::int64_t(0), std::int64_t(-1), std::numeric_limits<std::int64_t>::min()}) {
         Outcome<RecordRead> read = file->read(n);
@@ -181,26 +181,26 @@ void TstFileTest::notTestFiles()
     QFETCH(QString, kind);
     QFETCH(FileProblem, problem);
     QFETCH(QString, words);
-    QString path = Path(QStringLiteral("x.tst"));
+    QString target = path(QStringLiteral("x.tst"));
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(Native(path).c_str(), 0600), 0);
+        QCOMPARE(::mkfifo(native(target).c_str(), 0600), 0);
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("x.tst")));
     else if (kind == QLatin1String("dangling"))
-        QVERIFY(QFile::link(Path(QStringLiteral("gone.tst")), path));
+        QVERIFY(QFile::link(path(QStringLiteral("gone.tst")), target));
     else if (kind == QLatin1String("device"))
-        path = QStringLiteral("/dev/null");
+        target = QStringLiteral("/dev/null");
     else if (kind == QLatin1String("loop"))
-        QVERIFY(QFile::link(QStringLiteral("x.tst"), path));
+        QVERIFY(QFile::link(QStringLiteral("x.tst"), target));
     else if (kind == QLatin1String("through"))
-        path = fixtures::WriteTest(dir_->path(), QStringLiteral("plain.tst"), {Header("H", 0)}) + QStringLiteral("/x.tst");
+        target = fixtures::writeTest(dir_->path(), QStringLiteral("plain.tst"), {header("H", 0)}) + QStringLiteral("/x.tst");
 
     // A FIFO without a writer must be refused at once, never waited on.
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    Outcome<TstFile> file = TstFile::open(native(target));
     QVERIFY(!file);
     QCOMPARE(file.error().problem, problem);
     const QString message = QString::fromStdString(file.error().message());
-    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(target), qPrintable(message));
     QVERIFY2(message.contains(words), qPrintable(message));
 }
 
@@ -208,9 +208,9 @@ void TstFileTest::noAccess()
 {
     if (::geteuid() == 0)
         QSKIP("root reads files whatever their permissions");
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("locked.tst"), {Header("H", 0)});
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("locked.tst"), {header("H", 0)});
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(!file);
     QCOMPARE(file.error().problem, FileProblem::NoAccess);
     QVERIFY(QString::fromStdString(file.error().message()).contains(path));
@@ -218,10 +218,10 @@ void TstFileTest::noAccess()
 
 void TstFileTest::linkToTestFile()
 {
-    const QString target = fixtures::WriteTest(dir_->path(), QStringLiteral("real.tst"), {Header("По ссылке", 0)});
-    const QString link = Path(QStringLiteral("link.tst"));
+    const QString target = fixtures::writeTest(dir_->path(), QStringLiteral("real.tst"), {header("По ссылке", 0)});
+    const QString link = path(QStringLiteral("link.tst"));
     QVERIFY(QFile::link(target, link));
-    Outcome<TstFile> file = TstFile::open(Native(link));
+    Outcome<TstFile> file = TstFile::open(native(link));
     QVERIFY(file);
     Outcome<RecordRead> read = file->read(1);
     QVERIFY(read);
@@ -230,10 +230,10 @@ void TstFileTest::linkToTestFile()
 
 void TstFileTest::damagedRecord()
 {
-    const QByteArray content = Bytes(Header("H", 2)) + Bytes(Question("q", 2, {"a", "b"}, {1, 2}))
-                               + Padded(TextField("q") + NumberField(2) + TextField({}, 0xFFFF));
-    const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("broken.tst"), content);
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    const QByteArray content = bytes(header("H", 2)) + bytes(question("q", 2, {"a", "b"}, {1, 2}))
+                               + padded(textField("q") + numberField(2) + textField({}, 0xFFFF));
+    const QString path = fixtures::writeBytes(dir_->path(), QStringLiteral("broken.tst"), content);
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     QVERIFY(file->read(2));  // the records before it are fine
     Outcome<RecordRead> read = file->read(3);
@@ -315,13 +315,13 @@ void TstFileTest::search()
     QFETCH(QList<int>, ranges);
     QFETCH(int, total);
     QFETCH(int, winner);
-    std::vector<TstRecord> records = {Header("H", 1), Question("q", 2, {"a", "b"}, {1, 2})};
+    std::vector<TstRecord> records = {header("H", 1), question("q", 2, {"a", "b"}, {1, 2})};
     for (int i = 0; i + 1 < ranges.size(); i += 2) {
         const std::string name = "result" + std::to_string(i / 2 + 1);
-        records.push_back(Result(ranges[i], ranges[i + 1], {name, "", "", "."}));
+        records.push_back(result(ranges[i], ranges[i + 1], {name, "", "", "."}));
     }
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("r.tst"), records);
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("r.tst"), records);
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     Outcome<SearchResult> result = file->searchResults(3, total);
     QVERIFY(result);
@@ -350,15 +350,15 @@ void TstFileTest::searchAcrossChunks()
 {
     QFETCH(int, results);
     QFETCH(int, first);
-    std::vector<TstRecord> records = {Header("H", 1), Question("q", 2, {"a", "b"}, {1, 2})};
+    std::vector<TstRecord> records = {header("H", 1), question("q", 2, {"a", "b"}, {1, 2})};
     // Result i holds the totals i .. i + 2, so three records apply to most totals.
     for (int i = 0; i < results; ++i)
-        records.push_back(Result(i, i + 3, {"r" + std::to_string(i), std::string(std::size_t(i % 7), '-'), "", ""}));
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("many.tst"), records);
-    Outcome<TstFile> file = TstFile::open(Native(path));
+        records.push_back(result(i, i + 3, {"r" + std::to_string(i), std::string(std::size_t(i % 7), '-'), "", ""}));
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("many.tst"), records);
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     for (int total = -2; total <= results + 3; ++total) {
-        const std::optional<std::string> expected = ReferenceSearch(*file, first, total);
+        const std::optional<std::string> expected = referenceSearch(*file, first, total);
         Outcome<SearchResult> result = file->searchResults(first, total);
         QVERIFY(result);
         QCOMPARE(result->visited, std::max<std::int64_t>(0, std::int64_t(records.size()) - first + 1));
@@ -372,11 +372,11 @@ void TstFileTest::searchCountsCutShortRecord()
 {
     // The last result record ends after its numbers: the missing bytes are zeros, and it
     // still counts.
-    const QByteArray last = Bytes(Result(5, 10, {"cut", "", "", ""})).left(2 + 0 + 2 + 5 + 2 + 2 + 2 + 2 + 2 + 2 + 2);
-    const QByteArray content = Bytes(Header("H", 1)) + Bytes(Question("q", 2, {"a", "b"}, {1, 2}))
-                               + Bytes(Result(0, 100, {"wide", "", "", ""})) + last;
-    const QString path = fixtures::WriteBytes(dir_->path(), QStringLiteral("cut.tst"), content);
-    Outcome<TstFile> file = TstFile::open(Native(path));
+    const QByteArray last = bytes(result(5, 10, {"cut", "", "", ""})).left(2 + 0 + 2 + 5 + 2 + 2 + 2 + 2 + 2 + 2 + 2);
+    const QByteArray content = bytes(header("H", 1)) + bytes(question("q", 2, {"a", "b"}, {1, 2}))
+                               + bytes(result(0, 100, {"wide", "", "", ""})) + last;
+    const QString path = fixtures::writeBytes(dir_->path(), QStringLiteral("cut.tst"), content);
+    Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     Outcome<SearchResult> result = file->searchResults(3, 7);
     QVERIFY(result);
@@ -389,10 +389,10 @@ void TstFileTest::searchCountsCutShortRecord()
 
 void TstFileTest::searchStopsAtDamage()
 {
-    std::vector<TstRecord> records = {Header("H", 1), Question("q", 2, {"a", "b"}, {1, 2})};
+    std::vector<TstRecord> records = {header("H", 1), question("q", 2, {"a", "b"}, {1, 2})};
     for (int i = 0; i < 120; ++i)
-        records.push_back(Result(0, 100, {"ok", "", "", ""}));
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("d.tst"), records);
+        records.push_back(result(0, 100, {"ok", "", "", ""}));
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("d.tst"), records);
     // Damage record 100: its heading claims 0xFFFF bytes.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -400,7 +400,7 @@ void TstFileTest::searchStopsAtDamage()
     QVERIFY(file.write("\xFF\xFF", 2) == 2);
     file.close();
 
-    Outcome<TstFile> test = TstFile::open(Native(path));
+    Outcome<TstFile> test = TstFile::open(native(path));
     QVERIFY(test);
     Outcome<SearchResult> result = test->searchResults(3, 50);
     QVERIFY(!result);
@@ -415,34 +415,34 @@ void TstFileTest::searchStopsAtDamage()
 
 void TstFileTest::writerPutsRecordsOnBoundaries()
 {
-    const std::vector<TstRecord> records = {Header("Заголовок", 1), Question("Вопрос?", 3, {"Да", "Нет", "Не знаю"}, {2, 0, 1}),
-                                            Result(0, 3, {"Итог", "", "", ""})};
-    const QString path = fixtures::WriteTest(dir_->path(), QStringLiteral("w.tst"), records);
+    const std::vector<TstRecord> records = {header("Заголовок", 1), question("Вопрос?", 3, {"Да", "Нет", "Не знаю"}, {2, 0, 1}),
+                                            result(0, 3, {"Итог", "", "", ""})};
+    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("w.tst"), records);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     QCOMPARE(content.size(), 3 * 800);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(content.mid(i * 800, 800), Bytes(records[std::size_t(i)]));
+        QCOMPARE(content.mid(i * 800, 800), bytes(records[std::size_t(i)]));
 
     // Rewriting a shorter file leaves nothing of the longer one.
-    fixtures::WriteTest(dir_->path(), QStringLiteral("w.tst"), {records[0]});
+    fixtures::writeTest(dir_->path(), QStringLiteral("w.tst"), {records[0]});
     QCOMPARE(QFileInfo(path).size(), 800);
 }
 
 void TstFileTest::writerRefusesAndWritesNothing()
 {
-    TstRecord tooLong = Question(std::string(700, 'q'), 2, {std::string(81, 'a')}, {});
-    const std::string path = Native(Path(QStringLiteral("refused.tst")));
+    TstRecord tooLong = question(std::string(700, 'q'), 2, {std::string(81, 'a')}, {});
+    const std::string target = native(path(QStringLiteral("refused.tst")));
     std::string problem;
-    QVERIFY(!writeTestFile(path, {Header("H", 1), tooLong}, &problem));
-    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("refused.tst"))));
+    QVERIFY(!writeTestFile(target, {header("H", 1), tooLong}, &problem));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("refused.tst"))));
     QVERIFY2(QString::fromStdString(problem).contains(QStringLiteral("запись 2")), problem.c_str());
     QVERIFY2(QString::fromStdString(problem).contains(QLatin1String("781")), problem.c_str());
 
-    TstRecord foreign = Question("q", 2, {"a", "日本"}, {});
-    QVERIFY(!writeTestFile(path, {foreign}, &problem));
-    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("refused.tst"))));
+    TstRecord foreign = question("q", 2, {"a", "日本"}, {});
+    QVERIFY(!writeTestFile(target, {foreign}, &problem));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("refused.tst"))));
     QVERIFY2(QString::fromStdString(problem).contains(QLatin1String("Answer2")), problem.c_str());
 }
 

@@ -31,10 +31,10 @@
 #include <unistd.h>
 
 using namespace mentrix;
-using fixtures::Header;
-using fixtures::Native;
-using fixtures::Question;
-using fixtures::Result;
+using fixtures::header;
+using fixtures::native;
+using fixtures::question;
+using fixtures::result;
 
 namespace {
 
@@ -55,7 +55,7 @@ public:
         drives = {{QStringLiteral("/"), QString()}};
     }
 
-    PlayerServices Services()
+    PlayerServices services()
     {
         PlayerServices services;
         services.ShowMessage = [this](QWidget *parent, const QString &text, MessageKind kind) {
@@ -70,7 +70,7 @@ public:
         return services;
     }
 
-    QStringList Totals() const
+    QStringList totals() const
     {
         QStringList totals;
         for (const Message &message : messages) {
@@ -79,7 +79,7 @@ public:
         }
         return totals;
     }
-    QList<Message> Problems() const
+    QList<Message> problems() const
     {
         QList<Message> problems;
         for (const Message &message : messages) {
@@ -89,9 +89,9 @@ public:
         return problems;
     }
 
-    QString Write(const QString &name, const std::vector<TstRecord> &records) const
+    QString write(const QString &name, const std::vector<TstRecord> &records) const
     {
-        return fixtures::WriteTest(dir.path(), name, records);
+        return fixtures::writeTest(dir.path(), name, records);
     }
 
     QTemporaryDir dir;
@@ -103,7 +103,7 @@ public:
     std::function<void()> duringMessage;
 };
 
-void Click(QAbstractButton *button)
+void click(QAbstractButton *button)
 {
     QVERIFY(button->isVisible());
     // An option button takes clicks on its circle and caption only: aim at the circle.
@@ -112,7 +112,7 @@ void Click(QAbstractButton *button)
 }
 
 // Clicks the item of that name in a list, as the mouse would.
-void ClickItem(QListWidget *list, const QString &name)
+void clickItem(QListWidget *list, const QString &name)
 {
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
@@ -120,7 +120,7 @@ void ClickItem(QListWidget *list, const QString &name)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
 
-void DoubleClickItem(QListWidget *list, const QString &name)
+void doubleClickItem(QListWidget *list, const QString &name)
 {
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
@@ -129,7 +129,7 @@ void DoubleClickItem(QListWidget *list, const QString &name)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
-QStringList Items(const QListWidget *list)
+QStringList items(const QListWidget *list)
 {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
@@ -139,7 +139,7 @@ QStringList Items(const QListWidget *list)
 
 // Every named kind of control below a window, visible ones only, must carry a name for a
 // screen reader; returns the names met and, in unnamed, the controls without one.
-QStringList AccessibleNames(QWidget *window, QStringList &unnamed)
+QStringList accessibleNames(QWidget *window, QStringList &unnamed)
 {
     QStringList names;
     std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
@@ -166,22 +166,22 @@ QStringList AccessibleNames(QWidget *window, QStringList &unnamed)
 }
 
 // Opens the chooser from the start window, clicks the file and starts the test.
-QuestionWindow *StartTest(Player &player, const QString &fileName)
+QuestionWindow *startTest(Player &player, const QString &fileName)
 {
     player.show();
-    Click(player.startWindow()->chooseButton());
+    click(player.startWindow()->chooseButton());
     ChooserWindow *chooser = player.chooserWindow();
     if (!chooser)
         return nullptr;
-    ClickItem(chooser->fileList(), fileName);
-    Click(chooser->startButton());
+    clickItem(chooser->fileList(), fileName);
+    click(chooser->startButton());
     return player.questionWindow();
 }
 
 // Brings the named window up as a user would: the start window; the chooser from it; the
 // question window by starting a one-question test; the result window by answering it.
 // nullptr when the window did not come up.
-QWidget *OpenWindow(Harness &harness, Player &player, const QString &window)
+QWidget *openWindow(Harness &harness, Player &player, const QString &window)
 {
     player.show();
     if (window == QLatin1String("Form1"))
@@ -190,29 +190,29 @@ QWidget *OpenWindow(Harness &harness, Player &player, const QString &window)
         player.showChooser();
         return player.chooserWindow();
     }
-    harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос первый", 4, {"a", "b", "c", "d"}, {})});
-    QuestionWindow *question = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), {header("Заголовок", 1), question("Вопрос первый", 4, {"a", "b", "c", "d"}, {})});
+    QuestionWindow *question = startTest(player, QStringLiteral("t.tst"));
     if (!question || window == QLatin1String("Form3"))
         return question;
-    Click(question->nextButton());
+    click(question->nextButton());
     return player.resultWindow();
 }
 
 // The caption a user reads on an option button.
-QString Shown(const QAbstractButton *button)
+QString shown(const QAbstractButton *button)
 {
     QString text = button->text();
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 // What a screen reader reads after a control's name when the focus arrives on it.
-QString Description(QWidget *control)
+QString description(QWidget *control)
 {
     QAccessibleInterface *node = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
     return node ? node->text(QAccessible::Description) : QStringLiteral("(no control)");
 }
 
-QList<bool> OptionsShown(const QuestionWindow *form)
+QList<bool> optionsShown(const QuestionWindow *form)
 {
     QList<bool> shown;
     for (int k = 1; k <= 4; ++k)
@@ -322,8 +322,8 @@ void PlayerWindowsTest::geometryAndCaptions()
     QFETCH(QString, caption);
 
     Harness harness;
-    Player player(harness.Services());
-    QWidget *form = OpenWindow(harness, player, window);
+    Player player(harness.services());
+    QWidget *form = openWindow(harness, player, window);
     QVERIFY(form);
     QCOMPARE(form->objectName(), window);
     QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
@@ -343,7 +343,7 @@ void PlayerWindowsTest::geometryAndCaptions()
     else if (auto *label = qobject_cast<QLabel *>(widget))
         shown = label->text();
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        shown = Shown(button);
+        shown = ::shown(button);
     else if (auto *frame = qobject_cast<QGroupBox *>(widget))
         shown = frame->title();
     QCOMPARE(shown, caption);
@@ -380,8 +380,8 @@ void PlayerWindowsTest::colours()
     QFETCH(int, role);
     QFETCH(QColor, colour);
     Harness harness;
-    Player player(harness.Services());
-    QWidget *form = OpenWindow(harness, player, window);
+    Player player(harness.services());
+    QWidget *form = openWindow(harness, player, window);
     QVERIFY(form);
     QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -414,8 +414,8 @@ void PlayerWindowsTest::fonts()
     QFETCH(qreal, points);
     QFETCH(bool, boldItalic);
     Harness harness;
-    Player player(harness.Services());
-    QWidget *form = OpenWindow(harness, player, window);
+    Player player(harness.services());
+    QWidget *form = openWindow(harness, player, window);
     QVERIFY(form);
     QWidget *widget = form->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -443,7 +443,7 @@ void PlayerWindowsTest::clockPicksTheNotice()
     QFETCH(bool, horoscope);
     Harness harness;
     harness.minute = minute;
-    Player player(harness.Services());
+    Player player(harness.services());
     const QString shown = player.startWindow()->noticeLabel()->text();
     QCOMPARE(shown, horoscope ? horoscopeNotice() : startNotice());
     QVERIFY(shown.contains(webSite()));
@@ -467,8 +467,8 @@ void PlayerWindowsTest::noticesFit()
     QFETCH(QString, control);
     QFETCH(QString, text);
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 1)});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("t.tst"), {header("H", 1)});
+    Player player(harness.services());
     player.show();
     QWidget *widget = nullptr;
     QRect room;
@@ -484,7 +484,7 @@ void PlayerWindowsTest::noticesFit()
         room = edit->viewport()->rect().adjusted(0, 0, -2 * int(edit->document()->documentMargin()),
                                                  -2 * int(edit->document()->documentMargin()));
     } else {
-        QVERIFY(StartTest(player, QStringLiteral("t.tst")));
+        QVERIFY(startTest(player, QStringLiteral("t.tst")));
         widget = player.questionWindow()->hintLabel();
         room = widget->contentsRect();
     }
@@ -516,23 +516,23 @@ void PlayerWindowsTest::chooserIsCreatedAndReused()
 {
     Harness harness;
     QVERIFY(QDir(harness.dir.path()).mkdir(QStringLiteral("sub")));
-    Player player(harness.Services());
+    Player player(harness.services());
     player.show();
     QVERIFY(!player.chooserWindow());
-    Click(player.startWindow()->chooseButton());
+    click(player.startWindow()->chooseButton());
     QPointer<ChooserWindow> first = player.chooserWindow();
     QVERIFY(first && first->isVisible());
-    DoubleClickItem(first->folderList(), QStringLiteral("sub"));
+    doubleClickItem(first->folderList(), QStringLiteral("sub"));
     QCOMPARE(first->currentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
 
-    Click(player.startWindow()->chooseButton());  // open: brought to the front, not made anew
+    click(player.startWindow()->chooseButton());  // open: brought to the front, not made anew
     QCOMPARE(player.chooserWindow(), first.data());
     QCOMPARE(first->currentFolder(), QDir(harness.dir.path()).filePath(QStringLiteral("sub")));
 
-    Click(first->cancelButton());  // "Отмена"
+    click(first->cancelButton());  // "Отмена"
     QVERIFY(!player.chooserWindow());
     QVERIFY(!first || !first->isVisible());
-    Click(player.startWindow()->chooseButton());
+    click(player.startWindow()->chooseButton());
     QVERIFY(player.chooserWindow());
     QCOMPARE(player.chooserWindow()->currentFolder(), harness.dir.path());  // the working folder again
     QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), chooserNotice());
@@ -541,13 +541,13 @@ void PlayerWindowsTest::chooserIsCreatedAndReused()
 void PlayerWindowsTest::exitClosesEverything()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {})});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("t.tst"), {header("H", 1), question("q", 4, {"a", "b", "c", "d"}, {})});
+    Player player(harness.services());
     player.show();
-    QVERIFY(StartTest(player, QStringLiteral("t.tst")));
-    Click(player.startWindow()->chooseButton());
+    QVERIFY(startTest(player, QStringLiteral("t.tst")));
+    click(player.startWindow()->chooseButton());
     QVERIFY(player.chooserWindow() && player.questionWindow());
-    Click(player.startWindow()->exitButton());  // "Выход"
+    click(player.startWindow()->exitButton());  // "Выход"
     QCOMPARE(harness.quits, 1);
     QVERIFY(!player.chooserWindow());
     QVERIFY(!player.questionWindow());
@@ -560,12 +560,12 @@ void PlayerWindowsTest::fileListShowsTestFiles()
     Harness harness;
     const QString dir = harness.dir.path();
     for (const char *name : {"b.tst", "A.TST", "c.Tst", "notes.txt", "d.tst.bak", "tst", ".hidden.tst", "е.tst"})
-        fixtures::WriteBytes(dir, QString::fromUtf8(name), {});
+        fixtures::writeBytes(dir, QString::fromUtf8(name), {});
     QVERIFY(QDir(dir).mkdir(QStringLiteral("folder.tst")));
-    QCOMPARE(::mkfifo(Native(QDir(dir).filePath(QStringLiteral("pipe.tst"))).c_str(), 0600), 0);
-    Player player(harness.Services());
+    QCOMPARE(::mkfifo(native(QDir(dir).filePath(QStringLiteral("pipe.tst"))).c_str(), 0600), 0);
+    Player player(harness.services());
     player.showChooser();
-    QCOMPARE(Items(player.chooserWindow()->fileList()),
+    QCOMPARE(items(player.chooserWindow()->fileList()),
              (QStringList{"A.TST", "b.tst", "c.Tst", "folder.tst", "pipe.tst", "е.tst"}));
     QVERIFY(harness.messages.isEmpty());  // listing reads nothing
 }
@@ -576,33 +576,33 @@ void PlayerWindowsTest::folderList()
     const QDir top(harness.dir.path());
     QVERIFY(top.mkpath(QStringLiteral("Бета/inner")));
     QVERIFY(top.mkpath(QStringLiteral("alpha")));
-    fixtures::WriteBytes(top.filePath(QStringLiteral("Бета")), QStringLiteral("inside.tst"), {});
-    fixtures::WriteBytes(top.path(), QStringLiteral("top.tst"), {});
-    Player player(harness.Services());
+    fixtures::writeBytes(top.filePath(QStringLiteral("Бета")), QStringLiteral("inside.tst"), {});
+    fixtures::writeBytes(top.path(), QStringLiteral("top.tst"), {});
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
     // The folder's path, the way up, its subfolders.
-    QCOMPARE(Items(chooser->folderList()), (QStringList{top.path(), "..", "alpha", "Бета"}));
-    QCOMPARE(Items(chooser->fileList()), QStringList{"top.tst"});
+    QCOMPARE(items(chooser->folderList()), (QStringList{top.path(), "..", "alpha", "Бета"}));
+    QCOMPARE(items(chooser->fileList()), QStringList{"top.tst"});
 
-    DoubleClickItem(chooser->folderList(), QStringLiteral("Бета"));
+    doubleClickItem(chooser->folderList(), QStringLiteral("Бета"));
     QCOMPARE(chooser->currentFolder(), top.filePath(QStringLiteral("Бета")));
-    QCOMPARE(Items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("Бета")), "..", "inner"}));
-    QCOMPARE(Items(chooser->fileList()), QStringList{"inside.tst"});
+    QCOMPARE(items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("Бета")), "..", "inner"}));
+    QCOMPARE(items(chooser->fileList()), QStringList{"inside.tst"});
 
     // Enter on ".." goes up again.
     chooser->folderList()->setCurrentRow(1);
     QTest::keyClick(chooser->folderList(), Qt::Key_Return);
     QCOMPARE(chooser->currentFolder(), top.path());
-    QCOMPARE(Items(chooser->fileList()), QStringList{"top.tst"});
+    QCOMPARE(items(chooser->fileList()), QStringList{"top.tst"});
 
     // A folder removed after it was listed: said, and the list shows what is there now.
     QVERIFY(QDir(top.filePath(QStringLiteral("alpha"))).removeRecursively());
-    DoubleClickItem(chooser->folderList(), QStringLiteral("alpha"));
+    doubleClickItem(chooser->folderList(), QStringLiteral("alpha"));
     QCOMPARE(chooser->currentFolder(), top.path());
-    QCOMPARE(harness.Problems().size(), 1);
-    QVERIFY(harness.Problems().first().text.contains(top.filePath(QStringLiteral("alpha"))));
-    QCOMPARE(Items(chooser->folderList()), (QStringList{top.path(), "..", "Бета"}));
+    QCOMPARE(harness.problems().size(), 1);
+    QVERIFY(harness.problems().first().text.contains(top.filePath(QStringLiteral("alpha"))));
+    QCOMPARE(items(chooser->folderList()), (QStringList{top.path(), "..", "Бета"}));
 }
 
 void PlayerWindowsTest::driveList()
@@ -612,13 +612,13 @@ void PlayerWindowsTest::driveList()
     QVERIFY(top.mkpath(QStringLiteral("c/home/deep")));
     QVERIFY(top.mkpath(QStringLiteral("d/games")));
     QVERIFY(top.mkpath(QStringLiteral("cd")));  // "c" is no prefix of "cd"
-    fixtures::WriteBytes(top.filePath(QStringLiteral("d")), QStringLiteral("on-d.tst"), {});
+    fixtures::writeBytes(top.filePath(QStringLiteral("d")), QStringLiteral("on-d.tst"), {});
     harness.drives = {{QStringLiteral("/"), QString()},
                       {top.filePath(QStringLiteral("c")), QStringLiteral("Система")},
                       {top.filePath(QStringLiteral("d")), QString()},
                       {top.filePath(QStringLiteral("cd")), QString()}};
     harness.working = top.filePath(QStringLiteral("c/home"));
-    Player player(harness.Services());
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
     QComboBox *drives = chooser->driveList();
@@ -627,13 +627,13 @@ void PlayerWindowsTest::driveList()
     QCOMPARE(drives->itemText(1), top.filePath(QStringLiteral("c")) + QStringLiteral(" [Система]"));
     QCOMPARE(drives->currentIndex(), 1);  // the working folder's drive
     // At a drive's root there is no way up.
-    QCOMPARE(Items(chooser->folderList()), (QStringList{harness.working, "..", "deep"}));
-    DoubleClickItem(chooser->folderList(), QStringLiteral("deep"));
+    QCOMPARE(items(chooser->folderList()), (QStringList{harness.working, "..", "deep"}));
+    doubleClickItem(chooser->folderList(), QStringLiteral("deep"));
 
     drives->setCurrentIndex(2);
     QCOMPARE(chooser->currentFolder(), top.filePath(QStringLiteral("d")));
-    QCOMPARE(Items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("d")), "games"}));
-    QCOMPARE(Items(chooser->fileList()), QStringList{"on-d.tst"});
+    QCOMPARE(items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("d")), "games"}));
+    QCOMPARE(items(chooser->fileList()), QStringList{"on-d.tst"});
 
     // Back on the first drive, its current folder is where the list left it.
     drives->setCurrentIndex(1);
@@ -646,14 +646,14 @@ void PlayerWindowsTest::driveNotReady()
     Harness harness;
     const QString gone = QDir(harness.dir.path()).filePath(QStringLiteral("unplugged"));
     harness.drives = {{harness.dir.path(), QString()}, {gone, QStringLiteral("USB")}};
-    Player player(harness.Services());
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
     QCOMPARE(chooser->driveList()->currentIndex(), 0);
     chooser->driveList()->setCurrentIndex(1);
-    QCOMPARE(harness.Problems().size(), 1);
-    QVERIFY(harness.Problems().first().text.contains(gone));
-    QCOMPARE(harness.Problems().first().over, QStringLiteral("Form2"));
+    QCOMPARE(harness.problems().size(), 1);
+    QVERIFY(harness.problems().first().text.contains(gone));
+    QCOMPARE(harness.problems().first().over, QStringLiteral("Form2"));
     QCOMPARE(chooser->driveList()->currentIndex(), 0);  // back on the drive shown
     QCOMPARE(chooser->currentFolder(), harness.dir.path());
 }
@@ -661,19 +661,19 @@ void PlayerWindowsTest::driveNotReady()
 void PlayerWindowsTest::clickingAFileShowsItsHeading()
 {
     Harness harness;
-    harness.Write(QStringLiteral("one.tst"), {Header("Первый тест", 1)});
-    harness.Write(QStringLiteral("two.tst"), {Header("Второй тест", 1)});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("one.tst"), {header("Первый тест", 1)});
+    harness.write(QStringLiteral("two.tst"), {header("Второй тест", 1)});
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
     QCOMPARE(chooser->headingBox()->toPlainText(), chooserNotice());
-    ClickItem(chooser->fileList(), QStringLiteral("one.tst"));
+    clickItem(chooser->fileList(), QStringLiteral("one.tst"));
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Первый тест"));
-    QCOMPARE(player.state().testFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
+    QCOMPARE(player.state().testFilePath(), native(QDir(harness.dir.path()).filePath(QStringLiteral("one.tst"))));
     // The arrow keys move the choice as clicks do.
     QTest::keyClick(chooser->fileList(), Qt::Key_Down);
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Второй тест"));
-    QCOMPARE(player.state().testFilePath(), Native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
+    QCOMPARE(player.state().testFilePath(), native(QDir(harness.dir.path()).filePath(QStringLiteral("two.tst"))));
     QVERIFY(harness.messages.isEmpty());
 }
 
@@ -681,8 +681,8 @@ void PlayerWindowsTest::focusAloneChoosesNothing()
 {
     // Tabbing into the file list marks its first entry as current; that is no click.
     Harness harness;
-    harness.Write(QStringLiteral("one.tst"), {Header("Первый тест", 1)});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("one.tst"), {header("Первый тест", 1)});
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
@@ -710,28 +710,28 @@ void PlayerWindowsTest::badEntries()
     QFETCH(QString, words);
     Harness harness;
     const QDir dir(harness.dir.path());
-    harness.Write(QStringLiteral("a-good.tst"), {Header("Хороший", 1)});
+    harness.write(QStringLiteral("a-good.tst"), {header("Хороший", 1)});
     const QString bad = dir.filePath(QStringLiteral("x.tst"));
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(Native(bad).c_str(), 0600), 0);
+        QCOMPARE(::mkfifo(native(bad).c_str(), 0600), 0);
     else if (kind == QLatin1String("folder"))
         QVERIFY(dir.mkdir(QStringLiteral("x.tst")));
     else if (kind == QLatin1String("removed"))
-        harness.Write(QStringLiteral("x.tst"), {Header("Удалённый", 1)});
+        harness.write(QStringLiteral("x.tst"), {header("Удалённый", 1)});
     else if (kind == QLatin1String("dangling"))
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.tst")), bad));
     else if (kind == QLatin1String("loop"))
         QVERIFY(QFile::link(QStringLiteral("x.tst"), bad));
     else
-        fixtures::WriteBytes(dir.path(), QStringLiteral("x.tst"), fixtures::TextField("abc", 0xFFFF));
+        fixtures::writeBytes(dir.path(), QStringLiteral("x.tst"), fixtures::textField("abc", 0xFFFF));
 
-    Player player(harness.Services());
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
-    ClickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
+    clickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
     if (kind == QLatin1String("removed"))
         QVERIFY(QFile::remove(bad));
-    ClickItem(chooser->fileList(), QStringLiteral("x.tst"));
+    clickItem(chooser->fileList(), QStringLiteral("x.tst"));
 
     QCOMPARE(harness.messages.size(), 1);
     const Message message = harness.messages.first();
@@ -740,7 +740,7 @@ void PlayerWindowsTest::badEntries()
     QVERIFY2(message.text.contains(bad) && message.text.contains(words), qPrintable(message.text));
     // Nothing changed: the good file stays chosen and its heading shown.
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Хороший"));
-    QCOMPARE(player.state().testFilePath(), Native(dir.filePath(QStringLiteral("a-good.tst"))));
+    QCOMPARE(player.state().testFilePath(), native(dir.filePath(QStringLiteral("a-good.tst"))));
     QVERIFY(player.chooserWindow());
 }
 
@@ -767,21 +767,21 @@ void PlayerWindowsTest::fileGivenAtStart()
     const QDir dir(harness.dir.path());
     QVERIFY(dir.mkdir(QStringLiteral("start")) && dir.mkdir(QStringLiteral("tests")));
     harness.working = dir.filePath(QStringLiteral("start"));
-    harness.Write(QStringLiteral("start/other.tst"), {Header("Другой", 1)});
-    harness.Write(QStringLiteral("tests/a-good.tst"), {Header("Хороший", 1)});
+    harness.write(QStringLiteral("start/other.tst"), {header("Другой", 1)});
+    harness.write(QStringLiteral("tests/a-good.tst"), {header("Хороший", 1)});
     const QString folder = dir.filePath(kind == QLatin1String("no folder") ? QStringLiteral("gone") : QStringLiteral("tests"));
     harness.drives.append({dir.filePath(QStringLiteral("tests")), QStringLiteral("Тесты")});
     const QString path = QDir(folder).filePath(QStringLiteral("x.tst"));
     if (kind == QLatin1String("good"))
-        harness.Write(QStringLiteral("tests/x.tst"), {Header("Тест из файла", 1), Question("q", 2, {"a", "b"}, {})});
+        harness.write(QStringLiteral("tests/x.tst"), {header("Тест из файла", 1), question("q", 2, {"a", "b"}, {})});
     else if (kind == QLatin1String("damaged"))
-        fixtures::WriteBytes(folder, QStringLiteral("x.tst"), fixtures::TextField("abc", 0xFFFF));
+        fixtures::writeBytes(folder, QStringLiteral("x.tst"), fixtures::textField("abc", 0xFFFF));
     else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(Native(path).c_str(), 0600), 0);
+        QCOMPARE(::mkfifo(native(path).c_str(), 0600), 0);
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(folder).mkdir(QStringLiteral("x.tst")));
 
-    Player player(harness.Services());
+    Player player(harness.services());
     player.show();
     if (kind == QLatin1String("none")) {
         // Started from the menu: only the start window, as ever.
@@ -812,7 +812,7 @@ void PlayerWindowsTest::fileGivenAtStart()
     if (words.isEmpty()) {
         QVERIFY(harness.messages.isEmpty());
         QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Тест из файла"));
-        QCOMPARE(player.state().testFilePath(), Native(path));
+        QCOMPARE(player.state().testFilePath(), native(path));
     } else {
         QCOMPARE(harness.messages.size(), 1);
         const Message message = harness.messages.first();
@@ -826,13 +826,13 @@ void PlayerWindowsTest::fileGivenAtStart()
     QVERIFY(!player.questionWindow());
     QVERIFY(player.startWindow()->isVisible());
     if (words.isEmpty()) {
-        Click(chooser->startButton());
+        click(chooser->startButton());
         QVERIFY(player.questionWindow());
         QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("Тест из файла"));
     } else if (listed) {
         // A click on the same entry says word for word the same.
-        ClickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
-        ClickItem(chooser->fileList(), QStringLiteral("x.tst"));
+        clickItem(chooser->fileList(), QStringLiteral("a-good.tst"));
+        clickItem(chooser->fileList(), QStringLiteral("x.tst"));
         QCOMPARE(harness.messages.size(), 2);
         QCOMPARE(harness.messages.last().text, harness.messages.first().text);
     }
@@ -857,25 +857,25 @@ void PlayerWindowsTest::namesAsBytes()
     QFETCH(QString, shown);
     Harness harness;
     const QByteArray folder = QFile::encodeName(harness.dir.path());
-    harness.Write(QStringLiteral("я.tst"), {Header("Другой", 1)});
-    harness.Write(QStringLiteral("made.tmp"), {Header("По байтам имени", 1)});
+    harness.write(QStringLiteral("я.tst"), {header("Другой", 1)});
+    harness.write(QStringLiteral("made.tmp"), {header("По байтам имени", 1)});
     QCOMPARE(::rename((folder + "/made.tmp").constData(), (folder + '/' + name).constData()), 0);
     // The temporary folder cannot remove a name that is not UTF-8 itself.
     const auto removeFile = qScopeGuard([&] { ::unlink((folder + '/' + name).constData()); });
 
-    Player player(harness.Services());
+    Player player(harness.services());
     player.showChooser();
     ChooserWindow *chooser = player.chooserWindow();
-    QCOMPARE(Items(chooser->fileList()), (QStringList{shown, QStringLiteral("я.tst")}));
-    ClickItem(chooser->fileList(), shown);
+    QCOMPARE(items(chooser->fileList()), (QStringList{shown, QStringLiteral("я.tst")}));
+    clickItem(chooser->fileList(), shown);
     QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("По байтам имени"));
     QCOMPARE(QByteArray::fromStdString(player.state().testFilePath()), folder + '/' + name);
     QVERIFY(harness.messages.isEmpty());
 
     // A message names the file as the list shows it.
-    ClickItem(chooser->fileList(), QStringLiteral("я.tst"));
+    clickItem(chooser->fileList(), QStringLiteral("я.tst"));
     QCOMPARE(::unlink((folder + '/' + name).constData()), 0);
-    ClickItem(chooser->fileList(), shown);
+    clickItem(chooser->fileList(), shown);
     QCOMPARE(harness.messages.size(), 1);
     const QString text = harness.messages.first().text;
     QVERIFY2(text.contains(shown) && text.contains(QStringLiteral("не найден")), qPrintable(text));
@@ -885,10 +885,10 @@ void PlayerWindowsTest::namesAsBytes()
 void PlayerWindowsTest::startWithNothingChosen()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 1)});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("t.tst"), {header("H", 1)});
+    Player player(harness.services());
     player.showChooser();
-    Click(player.chooserWindow()->startButton());
+    click(player.chooserWindow()->startButton());
     QVERIFY(!player.questionWindow());
     QVERIFY(player.chooserWindow() && player.chooserWindow()->isVisible());
     QVERIFY(harness.messages.isEmpty());
@@ -898,15 +898,15 @@ void PlayerWindowsTest::cancelKeepsTheChoice()
 {
     // The chosen file outlives the chooser: the next one can start it without a click.
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("Тест", 1), Question("q", 2, {"a", "b"}, {})});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("t.tst"), {header("Тест", 1), question("q", 2, {"a", "b"}, {})});
+    Player player(harness.services());
     player.showChooser();
-    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
-    Click(player.chooserWindow()->cancelButton());
+    clickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
+    click(player.chooserWindow()->cancelButton());
     QVERIFY(!player.chooserWindow());
     player.showChooser();
     QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), chooserNotice());
-    Click(player.chooserWindow()->startButton());
+    click(player.chooserWindow()->startButton());
     QVERIFY(player.questionWindow());
     QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("Тест"));
     QVERIFY(!player.chooserWindow());
@@ -915,15 +915,15 @@ void PlayerWindowsTest::cancelKeepsTheChoice()
 void PlayerWindowsTest::failedStartKeepsTheChooser()
 {
     Harness harness;
-    const QString path = harness.Write(QStringLiteral("t.tst"), {Header("Тест", 1)});
-    Player player(harness.Services());
+    const QString path = harness.write(QStringLiteral("t.tst"), {header("Тест", 1)});
+    Player player(harness.services());
     player.showChooser();
-    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
+    clickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
     QVERIFY(QFile::remove(path));
-    QCOMPARE(::mkfifo(Native(path).c_str(), 0600), 0);  // a FIFO takes its place
-    Click(player.chooserWindow()->startButton());
-    QCOMPARE(harness.Problems().size(), 1);
-    QVERIFY(harness.Problems().first().text.contains(path));
+    QCOMPARE(::mkfifo(native(path).c_str(), 0600), 0);  // a FIFO takes its place
+    click(player.chooserWindow()->startButton());
+    QCOMPARE(harness.problems().size(), 1);
+    QVERIFY(harness.problems().first().text.contains(path));
     QVERIFY(!player.questionWindow());
     QVERIFY(player.chooserWindow() && player.chooserWindow()->isVisible());
 }
@@ -974,47 +974,47 @@ void PlayerWindowsTest::flows()
 
     std::vector<TstRecord> records;
     if (name == QLatin1String("small")) {
-        records = {Header("Маленький тест", 3), Question("Первый?", 2, {"Да", "Нет"}, {2, -3}),
-                   Question("Второй?", 4, {"a", "b", "c", "d"}, {1, -1, 0, 5}),
-                   Question("Третий?", 3, {"x", "y", "z"}, {3, 1, -2}),
-                   Result(-100, 5, {"Мало:", "до", "5.", ""}), Result(5, 100, {"Хорошо:", "5 и", "больше.", ""})};
+        records = {header("Маленький тест", 3), question("Первый?", 2, {"Да", "Нет"}, {2, -3}),
+                   question("Второй?", 4, {"a", "b", "c", "d"}, {1, -1, 0, 5}),
+                   question("Третий?", 3, {"x", "y", "z"}, {3, 1, -2}),
+                   fixtures::result(-100, 5, {"Мало:", "до", "5.", ""}), fixtures::result(5, 100, {"Хорошо:", "5 и", "больше.", ""})};
     } else if (name.startsWith(QLatin1String("count"))) {
         const int count = name.mid(5).toInt();
-        records = {Header("H", count), Question("Один?", 2, {"Да", "Нет"}, {4, -1}), Result(4, 5, {"Четыре", "", "", ""}),
-                   Result(-1, 0, {"Минус", "", "", ""})};
+        records = {header("H", count), question("Один?", 2, {"Да", "Нет"}, {4, -1}), fixtures::result(4, 5, {"Четыре", "", "", ""}),
+                   fixtures::result(-1, 0, {"Минус", "", "", ""})};
     } else if (name == QLatin1String("carry")) {
-        records = {Header("H", 3), Question("1", 2, {"a", "b"}, {0, 1}), Question("2", 3, {"a", "b", "c"}, {0, 20, 0}),
-                   Question("3", 4, {"a", "b", "c", "d"}, {0, 300, 0, 0}), Result(321, 322, {"Все вторые", "", "", ""})};
+        records = {header("H", 3), question("1", 2, {"a", "b"}, {0, 1}), question("2", 3, {"a", "b", "c"}, {0, 20, 0}),
+                   question("3", 4, {"a", "b", "c", "d"}, {0, 300, 0, 0}), fixtures::result(321, 322, {"Все вторые", "", "", ""})};
     } else if (name == QLatin1String("hide")) {
         // The hidden fourth score would add 1000 each time if the choice stayed.
-        records = {Header("H", 3), Question("1", 4, {"a", "b", "c", "d"}, {0, 0, 0, 8}),
-                   Question("2", 2, {"a", "b", "c", "d"}, {0, 0, 1000, 1000}),
-                   Question("3", 3, {"a", "b", "c", "d"}, {0, 0, 1000, 1000}), Result(8, 9, {"Восемь", "", "", ""})};
+        records = {header("H", 3), question("1", 4, {"a", "b", "c", "d"}, {0, 0, 0, 8}),
+                   question("2", 2, {"a", "b", "c", "d"}, {0, 0, 1000, 1000}),
+                   question("3", 3, {"a", "b", "c", "d"}, {0, 0, 1000, 1000}), fixtures::result(8, 9, {"Восемь", "", "", ""})};
     } else if (name == QLatin1String("overlap")) {
-        records = {Header("H", 1), Question("1", 2, {"a", "b"}, {5, 0}), Result(0, 10, {"Первый", "", "", ""}),
-                   Result(5, 6, {"Второй", "", "", ""}), Result(6, 10, {"Третий", "", "", ""})};
+        records = {header("H", 1), question("1", 2, {"a", "b"}, {5, 0}), fixtures::result(0, 10, {"Первый", "", "", ""}),
+                   fixtures::result(5, 6, {"Второй", "", "", ""}), fixtures::result(6, 10, {"Третий", "", "", ""})};
     } else if (name == QLatin1String("short")) {
-        records = {Header("H", 3), Question("1", 2, {"a", "b"}, {3, 0})};
+        records = {header("H", 3), question("1", 2, {"a", "b"}, {3, 0})};
     } else if (name == QLatin1String("noresults")) {
-        records = {Header("H", 1), Question("1", 2, {"a", "b"}, {1, 0})};
+        records = {header("H", 1), question("1", 2, {"a", "b"}, {1, 0})};
     } else if (name == QLatin1String("header")) {
-        records = {Header("Только заголовок", 2)};
+        records = {header("Только заголовок", 2)};
     }
     Harness harness;
-    harness.Write(name + QStringLiteral(".tst"), records);
-    Player player(harness.Services());
+    harness.write(name + QStringLiteral(".tst"), records);
+    Player player(harness.services());
     player.show();
-    QPointer<QuestionWindow> form = StartTest(player, name + QStringLiteral(".tst"));
+    QPointer<QuestionWindow> form = startTest(player, name + QStringLiteral(".tst"));
     QVERIFY(form);
     QVERIFY(!player.chooserWindow());  // "Начать тест" closes the chooser
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("question %1").arg(i + 1)));
         if (clicks[i] > 0)
-            Click(form->option(clicks[i]));
-        Click(form->nextButton());
+            click(form->option(clicks[i]));
+        click(form->nextButton());
     }
-    QCOMPARE(harness.Totals(), totals);
-    QVERIFY(harness.Problems().isEmpty());
+    QCOMPARE(harness.totals(), totals);
+    QVERIFY(harness.problems().isEmpty());
     for (const Message &message : harness.messages)
         QCOMPARE(message.over, QStringLiteral("Form3"));
     QVERIFY(!player.questionWindow());
@@ -1045,42 +1045,42 @@ void PlayerWindowsTest::optionVisibility()
     // Each question of the row's count follows one with four answers and one with two, so
     // the answers are shown again after being hidden and hidden after being shown.
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 3), Question("two", 2, {"1", "2", "3", "4"}, {}),
-                                            Question("four", 4, {"1", "2", "3", "4"}, {}),
-                                            Question("row", count, {"A", "B", "C", "D"}, {})});
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), {header("H", 3), question("two", 2, {"1", "2", "3", "4"}, {}),
+                                            question("four", 4, {"1", "2", "3", "4"}, {}),
+                                            question("row", count, {"A", "B", "C", "D"}, {})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, false, false}));
-    Click(form->nextButton());
-    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, true}));
-    Click(form->nextButton());
+    QCOMPARE(optionsShown(form), (QList<bool>{true, true, false, false}));
+    click(form->nextButton());
+    QCOMPARE(optionsShown(form), (QList<bool>{true, true, true, true}));
+    click(form->nextButton());
     QCOMPARE(form->questionLabel()->text(), QStringLiteral("row"));
-    QCOMPARE(OptionsShown(form), shown);
+    QCOMPARE(optionsShown(form), shown);
     // Hidden answers carry their captions too.
-    QCOMPARE(Shown(form->option(4)), QStringLiteral("D"));
+    QCOMPARE(::shown(form->option(4)), QStringLiteral("D"));
 }
 
 void PlayerWindowsTest::hiddenChoiceIsCleared()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 3), Question("four", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1}),
-                                            Question("two", 2, {"a", "b", "c", "d"}, {0, 0, 0, 100}),
-                                            Question("four again", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1000})});
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), {header("H", 3), question("four", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1}),
+                                            question("two", 2, {"a", "b", "c", "d"}, {0, 0, 0, 100}),
+                                            question("four again", 4, {"a", "b", "c", "d"}, {0, 0, 0, 1000})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->option(4));
-    Click(form->nextButton());
+    click(form->option(4));
+    click(form->nextButton());
     QVERIFY(!form->option(4)->isVisibleTo(form->answerFrame()));
     QVERIFY(!form->option(4)->isChecked());  // not chosen unseen
     QCOMPARE(form->chosenOption(), 0);
-    Click(form->nextButton());
+    click(form->nextButton());
     // Shown again, the fourth answer is not chosen again by itself.
     QVERIFY(form->option(4)->isVisibleTo(form->answerFrame()));
     QCOMPARE(form->chosenOption(), 0);
-    Click(form->nextButton());
-    QCOMPARE(harness.Totals(), (QStringList{" 1", " 1", " 1", " 1"}));
+    click(form->nextButton());
+    QCOMPARE(harness.totals(), (QStringList{" 1", " 1", " 1", " 1"}));
 }
 
 void PlayerWindowsTest::hintLine_data()
@@ -1101,18 +1101,18 @@ void PlayerWindowsTest::hintLine()
 {
     QFETCH(int, questions);
     QFETCH(QStringList, hints);
-    std::vector<TstRecord> records = {Header("H", questions)};
+    std::vector<TstRecord> records = {header("H", questions)};
     for (int i = 1; i <= questions; ++i)
-        records.push_back(Question(std::to_string(i), 2, {"a", "b"}, {1, 0}));
+        records.push_back(question(std::to_string(i), 2, {"a", "b"}, {1, 0}));
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), records);
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), records);
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
     QCOMPARE(form->hintLabel()->text(), firstHint());
     QStringList seen;
     for (int i = 1; i < questions; ++i) {
-        Click(form->nextButton());
+        click(form->nextButton());
         seen << form->hintLabel()->text();
     }
     QCOMPARE(seen, hints);
@@ -1121,9 +1121,9 @@ void PlayerWindowsTest::hintLine()
 void PlayerWindowsTest::focusWhenTheWindowOpens()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("q", 4, {"a", "b", "c", "d"}, {})});
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), {header("H", 1), question("q", 4, {"a", "b", "c", "d"}, {})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
     QCOMPARE(form->focusWidget(), static_cast<QWidget *>(form->nextButton()));
     QCOMPARE(form->chosenOption(), 0);
@@ -1141,54 +1141,54 @@ void PlayerWindowsTest::focusWhenTheWindowOpens()
 
 void PlayerWindowsTest::questionWindowReused()
 {
-    std::vector<TstRecord> records = {Header("Первый", 8)};
+    std::vector<TstRecord> records = {header("Первый", 8)};
     for (int i = 1; i <= 8; ++i)
-        records.push_back(Question("q" + std::to_string(i), 2, {"a", "b"}, {1, 0}));
+        records.push_back(question("q" + std::to_string(i), 2, {"a", "b"}, {1, 0}));
     Harness harness;
-    harness.Write(QStringLiteral("a.tst"), records);
-    harness.Write(QStringLiteral("b.tst"), {Header("Второй", 2), Question("b1", 3, {"x", "y", "z"}, {0, 0, 7}),
-                                            Question("b2", 2, {"x", "y"}, {})});
-    Player player(harness.Services());
-    QPointer<QuestionWindow> form = StartTest(player, QStringLiteral("a.tst"));
+    harness.write(QStringLiteral("a.tst"), records);
+    harness.write(QStringLiteral("b.tst"), {header("Второй", 2), question("b1", 3, {"x", "y", "z"}, {0, 0, 7}),
+                                            question("b2", 2, {"x", "y"}, {})});
+    Player player(harness.services());
+    QPointer<QuestionWindow> form = startTest(player, QStringLiteral("a.tst"));
     QVERIFY(form);
-    Click(form->option(2));
+    click(form->option(2));
     for (int i = 0; i < 6; ++i)
-        Click(form->nextButton());
+        click(form->nextButton());
     QCOMPARE(form->hintLabel()->text(), newTestsHint());
 
     // A second start while the window is open: the same window, set afresh but for the
     // hint line and the choice.
-    QCOMPARE(StartTest(player, QStringLiteral("b.tst")), form.data());
+    QCOMPARE(startTest(player, QStringLiteral("b.tst")), form.data());
     QCOMPARE(form->windowTitle(), QStringLiteral("Второй"));
     QCOMPARE(form->questionLabel()->text(), QStringLiteral("b1"));
-    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, true, false}));
+    QCOMPARE(optionsShown(form), (QList<bool>{true, true, true, false}));
     QCOMPARE(form->hintLabel()->text(), newTestsHint());
     QCOMPARE(form->chosenOption(), 2);
     QCOMPARE(player.state().currentQuestion(), 1);
     QCOMPARE(int(player.state().runningTotal()), 0);
     harness.messages.clear();
-    Click(form->option(3));
-    Click(form->nextButton());
-    QCOMPARE(harness.Totals(), QStringList{" 7"});
+    click(form->option(3));
+    click(form->nextButton());
+    QCOMPARE(harness.totals(), QStringList{" 7"});
 }
 
 void PlayerWindowsTest::closingTheQuestionWindowAbandons()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 2), Question("1", 2, {"a", "b"}, {1, 0}),
-                                            Question("2", 2, {"a", "b"}, {1, 0}), Result(0, 10, {"r", "", "", ""})});
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), {header("H", 2), question("1", 2, {"a", "b"}, {1, 0}),
+                                            question("2", 2, {"a", "b"}, {1, 0}), result(0, 10, {"r", "", "", ""})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->option(1));
-    Click(form->nextButton());
+    click(form->option(1));
+    click(form->nextButton());
     QVERIFY(form->close());  // the close box
     QVERIFY(!player.questionWindow());
     QVERIFY(!player.state().testRunning());
     QVERIFY(!player.resultWindow());
-    QCOMPARE(harness.Totals(), QStringList{" 1"});
+    QCOMPARE(harness.totals(), QStringList{" 1"});
     // The next start opens a new window at the first question.
-    QuestionWindow *again = StartTest(player, QStringLiteral("t.tst"));
+    QuestionWindow *again = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(again);
     QCOMPARE(again->questionLabel()->text(), QStringLiteral("1"));
     QCOMPARE(again->hintLabel()->text(), firstHint());
@@ -1198,22 +1198,22 @@ void PlayerWindowsTest::closingTheQuestionWindowAbandons()
 void PlayerWindowsTest::resultWindowReusedAndNoMatchSaid()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("H", 1), Question("1", 2, {"a", "b"}, {1, 50}),
-                                            Result(0, 10, {"Первый", "результат", "", ""})});
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"), {header("H", 1), question("1", 2, {"a", "b"}, {1, 50}),
+                                            result(0, 10, {"Первый", "результат", "", ""})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->option(1));
-    Click(form->nextButton());
+    click(form->option(1));
+    click(form->nextButton());
     QPointer<ResultWindow> result = player.resultWindow();
     QVERIFY(result);
     QCOMPARE(result->resultBox()->toPlainText(), QStringLiteral("Первый результат  "));
     result->resultBox()->setPlainText(QStringLiteral("edited by the user"));  // the user may edit it
 
-    form = StartTest(player, QStringLiteral("t.tst"));
+    form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    Click(form->option(2));
-    Click(form->nextButton());
+    click(form->option(2));
+    click(form->nextButton());
     QCOMPARE(player.resultWindow(), result.data());  // the open window is reused
     // No record holds 50: the window says so rather than keeping the earlier text.
     QCOMPARE(result->resultBox()->toPlainText(), noResultText(QStringLiteral("t.tst"), 50));
@@ -1222,27 +1222,27 @@ void PlayerWindowsTest::resultWindowReusedAndNoMatchSaid()
 void PlayerWindowsTest::chooserDuringTest()
 {
     Harness harness;
-    harness.Write(QStringLiteral("a.tst"), {Header("A", 2), Question("A1", 2, {"x", "y"}, {1, 0}),
-                                            Question("A2", 2, {"x", "y"}, {10, 0}), Result(11, 12, {"A", "", "", ""})});
-    harness.Write(QStringLiteral("b.tst"), {Header("B", 9), Question("B1", 4, {"p", "q", "r", "s"}, {900, 900, 900, 900}),
-                                            Result(11, 12, {"B", "", "", ""})});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("a.tst"), {header("A", 2), question("A1", 2, {"x", "y"}, {1, 0}),
+                                            question("A2", 2, {"x", "y"}, {10, 0}), result(11, 12, {"A", "", "", ""})});
+    harness.write(QStringLiteral("b.tst"), {header("B", 9), question("B1", 4, {"p", "q", "r", "s"}, {900, 900, 900, 900}),
+                                            result(11, 12, {"B", "", "", ""})});
+    Player player(harness.services());
     player.show();
-    QuestionWindow *form = StartTest(player, QStringLiteral("a.tst"));
+    QuestionWindow *form = startTest(player, QStringLiteral("a.tst"));
     QVERIFY(form);
-    Click(form->option(1));
-    Click(player.startWindow()->chooseButton());
-    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("b.tst"));
+    click(form->option(1));
+    click(player.startWindow()->chooseButton());
+    clickItem(player.chooserWindow()->fileList(), QStringLiteral("b.tst"));
     QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), QStringLiteral("B"));
     // The running test goes on with its own file: A's scores, A's questions.
-    Click(form->nextButton());
+    click(form->nextButton());
     QCOMPARE(form->questionLabel()->text(), QStringLiteral("A2"));
-    QCOMPARE(OptionsShown(form), (QList<bool>{true, true, false, false}));
-    Click(form->nextButton());
-    QCOMPARE(harness.Totals(), (QStringList{" 1", " 11", " 11"}));
+    QCOMPARE(optionsShown(form), (QList<bool>{true, true, false, false}));
+    click(form->nextButton());
+    QCOMPARE(harness.totals(), (QStringList{" 1", " 11", " 11"}));
     QCOMPARE(player.resultWindow()->resultBox()->toPlainText(), QStringLiteral("A   "));
     // The next "Начать тест" starts the file clicked last.
-    Click(player.chooserWindow()->startButton());
+    click(player.chooserWindow()->startButton());
     QVERIFY(player.questionWindow());
     QCOMPARE(player.questionWindow()->windowTitle(), QStringLiteral("B"));
 }
@@ -1250,24 +1250,24 @@ void PlayerWindowsTest::chooserDuringTest()
 void PlayerWindowsTest::fileTextsShownPlainly()
 {
     const std::string heading = "<b>Жирный?</b> & [*] тест";
-    const std::string question = "<img src=\"x\"> Вопрос &amp; ответ\nвторая строка";
+    const std::string questionText = "<img src=\"x\"> Вопрос &amp; ответ\nвторая строка";
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header(heading, 1),
-                                            Question(question, 4, {"Tom & Jerry", "&Да", "<i>нет</i>", "&&"}, {})});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("t.tst"), {header(heading, 1),
+                                            question(questionText, 4, {"Tom & Jerry", "&Да", "<i>нет</i>", "&&"}, {})});
+    Player player(harness.services());
     player.showChooser();
-    ClickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
+    clickItem(player.chooserWindow()->fileList(), QStringLiteral("t.tst"));
     QCOMPARE(player.chooserWindow()->headingBox()->toPlainText(), QString::fromStdString(heading));
-    Click(player.chooserWindow()->startButton());
+    click(player.chooserWindow()->startButton());
     QuestionWindow *form = player.questionWindow();
     QVERIFY(form);
     QVERIFY(form->windowHandle());
     QCOMPARE(form->windowHandle()->title(), QString::fromStdString(heading));  // "[*]" included
     QCOMPARE(form->questionLabel()->textFormat(), Qt::PlainText);
-    QCOMPARE(form->questionLabel()->text(), QString::fromStdString(question));
+    QCOMPARE(form->questionLabel()->text(), QString::fromStdString(questionText));
     const QStringList answers{"Tom & Jerry", "&Да", "<i>нет</i>", "&&"};
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(Shown(form->option(k)), answers[k - 1]);
+        QCOMPARE(shown(form->option(k)), answers[k - 1]);
         QVERIFY(form->option(k)->shortcut().isEmpty());  // no '&' became a mnemonic
     }
 }
@@ -1291,26 +1291,26 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
         const EncodedRecord encoded = encodeRecord(record);
         return QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800);
     };
-    const QByteArray damaged = fixtures::Padded(fixtures::TextField({}, 0xFFFF));
-    QByteArray content = bytes(Header("H", 2)) + bytes(Question("1", 2, {"a", "b"}, {1, 0}));
-    content += kind == QLatin1String("question") ? damaged : bytes(Question("2", 2, {"a", "b"}, {1, 0}));
-    content += bytes(Result(0, 10, {"fine", "", "", ""}));
+    const QByteArray damaged = fixtures::padded(fixtures::textField({}, 0xFFFF));
+    QByteArray content = bytes(header("H", 2)) + bytes(question("1", 2, {"a", "b"}, {1, 0}));
+    content += kind == QLatin1String("question") ? damaged : bytes(question("2", 2, {"a", "b"}, {1, 0}));
+    content += bytes(result(0, 10, {"fine", "", "", ""}));
     if (kind == QLatin1String("result"))
         content += damaged;
     Harness harness;
-    const QString path = fixtures::WriteBytes(harness.dir.path(), QStringLiteral("t.tst"), content);
-    Player player(harness.Services());
-    QPointer<QuestionWindow> form = StartTest(player, QStringLiteral("t.tst"));
+    const QString path = fixtures::writeBytes(harness.dir.path(), QStringLiteral("t.tst"), content);
+    Player player(harness.services());
+    QPointer<QuestionWindow> form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
     if (kind == QLatin1String("removed"))
         QVERIFY(QFile::remove(path));
-    Click(form->option(1));
-    Click(form->nextButton());
+    click(form->option(1));
+    click(form->nextButton());
     if (form && form->isVisible())
-        Click(form->nextButton());
-    QCOMPARE(harness.Totals(), totals);
-    QCOMPARE(harness.Problems().size(), 1);
-    const QString message = harness.Problems().first().text;
+        click(form->nextButton());
+    QCOMPARE(harness.totals(), totals);
+    QCOMPARE(harness.problems().size(), 1);
+    const QString message = harness.problems().first().text;
     QVERIFY2(message.contains(path) && message.contains(words), qPrintable(message));
     // The test is over without a result; nothing stale is shown.
     QVERIFY(!player.questionWindow());
@@ -1325,26 +1325,26 @@ void PlayerWindowsTest::screenReaderHearsQuestionsAndResult()
     // whole result, of which a screen reader would otherwise read the line at the cursor.
     Harness harness;
     const std::vector<std::string> questions = {"Первый вопрос?", "Второй, с четырьмя ответами?", "Третий?"};
-    harness.Write(QStringLiteral("t.tst"),
-                  {Header("Заголовок", 3), Question(questions[0], 2, {"a", "b"}, {1, 2}),
-                   Question(questions[1], 4, {"a", "b", "c", "d"}, {1, 2, 3, 4}), Question(questions[2], 3, {"a", "b", "c"}, {1, 2, 3}),
-                   Result(0, 3, {"Мимо", "", "", ""}), Result(3, 10, {"Итог", "в четырёх", "частях", "."})});
-    Player player(harness.Services());
-    QuestionWindow *form = StartTest(player, QStringLiteral("t.tst"));
+    harness.write(QStringLiteral("t.tst"),
+                  {header("Заголовок", 3), question(questions[0], 2, {"a", "b"}, {1, 2}),
+                   question(questions[1], 4, {"a", "b", "c", "d"}, {1, 2, 3, 4}), question(questions[2], 3, {"a", "b", "c"}, {1, 2, 3}),
+                   result(0, 3, {"Мимо", "", "", ""}), result(3, 10, {"Итог", "в четырёх", "частях", "."})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
     QCOMPARE(form->focusWidget(), form->nextButton());
     for (const std::string &question : questions) {
         const QString text = QString::fromStdString(question);
         QCOMPARE(form->questionLabel()->text(), text);
-        QCOMPARE(Description(form->focusWidget()), text);
-        QCOMPARE(Description(form->nextButton()), text);
+        QCOMPARE(description(form->focusWidget()), text);
+        QCOMPARE(description(form->nextButton()), text);
         for (int k = 1; k <= 4; ++k) {
             if (form->option(k)->isVisibleTo(form))
-                QCOMPARE(Description(form->option(k)), text);
+                QCOMPARE(description(form->option(k)), text);
         }
-        Click(form->option(1));
-        QCOMPARE(Description(form->focusWidget()), text);
-        Click(form->nextButton());
+        click(form->option(1));
+        QCOMPARE(description(form->focusWidget()), text);
+        click(form->nextButton());
     }
     ResultWindow *result = player.resultWindow();
     QVERIFY(result);
@@ -1352,39 +1352,39 @@ void PlayerWindowsTest::screenReaderHearsQuestionsAndResult()
     result->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(result));
     QCOMPARE(QApplication::focusWidget(), result->resultBox());
-    QCOMPARE(Description(result->resultBox()), result->resultBox()->toPlainText());
+    QCOMPARE(description(result->resultBox()), result->resultBox()->toPlainText());
 }
 
 void PlayerWindowsTest::accessibleNames()
 {
     Harness harness;
-    harness.Write(QStringLiteral("t.tst"), {Header("Заголовок", 1), Question("Вопрос?", 3, {"Один", "Два", "Три"}, {1, 2, 3}),
-                                            Result(0, 10, {"Итог", "", "", ""})});
-    Player player(harness.Services());
+    harness.write(QStringLiteral("t.tst"), {header("Заголовок", 1), question("Вопрос?", 3, {"Один", "Два", "Три"}, {1, 2, 3}),
+                                            result(0, 10, {"Итог", "", "", ""})});
+    Player player(harness.services());
     player.show();
     QStringList unnamed;
-    QStringList names = AccessibleNames(player.startWindow(), unnamed);
+    QStringList names = ::accessibleNames(player.startWindow(), unnamed);
     QVERIFY(names.contains(QStringLiteral("Выбор теста")));
     QVERIFY(names.contains(QStringLiteral("Выход")));
-    Click(player.startWindow()->chooseButton());
+    click(player.startWindow()->chooseButton());
     ChooserWindow *chooser = player.chooserWindow();
     QVERIFY(chooser);
-    names = AccessibleNames(chooser, unnamed);
+    names = ::accessibleNames(chooser, unnamed);
     QVERIFY(names.contains(QStringLiteral("Файлы тестов")));
     QVERIFY(names.contains(QStringLiteral("Начать тест")));
-    ClickItem(chooser->fileList(), QStringLiteral("t.tst"));
-    Click(chooser->startButton());
+    clickItem(chooser->fileList(), QStringLiteral("t.tst"));
+    click(chooser->startButton());
     QuestionWindow *question = player.questionWindow();
     QVERIFY(question);
-    names = AccessibleNames(question, unnamed);
+    names = ::accessibleNames(question, unnamed);
     // A screen reader reads the question with its answers.
     for (const QString &text : {QStringLiteral("Вопрос?"), QStringLiteral("Один"), QStringLiteral("Два"),
                                 QStringLiteral("Три"), QStringLiteral("Далее >>")})
         QVERIFY2(names.contains(text), qPrintable(text));
-    Click(question->option(2));
-    Click(question->nextButton());
+    click(question->option(2));
+    click(question->nextButton());
     QVERIFY(player.resultWindow());
-    AccessibleNames(player.resultWindow(), unnamed);
+    ::accessibleNames(player.resultWindow(), unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
 }
 

@@ -51,22 +51,22 @@ QStringList accessibleNames(QWidget *window, QStringList &unnamed)
     return names;
 }
 
-QAccessibleInterface *Focused()
+QAccessibleInterface *focused()
 {
     QWidget *focus = QApplication::focusWidget();
     return focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
 }
 
 // What a screen reader reads after the focused control's name.
-QString FocusedDescription()
+QString focusedDescription()
 {
-    QAccessibleInterface *focused = Focused();
-    return focused ? focused->text(QAccessible::Description) : QStringLiteral("(no focus)");
+    QAccessibleInterface *current = focused();
+    return current ? current->text(QAccessible::Description) : QStringLiteral("(no focus)");
 }
 
 // What the windows announced, recorded in place of the screen reader.
 QStringList announced;
-void Record(QWidget *, const QString &text) { announced << text; }
+void record(QWidget *, const QString &text) { announced << text; }
 
 }  // namespace
 
@@ -168,11 +168,11 @@ void Accessibility::titlesReadAsLinks()
             ++onPage;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), catalogue.title(static_cast<int>(i)));
-            QAccessibleInterface *focused = Focused();
-            QCOMPARE(focused->role(), QAccessible::Link);
-            QCOMPARE(focused->text(QAccessible::Name), QString::fromUtf8(test.definition.title));
+            QAccessibleInterface *current = focused();
+            QCOMPARE(current->role(), QAccessible::Link);
+            QCOMPARE(current->text(QAccessible::Name), QString::fromUtf8(test.definition.title));
             const QString description = QString::fromUtf8(test.definition.description);
-            QCOMPARE(focused->text(QAccessible::Description), description);
+            QCOMPARE(current->text(QAccessible::Description), description);
             QCOMPARE(catalogue.descriptionLabel()->text(), description);
         }
         QVERIFY(onPage > 0);
@@ -200,7 +200,7 @@ void Accessibility::everyStepReachesTheScreenReader()
     QFETCH(QString, key);
     const BuiltInTest &test = *findBuiltInTest(key.toStdString());
     const TestDefinition &definition = test.definition;
-    setAnnouncer(Record);
+    setAnnouncer(record);
     announced.clear();
     TestWindow form(definition, test.geometry, nullptr);
     form.show();
@@ -215,7 +215,7 @@ void Accessibility::everyStepReachesTheScreenReader()
         const QString line = QString::fromStdString(questionLine(number, question.text));
         QCOMPARE(form.questionView()->text(), line);
         QCOMPARE(QApplication::focusWidget(), form.answerSlots().first());
-        QCOMPARE(FocusedDescription(), line);
+        QCOMPARE(focusedDescription(), line);
         for (QRadioButton *slot : form.answerSlots()) {
             if (slot->isVisible())
                 QCOMPARE(QAccessible::queryAccessibleInterface(slot)->text(QAccessible::Description), line);
@@ -226,7 +226,7 @@ void Accessibility::everyStepReachesTheScreenReader()
         const bool second = number % 2 == 1 && question.options().size() > 1;
         QTest::keyClick(&form, second ? Qt::Key_2 : Qt::Key_1);
         QCOMPARE(QApplication::focusWidget(), form.answerSlots()[second ? 1 : 0]);
-        QCOMPARE(FocusedDescription(), line);
+        QCOMPARE(focusedDescription(), line);
         QTest::keyClick(&form, Qt::Key_Return);
         focusStayed = !second;
         ++number;
@@ -234,12 +234,12 @@ void Accessibility::everyStepReachesTheScreenReader()
     QCOMPARE(form.run().stage(), RunStage::Finished);
 
     QCOMPARE(QApplication::focusWidget(), form.nextButton());
-    QCOMPARE(FocusedDescription(), form.finishView()->text());
-    QCOMPARE(FocusedDescription(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
+    QCOMPARE(focusedDescription(), form.finishView()->text());
+    QCOMPARE(focusedDescription(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
     QTest::keyClick(&form, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), form.homeButton());
     QVERIFY(!form.resultView()->text().isEmpty());
-    QCOMPARE(FocusedDescription(), form.resultView()->text());
+    QCOMPARE(focusedDescription(), form.resultView()->text());
     QCOMPARE(announced, QStringList{});  // both came with a focus change
 }
 
@@ -249,7 +249,7 @@ void Accessibility::endAndResultUnderAnUnmovedFocus()
     // "Результат": the end of the test is announced. Pressing it hides it, and the focus passes
     // to "На главную" at once, which reads the result: no announcement besides.
     const BuiltInTest &test = *builtInTests().front();
-    setAnnouncer(Record);
+    setAnnouncer(record);
     announced.clear();
     TestWindow form(test.definition, test.geometry, nullptr);
     form.show();
@@ -261,12 +261,12 @@ void Accessibility::endAndResultUnderAnUnmovedFocus()
         QTest::keyClick(form.nextButton(), Qt::Key_Space);
     }
     QCOMPARE(QApplication::focusWidget(), form.nextButton());
-    QCOMPARE(FocusedDescription(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
+    QCOMPARE(focusedDescription(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
     QCOMPARE(announced.size(), static_cast<qsizetype>(1));
     QCOMPARE(announced.last(), QStringLiteral("ТЕСТ ОКОНЧЕН"));
     QTest::keyClick(form.nextButton(), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), form.homeButton());
-    QCOMPARE(FocusedDescription(), form.resultView()->text());
+    QCOMPARE(focusedDescription(), form.resultView()->text());
     QCOMPARE(announced.size(), static_cast<qsizetype>(1));
 }
 

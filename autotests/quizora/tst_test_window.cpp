@@ -20,9 +20,9 @@ namespace {
 
 // A four-slot test whose questions show 2, 4 and 3 slots.
 constexpr Question kVarying[] = {
-    Question("Два ответа", {O("Первый", 1), O("Второй", 2)}),
-    Question("Четыре ответа", {O("А", 10), O("Б", 20), O("В", 30), O("Г", 40)}),
-    Question("Три ответа", {O("Один", 100), O("Два", 0), O("Три", 0)}),
+    Question("Два ответа", {o("Первый", 1), o("Второй", 2)}),
+    Question("Четыре ответа", {o("А", 10), o("Б", 20), o("В", 30), o("Г", 40)}),
+    Question("Три ответа", {o("Один", 100), o("Два", 0), o("Три", 0)}),
 };
 constexpr ResultBand kVaryingBands[] = {{50, "мало"}, {256, "много"}};
 constexpr TestDefinition kFourSlots = {.key = "TTest212", .frameCaption = "Рамка", .description = "Описание",
@@ -30,13 +30,13 @@ constexpr TestDefinition kFourSlots = {.key = "TTest212", .frameCaption = "Ра�
 
 // A three-slot test with continuation lines, in the window geometry of a test that has them.
 constexpr Question kContinued[] = {
-    Question("Первый", {O("Раз", "раз дальше", 1), O("Два", 2), O("Три", "три дальше", 3)}),
-    Question("Второй", {O("Раз", 1), O("Два", "два дальше", 2), O("Три", 3)}),
+    Question("Первый", {o("Раз", "раз дальше", 1), o("Два", 2), o("Три", "три дальше", 3)}),
+    Question("Второй", {o("Раз", 1), o("Два", "два дальше", 2), o("Три", 3)}),
 };
 constexpr TestDefinition kContinuation = {.key = "TTest2", .frameCaption = "Рамка", .description = "Описание",
                                            .slotCount = 3, .questions = kContinued, .bands = kVaryingBands};
 
-constexpr Question kYesNo[] = {Q("Да или нет?", {3, 1}), Q("И ещё?", {5, 0})};
+constexpr Question kYesNo[] = {q("Да или нет?", {3, 1}), q("И ещё?", {5, 0})};
 constexpr ResultBand kYesNoBands[] = {{4, "меньше четырёх"}, {7, "от четырёх до шести"}};
 constexpr TestDefinition kTwoSlots = {.key = "TTest1", .frameCaption = "Да и нет", .description = "Описание",
                                        .slotCount = 2, .fixedCaptions = kYesNoCaptions, .questions = kYesNo,
@@ -151,11 +151,11 @@ void TestWindowTests::stages()
 void TestWindowTests::geometryFollowsLayoutRow()
 {
     const TestGeometry &row = findBuiltInTest("TTest5")->geometry;
-    constexpr Question questions[] = {Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)}),
-                                       Question("В", {O("1", 0), O("2", 0), O("3", 0), O("4", 0), O("5", 0)})};
+    constexpr Question questions[] = {Question("В", {o("1", 0), o("2", 0), o("3", 0), o("4", 0), o("5", 0)}),
+                                       Question("В", {o("1", 0), o("2", 0), o("3", 0), o("4", 0), o("5", 0)}),
+                                       Question("В", {o("1", 0), o("2", 0), o("3", 0), o("4", 0), o("5", 0)}),
+                                       Question("В", {o("1", 0), o("2", 0), o("3", 0), o("4", 0), o("5", 0)}),
+                                       Question("В", {o("1", 0), o("2", 0), o("3", 0), o("4", 0), o("5", 0)})};
     const TestDefinition five = {.key = "TTest5", .slotCount = 5, .questions = questions, .bands = kVaryingBands};
     TestWindow form(five, row, nullptr);
     QCOMPARE(form.size(), QSize(460, 304));

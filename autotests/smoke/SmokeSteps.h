@@ -17,31 +17,31 @@ namespace smoke {
 class Steps {
 public:
     // Prints the platform the windows run on, for the script that started the driver.
-    Steps() { Print("platform", QGuiApplication::platformName()); }
+    Steps() { print("platform", QGuiApplication::platformName()); }
 
-    bool Check(bool ok, const char *what)
+    bool check(bool ok, const char *what)
     {
-        Print(ok ? "ok" : "FAILED", QString::fromUtf8(what));
+        print(ok ? "ok" : "FAILED", QString::fromUtf8(what));
         if (!ok)
             ++failures_;
         return ok;
     }
 
     // A window shown on screen, as the windowing system reports it, with its title.
-    bool Shown(QWidget *window, const char *what)
+    bool shown(QWidget *window, const char *what)
     {
         const bool exposed = window && QTest::qWaitForWindowExposed(window, 10000);
         if (exposed) {
             // Exposed means configured; the compositor puts the window on its output once the
             // first frame arrives, a moment later.
             QTest::qWait(500);
-            Print("window", window->windowTitle());
+            print("window", window->windowTitle());
         }
-        return Check(exposed, what);
+        return check(exposed, what);
     }
 
     // Waits, handling events, until the condition holds; false after ten seconds.
-    static bool WaitFor(const std::function<bool()> &condition)
+    static bool waitFor(const std::function<bool()> &condition)
     {
         QElapsedTimer clock;
         clock.start();
@@ -54,14 +54,14 @@ public:
     }
 
     // The exit status of the run: the program's own, or 1 when a step failed.
-    int Status(int programStatus)
+    int status(int programStatus)
     {
-        Check(programStatus == 0, "the program ended with status 0");
+        check(programStatus == 0, "the program ended with status 0");
         return failures_ == 0 ? 0 : 1;
     }
 
     // Ends a run that hangs: the status tells it apart from a failed step.
-    static void Watchdog()
+    static void watchdog()
     {
         QTimer::singleShot(60000, qApp, [] {
             std::puts("FAILED: the run did not end within a minute");
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    static void Print(const char *key, const QString &text)
+    static void print(const char *key, const QString &text)
     {
         std::printf("%s: %s\n", key, text.toUtf8().constData());
         std::fflush(stdout);

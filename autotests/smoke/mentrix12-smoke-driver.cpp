@@ -21,34 +21,34 @@
 namespace {
 
 // The given file's test: chosen at start, started, its question window shown and closed.
-void PlayGivenFile(smoke::Steps &steps, mentrix::Player &player)
+void playGivenFile(smoke::Steps &steps, mentrix::Player &player)
 {
     mentrix::ChooserWindow *chooser = player.chooserWindow();
-    if (!steps.Shown(chooser, "the chooser opens with the given file"))
+    if (!steps.shown(chooser, "the chooser opens with the given file"))
         return;
     const QString heading = chooser->headingBox()->toPlainText();
     const QList<QListWidgetItem *> chosen = chooser->fileList()->selectedItems();
-    if (!steps.Check(chosen.size() == 1 && !heading.isEmpty() && !player.state().testFilePath().empty(),
+    if (!steps.check(chosen.size() == 1 && !heading.isEmpty() && !player.state().testFilePath().empty(),
                      "the file is chosen and its heading shown"))
         return;
     QTest::mouseClick(chooser->startButton(), Qt::LeftButton);
     mentrix::QuestionWindow *question = player.questionWindow();
-    if (!steps.Shown(question, "\"Начать тест\" opens the question window"))
+    if (!steps.shown(question, "\"Начать тест\" opens the question window"))
         return;
-    steps.Check(question->windowTitle() == heading, "the question window is captioned with the heading");
+    steps.check(question->windowTitle() == heading, "the question window is captioned with the heading");
     question->close();  // as its title bar's close button does
-    steps.Check(smoke::Steps::WaitFor([&] { return !player.questionWindow(); }) && !player.state().testRunning(),
+    steps.check(smoke::Steps::waitFor([&] { return !player.questionWindow(); }) && !player.state().testRunning(),
                 "closing the question window ends the test");
 }
 
 // No file: the chooser opens from the start window and "Отмена" closes it.
-void OpenAndCancelChooser(smoke::Steps &steps, mentrix::Player &player, QPushButton *choose)
+void openAndCancelChooser(smoke::Steps &steps, mentrix::Player &player, QPushButton *choose)
 {
     QTest::mouseClick(choose, Qt::LeftButton);
-    if (!steps.Shown(player.chooserWindow(), "\"Выбор теста\" opens the chooser"))
+    if (!steps.shown(player.chooserWindow(), "\"Выбор теста\" opens the chooser"))
         return;
     QTest::mouseClick(player.chooserWindow()->cancelButton(), Qt::LeftButton);
-    steps.Check(smoke::Steps::WaitFor([&] { return !player.chooserWindow(); }), "\"Отмена\" closes the chooser");
+    steps.check(smoke::Steps::waitFor([&] { return !player.chooserWindow(); }), "\"Отмена\" closes the chooser");
 }
 
 }  // namespace
@@ -62,28 +62,28 @@ int main(int argc, char *argv[])
     if (const auto status = commandline::answer(command))
         return *status;
     smoke::Steps steps;
-    smoke::Steps::Watchdog();
+    smoke::Steps::watchdog();
 
     mentrix::Player player(mentrix::PlayerServices::desktop());
     player.start(command.file);
 
     QTimer::singleShot(0, &app, [&] {
         QWidget *start = player.startWindow();
-        if (!steps.Shown(start, "the start window is shown")) {
+        if (!steps.shown(start, "the start window is shown")) {
             QCoreApplication::exit(1);
             return;
         }
         auto *choose = start->findChild<QPushButton *>(QStringLiteral("Command1"));
         auto *exit = start->findChild<QPushButton *>(QStringLiteral("Command2"));
-        if (!steps.Check(choose && exit, "the start window has \"Выбор теста\" and \"Выход\"")) {
+        if (!steps.check(choose && exit, "the start window has \"Выбор теста\" and \"Выход\"")) {
             QCoreApplication::exit(1);
             return;
         }
         if (command.file.isEmpty())
-            OpenAndCancelChooser(steps, player, choose);
+            openAndCancelChooser(steps, player, choose);
         else
-            PlayGivenFile(steps, player);
+            playGivenFile(steps, player);
         QTest::mouseClick(exit, Qt::LeftButton);
     });
-    return steps.Status(app.exec());
+    return steps.status(app.exec());
 }

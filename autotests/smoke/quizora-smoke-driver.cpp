@@ -19,19 +19,19 @@ int main(int argc, char *argv[])
     look::prepareApplication(QStringLiteral("quizora"));
     QApplication::setQuitOnLastWindowClosed(false);
     smoke::Steps steps;
-    smoke::Steps::Watchdog();
+    smoke::Steps::watchdog();
 
     quizora::CatalogueWindow catalogue;  // builds its about window when first asked, as in main()
     quizora::centerOnScreen(&catalogue);
     catalogue.show();
 
     QTimer::singleShot(0, &app, [&] {
-        if (!steps.Shown(&catalogue, "the catalogue is shown")) {
+        if (!steps.shown(&catalogue, "the catalogue is shown")) {
             QCoreApplication::exit(1);
             return;
         }
         auto *title = catalogue.findChild<QLabel *>(QStringLiteral("Testik1"));
-        if (!steps.Check(title, "the catalogue has its first title")) {
+        if (!steps.check(title, "the catalogue has its first title")) {
             catalogue.close();
             return;
         }
@@ -39,20 +39,20 @@ int main(int argc, char *argv[])
         bool opened = false;
         QTimer::singleShot(0, &app, [&] {
             QDialog *test = nullptr;
-            smoke::Steps::WaitFor([&] { return (test = qobject_cast<QDialog *>(QApplication::activeModalWidget())); });
-            opened = steps.Shown(test, "a click on the title opens its test window");
+            smoke::Steps::waitFor([&] { return (test = qobject_cast<QDialog *>(QApplication::activeModalWidget())); });
+            opened = steps.shown(test, "a click on the title opens its test window");
             if (!test)
                 return;
             auto *back = test->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
-            if (steps.Check(back && back->isVisible(), "the test window offers \"На главную\""))
+            if (steps.check(back && back->isVisible(), "the test window offers \"На главную\""))
                 QTest::mouseClick(back, Qt::LeftButton);
             else
                 test->reject();
         });
         QTest::mouseClick(title, Qt::LeftButton);
-        steps.Check(opened && !QApplication::activeModalWidget(), "\"На главную\" closes the test window");
-        steps.Shown(&catalogue, "the catalogue is shown again");
+        steps.check(opened && !QApplication::activeModalWidget(), "\"На главную\" closes the test window");
+        steps.shown(&catalogue, "the catalogue is shown again");
         catalogue.close();
     });
-    return steps.Status(app.exec());
+    return steps.status(app.exec());
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Title(Display *display, Window window)
+std::string title(Display *display, Window window)
 {
     const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -31,16 +31,16 @@ std::string Title(Display *display, Window window)
     return title;
 }
 
-Window Find(Display *display, Window window, const std::string &wanted)
+Window find(Display *display, Window window, const std::string &wanted)
 {
-    if (Title(display, window) == wanted)
+    if (title(display, window) == wanted)
         return window;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     Window found = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &count)) {
         for (unsigned int i = 0; i < count && !found; ++i)
-            found = Find(display, children[i], wanted);
+            found = find(display, children[i], wanted);
         if (children)
             XFree(children);
     }
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     Window window = 0;
-    while (!(window = Find(display, DefaultRootWindow(display), wanted))) {
+    while (!(window = find(display, DefaultRootWindow(display), wanted))) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "x-close-window: no window titled \"%s\" within %d s\n", wanted.c_str(), seconds);
             return 1;

@@ -21,7 +21,7 @@
 
 namespace fixtures {
 
-inline mentrix::TstRecord Record(const std::string &text, int count, const std::vector<std::string> &answers = {},
+inline mentrix::TstRecord record(const std::string &text, int count, const std::vector<std::string> &answers = {},
                                  const std::vector<int> &scores = {})
 {
     mentrix::TstRecord r;
@@ -37,13 +37,13 @@ inline mentrix::TstRecord Record(const std::string &text, int count, const std::
 }
 
 // A result record: the range lowest <= T < bound and the four pieces of its text.
-inline mentrix::TstRecord Result(int lowest, int bound, const std::vector<std::string> &pieces)
+inline mentrix::TstRecord result(int lowest, int bound, const std::vector<std::string> &pieces)
 {
-    return Record({}, 0, pieces, {lowest, bound});
+    return record({}, 0, pieces, {lowest, bound});
 }
 
 // A clean two-question test: totals 0..3, results 0..1 and 2..3.
-// The source form of CleanTest(), as dump writes it and build reads it.
+// The source form of cleanTest(), as dump writes it and build reads it.
 inline constexpr char kCleanTestSource[] = "Тест: Проверка\n"
                                            "\n"
                                            "Вопрос: Первый вопрос?\n"
@@ -59,42 +59,42 @@ inline constexpr char kCleanTestSource[] = "Тест: Проверка\n"
                                            "\n"
                                            "Результат от 2 до 3: Много баллов.\n";
 
-inline std::vector<mentrix::TstRecord> CleanTest()
+inline std::vector<mentrix::TstRecord> cleanTest()
 {
-    return {Record("Проверка", 2),
-            Record("Первый вопрос?", 2, {"Да", "Нет"}, {1, 0}),
-            Record("Второй вопрос?", 3, {"Часто", "Иногда", "Никогда"}, {2, 1, 0}),
-            Result(0, 2, {"Мало", "баллов.", "", ""}),
-            Result(2, 4, {"Много", "баллов.", "", ""})};
+    return {record("Проверка", 2),
+            record("Первый вопрос?", 2, {"Да", "Нет"}, {1, 0}),
+            record("Второй вопрос?", 3, {"Часто", "Иногда", "Никогда"}, {2, 1, 0}),
+            result(0, 2, {"Мало", "баллов.", "", ""}),
+            result(2, 4, {"Много", "баллов.", "", ""})};
 }
 
-inline std::string Encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::encodeTestFile(records).value(); }
-inline QByteArray ToBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+inline std::string encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::encodeTestFile(records).value(); }
+inline QByteArray toBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Raw fields, for records the writer would not make.
-inline std::string TextField(const std::string &cp1251, int declaredLength = -1)
+inline std::string textField(const std::string &cp1251, int declaredLength = -1)
 {
     const int length = declaredLength < 0 ? int(cp1251.size()) : declaredLength;
     return std::string{char(length & 0xFF), char((length >> 8) & 0xFF)} + cp1251;
 }
-inline std::string NumberField(int value)
+inline std::string numberField(int value)
 {
     const auto bits = std::uint16_t(std::int16_t(value));
     return std::string{char(bits & 0xFF), char(bits >> 8)};
 }
-inline std::string Padded(std::string fields, char fill = 0)
+inline std::string padded(std::string fields, char fill = 0)
 {
     fields.resize(mentrix::kRecordSize, fill);
     return fields;
 }
 
 // A record whose Answer2 claims more bytes than the record holds.
-inline std::string DamagedRecord()
+inline std::string damagedRecord()
 {
-    return Padded(TextField("") + NumberField(0) + TextField("") + TextField("", 900));
+    return padded(textField("") + numberField(0) + textField("") + textField("", 900));
 }
 
-inline QString Where(const tsttool::Diagnostic &d)
+inline QString where(const tsttool::Diagnostic &d)
 {
     if (d.place.line)
         return QStringLiteral("%1:%2").arg(d.place.line).arg(d.place.column);
@@ -102,15 +102,15 @@ inline QString Where(const tsttool::Diagnostic &d)
 }
 
 // "LINE:COLUMN: message" (or "запись N: message") for each diagnostic, to compare and to show.
-inline QStringList Lines(const tsttool::Diagnostics &diagnostics)
+inline QStringList lines(const tsttool::Diagnostics &diagnostics)
 {
     QStringList lines;
     for (const tsttool::Diagnostic &d : diagnostics)
-        lines << Where(d) + QStringLiteral(": ") + QString::fromStdString(d.message);
+        lines << where(d) + QStringLiteral(": ") + QString::fromStdString(d.message);
     return lines;
 }
-inline QStringList Lines(const tsttool::DiagnosticLog &diagnostics) { return Lines(diagnostics.kept()); }
+inline QStringList lines(const tsttool::DiagnosticLog &diagnostics) { return lines(diagnostics.kept()); }
 
-inline tsttool::ParsedSource Parse(const QString &source) { return tsttool::parseSource(source.toStdString()); }
+inline tsttool::ParsedSource parse(const QString &source) { return tsttool::parseSource(source.toStdString()); }
 
 }  // namespace fixtures

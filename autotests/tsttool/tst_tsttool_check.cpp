@@ -9,9 +9,9 @@
 #include <QTest>
 
 using namespace tsttool;
-using fixtures::Encode;
-using fixtures::Record;
-using fixtures::Result;
+using fixtures::encode;
+using fixtures::record;
+using fixtures::result;
 using Records = std::vector<mentrix::TstRecord>;
 using Questions = std::vector<AskedQuestion>;
 
@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(Questions)
 
 namespace {
 
-QList<int> Totals(const TotalSet &set)
+QList<int> totals(const TotalSet &set)
 {
     QList<int> totals;
     for (std::size_t slot = 0; slot < kTotals; ++slot) {
@@ -29,7 +29,7 @@ QList<int> Totals(const TotalSet &set)
     return totals;
 }
 
-AskedQuestion Asked(std::initializer_list<int> scores)
+AskedQuestion asked(std::initializer_list<int> scores)
 {
     AskedQuestion q;
     q.visible = int(scores.size());
@@ -40,26 +40,26 @@ AskedQuestion Asked(std::initializer_list<int> scores)
 }
 
 // The clean test with its results replaced.
-Records CleanWith(const Records &results)
+Records cleanWith(const Records &results)
 {
-    Records records = fixtures::CleanTest();
+    Records records = fixtures::cleanTest();
     records.resize(3);
     records.insert(records.end(), results.begin(), results.end());
     return records;
 }
 
 // The clean test with record index changed.
-Records CleanChanged(std::size_t index, const mentrix::TstRecord &record)
+Records cleanChanged(std::size_t index, const mentrix::TstRecord &record)
 {
-    Records records = fixtures::CleanTest();
+    Records records = fixtures::cleanTest();
     records[index] = record;
     return records;
 }
 
-QByteArray File(const Records &records) { return fixtures::ToBytes(Encode(records)); }
+QByteArray file(const Records &records) { return fixtures::toBytes(encode(records)); }
 
-QString Letters(int n) { return QString(n, QChar(0x44F)); }
-std::string Std(const QString &text) { return text.toStdString(); }
+QString letters(int n) { return QString(n, QChar(0x44F)); }
+std::string stdString(const QString &text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -84,30 +84,30 @@ void CheckTest_::reachableTotals_data()
     QTest::addColumn<bool>("saturates");
     QTest::newRow("no question") << Questions{} << QList<int>{0} << QList<int>{0} << false;
     QTest::newRow("one question; «Далее» without a choice adds nothing")
-        << Questions{Asked({1, 3})} << QList<int>{1, 3} << QList<int>{0, 1, 3} << false;
+        << Questions{asked({1, 3})} << QList<int>{1, 3} << QList<int>{0, 1, 3} << false;
     QTest::newRow("a choice carries over, the first question can be skipped")
-        << Questions{Asked({1, 2}), Asked({10, 20})} << QList<int>{11, 12, 21, 22}
+        << Questions{asked({1, 2}), asked({10, 20})} << QList<int>{11, 12, 21, 22}
         << QList<int>{0, 10, 11, 12, 20, 21, 22} << false;
     QTest::newRow("a choice the next question hides is cleared")
-        << Questions{Asked({0, 0, 0, 10}), Asked({1, 2})} << QList<int>{1, 2, 11, 12} << QList<int>{0, 1, 2, 10, 11, 12}
+        << Questions{asked({0, 0, 0, 10}), asked({1, 2})} << QList<int>{1, 2, 11, 12} << QList<int>{0, 1, 2, 10, 11, 12}
         << false;
     QTest::newRow("a cleared choice lets the next questions go unanswered too")
-        << Questions{Asked({0, 0, 0, 10}), Asked({1, 2}), Asked({100, 200, 300, 400})}
+        << Questions{asked({0, 0, 0, 10}), asked({1, 2}), asked({100, 200, 300, 400})}
         << QList<int>{101, 102, 111, 112, 201, 202, 211, 212, 301, 302, 311, 312, 401, 402, 411, 412}
         << QList<int>{0,   10,  100, 101, 102, 110, 111, 112, 200, 201, 202, 210, 211, 212,
                       300, 301, 302, 310, 311, 312, 400, 401, 402, 410, 411, 412}
         << false;
     QTest::newRow("four answers, then three")
-        << Questions{Asked({1, 2, 3, 4}), Asked({10, 20, 30})}
+        << Questions{asked({1, 2, 3, 4}), asked({10, 20, 30})}
         << QList<int>{11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}
         << QList<int>{0, 4, 10, 11, 12, 13, 14, 20, 21, 22, 23, 24, 30, 31, 32, 33, 34} << false;
-    QTest::newRow("negative scores") << Questions{Asked({-3, 2}), Asked({-1, 0, 1})} << QList<int>{-4, -3, -2, 1, 2, 3}
+    QTest::newRow("negative scores") << Questions{asked({-3, 2}), asked({-1, 0, 1})} << QList<int>{-4, -3, -2, 1, 2, 3}
                                      << QList<int>{-4, -3, -2, -1, 0, 1, 2, 3} << false;
-    QTest::newRow("sums held at 32767") << Questions{Asked({30000, 0}), Asked({30000, 0})} << QList<int>{0, 30000, 32767}
+    QTest::newRow("sums held at 32767") << Questions{asked({30000, 0}), asked({30000, 0})} << QList<int>{0, 30000, 32767}
                                         << QList<int>{0, 30000, 32767} << true;
-    QTest::newRow("sums held at -32768") << Questions{Asked({-30000, 0}), Asked({-30000, -32768})}
+    QTest::newRow("sums held at -32768") << Questions{asked({-30000, 0}), asked({-30000, -32768})}
                                          << QList<int>{-32768, -30000} << QList<int>{-32768, -30000, 0} << true;
-    QTest::newRow("the extremes without passing them") << Questions{Asked({32767, -32768})} << QList<int>{-32768, 32767}
+    QTest::newRow("the extremes without passing them") << Questions{asked({32767, -32768})} << QList<int>{-32768, 32767}
                                                        << QList<int>{-32768, 0, 32767} << false;
 }
 
@@ -118,15 +118,15 @@ void CheckTest_::reachableTotals()
     QFETCH(QList<int>, possible);
     QFETCH(bool, saturates);
     const auto reach = std::make_unique<Reach>(tsttool::reachableTotals(questions));
-    QCOMPARE(Totals(reach->answered), answered);
-    QCOMPARE(Totals(reach->possible), possible);
+    QCOMPARE(totals(reach->answered), answered);
+    QCOMPARE(totals(reach->possible), possible);
     QCOMPARE(reach->saturates, saturates);
 }
 
 void CheckTest_::cleanReport()
 {
-    const CheckOutcome outcome = checkTest(decodeImage(Encode(fixtures::CleanTest())));
-    QCOMPARE(fixtures::Lines(outcome.diagnostics), QStringList());
+    const CheckOutcome outcome = checkTest(decodeImage(encode(fixtures::cleanTest())));
+    QCOMPARE(fixtures::lines(outcome.diagnostics), QStringList());
     QCOMPARE(QString::fromStdString(outcome.report), QStringLiteral("Заголовок: «Проверка»\n"
                                                "Вопросов: 2 (записи 2–3)\n"
                                                "Результатов: 2 (записи 4–5)\n"
@@ -151,9 +151,9 @@ void CheckTest_::cleanReport()
 
 void CheckTest_::reportOfOddContent()
 {
-    std::string file = Encode({Record("т\x1b[2J", 1), Record("в", 2, {"а", "б", "скрыт"}, {1, -32768, 5}),
-                               Result(1, 1, {}), Result(0, 1, {"р"})});
-    file.replace(3 * 800, 800, fixtures::DamagedRecord());
+    std::string file = encode({record("т\x1b[2J", 1), record("в", 2, {"а", "б", "скрыт"}, {1, -32768, 5}),
+                               result(1, 1, {}), result(0, 1, {"р"})});
+    file.replace(3 * 800, 800, fixtures::damagedRecord());
     const CheckOutcome outcome = checkTest(decodeImage(file));
     const QString report = QString::fromStdString(outcome.report);
     QVERIFY2(report.contains(QStringLiteral("Заголовок: «т\\x1B[2J»\n")), qPrintable(report));  // no escape reaches the terminal
@@ -169,26 +169,26 @@ void CheckTest_::warnings_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("diagnostics");
-    const Records clean = fixtures::CleanTest();
+    const Records clean = fixtures::cleanTest();
     const mentrix::TstRecord q1 = clean[1];
 
-    QTest::newRow("empty heading") << File(CleanChanged(0, Record("", 2)))
+    QTest::newRow("empty heading") << file(cleanChanged(0, record("", 2)))
                                    << QStringList{QStringLiteral("запись 1: у теста пустой заголовок: ни в окне выбора, ни в "
                                                                  "заголовке окна вопросов его не будет")};
-    QTest::newRow("heading of 50 characters") << File(CleanChanged(0, Record(Std(Letters(50)), 2))) << QStringList();
+    QTest::newRow("heading of 50 characters") << file(cleanChanged(0, record(stdString(letters(50)), 2))) << QStringList();
     QTest::newRow("heading of 51 characters")
-        << File(CleanChanged(0, Record(Std(Letters(51)), 2)))
+        << file(cleanChanged(0, record(stdString(letters(51)), 2)))
         << QStringList{QStringLiteral("запись 1: заголовок длиннее 50 знаков (51): в заголовке окна вопросов он, скорее всего, не уместится")};
     QTest::newRow("no questions in the header")
-        << File({Record("т", 0), q1, Result(0, 2, {"р"})})
+        << file({record("т", 0), q1, result(0, 2, {"р"})})
         << QStringList{QStringLiteral("запись 1: в заголовке число вопросов 0: плеер всё равно задаст один вопрос, из записи 2, а "
                                       "результаты будет искать с записи 3")};
     QTest::newRow("header promising more questions")
-        << File({Record("т", 3), q1, q1})
+        << file({record("т", 3), q1, q1})
         << QStringList{QStringLiteral("запись 1: заголовок обещает 3 вопроса, а в файле их 2: недостающие плеер покажет пустыми, с "
                                       "двумя пустыми ответами по 0 баллов"),
                        QStringLiteral("запись 1: в файле нет ни одной записи результата: в конце теста плееру нечего показать")};
-    QTest::newRow("no results") << File(CleanWith({}))
+    QTest::newRow("no results") << file(cleanWith({}))
                                 << QStringList{QStringLiteral("запись 1: в файле нет ни одной записи результата: в конце теста "
                                                               "плееру нечего показать")};
     for (int count : {-1, 0, 1, 5}) {
@@ -200,49 +200,49 @@ void CheckTest_::warnings_data()
                             .arg(hidden)
                             .arg(count);
         QTest::newRow(qPrintable(QStringLiteral("question count %1").arg(count)))
-            << File(CleanChanged(1, Record("Первый вопрос?", count, {"Да", "Нет", "Может быть", "Не знаю"}, {1, 0, 0, 1})))
+            << file(cleanChanged(1, record("Первый вопрос?", count, {"Да", "Нет", "Может быть", "Не знаю"}, {1, 0, 0, 1})))
             << expected;
     }
-    QTest::newRow("empty question") << File(CleanChanged(1, Record("", 2, {"Да", "Нет"}, {1, 0})))
+    QTest::newRow("empty question") << file(cleanChanged(1, record("", 2, {"Да", "Нет"}, {1, 0})))
                                     << QStringList{QStringLiteral("запись 2: вопрос 1: нет текста вопроса")};
-    QTest::newRow("question of 120 characters") << File(CleanChanged(1, Record(Std(Letters(120)), 2, {"Да", "Нет"}, {1, 0})))
+    QTest::newRow("question of 120 characters") << file(cleanChanged(1, record(stdString(letters(120)), 2, {"Да", "Нет"}, {1, 0})))
                                                 << QStringList();
     QTest::newRow("question of 121 characters")
-        << File(CleanChanged(1, Record(Std(Letters(121)), 2, {"Да", "Нет"}, {1, 0})))
+        << file(cleanChanged(1, record(stdString(letters(121)), 2, {"Да", "Нет"}, {1, 0})))
         << QStringList{QStringLiteral("запись 2: вопрос 1: текст длиннее 120 знаков (121) и в окне вопроса, скорее всего, не уместится")};
     QTest::newRow("question of two short lines")
-        << File(CleanChanged(1, Record(Std(Letters(59) + QStringLiteral("\n") + Letters(60)), 2, {"Да", "Нет"}, {1, 0})))
+        << file(cleanChanged(1, record(stdString(letters(59) + QStringLiteral("\n") + letters(60)), 2, {"Да", "Нет"}, {1, 0})))
         << QStringList();
     QTest::newRow("question of three short lines")
-        << File(CleanChanged(1, Record("а\nб\nв", 2, {"Да", "Нет"}, {1, 0})))
+        << file(cleanChanged(1, record("а\nб\nв", 2, {"Да", "Нет"}, {1, 0})))
         << QStringList{QStringLiteral("запись 2: вопрос 1: с переводами строк текст займёт около 3 строк, а в окне вопроса помещаются две")};
     QTest::newRow("question whose first line wraps")
-        << File(CleanChanged(1, Record(Std(Letters(61) + QStringLiteral("\n") + Letters(1)), 2, {"Да", "Нет"}, {1, 0})))
+        << file(cleanChanged(1, record(stdString(letters(61) + QStringLiteral("\n") + letters(1)), 2, {"Да", "Нет"}, {1, 0})))
         << QStringList{QStringLiteral("запись 2: вопрос 1: с переводами строк текст займёт около 3 строк, а в окне вопроса помещаются две")};
-    QTest::newRow("empty answer") << File(CleanChanged(1, Record("в", 2, {"Да", ""}, {1, 0})))
+    QTest::newRow("empty answer") << file(cleanChanged(1, record("в", 2, {"Да", ""}, {1, 0})))
                                   << QStringList{QStringLiteral("запись 2: вопрос 1, ответ 2: пустой")};
     QTest::newRow("answer with a line break")
-        << File(CleanChanged(1, Record("в", 2, {"Да", "Нет,\r\nне знаю"}, {1, 0})))
+        << file(cleanChanged(1, record("в", 2, {"Да", "Нет,\r\nне знаю"}, {1, 0})))
         << QStringList{QStringLiteral("запись 2: вопрос 1, ответ 2: в тексте перевод строки, а кнопка ответа показывает одну строку")};
-    QTest::newRow("answer of 55 characters") << File(CleanChanged(1, Record("в", 2, {Std(Letters(55)), "Нет"}, {1, 0})))
+    QTest::newRow("answer of 55 characters") << file(cleanChanged(1, record("в", 2, {stdString(letters(55)), "Нет"}, {1, 0})))
                                              << QStringList();
     QTest::newRow("answer of 56 characters")
-        << File(CleanChanged(1, Record("в", 2, {Std(Letters(56)), "Нет"}, {1, 0})))
+        << file(cleanChanged(1, record("в", 2, {stdString(letters(56)), "Нет"}, {1, 0})))
         << QStringList{QStringLiteral("запись 2: вопрос 1, ответ 1: текст длиннее 55 знаков (56) и на кнопке, скорее всего, не уместится")};
     QTest::newRow("hidden answer that is only a score")
-        << File(CleanChanged(2, Record("Второй вопрос?", 3, {"Часто", "Иногда", "Никогда"}, {2, 1, 0, 9})))
+        << file(cleanChanged(2, record("Второй вопрос?", 3, {"Часто", "Иногда", "Никогда"}, {2, 1, 0, 9})))
         << QStringList{QStringLiteral("запись 3: вопрос 2, ответ 4: задан, но плеер его не покажет, потому что Count = 3")};
     QTest::newRow("empty range")
-        << File(CleanWith({Result(0, 2, {"а"}), Result(2, 4, {"б"}), Result(5, 5, {"в"})}))
+        << file(cleanWith({result(0, 2, {"а"}), result(2, 4, {"б"}), result(5, 5, {"в"})}))
         << QStringList{QStringLiteral("запись 6: результат 3: пустой диапазон (Score1 = 5, Score2 = 5), этот результат никогда не "
                                       "будет показан")};
-    QTest::newRow("result without text") << File(CleanWith({Result(0, 2, {"а"}), Result(2, 4, {})}))
+    QTest::newRow("result without text") << file(cleanWith({result(0, 2, {"а"}), result(2, 4, {})}))
                                          << QStringList{QStringLiteral("запись 5: результат 2: нет текста")};
     QTest::newRow("result that no total reaches")
-        << File(CleanWith({Result(0, 2, {"а"}), Result(2, 4, {"б"}), Result(4, 10, {"в"})}))
+        << file(cleanWith({result(0, 2, {"а"}), result(2, 4, {"б"}), result(4, 10, {"в"})}))
         << QStringList{QStringLiteral("запись 6: результат 3 (от 4 до 9) никогда не будет показан: ни одну из этих сумм набрать нельзя")};
     QTest::newRow("results that later ones shadow")
-        << File(CleanWith({Result(0, 2, {"а"}), Result(2, 4, {"б"}), Result(0, 4, {"в"})}))
+        << file(cleanWith({result(0, 2, {"а"}), result(2, 4, {"б"}), result(0, 4, {"в"})}))
         << QStringList{QStringLiteral("запись 4: результат 1 (от 0 до 1) никогда не будет показан: все его суммы, которые можно "
                                       "набрать, достаются результатам, стоящим дальше"),
                        QStringLiteral("запись 5: результат 2 (от 2 до 3) никогда не будет показан: все его суммы, которые можно "
@@ -252,47 +252,47 @@ void CheckTest_::warnings_data()
                        QStringLiteral("запись 6: результаты 2 и 3 пересекаются: суммы от 2 до 3 подходят обоим, и плеер покажет "
                                       "результат 3, стоящий дальше")};
     QTest::newRow("overlap of one total")
-        << File(CleanWith({Result(0, 3, {"а"}), Result(2, 4, {"б"})}))
+        << file(cleanWith({result(0, 3, {"а"}), result(2, 4, {"б"})}))
         << QStringList{QStringLiteral("запись 5: результаты 1 и 2 пересекаются: сумма 2 подходит обоим, и плеер покажет результат 2, "
                                       "стоящий дальше")};
     QTest::newRow("gap that no total reaches")
-        << File({Record("т", 2), Record("в", 2, {"а", "б"}, {2, 0}), Record("в", 3, {"а", "б", "в"}, {4, 2, 0}),
-                 Result(0, 3, {"а"}), Result(4, 7, {"б"})})
+        << file({record("т", 2), record("в", 2, {"а", "б"}, {2, 0}), record("в", 3, {"а", "б", "в"}, {4, 2, 0}),
+                 result(0, 3, {"а"}), result(4, 7, {"б"})})
         << QStringList{QStringLiteral("запись 5: между диапазонами результатов пропущена сумма 3; набрать её нельзя, но, может быть, "
                                       "границы заданы с ошибкой")};
     QTest::newRow("gap of several totals")
-        << File({Record("т", 1), Record("в", 2, {"а", "б"}, {0, 9}), Result(0, 1, {"а"}), Result(9, 10, {"б"})})
+        << file({record("т", 1), record("в", 2, {"а", "б"}, {0, 9}), result(0, 1, {"а"}), result(9, 10, {"б"})})
         << QStringList{QStringLiteral("запись 4: между диапазонами результатов пропущены суммы от 1 до 8; набрать их нельзя, но, может "
                                       "быть, границы заданы с ошибкой")};
     QTest::newRow("gap with a total the answers reach")
-        << File(CleanWith({Result(0, 1, {"а"}), Result(2, 4, {"б"})}))
+        << file(cleanWith({result(0, 1, {"а"}), result(2, 4, {"б"})}))
         << QStringList{QStringLiteral("файл: сумму 1 можно набрать ответами, но ни один результат к ней не подходит, и плеер не покажет "
                                       "результата")};
-    QTest::newRow("totals no result takes") << File(CleanWith({Result(0, 2, {"а"})}))
+    QTest::newRow("totals no result takes") << file(cleanWith({result(0, 2, {"а"})}))
                                             << QStringList{QStringLiteral("файл: суммы от 2 до 3 можно набрать ответами, но ни один "
                                                                           "результат к ним не подходит, и плеер не покажет результата")};
     QTest::newRow("one total no result takes")
-        << File(CleanWith({Result(0, 3, {"а"})}))
+        << file(cleanWith({result(0, 3, {"а"})}))
         << QStringList{QStringLiteral("файл: сумму 3 можно набрать ответами, но ни один результат к ней не подходит, и плеер не покажет "
                                       "результата")};
     QTest::newRow("totals reached only by leaving questions unanswered")
-        << File({Record("т", 2), Record("в", 2, {"а", "б"}, {5, 6}), Record("в", 2, {"а", "б"}, {1, 2}), Result(6, 9, {"р"})})
+        << file({record("т", 2), record("в", 2, {"а", "б"}, {5, 6}), record("в", 2, {"а", "б"}, {1, 2}), result(6, 9, {"р"})})
         << QStringList{QStringLiteral("файл: если оставить вопросы без ответа (нажать «Далее», ничего не выбрав), можно набрать суммы "
                                       "от 0 до 2, а к ним не подходит ни один результат")};
     QTest::newRow("sums past 32767")
-        << File({Record("т", 2), Record("в", 2, {"а", "б"}, {30000, 0}), Record("в", 2, {"а", "б"}, {30000, 0}),
-                 Result(-32768, 32767, {"р"})})
+        << file({record("т", 2), record("в", 2, {"а", "б"}, {30000, 0}), record("в", 2, {"а", "б"}, {30000, 0}),
+                 result(-32768, 32767, {"р"})})
         << QStringList{QStringLiteral("файл: сумма баллов может выйти за пределы от -32768 до 32767; плеер остановит её на границе"),
                        QStringLiteral("файл: сумму 32767 можно набрать ответами, но ни один результат к ней не подходит, и плеер не "
                                       "покажет результата")};
-    const std::string bytes = Encode(clean);
+    const std::string bytes = encode(clean);
     QTest::newRow("last record cut short")
-        << fixtures::ToBytes(bytes.substr(0, bytes.size() - 100))
+        << fixtures::toBytes(bytes.substr(0, bytes.size() - 100))
         << QStringList{QStringLiteral("запись 5: запись обрезана концом файла: в ней 700 байт из 800, недостающие плеер прочтёт как нули")};
     std::string damaged = bytes;
-    damaged.replace(2 * 800, 800, fixtures::DamagedRecord());
+    damaged.replace(2 * 800, 800, fixtures::damagedRecord());
     QTest::newRow("damaged record")
-        << fixtures::ToBytes(damaged)
+        << fixtures::toBytes(damaged)
         << QStringList{QStringLiteral("запись 3: вопрос 2: запись повреждена — длина текста поля Answer2 выходит за пределы записи (800 "
                                       "байт); плеер сочтёт файл повреждённым")};
     QTest::newRow("empty file") << QByteArray()
@@ -304,7 +304,7 @@ void CheckTest_::warnings()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, diagnostics);
     const CheckOutcome outcome = checkTest(decodeImage(file.toStdString()));
-    QCOMPARE(fixtures::Lines(outcome.diagnostics), diagnostics);
+    QCOMPARE(fixtures::lines(outcome.diagnostics), diagnostics);
     QCOMPARE(hasErrors(outcome.diagnostics), QTest::currentDataTag() == QLatin1String("damaged record"));
 }
 
@@ -312,9 +312,9 @@ void CheckTest_::overlapsAreCapped()
 {
     Records results;
     for (int i = 0; i < 30; ++i)
-        results.push_back(Result(0, 4, {"р"}));
-    const CheckOutcome outcome = checkTest(decodeImage(Encode(CleanWith(results))));
-    const QStringList lines = fixtures::Lines(outcome.diagnostics);
+        results.push_back(result(0, 4, {"р"}));
+    const CheckOutcome outcome = checkTest(decodeImage(encode(cleanWith(results))));
+    const QStringList lines = fixtures::lines(outcome.diagnostics);
     QCOMPARE(lines.filter(QStringLiteral(" пересекаются: ")).size(), qsizetype(kOverlapsShown));
     QCOMPARE(lines.filter(QStringLiteral("никогда не будет показан")).size(), 29);
     QCOMPARE(lines.last(), QStringLiteral("файл: есть и другие пересечения результатов; показаны первые 20"));
@@ -322,16 +322,16 @@ void CheckTest_::overlapsAreCapped()
 
 void CheckTest_::sourcePlaces()
 {
-    const ParsedSource parsed = fixtures::Parse(QStringLiteral("Тест: т\n"
+    const ParsedSource parsed = fixtures::parse(QStringLiteral("Тест: т\n"
                                                                "\n"
                                                                "  Вопрос: в\n"
-                                                               "    1: ") + Letters(60) + QStringLiteral("\n"
+                                                               "    1: ") + letters(60) + QStringLiteral("\n"
                                                                "    0: \n"
                                                                "@Count: 7\n"
                                                                "Результат от 0 до 0: р\n"));
     QVERIFY(parsed.errors.empty());
-    const CheckOutcome outcome = checkTest(decodeImage(Encode(parsed.records)), &parsed.places);
-    QCOMPARE(fixtures::Lines(outcome.diagnostics),
+    const CheckOutcome outcome = checkTest(decodeImage(encode(parsed.records)), &parsed.places);
+    QCOMPARE(fixtures::lines(outcome.diagnostics),
              (QStringList{QStringLiteral("3:3: вопрос 1: число ответов Count = 7 вне пределов 2–4, плеер покажет 4"),
                           QStringLiteral("4:8: вопрос 1, ответ 1: текст длиннее 55 знаков (60) и на кнопке, скорее всего, не уместится"),
                           QStringLiteral("5:8: вопрос 1, ответ 2: пустой"),

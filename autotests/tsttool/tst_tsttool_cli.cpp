@@ -17,9 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using fixtures::Encode;
-using fixtures::Record;
-using fixtures::Result;
+using fixtures::encode;
+using fixtures::record;
+using fixtures::result;
 
 namespace {
 
@@ -37,13 +37,13 @@ struct Limits {
 };
 
 // A file of that size that takes no room on the disk: every byte reads as zero.
-bool Sparse(const QString &path, qint64 size)
+bool sparse(const QString &path, qint64 size)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
 }
 
-int Lines(const QString &text) { return int(text.count(QLatin1Char('\n'))); }
+int lines(const QString &text) { return int(text.count(QLatin1Char('\n'))); }
 
 
 }  // namespace
@@ -83,10 +83,10 @@ private slots:
     void recordsAsJson();
 
 private:
-    Run Tool(const QStringList &arguments, const Limits &limits = {});
-    QString Path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
-    void Put(const QString &name, const QByteArray &bytes);
-    QByteArray Get(const QString &name);
+    Run tool(const QStringList &arguments, const Limits &limits = {});
+    QString path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
+    void put(const QString &name, const QByteArray &bytes);
+    QByteArray get(const QString &name);
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -95,11 +95,11 @@ void CliTest::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    Put(QStringLiteral("test.tsts"), QByteArray(fixtures::kCleanTestSource));
-    Put(QStringLiteral("clean.tst"), fixtures::ToBytes(Encode(fixtures::CleanTest())));
+    put(QStringLiteral("test.tsts"), QByteArray(fixtures::kCleanTestSource));
+    put(QStringLiteral("clean.tst"), fixtures::toBytes(encode(fixtures::cleanTest())));
 }
 
-Run CliTest::Tool(const QStringList &arguments, const Limits &limits)
+Run CliTest::tool(const QStringList &arguments, const Limits &limits)
 {
     QProcess process;
     process.setWorkingDirectory(dir_->path());
@@ -127,16 +127,16 @@ Run CliTest::Tool(const QStringList &arguments, const Limits &limits)
     return run;
 }
 
-void CliTest::Put(const QString &name, const QByteArray &bytes)
+void CliTest::put(const QString &name, const QByteArray &bytes)
 {
-    QFile file(Path(name));
+    QFile file(path(name));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray CliTest::Get(const QString &name)
+QByteArray CliTest::get(const QString &name)
 {
-    QFile file(Path(name));
+    QFile file(path(name));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("(missing)");
     return file.readAll();
@@ -157,7 +157,7 @@ void CliTest::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, start);
-    const Run run = Tool(arguments);
+    const Run run = tool(arguments);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith(start), qPrintable(run.out));
     QCOMPARE(run.err, QString());
@@ -195,22 +195,22 @@ void CliTest::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstLine);
-    const Run run = Tool(arguments);
+    const Run run = tool(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
     QVERIFY2(run.err.endsWith(QStringLiteral("Подробнее: tsttool --help\n")), qPrintable(run.err));
-    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("test.tst"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("test.tst"))));
 }
 
 void CliTest::buildWritesNextToTheSource()
 {
-    const Run run = Tool({QStringLiteral("build"), QStringLiteral("test.tsts")});
+    const Run run = tool({QStringLiteral("build"), QStringLiteral("test.tsts")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out + run.err, QString());
-    QCOMPARE(Get(QStringLiteral("test.tst")), Get(QStringLiteral("clean.tst")));
+    QCOMPARE(get(QStringLiteral("test.tst")), get(QStringLiteral("clean.tst")));
     // A new file gets the usual permissions, not those of a temporary file.
-    QVERIFY(QFileInfo(Path(QStringLiteral("test.tst"))).permissions().testFlag(QFileDevice::ReadOther));
+    QVERIFY(QFileInfo(path(QStringLiteral("test.tst"))).permissions().testFlag(QFileDevice::ReadOther));
 }
 
 void CliTest::buildWritesWhereAsked_data()
@@ -236,43 +236,43 @@ void CliTest::buildWritesWhereAsked()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
-    Put(QStringLiteral("-test.tsts"), QByteArray(fixtures::kCleanTestSource));
-    Put(output, "old");
-    const QByteArray expected = fixtures::ToBytes(Encode(fixtures::CleanTest()));
-    const Run run = Tool(arguments);
+    put(QStringLiteral("-test.tsts"), QByteArray(fixtures::kCleanTestSource));
+    put(output, "old");
+    const QByteArray expected = fixtures::toBytes(encode(fixtures::cleanTest()));
+    const Run run = tool(arguments);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    QCOMPARE(Get(output), expected);
-    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("test.tst"))));
+    QCOMPARE(get(output), expected);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("test.tst"))));
     // No temporary file is left behind.
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(QStringLiteral("^\\."))), QStringList());
 }
 
 void CliTest::buildErrorsLeaveTheOutputAlone()
 {
-    Put(QStringLiteral("bad.tsts"), QByteArray(fixtures::kCleanTestSource).replace("  0: Нет", "  0 Нет").replace("от 2 до 3", "от 2 до 99999"));
-    Put(QStringLiteral("bad.tst"), "old");
-    const Run run = Tool({QStringLiteral("build"), QStringLiteral("bad.tsts")});
+    put(QStringLiteral("bad.tsts"), QByteArray(fixtures::kCleanTestSource).replace("  0: Нет", "  0 Нет").replace("от 2 до 3", "от 2 до 99999"));
+    put(QStringLiteral("bad.tst"), "old");
+    const Run run = tool({QStringLiteral("build"), QStringLiteral("bad.tsts")});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QStringLiteral("tsttool: bad.tsts:5:3: ошибка: ожидается ответ вида «2: Да» — число баллов, двоеточие и текст ответа\n"
                                      "tsttool: bad.tsts:14:19: ошибка: число 99999 не помещается в файл: допустимы числа от -32768 до 32767\n"));
-    QCOMPARE(Get(QStringLiteral("bad.tst")), QByteArray("old"));
+    QCOMPARE(get(QStringLiteral("bad.tst")), QByteArray("old"));
 
     // A folder that does not exist: the error names the output.
-    const Run missing = Tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("no/such/x.tst")});
+    const Run missing = tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("no/such/x.tst")});
     QCOMPARE(missing.status, 2);
     QCOMPARE(missing.err, QStringLiteral("tsttool: no/such/x.tst: ошибка: нет такой папки\n"));
 }
 
 void CliTest::buildRefusesToOverwriteItsSource()
 {
-    const QByteArray before = Get(QStringLiteral("clean.tst"));
-    const Run run = Tool({QStringLiteral("build"), QStringLiteral("clean.tst")});
+    const QByteArray before = get(QStringLiteral("clean.tst"));
+    const Run run = tool({QStringLiteral("build"), QStringLiteral("clean.tst")});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.startsWith(QStringLiteral("tsttool: исходник «clean.tst» уже называется как файл теста; укажите, куда собрать, в -o\n")),
              qPrintable(run.err));
-    QCOMPARE(Get(QStringLiteral("clean.tst")), before);
+    QCOMPARE(get(QStringLiteral("clean.tst")), before);
 }
 
 void CliTest::outputIsItsOwnInput_data()
@@ -301,21 +301,21 @@ void CliTest::outputIsItsOwnInput()
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstLine);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
-    QVERIFY(QFile::link(QStringLiteral("test.tsts"), Path(QStringLiteral("source-link.tst"))));
-    QCOMPARE(::link(QFile::encodeName(Path(QStringLiteral("test.tsts"))).constData(),
-                    QFile::encodeName(Path(QStringLiteral("source-hard.tst"))).constData()),
+    QVERIFY(QFile::link(QStringLiteral("test.tsts"), path(QStringLiteral("source-link.tst"))));
+    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("test.tsts"))).constData(),
+                    QFile::encodeName(path(QStringLiteral("source-hard.tst"))).constData()),
              0);
-    QVERIFY(QFile::link(QStringLiteral("clean.tst"), Path(QStringLiteral("test-link.tsts"))));
-    const QByteArray source = Get(QStringLiteral("test.tsts")), test = Get(QStringLiteral("clean.tst"));
-    const Run run = Tool(arguments);
+    QVERIFY(QFile::link(QStringLiteral("clean.tst"), path(QStringLiteral("test-link.tsts"))));
+    const QByteArray source = get(QStringLiteral("test.tsts")), test = get(QStringLiteral("clean.tst"));
+    const Run run = tool(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
     // The author's files are as they were, and the links are still links.
-    QCOMPARE(Get(QStringLiteral("test.tsts")), source);
-    QCOMPARE(Get(QStringLiteral("clean.tst")), test);
-    QVERIFY(QFileInfo(Path(QStringLiteral("source-link.tst"))).isSymLink());
-    QVERIFY(QFileInfo(Path(QStringLiteral("test-link.tsts"))).isSymLink());
+    QCOMPARE(get(QStringLiteral("test.tsts")), source);
+    QCOMPARE(get(QStringLiteral("clean.tst")), test);
+    QVERIFY(QFileInfo(path(QStringLiteral("source-link.tst"))).isSymLink());
+    QVERIFY(QFileInfo(path(QStringLiteral("test-link.tsts"))).isSymLink());
 }
 
 void CliTest::outputsThatAreNotFiles_data()
@@ -339,13 +339,13 @@ void CliTest::outputsThatAreNotFiles()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
-    QVERIFY(QFile::link(QStringLiteral("fifo.tst"), Path(QStringLiteral("fifo-link.tst"))));
-    QVERIFY(QFile::link(QStringLiteral("loop.tst"), Path(QStringLiteral("loop.tst"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("fifo.tst"), path(QStringLiteral("fifo-link.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("loop.tst"), path(QStringLiteral("loop.tst"))));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.tst")));
     const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // Refused at once: nothing waits for a reader at the other end of the FIFO.
-    const Run run = Tool(arguments);
+    const Run run = tool(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, err);
@@ -371,12 +371,12 @@ void CliTest::longOutputNames()
     const QString name = length > 0 ? QString(length - 4, QLatin1Char('x')) + QStringLiteral(".tst")
                                     : QString((-length - 4) / 2, QChar(0x0436)) + QStringLiteral(".tst");
     QCOMPARE(QFile::encodeName(name).size(), qAbs(length));
-    Put(name, "old");
-    const Run run = command == QLatin1String("build") ? Tool({command, QStringLiteral("test.tsts"), QStringLiteral("-o"), name})
-                                                      : Tool({command, QStringLiteral("clean.tst"), QStringLiteral("-o"), name});
+    put(name, "old");
+    const Run run = command == QLatin1String("build") ? tool({command, QStringLiteral("test.tsts"), QStringLiteral("-o"), name})
+                                                      : tool({command, QStringLiteral("clean.tst"), QStringLiteral("-o"), name});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(Get(name), command == QLatin1String("build") ? Get(QStringLiteral("clean.tst")) : QByteArray(fixtures::kCleanTestSource));
+    QCOMPARE(get(name), command == QLatin1String("build") ? get(QStringLiteral("clean.tst")) : QByteArray(fixtures::kCleanTestSource));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // the source, the test and the output
 }
 
@@ -385,24 +385,24 @@ void CliTest::fileSizeLimitThroughALink()
     // A write that fails half way (here beyond the file size limit) leaves the file a link
     // leads to as it was, and the link a link; the program is not killed by the limit.
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tests")));
-    Put(QStringLiteral("tests/old.tst"), Get(QStringLiteral("clean.tst")).repeated(2));
-    QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), Path(QStringLiteral("link.tst"))));
-    const QByteArray before = Get(QStringLiteral("tests/old.tst"));
+    put(QStringLiteral("tests/old.tst"), get(QStringLiteral("clean.tst")).repeated(2));
+    QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), path(QStringLiteral("link.tst"))));
+    const QByteArray before = get(QStringLiteral("tests/old.tst"));
     Limits limits;
     limits.fileSize = 3000;  // the built test has 4000 bytes
-    const Run run = Tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("link.tst")}, limits);
+    const Run run = tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("link.tst")}, limits);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, QStringLiteral("tsttool: link.tst: ошибка: не удалось записать: файл превысил допустимый размер\n"));
-    QCOMPARE(Get(QStringLiteral("tests/old.tst")), before);
-    QVERIFY(QFileInfo(Path(QStringLiteral("link.tst"))).isSymLink());
-    QCOMPARE(QDir(Path(QStringLiteral("tests"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(get(QStringLiteral("tests/old.tst")), before);
+    QVERIFY(QFileInfo(path(QStringLiteral("link.tst"))).isSymLink());
+    QCOMPARE(QDir(path(QStringLiteral("tests"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("old.tst")});
 
     // Without the limit the build replaces the file the link leads to.
-    const Run again = Tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("link.tst")});
+    const Run again = tool({QStringLiteral("build"), QStringLiteral("test.tsts"), QStringLiteral("-o"), QStringLiteral("link.tst")});
     QCOMPARE(again.status, 0);
-    QCOMPARE(Get(QStringLiteral("tests/old.tst")), Get(QStringLiteral("clean.tst")));
-    QVERIFY(QFileInfo(Path(QStringLiteral("link.tst"))).isSymLink());
+    QCOMPARE(get(QStringLiteral("tests/old.tst")), get(QStringLiteral("clean.tst")));
+    QVERIFY(QFileInfo(path(QStringLiteral("link.tst"))).isSymLink());
 }
 
 void CliTest::diagnosticsAreCounted_data()
@@ -437,15 +437,15 @@ void CliTest::diagnosticsAreCounted()
     QByteArray garbage = "Тест: мусор\n\n";
     for (int i = 0; i < 500; ++i)
         garbage += "мусор " + QByteArray::number(i) + "\n";
-    Put(QStringLiteral("garbage.tsts"), garbage);
-    Put(QStringLiteral("damaged.tst"), QByteArray(500 * 800, '\xff'));  // each record's text longer than the record
-    const Run run = Tool(arguments, Limits{0, 0, true});
+    put(QStringLiteral("garbage.tsts"), garbage);
+    put(QStringLiteral("damaged.tst"), QByteArray(500 * 800, '\xff'));  // each record's text longer than the record
+    const Run run = tool(arguments, Limits{0, 0, true});
     QCOMPARE(run.status, 2);
     const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 101);
     QCOMPARE(lines.first(), first);
     QCOMPARE(lines.last(), last);
-    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("out.tst"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.tst"))));
 }
 
 void CliTest::boundedMemory_data()
@@ -477,18 +477,18 @@ void CliTest::boundedMemory()
 #ifdef TSTTOOL_SANITIZED
     QSKIP("the address sanitizer takes more address space than the limit set here");
 #endif
-    QVERIFY(Sparse(Path(QStringLiteral("big.tst")), 600000LL * 800));
+    QVERIFY(sparse(path(QStringLiteral("big.tst")), 600000LL * 800));
     if (arguments.first() != QLatin1String("dump"))
-        QVERIFY(Sparse(Path(QStringLiteral("big.tsts")), 480LL * 1000 * 1000));
-    const QByteArray test = Get(QStringLiteral("clean.tst"));
+        QVERIFY(sparse(path(QStringLiteral("big.tsts")), 480LL * 1000 * 1000));
+    const QByteArray test = get(QStringLiteral("clean.tst"));
     Limits limits;
     limits.memory = 160 * 1024 * 1024;
     limits.discardOut = true;
-    const Run run = Tool(arguments, limits);
+    const Run run = tool(arguments, limits);
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.section(QLatin1Char('\n'), -2, -2), lastLine);
-    QVERIFY2(Lines(run.err) <= 101, qPrintable(run.err.left(2000)));
-    QCOMPARE(Get(QStringLiteral("clean.tst")), test);
+    QVERIFY2(lines(run.err) <= 101, qPrintable(run.err.left(2000)));
+    QCOMPARE(get(QStringLiteral("clean.tst")), test);
 }
 
 void CliTest::unreadableFiles_data()
@@ -522,12 +522,12 @@ void CliTest::unreadableFiles()
     QFETCH(QString, shown);
     QFETCH(QString, problem);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.tst")));
-    QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
-    QVERIFY(QFile::link(QStringLiteral("loop.tst"), Path(QStringLiteral("loop.tst"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("loop.tst"), path(QStringLiteral("loop.tst"))));
     const QStringList arguments = command == QLatin1String("build")
                                       ? QStringList{command, name, QStringLiteral("-o"), QStringLiteral("out.tst")}
                                       : QStringList{command, name};
-    const Run run = Tool(arguments);
+    const Run run = tool(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QStringLiteral("tsttool: %1: ошибка: %2\n").arg(shown, problem));
@@ -538,17 +538,17 @@ void CliTest::checkStatuses_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
-    QTest::newRow("clean") << fixtures::ToBytes(Encode(fixtures::CleanTest())) << 0 << QString();
-    std::vector<mentrix::TstRecord> records = fixtures::CleanTest();
-    records[4] = Result(3, 4, {"Много"});
+    QTest::newRow("clean") << fixtures::toBytes(encode(fixtures::cleanTest())) << 0 << QString();
+    std::vector<mentrix::TstRecord> records = fixtures::cleanTest();
+    records[4] = result(3, 4, {"Много"});
     records[1].Answer2.clear();
-    QTest::newRow("warnings") << fixtures::ToBytes(Encode(records)) << 1
+    QTest::newRow("warnings") << fixtures::toBytes(encode(records)) << 1
                               << QStringLiteral("tsttool: file.tst: запись 2: предупреждение: вопрос 1, ответ 2: пустой\n"
                                                 "tsttool: file.tst: предупреждение: сумму 2 можно набрать ответами, но ни один "
                                                 "результат к ней не подходит, и плеер не покажет результата\n");
-    std::string damaged = Encode(fixtures::CleanTest());
-    damaged.replace(4 * 800, 800, fixtures::DamagedRecord());
-    QTest::newRow("damaged") << fixtures::ToBytes(damaged) << 2
+    std::string damaged = encode(fixtures::cleanTest());
+    damaged.replace(4 * 800, 800, fixtures::damagedRecord());
+    QTest::newRow("damaged") << fixtures::toBytes(damaged) << 2
                              << QStringLiteral("tsttool: file.tst: запись 5: ошибка: результат 2: запись повреждена — длина текста "
                                                "поля Answer2 выходит за пределы записи (800 байт); плеер сочтёт файл повреждённым\n");
 }
@@ -558,8 +558,8 @@ void CliTest::checkStatuses()
     QFETCH(QByteArray, file);
     QFETCH(int, status);
     QFETCH(QString, err);
-    Put(QStringLiteral("file.tst"), file);
-    const Run run = Tool({QStringLiteral("check"), QStringLiteral("file.tst")});
+    put(QStringLiteral("file.tst"), file);
+    const Run run = tool({QStringLiteral("check"), QStringLiteral("file.tst")});
     QCOMPARE(run.status, status);
     QCOMPARE(run.err, err);
     QVERIFY2(run.out.startsWith(QStringLiteral("Заголовок: «Проверка»\nВопросов: 2 (записи 2–3)\n")), qPrintable(run.out));
@@ -568,45 +568,45 @@ void CliTest::checkStatuses()
 void CliTest::checkOfASource()
 {
     // A name without ".tst" is read as a source; the warnings then name lines and columns.
-    Put(QStringLiteral("warn.txt"), QByteArray(fixtures::kCleanTestSource).replace("  0: Нет", "  0:"));
-    Run run = Tool({QStringLiteral("check"), QStringLiteral("warn.txt")});
+    put(QStringLiteral("warn.txt"), QByteArray(fixtures::kCleanTestSource).replace("  0: Нет", "  0:"));
+    Run run = tool({QStringLiteral("check"), QStringLiteral("warn.txt")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("tsttool: warn.txt:5:5: предупреждение: вопрос 1, ответ 2: пустой\n"));
     QVERIFY(run.out.contains(QStringLiteral("Вопрос 1 (запись 2): «Первый вопрос?»")));
 
-    Put(QStringLiteral("broken.tsts"), "Вопрос: где заголовок?\n 1: а\n 0: б\n");
-    run = Tool({QStringLiteral("check"), QStringLiteral("broken.tsts")});
+    put(QStringLiteral("broken.tsts"), "Вопрос: где заголовок?\n 1: а\n 0: б\n");
+    run = tool({QStringLiteral("check"), QStringLiteral("broken.tsts")});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("tsttool: broken.tsts:1:1: ошибка: тест начинается со строки «Тест: …»")),
              qPrintable(run.err));
 
     // ".TST" in capitals is a test file too: this source is not one, and checks as damaged.
-    Put(QStringLiteral("source.TST"), QByteArray(fixtures::kCleanTestSource));
-    run = Tool({QStringLiteral("check"), QStringLiteral("source.TST")});
+    put(QStringLiteral("source.TST"), QByteArray(fixtures::kCleanTestSource));
+    run = tool({QStringLiteral("check"), QStringLiteral("source.TST")});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QStringLiteral(": ошибка: заголовок: запись повреждена")), qPrintable(run.err));
 }
 
 void CliTest::dumpStatuses()
 {
-    Run run = Tool({QStringLiteral("dump"), QStringLiteral("clean.tst")});
+    Run run = tool({QStringLiteral("dump"), QStringLiteral("clean.tst")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QString::fromUtf8(fixtures::kCleanTestSource));
 
-    const QByteArray clean = Get(QStringLiteral("clean.tst"));
-    Put(QStringLiteral("cut.tst"), clean.left(clean.size() - 10));
-    run = Tool({QStringLiteral("dump"), QStringLiteral("cut.tst")});
+    const QByteArray clean = get(QStringLiteral("clean.tst"));
+    put(QStringLiteral("cut.tst"), clean.left(clean.size() - 10));
+    run = tool({QStringLiteral("dump"), QStringLiteral("cut.tst")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString::fromUtf8(fixtures::kCleanTestSource));
     QCOMPARE(run.err, QStringLiteral("tsttool: cut.tst: запись 5: предупреждение: запись обрезана концом файла: в ней 790 байт из 800, "
                                      "недостающие прочитаны как нули, и собранный файл будет на 10 байт длиннее\n"));
 
     std::string damaged = clean.toStdString();
-    damaged.replace(0, 800, fixtures::DamagedRecord());
-    Put(QStringLiteral("damaged.tst"), fixtures::ToBytes(damaged));
-    run = Tool({QStringLiteral("dump"), QStringLiteral("damaged.tst")});
+    damaged.replace(0, 800, fixtures::damagedRecord());
+    put(QStringLiteral("damaged.tst"), fixtures::toBytes(damaged));
+    run = tool({QStringLiteral("dump"), QStringLiteral("damaged.tst")});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.out.startsWith(QStringLiteral("# Запись 1 повреждена и записана здесь пустой.\nТест:\n@Count: 0\n")), qPrintable(run.out));
     QCOMPARE(run.err, QStringLiteral("tsttool: damaged.tst: запись 1: ошибка: запись повреждена: поле Answer2 выходит за её 800 байт; в "
@@ -615,24 +615,24 @@ void CliTest::dumpStatuses()
 
 void CliTest::dumpToAFile()
 {
-    const Run run = Tool({QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("back.tsts"), QStringLiteral("clean.tst")});
+    const Run run = tool({QStringLiteral("dump"), QStringLiteral("-o"), QStringLiteral("back.tsts"), QStringLiteral("clean.tst")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out + run.err, QString());
-    QCOMPARE(Get(QStringLiteral("back.tsts")), QByteArray(fixtures::kCleanTestSource));
-    const Run again = Tool({QStringLiteral("build"), QStringLiteral("back.tsts")});
+    QCOMPARE(get(QStringLiteral("back.tsts")), QByteArray(fixtures::kCleanTestSource));
+    const Run again = tool({QStringLiteral("build"), QStringLiteral("back.tsts")});
     QCOMPARE(again.status, 0);
-    QCOMPARE(Get(QStringLiteral("back.tst")), Get(QStringLiteral("clean.tst")));
+    QCOMPARE(get(QStringLiteral("back.tst")), get(QStringLiteral("clean.tst")));
 }
 
 void CliTest::recordsAsJson()
 {
-    const mentrix::TstRecord odd = Record("\"кавычки\" и \\ черта\n\x01\xC2\x98", -5, {"а", "", "", "д"}, {-32768, 32767, 0, -1});
+    const mentrix::TstRecord odd = record("\"кавычки\" и \\ черта\n\x01\xC2\x98", -5, {"а", "", "", "д"}, {-32768, 32767, 0, -1});
     // 1 the header, 2 the odd record, 3 damaged, 4 a result, 5 the odd record cut short.
-    const std::string bytes = Encode({Record("Заголовок", 1), odd}) + fixtures::DamagedRecord()
-                              + Encode({Result(0, 1, {"итог"})}) + Encode({odd}).substr(0, 300);
-    Put(QStringLiteral("odd.tst"), fixtures::ToBytes(bytes));
+    const std::string bytes = encode({record("Заголовок", 1), odd}) + fixtures::damagedRecord()
+                              + encode({result(0, 1, {"итог"})}) + encode({odd}).substr(0, 300);
+    put(QStringLiteral("odd.tst"), fixtures::toBytes(bytes));
 
-    const Run run = Tool({QStringLiteral("records"), QStringLiteral("odd.tst")});
+    const Run run = tool({QStringLiteral("records"), QStringLiteral("odd.tst")});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, QStringLiteral("tsttool: odd.tst: запись 3: ошибка: запись повреждена: поле Answer2 выходит за её 800 байт\n"));
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -15,9 +15,9 @@
 #include <QTest>
 
 using namespace tsttool;
-using fixtures::Encode;
-using fixtures::Record;
-using fixtures::Result;
+using fixtures::encode;
+using fixtures::record;
+using fixtures::result;
 using Records = std::vector<mentrix::TstRecord>;
 
 Q_DECLARE_METATYPE(Records)
@@ -25,15 +25,15 @@ Q_DECLARE_METATYPE(Records)
 namespace {
 
 // Builds the dump of the bytes; fails the test on any source error.
-std::string Rebuild(const std::string &source)
+std::string rebuild(const std::string &source)
 {
     const ParsedSource parsed = parseSource(source);
     if (!parsed.errors.empty()) {
         qWarning().noquote() << QString::fromStdString(source);
-        QTest::qFail(qPrintable(fixtures::Lines(parsed.errors).join(QLatin1Char('\n'))), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(fixtures::lines(parsed.errors).join(QLatin1Char('\n'))), __FILE__, __LINE__);
         return {};
     }
-    return Encode(parsed.records);
+    return encode(parsed.records);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ private slots:
 
 void DumpTest::plainLook()
 {
-    const DumpOutcome dump = dumpSource(decodeImage(Encode(fixtures::CleanTest())));
+    const DumpOutcome dump = dumpSource(decodeImage(encode(fixtures::cleanTest())));
     QVERIFY(dump.diagnostics.empty());
     QCOMPARE(QString::fromStdString(dump.source), QString::fromUtf8(fixtures::kCleanTestSource));
 }
@@ -73,29 +73,29 @@ void DumpTest::samples()
     QFETCH(QString, path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::string built = Rebuild(file.readAll().toStdString());
+    const std::string built = rebuild(file.readAll().toStdString());
     QVERIFY(!built.empty());
     const DumpOutcome dump = dumpSource(decodeImage(built));
-    QCOMPARE(fixtures::Lines(dump.diagnostics), QStringList());
-    QVERIFY(Rebuild(dump.source) == built);
+    QCOMPARE(fixtures::lines(dump.diagnostics), QStringList());
+    QVERIFY(rebuild(dump.source) == built);
     // The dump of the dump's file is the dump itself.
-    QCOMPARE(QString::fromStdString(dumpSource(decodeImage(Rebuild(dump.source))).source), QString::fromStdString(dump.source));
+    QCOMPARE(QString::fromStdString(dumpSource(decodeImage(rebuild(dump.source))).source), QString::fromStdString(dump.source));
 }
 
 void DumpTest::oddFiles_data()
 {
     QTest::addColumn<Records>("records");
-    for (const auto &[name, records] : fixtures::OddFiles())
+    for (const auto &[name, records] : fixtures::oddFiles())
         QTest::newRow(name.c_str()) << records;
 }
 
 void DumpTest::oddFiles()
 {
     QFETCH(Records, records);
-    const std::string bytes = Encode(records);
+    const std::string bytes = encode(records);
     const DumpOutcome dump = dumpSource(decodeImage(bytes));
-    QCOMPARE(fixtures::Lines(dump.diagnostics), QStringList());
-    const std::string rebuilt = Rebuild(dump.source);
+    QCOMPARE(fixtures::lines(dump.diagnostics), QStringList());
+    const std::string rebuilt = rebuild(dump.source);
     if (rebuilt != bytes) {
         qWarning().noquote() << QString::fromStdString(dump.source);
         QFAIL("the dump builds other bytes");
@@ -107,39 +107,39 @@ void DumpTest::inexactFiles_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("diagnostics");
     QTest::addColumn<QByteArray>("rebuilt");  // what building the dump gives
-    const std::string clean = Encode(fixtures::CleanTest());
+    const std::string clean = encode(fixtures::cleanTest());
 
     QTest::newRow("last record cut short in its free part")
-        << fixtures::ToBytes(clean.substr(0, clean.size() - 100))
+        << fixtures::toBytes(clean.substr(0, clean.size() - 100))
         << QStringList{QStringLiteral("запись 5: запись обрезана концом файла: в ней 700 байт из 800, недостающие прочитаны как нули, "
                                       "и собранный файл будет на 100 байт длиннее")}
-        << fixtures::ToBytes(clean);
+        << fixtures::toBytes(clean);
     QTest::newRow("last record of 2 bytes")
-        << fixtures::ToBytes(clean.substr(0, 4 * 800) + std::string("\x05\x00", 2))
+        << fixtures::toBytes(clean.substr(0, 4 * 800) + std::string("\x05\x00", 2))
         << QStringList{QStringLiteral("запись 5: запись обрезана концом файла: в ней 2 байта из 800, недостающие прочитаны как нули, "
                                       "и собранный файл будет на 798 байт длиннее")}
-        << fixtures::ToBytes(clean.substr(0, 4 * 800) + "\x05" + std::string(799, '\0'));
+        << fixtures::toBytes(clean.substr(0, 4 * 800) + "\x05" + std::string(799, '\0'));
     std::string leftovers = clean;
     leftovers[2 * 800 - 1] = '\x7F';
     QTest::newRow("bytes left in a record's free part")
-        << fixtures::ToBytes(leftovers)
+        << fixtures::toBytes(leftovers)
         << QStringList{QStringLiteral("запись 2: после последнего поля записи остались ненулевые байты; в исходном тексте их нет, и "
                                       "собранный файл будет отличаться от этого")}
-        << fixtures::ToBytes(clean);
+        << fixtures::toBytes(clean);
     QTest::newRow("empty file")
         << QByteArray()
         << QStringList{QStringLiteral("файл: файл пуст; он записан как тест с пустым заголовком, и собранный из этого текста файл "
                                       "будет состоять из одной пустой записи")}
-        << fixtures::ToBytes(Encode({Record("", 0)}));
+        << fixtures::toBytes(encode({record("", 0)}));
     std::string damaged = clean;
-    damaged.replace(2 * 800, 800, fixtures::DamagedRecord());
+    damaged.replace(2 * 800, 800, fixtures::damagedRecord());
     std::string emptied = clean;
     emptied.replace(2 * 800, 800, std::string(800, '\0'));
     QTest::newRow("damaged question record")
-        << fixtures::ToBytes(damaged)
+        << fixtures::toBytes(damaged)
         << QStringList{QStringLiteral("запись 3: запись повреждена: поле Answer2 выходит за её 800 байт; в исходном тексте она "
                                       "записана пустой")}
-        << fixtures::ToBytes(emptied);
+        << fixtures::toBytes(emptied);
 }
 
 void DumpTest::inexactFiles()
@@ -148,8 +148,8 @@ void DumpTest::inexactFiles()
     QFETCH(QStringList, diagnostics);
     QFETCH(QByteArray, rebuilt);
     const DumpOutcome dump = dumpSource(decodeImage(file.toStdString()));
-    QCOMPARE(fixtures::Lines(dump.diagnostics), diagnostics);
-    QCOMPARE(fixtures::ToBytes(Rebuild(dump.source)), rebuilt);
+    QCOMPARE(fixtures::lines(dump.diagnostics), diagnostics);
+    QCOMPARE(fixtures::toBytes(rebuild(dump.source)), rebuilt);
 }
 
 void DumpTest::longResultsAreWrapped()
@@ -159,10 +159,10 @@ void DumpTest::longResultsAreWrapped()
         text += toCp1251("слово и ещё одно слово, ");
     text.pop_back();
     const std::array<std::string, 4> pieces = splitResultText(text);
-    Records records{Record("т", 1), fixtures::CleanTest()[1],
-                    Result(0, 2, {mentrix::cp1251ToUtf8(pieces[0]), mentrix::cp1251ToUtf8(pieces[1]),
+    Records records{record("т", 1), fixtures::cleanTest()[1],
+                    result(0, 2, {mentrix::cp1251ToUtf8(pieces[0]), mentrix::cp1251ToUtf8(pieces[1]),
                                   mentrix::cp1251ToUtf8(pieces[2]), mentrix::cp1251ToUtf8(pieces[3])})};
-    const DumpOutcome dump = dumpSource(decodeImage(Encode(records)));
+    const DumpOutcome dump = dumpSource(decodeImage(encode(records)));
     const QStringList lines = QString::fromStdString(dump.source).split(QLatin1Char('\n'));
     int resultLines = 0;
     for (const QString &line : lines) {
@@ -170,7 +170,7 @@ void DumpTest::longResultsAreWrapped()
         resultLines += line.contains(QStringLiteral("слово"));
     }
     QVERIFY(resultLines >= 700 / 78);
-    QVERIFY(Rebuild(dump.source) == Encode(records));
+    QVERIFY(rebuild(dump.source) == encode(records));
 }
 
 QTEST_APPLESS_MAIN(DumpTest)

@@ -45,9 +45,9 @@ void SamplesTest::sample()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ParsedSource parsed = parseSource(file.readAll().toStdString());
-    QCOMPARE(fixtures::Lines(parsed.errors), QStringList());
+    QCOMPARE(fixtures::lines(parsed.errors), QStringList());
     const TestImage image = decodeImage(mentrix::encodeTestFile(parsed.records).value());
-    QCOMPARE(fixtures::Lines(checkTest(image, &parsed.places).diagnostics), QStringList());
+    QCOMPARE(fixtures::lines(checkTest(image, &parsed.places).diagnostics), QStringList());
 
     const mentrix::TestLayout layout = layoutOf(image);
     QVERIFY(layout.declaredQuestions >= 5);

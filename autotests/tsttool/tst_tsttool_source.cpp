@@ -30,27 +30,27 @@ const char kPlain[] =
     "Результат от -2 до 0: Вам стоит больше спать.\n"
     "Результат от 1 до 3: Вы высыпаетесь.\n";
 
-std::vector<mentrix::TstRecord> PlainRecords()
+std::vector<mentrix::TstRecord> plainRecords()
 {
-    using fixtures::Record;
-    using fixtures::Result;
-    return {Record("Хорошо ли Вы спите?", 2),
-            Record("Сколько часов Вы спите?", 3, {"Восемь и больше", "Шесть-семь", "Меньше шести"}, {2, 0, -2}),
-            Record("Легко ли Вы засыпаете?", 2, {"Да", "Нет"}, {1, 0}),
-            Result(-2, 1, {"Вам", "стоит", "больше", "спать."}),
-            Result(1, 4, {"Вы", "высыпаетесь.", "", ""})};
+    using fixtures::record;
+    using fixtures::result;
+    return {record("Хорошо ли Вы спите?", 2),
+            record("Сколько часов Вы спите?", 3, {"Восемь и больше", "Шесть-семь", "Меньше шести"}, {2, 0, -2}),
+            record("Легко ли Вы засыпаете?", 2, {"Да", "Нет"}, {1, 0}),
+            result(-2, 1, {"Вам", "стоит", "больше", "спать."}),
+            result(1, 4, {"Вы", "высыпаетесь.", "", ""})};
 }
 
-ParsedSource ParseClean(const QString &source)
+ParsedSource parseClean(const QString &source)
 {
-    ParsedSource parsed = fixtures::Parse(source);
+    ParsedSource parsed = fixtures::parse(source);
     if (!parsed.errors.empty())
-        qWarning().noquote() << fixtures::Lines(parsed.errors).join(QLatin1Char('\n'));
+        qWarning().noquote() << fixtures::lines(parsed.errors).join(QLatin1Char('\n'));
     return parsed;
 }
 
 // A source of one question whose question text is the given line's text.
-QString WithQuestion(const QString &question)
+QString withQuestion(const QString &question)
 {
     return QStringLiteral("Тест: т\nВопрос: ") + question + QStringLiteral("\n 1: а\n 0: б\nРезультат от 0 до 1: р\n");
 }
@@ -86,9 +86,9 @@ private slots:
 
 void SourceTest::readsATest()
 {
-    const ParsedSource parsed = ParseClean(QString::fromUtf8(kPlain));
+    const ParsedSource parsed = parseClean(QString::fromUtf8(kPlain));
     QVERIFY(parsed.errors.empty());
-    const std::vector<mentrix::TstRecord> expected = PlainRecords();
+    const std::vector<mentrix::TstRecord> expected = plainRecords();
     QCOMPARE(parsed.records.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (!(parsed.records[i] == expected[i]))
@@ -131,9 +131,9 @@ void SourceTest::sameTestWrittenOtherwise_data()
 void SourceTest::sameTestWrittenOtherwise()
 {
     QFETCH(QString, source);
-    const ParsedSource parsed = ParseClean(source);
+    const ParsedSource parsed = parseClean(source);
     QVERIFY(parsed.errors.empty());
-    QVERIFY(parsed.records == PlainRecords());
+    QVERIFY(parsed.records == plainRecords());
 }
 
 void SourceTest::scores_data()
@@ -154,7 +154,7 @@ void SourceTest::scores()
 {
     QFETCH(QString, written);
     QFETCH(int, value);
-    const ParsedSource parsed = ParseClean(QStringLiteral("Тест: т\nВопрос: в\n") + written + QStringLiteral(": а\n 0: б\n"));
+    const ParsedSource parsed = parseClean(QStringLiteral("Тест: т\nВопрос: в\n") + written + QStringLiteral(": а\n 0: б\n"));
     QVERIFY(parsed.errors.empty());
     QCOMPARE(int(parsed.records.at(1).Score1), value);
 }
@@ -180,7 +180,7 @@ void SourceTest::escapes()
 {
     QFETCH(QString, written);
     QFETCH(QString, text);
-    const ParsedSource parsed = ParseClean(WithQuestion(written));
+    const ParsedSource parsed = parseClean(withQuestion(written));
     QVERIFY(parsed.errors.empty());
     QCOMPARE(QString::fromStdString(parsed.records.at(1).Text), text);
 }
@@ -208,7 +208,7 @@ void SourceTest::resultText()
 {
     QFETCH(QString, block);
     QFETCH(QStringList, pieces);
-    const ParsedSource parsed = ParseClean(QStringLiteral("Тест: т\nВопрос: в\n 1: а\n 0: б\n") + block);
+    const ParsedSource parsed = parseClean(QStringLiteral("Тест: т\nВопрос: в\n 1: а\n 0: б\n") + block);
     QVERIFY(parsed.errors.empty());
     const mentrix::TstRecord &r = parsed.records.at(2);
     QCOMPARE((QStringList{QString::fromStdString(r.Answer1), QString::fromStdString(r.Answer2), QString::fromStdString(r.Answer3), QString::fromStdString(r.Answer4)}), pieces);
@@ -247,26 +247,26 @@ void SourceTest::splitKeepsTheText()
 
 void SourceTest::fields_data()
 {
-    using fixtures::Record;
+    using fixtures::record;
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("index");
     QTest::addColumn<mentrix::TstRecord>("expected");
     const QString question = QStringLiteral("Вопрос: в\n 1: а\n 2: б\n");
     QTest::newRow("header fields")
         << QStringLiteral("Тест: т\n@Count: 7\n@Answer2: \\x20x\n@Score4: -5\n") + question << 0
-        << Record("т", 7, {"", " x"}, {0, 0, 0, -5});
+        << record("т", 7, {"", " x"}, {0, 0, 0, -5});
     QTest::newRow("question count other than its answers")
         << QStringLiteral("Тест: т\nВопрос: в\n 1: а\n 2: б\n 3: в\n 4: г\n  @count: 2\n") << 1
-        << Record("в", 2, {"а", "б", "в", "г"}, {1, 2, 3, 4});
+        << record("в", 2, {"а", "б", "в", "г"}, {1, 2, 3, 4});
     QTest::newRow("result fields the player does not read")
         << QStringLiteral("Тест: т\n") + question + QStringLiteral("Результат от 1 до 2: р\n@Text: т\n@Count: 3\n@Score3: 9\n@Score4: -9\n")
-        << 2 << Record("т", 3, {"р"}, {1, 3, 9, -9});
+        << 2 << record("т", 3, {"р"}, {1, 3, 9, -9});
     QTest::newRow("range in fields")
         << QStringLiteral("Тест: т\n") + question + QStringLiteral("Результат: р\n@Score1: 5\n@Score2: -32768\n") << 2
-        << Record("", 0, {"р"}, {5, -32768});
+        << record("", 0, {"р"}, {5, -32768});
     QTest::newRow("pieces in fields")
         << QStringLiteral("Тест: т\n") + question + QStringLiteral("Результат от 0 до 0:\n@Answer1: а б\n@Answer3: в\n") << 2
-        << Record("", 0, {"а б", "", "в"}, {0, 1});
+        << record("", 0, {"а б", "", "в"}, {0, 1});
 }
 
 void SourceTest::fields()
@@ -274,7 +274,7 @@ void SourceTest::fields()
     QFETCH(QString, source);
     QFETCH(int, index);
     QFETCH(mentrix::TstRecord, expected);
-    const ParsedSource parsed = ParseClean(source);
+    const ParsedSource parsed = parseClean(source);
     QVERIFY(parsed.errors.empty());
     const mentrix::TstRecord &r = parsed.records.at(std::size_t(index));
     QCOMPARE(QString::fromStdString(r.Text), QString::fromStdString(expected.Text));
@@ -319,14 +319,14 @@ void SourceTest::textBudget()
 {
     QFETCH(QString, source);
     QFETCH(QString, error);
-    const ParsedSource parsed = fixtures::Parse(source);
+    const ParsedSource parsed = fixtures::parse(source);
     if (error.isEmpty()) {
-        QCOMPARE(fixtures::Lines(parsed.errors), QStringList());
+        QCOMPARE(fixtures::lines(parsed.errors), QStringList());
         // What the reader accepts, the writer can write.
         for (const mentrix::TstRecord &r : parsed.records)
             QCOMPARE(int(mentrix::encodeRecord(r).problem), int(mentrix::EncodeProblem::None));
     } else {
-        QCOMPARE(fixtures::Lines(parsed.errors), QStringList{error});
+        QCOMPARE(fixtures::lines(parsed.errors), QStringList{error});
     }
 }
 
@@ -467,7 +467,7 @@ void SourceTest::errors()
     QByteArray bytes = source.toUtf8();
     bytes.replace("\xC3\xBF", "\xFF");  // the row "not UTF-8" wants a lone byte 0xFF
     const ParsedSource parsed = parseSource(bytes.toStdString());
-    QCOMPARE(fixtures::Lines(parsed.errors).join(QLatin1Char('|')), error);
+    QCOMPARE(fixtures::lines(parsed.errors).join(QLatin1Char('|')), error);
 }
 
 void SourceTest::tooManyQuestions()
@@ -475,19 +475,19 @@ void SourceTest::tooManyQuestions()
     QString source = QStringLiteral("Тест: т\n");
     for (int i = 0; i < 32768; ++i)
         source += QStringLiteral("Вопрос: в\n1: а\n0: б\n");
-    ParsedSource parsed = fixtures::Parse(source);
-    QCOMPARE(fixtures::Lines(parsed.errors), QStringList{QStringLiteral("1:1: вопросов больше 32767: их число не помещается в заголовок")});
+    ParsedSource parsed = fixtures::parse(source);
+    QCOMPARE(fixtures::lines(parsed.errors), QStringList{QStringLiteral("1:1: вопросов больше 32767: их число не помещается в заголовок")});
 
     // With its number given, the header may promise fewer questions than there are.
     source.replace(QStringLiteral("Тест: т\n"), QStringLiteral("Тест: т\n@Count: 5\n"));
-    parsed = fixtures::Parse(source);
+    parsed = fixtures::parse(source);
     QVERIFY(parsed.errors.empty());
     QCOMPARE(int(parsed.records.front().Count), 5);
 }
 
 void SourceTest::placesOfParts()
 {
-    const ParsedSource parsed = ParseClean(QStringLiteral("Тест:   т\n\n  Вопрос: в\n\t1:  а\n 0: б\nРезультат от 0 до 1:\n  р\n"));
+    const ParsedSource parsed = parseClean(QStringLiteral("Тест:   т\n\n  Вопрос: в\n\t1:  а\n 0: б\nРезультат от 0 до 1:\n  р\n"));
     QVERIFY(parsed.errors.empty());
     QCOMPARE(parsed.places.size(), std::size_t(3));
     QCOMPARE(parsed.places[0].text.column, 9);
@@ -517,7 +517,7 @@ void SourceTest::errorsKeptAreTheFirstByLine()
         const ParsedSource some = parseSource(text, kept);
         QCOMPARE(some.errors.total(), every.errors.total());
         QCOMPARE(some.errors.size(), kept);
-        QCOMPARE(fixtures::Lines(some.errors), fixtures::Lines(every.errors).mid(0, int(kept)));
+        QCOMPARE(fixtures::lines(some.errors), fixtures::lines(every.errors).mid(0, int(kept)));
     }
 }
 

@@ -18,13 +18,13 @@
 
 namespace {
 
-QByteArray Get(const QString &path)
+QByteArray get(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-void Put(const QString &path, const QByteArray &bytes)
+void put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -32,7 +32,7 @@ void Put(const QString &path, const QByteArray &bytes)
 }
 
 // Every entry of the folders, hidden ones included.
-QStringList Entries(const QStringList &folders)
+QStringList entries(const QStringList &folders)
 {
     QStringList entries;
     for (const QString &folder : folders)
@@ -47,7 +47,7 @@ struct Outcome {
 };
 
 // Runs the tool with writes to files failing beyond limit bytes.
-Outcome RunLimited(const std::vector<std::string> &arguments, rlim_t limit)
+Outcome runLimited(const std::vector<std::string> &arguments, rlim_t limit)
 {
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -74,7 +74,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    QString Path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
+    QString path(const QString &name) const { return QDir(dir_->path()).filePath(name); }
 };
 
 void WritesTest::initTestCase()
@@ -106,43 +106,43 @@ void WritesTest::failedWritesLeaveTheOldFile()
     QFETCH(QString, command);
     QFETCH(QString, output);
     QFETCH(QString, target);
-    const QByteArray test = fixtures::ToBytes(fixtures::Encode(fixtures::CleanTest()));
+    const QByteArray test = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
     const QByteArray source(fixtures::kCleanTestSource);
-    Put(Path(QStringLiteral("test.tsts")), source);
-    Put(Path(QStringLiteral("test.tst")), test);
+    put(path(QStringLiteral("test.tsts")), source);
+    put(path(QStringLiteral("test.tst")), test);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tests")));
     // The old files are longer than the new ones, so that a write in place would show.
     for (const QString &old : {QStringLiteral("old.tst"), QStringLiteral("tests/old.tst")})
-        Put(Path(old), QByteArray("old test file ").repeated(400));
+        put(path(old), QByteArray("old test file ").repeated(400));
     for (const QString &old : {QStringLiteral("old.tsts"), QStringLiteral("tests/old.tsts")})
-        Put(Path(old), QByteArray("old source ").repeated(100));
-    QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), Path(QStringLiteral("link.tst"))));
-    QVERIFY(QFile::link(QStringLiteral("old.tst"), Path(QStringLiteral("tests/to-old.tst"))));
-    QVERIFY(QFile::link(QStringLiteral("tests/to-old.tst"), Path(QStringLiteral("chain.tst"))));
-    QVERIFY(QFile::link(QStringLiteral("tests/old.tsts"), Path(QStringLiteral("link.tsts"))));
+        put(path(old), QByteArray("old source ").repeated(100));
+    QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), path(QStringLiteral("link.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("old.tst"), path(QStringLiteral("tests/to-old.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("tests/to-old.tst"), path(QStringLiteral("chain.tst"))));
+    QVERIFY(QFile::link(QStringLiteral("tests/old.tsts"), path(QStringLiteral("link.tsts"))));
 
-    const std::string input = (command == QLatin1String("build") ? Path(QStringLiteral("test.tsts")) : Path(QStringLiteral("test.tst"))).toStdString();
-    const std::vector<std::string> arguments{command.toStdString(), input, "-o", Path(output).toStdString()};
+    const std::string input = (command == QLatin1String("build") ? path(QStringLiteral("test.tsts")) : path(QStringLiteral("test.tst"))).toStdString();
+    const std::vector<std::string> arguments{command.toStdString(), input, "-o", path(output).toStdString()};
     const QByteArray expected = command == QLatin1String("build") ? test : source;
-    const QByteArray before = Get(Path(target));
-    const QStringList folders{dir_->path(), Path(QStringLiteral("tests"))};
-    const QStringList entries = Entries(folders);
+    const QByteArray before = get(path(target));
+    const QStringList folders{dir_->path(), path(QStringLiteral("tests"))};
+    const QStringList listed = entries(folders);
     const std::string fails = "не удалось записать: файл превысил допустимый размер\n";
     for (rlim_t limit = 0; limit < rlim_t(expected.size()); ++limit) {
-        const Outcome outcome = RunLimited(arguments, limit);
+        const Outcome outcome = runLimited(arguments, limit);
         const QByteArray where = QByteArray::number(qulonglong(limit));
-        QVERIFY2(Get(Path(target)) == before, where.constData());
-        QVERIFY2(Entries(folders) == entries, where.constData());  // no temporary file left, every link a link
-        QVERIFY(QFileInfo(Path(output)).isSymLink() == (output != target));
+        QVERIFY2(get(path(target)) == before, where.constData());
+        QVERIFY2(entries(folders) == listed, where.constData());  // no temporary file left, every link a link
+        QVERIFY(QFileInfo(path(output)).isSymLink() == (output != target));
         QVERIFY2(outcome.status == 2, where.constData());
         QVERIFY2(outcome.err.size() > fails.size() && outcome.err.compare(outcome.err.size() - fails.size(), fails.size(), fails) == 0,
                  (where + ": " + outcome.err.c_str()).constData());
     }
     // With room for every byte the new file takes the target's place.
-    const Outcome outcome = RunLimited(arguments, rlim_t(expected.size()));
+    const Outcome outcome = runLimited(arguments, rlim_t(expected.size()));
     QCOMPARE(outcome.status, 0);
-    QCOMPARE(Get(Path(target)), expected);
-    QCOMPARE(Entries(folders), entries);
+    QCOMPARE(get(path(target)), expected);
+    QCOMPARE(entries(folders), listed);
 }
 
 QTEST_GUILESS_MAIN(WritesTest)

@@ -24,7 +24,7 @@ constexpr int kQuestions = 200;
 constexpr int kKeys = 300;
 constexpr int kScoreKeys = 60;
 
-editor::TestContent BigTest()
+editor::TestContent bigTest()
 {
     editor::TestContent content;
     content.header.Text = "Проверка скорости редактора";
@@ -49,7 +49,7 @@ editor::TestContent BigTest()
     return content;
 }
 
-editor::EditorServices Quiet()
+editor::EditorServices quiet()
 {
     editor::EditorServices s;
     s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
@@ -62,7 +62,7 @@ editor::EditorServices Quiet()
     return s;
 }
 
-void Key(QWidget *field, const QString &text)
+void key(QWidget *field, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
@@ -70,7 +70,7 @@ void Key(QWidget *field, const QString &text)
     QApplication::sendEvent(field, &release);
 }
 
-double Median(std::vector<double> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -86,17 +86,17 @@ int main(int argc, char *argv[])
     // The bare field: the same kind of text box, the same text, alone in its window.
     QPlainTextEdit bare;
     bare.resize(440, 70);
-    bare.setPlainText(QString::fromStdString(BigTest().questions[100].Text));
+    bare.setPlainText(QString::fromStdString(bigTest().questions[100].Text));
     bare.show();
     bare.moveCursor(QTextCursor::End);
     bare.setFocus();
 
-    editor::EditorWindow window(Quiet());
+    editor::EditorWindow window(quiet());
     // The check runs at once; the preview keeps its pause and, the keys coming faster than
     // that, waits for the end of the typing as it does for an author.
     window.setCheckDelay(0);
     editor::OpenedTest opened;
-    opened.content = BigTest();
+    opened.content = bigTest();
     window.document().load(QString(), std::move(opened));
     window.show();
     window.showQuestion(100);
@@ -117,13 +117,13 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kKeys; ++i) {
         const QString letter = i % 2 ? QStringLiteral("а") : QStringLiteral("о");
         clock.start();
-        Key(&bare, letter);
+        key(&bare, letter);
         QApplication::processEvents();  // its repaint
         baseline.push_back(double(clock.nsecsElapsed()) / 1000.0);
 
         checked = false;
         clock.start();
-        Key(text, letter);
+        key(text, letter);
         keystroke.push_back(double(clock.nsecsElapsed()) / 1000.0);
         while (!checked)
             QApplication::processEvents(QEventLoop::AllEvents);
@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
         checked = false;
         const int highest = strip->picture().highest;
         clock.start();
-        Key(score, i % 2 ? QStringLiteral("5") : QStringLiteral("6"));
+        key(score, i % 2 ? QStringLiteral("5") : QStringLiteral("6"));
         while (!checked)
             QApplication::processEvents(QEventLoop::AllEvents);
         QApplication::processEvents();
@@ -154,16 +154,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the scores typed did not change the strip\n");
         return 1;
     }
-    if (window.document().content().questions[100].Text.size() <= BigTest().questions[100].Text.size()) {
+    if (window.document().content().questions[100].Text.size() <= bigTest().questions[100].Text.size()) {
         std::fprintf(stderr, "the keystrokes did not reach the question\n");
         return 1;
     }
-    const double b = Median(baseline), k = Median(keystroke), f = Median(full);
+    const double b = median(baseline), k = median(keystroke), f = median(full);
     std::printf("keystroke in a bare text field:                    %8.1f us (median of %d)\n", b, kKeys);
     std::printf("keystroke in the editor, before the check:         %8.1f us (%.2fx)\n", k, k / b);
-    std::printf("  of which until the check is done:                %8.1f us\n", Median(untilChecked));
+    std::printf("  of which until the check is done:                %8.1f us\n", median(untilChecked));
     std::printf("keystroke until findings and totals strip updated: %8.1f us (%.2fx)\n", f, f / b);
-    const double sf = Median(scoreFull);
+    const double sf = median(scoreFull);
     std::printf("score typed until findings and a new strip:        %8.1f us (%.2fx, median of %d)\n", sf, sf / b, kScoreKeys);
     return 0;
 }

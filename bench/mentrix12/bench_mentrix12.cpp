@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRecords = 100000;
 constexpr int kRounds = 31;
 
-std::string Piece(int seed, std::size_t size)
+std::string piece(int seed, std::size_t size)
 {
     static const char *const words[] = {"Вы", "умеете", "слушать", "и", "находить", "общий", "язык", "с", "людьми,",
                                         "хотя", "иногда", "торопитесь", "с", "выводами."};
@@ -34,7 +34,7 @@ std::string Piece(int seed, std::size_t size)
 
 // Header, one question, and 99,998 result records with texts of about 700 bytes. Result i
 // covers the totals (i mod 1000) to (i mod 1000) + 49.
-bool WriteBenchFile(const std::string &path)
+bool writeBenchFile(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0)
@@ -60,10 +60,10 @@ bool WriteBenchFile(const std::string &path)
             record.Answer2 = "Нет";
         } else {
             // Cyrillic letters take two bytes in UTF-8 and one in the file.
-            record.Answer1 = Piece(n, 300);
-            record.Answer2 = Piece(n + 1, 300);
-            record.Answer3 = Piece(n + 2, 300);
-            record.Answer4 = Piece(n + 3, 200);
+            record.Answer1 = piece(n, 300);
+            record.Answer2 = piece(n + 1, 300);
+            record.Answer3 = piece(n + 2, 300);
+            record.Answer4 = piece(n + 3, 200);
             record.Score1 = static_cast<std::int16_t>(n % 1000);
             record.Score2 = static_cast<std::int16_t>(n % 1000 + 50);
         }
@@ -83,7 +83,7 @@ bool WriteBenchFile(const std::string &path)
 }
 
 // The baseline: the file read from start to end in 64 KiB blocks, nothing decoded.
-double PlainRead(const std::string &path, long long &bytes)
+double plainRead(const std::string &path, long long &bytes)
 {
     const auto start = Clock::now();
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -104,7 +104,7 @@ double PlainRead(const std::string &path, long long &bytes)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Search(const std::string &path, int total, mentrix::SearchResult &result)
+double search(const std::string &path, int total, mentrix::SearchResult &result)
 {
     const auto start = Clock::now();
     mentrix::Outcome<mentrix::TstFile> file = mentrix::TstFile::open(path);
@@ -121,7 +121,7 @@ double Search(const std::string &path, int total, mentrix::SearchResult &result)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -133,12 +133,12 @@ int main()
 {
     const char *tmp = std::getenv("TMPDIR");
     const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_mentrix12_" + std::to_string(::getpid()) + ".tst";
-    if (!WriteBenchFile(path)) {
+    if (!writeBenchFile(path)) {
         std::fprintf(stderr, "bench_mentrix12: cannot write %s\n", path.c_str());
         return 1;
     }
     long long bytes = 0;
-    PlainRead(path, bytes);  // the page cache holds the file for both from here on
+    plainRead(path, bytes);  // the page cache holds the file for both from here on
     std::printf("file: %d records, %lld bytes\n", kRecords, bytes);
 
     struct Case {
@@ -152,18 +152,18 @@ int main()
         mentrix::SearchResult result;
         for (int round = 0; round < kRounds; ++round) {
             // Alternate which goes first; the ratio is taken within the round.
-            const double read = round % 2 ? PlainRead(path, bytes) : 0;
-            const double search = Search(path, c.total, result);
-            reads.push_back(round % 2 ? read : PlainRead(path, bytes));
-            searches.push_back(search);
-            ratios.push_back(search / reads.back());
+            const double read = round % 2 ? plainRead(path, bytes) : 0;
+            const double searched = search(path, c.total, result);
+            reads.push_back(round % 2 ? read : plainRead(path, bytes));
+            searches.push_back(searched);
+            ratios.push_back(searched / reads.back());
         }
-        const double read = Median(reads), search = Median(searches);
+        const double read = median(reads), searched = median(searches);
         std::printf("%s: found %s (record %lld of %lld visited)\n", c.name, result.found ? "yes" : "no",
                     static_cast<long long>(result.record), static_cast<long long>(result.visited));
         std::printf("  plain sequential read: %8.2f ms (median of %d)\n", read, kRounds);
-        std::printf("  result search:         %8.2f ms (median of %d)\n", search, kRounds);
-        std::printf("  ratio: %.2fx, the median of the per-round ratios (aim: at most 1.2x)\n", Median(ratios));
+        std::printf("  result search:         %8.2f ms (median of %d)\n", searched, kRounds);
+        std::printf("  ratio: %.2fx, the median of the per-round ratios (aim: at most 1.2x)\n", median(ratios));
     }
     ::unlink(path.c_str());
     return 0;

@@ -63,7 +63,7 @@ struct Sample {
     int width = 0, height = 0;
 };
 
-std::string FindOnPath(const char *name)
+std::string findOnPath(const char *name)
 {
     const char *path = std::getenv("PATH");
     std::string all = path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -82,7 +82,7 @@ std::string FindOnPath(const char *name)
     return {};
 }
 
-std::vector<char *> CStrings(std::vector<std::string> &strings)
+std::vector<char *> cStrings(std::vector<std::string> &strings)
 {
     std::vector<char *> result;
     for (std::string &s : strings)
@@ -92,7 +92,7 @@ std::vector<char *> CStrings(std::vector<std::string> &strings)
 }
 
 // Waits for a child to end, at most `limit`; kills it when it does not.
-bool Reap(pid_t pid, std::chrono::milliseconds limit, int &status, rusage &usage)
+bool reap(pid_t pid, std::chrono::milliseconds limit, int &status, rusage &usage)
 {
     const auto deadline = Clock::now() + limit;
     for (;;) {
@@ -117,7 +117,7 @@ struct Activity {
     bool alive = false;
 };
 
-Activity ReadActivity(pid_t pid)
+Activity readActivity(pid_t pid)
 {
     Activity activity;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -154,14 +154,14 @@ Activity ReadActivity(pid_t pid)
 
 // Lets a program finish what follows its window's mapping (the first paint): returns once
 // every thread has slept through several polls without using CPU, or after a bound.
-void WaitUntilIdle(pid_t pid)
+void waitUntilIdle(pid_t pid)
 {
     const auto deadline = Clock::now() + kSettleLimit;
     long long last = -1;
     int quiet = 0;
     while (Clock::now() < deadline && quiet < 6) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const Activity now = ReadActivity(pid);
+        const Activity now = readActivity(pid);
         if (!now.alive)
             return;
         quiet = (now.sleeping && now.ticks == last) ? quiet + 1 : 0;
@@ -179,12 +179,12 @@ public:
             ::kill(pid_, SIGTERM);
             int status = 0;
             rusage usage{};
-            Reap(pid_, std::chrono::milliseconds(5000), status, usage);
+            reap(pid_, std::chrono::milliseconds(5000), status, usage);
         }
     }
 
     // Starts Xvfb on a free display; an empty string on success, else why it failed.
-    std::string Start(const std::string &xvfb, const std::string &logPath)
+    std::string start(const std::string &xvfb, const std::string &logPath)
     {
         int fds[2];
         if (::pipe(fds) != 0)
@@ -234,19 +234,19 @@ public:
             std::free(error);
             return "cannot select SubstructureNotify on the root window of " + display_;
         }
-        SetUpDamage();
+        setUpDamage();
         return {};
     }
 
-    const std::string &Display() const { return display_; }
+    const std::string &display() const { return display_; }
 
-    void Drain()
+    void drain()
     {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
             std::free(event);
     }
 
-    bool CanSeePaint() const { return damageOpcode_ != 0; }
+    bool canSeePaint() const { return damageOpcode_ != 0; }
 
     struct Shown {
         xcb_window_t window = 0;
@@ -259,7 +259,7 @@ public:
     // into it: the program's first paint reaching the screen. Every top-level window gets a
     // damage object when it is created, long before it can be drawn into, so no paint is
     // missed. None when `until` passes or `child` ends first.
-    std::optional<Shown> WaitForWindow(Clock::time_point until, pid_t child)
+    std::optional<Shown> waitForWindow(Clock::time_point until, pid_t child)
     {
         const int fd = xcb_get_file_descriptor(connection_);
         std::optional<Shown> shown;
@@ -267,13 +267,13 @@ public:
             while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
                 const auto now = Clock::now();
                 const uint8_t type = event->response_type & 0x7f;
-                if (type == XCB_CREATE_NOTIFY && CanSeePaint()) {
-                    WatchDrawing(reinterpret_cast<xcb_create_notify_event_t *>(event)->window);
+                if (type == XCB_CREATE_NOTIFY && canSeePaint()) {
+                    watchDrawing(reinterpret_cast<xcb_create_notify_event_t *>(event)->window);
                 } else if (type == XCB_MAP_NOTIFY && !shown) {
                     const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
                     if (!map->override_redirect)
                         shown = Shown{map->window, now, {}, false};
-                } else if (CanSeePaint() && type == damageEvent_ && shown) {
+                } else if (canSeePaint() && type == damageEvent_ && shown) {
                     // DamageNotify: type, level, sequence, then the drawable.
                     uint32_t drawable = 0;
                     std::memcpy(&drawable, reinterpret_cast<const char *>(event) + 4, sizeof drawable);
@@ -283,11 +283,11 @@ public:
                     }
                 }
                 std::free(event);
-                if (shown && (shown->wasPainted || !CanSeePaint()))
+                if (shown && (shown->wasPainted || !canSeePaint()))
                     return shown;
             }
             if (xcb_connection_has_error(connection_) || Clock::now() >= until)
-                return shown && !CanSeePaint() ? shown : std::nullopt;
+                return shown && !canSeePaint() ? shown : std::nullopt;
             siginfo_t info{};
             if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child)
                 return std::nullopt;  // ended without a window; the caller reaps it
@@ -296,7 +296,7 @@ public:
         }
     }
 
-    void Geometry(xcb_window_t window, int &width, int &height)
+    void geometry(xcb_window_t window, int &width, int &height)
     {
         xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
         if (reply) {
@@ -308,7 +308,7 @@ public:
 
 private:
     // The DAMAGE extension, spoken directly: libxcb-damage is not needed for two requests.
-    void SetUpDamage()
+    void setUpDamage()
     {
         static const char name[] = "DAMAGE";
         xcb_query_extension_reply_t *extension =
@@ -326,13 +326,13 @@ private:
             uint16_t length;
             uint32_t clientMajor, clientMinor;
         } query{opcode, 0, 0, 1, 1};
-        if (!SendRaw(&query, sizeof query, false))
+        if (!sendRaw(&query, sizeof query, false))
             return;
         damageOpcode_ = opcode;
         damageEvent_ = firstEvent;  // DamageNotify is the extension's first event
     }
 
-    void WatchDrawing(xcb_window_t window)
+    void watchDrawing(xcb_window_t window)
     {
         struct {
             uint8_t major, minor;
@@ -342,13 +342,13 @@ private:
         } create{damageOpcode_, 1, 0, xcb_generate_id(connection_), window, 3 /* report when non-empty */, {}};
         // A window that is gone again before the request arrives gives an error, which is
         // harmless here: the error is read and dropped with the events.
-        SendRaw(&create, sizeof create, true);
+        sendRaw(&create, sizeof create, true);
         xcb_flush(connection_);
     }
 
     // Sends one request that carries its own major and minor opcode; a request with a reply
     // is waited for.
-    bool SendRaw(void *request, std::size_t size, bool isVoid)
+    bool sendRaw(void *request, std::size_t size, bool isVoid)
     {
         iovec parts[3]{};
         parts[2].iov_base = request;
@@ -373,7 +373,7 @@ private:
     xcb_window_t root_ = 0;
 };
 
-std::vector<std::string> ChildEnvironment(const std::string &display, const std::string &runtimeDir)
+std::vector<std::string> childEnvironment(const std::string &display, const std::string &runtimeDir)
 {
     std::vector<std::string> environment;
     for (char **entry = environ; *entry; ++entry) {
@@ -390,16 +390,16 @@ std::vector<std::string> ChildEnvironment(const std::string &display, const std:
     return environment;
 }
 
-std::optional<Sample> RunOnce(XServer &server, const Program &program, const std::vector<std::string> &environment,
+std::optional<Sample> runOnce(XServer &server, const Program &program, const std::vector<std::string> &environment,
                               const std::string &workDir, const std::string &logPath, std::string &failure)
 {
     std::vector<std::string> argv{program.path};
     argv.insert(argv.end(), program.arguments.begin(), program.arguments.end());
     std::vector<std::string> env = environment;
-    std::vector<char *> cArgv = CStrings(argv);
-    std::vector<char *> cEnv = CStrings(env);
+    std::vector<char *> cArgv = cStrings(argv);
+    std::vector<char *> cEnv = cStrings(env);
 
-    server.Drain();
+    server.drain();
     const auto start = Clock::now();
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -420,22 +420,22 @@ std::optional<Sample> RunOnce(XServer &server, const Program &program, const std
         ::execve(cArgv[0], cArgv.data(), cEnv.data());
         ::_exit(127);
     }
-    const std::optional<XServer::Shown> window = server.WaitForWindow(start + kMapTimeout, pid);
+    const std::optional<XServer::Shown> window = server.waitForWindow(start + kMapTimeout, pid);
 
     Sample sample;
     if (window) {
         sample.mapMs = Millis(window->mapped - start).count();
         if (window->wasPainted)
             sample.paintMs = Millis(window->painted - start).count();
-        server.Geometry(window->window, sample.width, sample.height);
-        WaitUntilIdle(pid);
+        server.geometry(window->window, sample.width, sample.height);
+        waitUntilIdle(pid);
         ::kill(pid, SIGTERM);
     } else {
         ::kill(pid, SIGKILL);
     }
     int status = 0;
     rusage usage{};
-    const bool reaped = Reap(pid, std::chrono::milliseconds(5000), status, usage);
+    const bool reaped = reap(pid, std::chrono::milliseconds(5000), status, usage);
     if (!window) {
         failure = program.label + ": no window was mapped and painted";
         if (reaped && WIFEXITED(status))
@@ -451,14 +451,14 @@ std::optional<Sample> RunOnce(XServer &server, const Program &program, const std
     return sample;
 }
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::string MakeTempDir(const char *what)
+std::string makeTempDir(const char *what)
 {
     const char *tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_startup_" + what + "_XXXXXX";
@@ -467,7 +467,7 @@ std::string MakeTempDir(const char *what)
     return pattern;
 }
 
-void RemoveTree(const std::string &path)
+void removeTree(const std::string &path)
 {
     std::error_code ec;  // what cannot be removed is left behind
     std::filesystem::remove_all(path, ec);
@@ -509,12 +509,12 @@ int main(int argc, char *argv[])
             comparisons = {{0, 1}, {0, 2}};
         }
     }
-    const std::string xvfb = FindOnPath("Xvfb");
+    const std::string xvfb = findOnPath("Xvfb");
     if (xvfb.empty()) {
         std::printf("bench_startup: skipped: Xvfb is not installed, and start-up is measured on a private X server\n");
         return 0;
     }
-    const std::string scratch = MakeTempDir("run");
+    const std::string scratch = makeTempDir("run");
     if (scratch.empty()) {
         std::fprintf(stderr, "bench_startup: cannot create a scratch folder\n");
         return 1;
@@ -527,18 +527,18 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         XServer server;
-        const std::string problem = server.Start(xvfb, scratch + "/xvfb.log");
+        const std::string problem = server.start(xvfb, scratch + "/xvfb.log");
         if (!problem.empty()) {
             std::printf("bench_startup: skipped: %s\n", problem.c_str());
             return 0;  // the scratch folder keeps the log
         }
-        const std::vector<std::string> environment = ChildEnvironment(server.Display(), runtimeDir);
+        const std::vector<std::string> environment = childEnvironment(server.display(), runtimeDir);
 
         const int warmup = 2;
         std::vector<std::vector<Sample>> samples(programs.size());
         std::printf("start-up under a private Xvfb (%s), %d interleaved rounds after %d warm-up rounds%s\n",
-                    server.Display().c_str(), rounds, warmup,
-                    server.CanSeePaint() ? "" : "; the server has no DAMAGE, so first paints are not seen");
+                    server.display().c_str(), rounds, warmup,
+                    server.canSeePaint() ? "" : "; the server has no DAMAGE, so first paints are not seen");
         std::fflush(stdout);
         for (int round = 0; round < warmup + rounds && result == 0; ++round) {
             // Every program once a round, the order reversed every other round.
@@ -546,7 +546,7 @@ int main(int argc, char *argv[])
                 const std::size_t index = round % 2 ? programs.size() - 1 - step : step;
                 std::string failure;
                 const std::optional<Sample> sample =
-                    RunOnce(server, programs[index], environment, workDir, scratch + "/program.log", failure);
+                    runOnce(server, programs[index], environment, workDir, scratch + "/program.log", failure);
                 if (!sample) {
                     std::fprintf(stderr, "bench_startup: %s\n", failure.c_str());
                     result = 1;
@@ -568,28 +568,28 @@ int main(int argc, char *argv[])
             for (std::size_t i = 0; i < programs.size(); ++i) {
                 const Sample &last = samples[i].back();
                 std::printf("%-36s %4d x %-4d mapped %6.1f ms, painted %6.1f ms, peak resident %5.1f MiB (medians)\n",
-                            programs[i].label.c_str(), last.width, last.height, Median(column(i, map)),
-                            Median(column(i, paint)), Median(column(i, peak)) / 1024);
+                            programs[i].label.c_str(), last.width, last.height, median(column(i, map)),
+                            median(column(i, paint)), median(column(i, peak)) / 1024);
             }
             auto ratio = [&](const Comparison &c, auto field) {
                 std::vector<double> ratios;
                 for (std::size_t r = 0; r < samples[c.program].size(); ++r)
                     ratios.push_back(field(samples[c.program][r]) / field(samples[c.floor][r]));
-                return Median(ratios);
+                return median(ratios);
             };
             std::printf("ratios, median of %d per-round ratios (aim: time at most 1.2x, memory at most 1.1x"
                         " the bare window):\n", rounds);
             for (const Comparison &c : comparisons) {
                 std::printf("  %-10s / %-36s start to map %.2fx", programs[c.program].label.c_str(),
                             programs[c.floor].label.c_str(), ratio(c, map));
-                if (server.CanSeePaint())
+                if (server.canSeePaint())
                     std::printf(", start to first paint %.2fx", ratio(c, paint));
                 std::printf(", peak memory %.2fx\n", ratio(c, peak));
             }
         }
     }
     if (result == 0)
-        RemoveTree(scratch);
+        removeTree(scratch);
     else
         std::fprintf(stderr, "bench_startup: logs kept in %s\n", scratch.c_str());
     return result;

@@ -32,7 +32,7 @@ struct Outcome {
 };
 
 // Runs tsttool with arguments, its output and errors to /dev/null.
-Outcome Run(const std::vector<std::string> &arguments)
+Outcome run(const std::vector<std::string> &arguments)
 {
     std::vector<char *> argv;
     std::string program = TSTTOOL_PATH;
@@ -61,7 +61,7 @@ Outcome Run(const std::vector<std::string> &arguments)
 }
 
 // A source of a test with `records` records: header, questions, then results.
-void WriteSource(const std::filesystem::path &path, long records)
+void writeSource(const std::filesystem::path &path, long records)
 {
     std::ofstream out(path, std::ios::binary);
     out << "Тест: Проверка памяти\n\n";
@@ -73,7 +73,7 @@ void WriteSource(const std::filesystem::path &path, long records)
     }
 }
 
-long Median(std::vector<long> values)
+long median(std::vector<long> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -98,8 +98,8 @@ int main()
     for (long size : sizes) {
         const std::filesystem::path source = folder / ("t" + std::to_string(size) + ".tsts");
         const std::filesystem::path file = folder / ("t" + std::to_string(size) + ".tst");
-        WriteSource(source, size);
-        const Outcome built = Run({"build", source.string(), "-o", file.string()});
+        writeSource(source, size);
+        const Outcome built = run({"build", source.string(), "-o", file.string()});
         // Overlapping results are warnings (exit 1); only an error spoils the file.
         if (built.status != 0 && built.status != 1) {
             std::fprintf(stderr, "bench_tsttool: building a test of %ld records failed (status %d)\n", size,
@@ -113,9 +113,9 @@ int main()
 
     std::vector<long> floor;
     for (int round = 0; round < kRounds; ++round)
-        floor.push_back(Run({"--version"}).peakKiB);
+        floor.push_back(run({"--version"}).peakKiB);
     std::printf("tsttool peak resident memory, median of %d runs (tsttool --version: %.1f MiB)\n", kRounds,
-                Median(floor) / 1024.0);
+                median(floor) / 1024.0);
     std::printf("  %-8s %12s %12s %12s   %s\n", "command", "10,000", "100,000", "1,000,000",
                 "1,000,000 / 10,000 (aim: at most 1.1x)");
     for (const char *command : commands) {
@@ -123,7 +123,7 @@ int main()
         for (std::size_t i = 0; i < files.size(); ++i) {
             std::vector<long> runs;
             for (int round = 0; round < kRounds; ++round) {
-                const Outcome outcome = Run({command, files[i].string()});
+                const Outcome outcome = run({command, files[i].string()});
                 if (outcome.status != 0 && outcome.status != 1) {
                     std::fprintf(stderr, "bench_tsttool: %s of %ld records ended with status %d\n", command,
                                  sizes[i], outcome.status);
@@ -131,7 +131,7 @@ int main()
                 }
                 runs.push_back(outcome.peakKiB);
             }
-            peak[i] = Median(runs);
+            peak[i] = median(runs);
         }
         std::printf("  %-8s %8.1f MiB %8.1f MiB %8.1f MiB   %.2fx\n", command, peak[0] / 1024.0, peak[1] / 1024.0,
                     peak[2] / 1024.0, static_cast<double>(peak[2]) / static_cast<double>(peak[0]));

@@ -17,14 +17,14 @@ struct AnswerOption {
     int score = 0;                  // 0..255, or negative in a test with a signed total
 };
 
-// Option helpers for the definitions: O("Да", 3), O("Первая строка", "вторая строка", 2),
-// S(3) for a slot whose caption is fixed by the test.
-constexpr AnswerOption O(std::string_view caption, int score) { return {caption, {}, score}; }
-constexpr AnswerOption O(std::string_view caption, std::string_view continuation, int score)
+// Option helpers for the definitions: o("Да", 3), o("Первая строка", "вторая строка", 2),
+// s(3) for a slot whose caption is fixed by the test.
+constexpr AnswerOption o(std::string_view caption, int score) { return {caption, {}, score}; }
+constexpr AnswerOption o(std::string_view caption, std::string_view continuation, int score)
 {
     return {caption, continuation, score};
 }
-constexpr AnswerOption S(int score) { return {{}, {}, score}; }
+constexpr AnswerOption s(int score) { return {{}, {}, score}; }
 
 struct Question {
     std::string_view text;
@@ -47,12 +47,12 @@ struct Question {
 };
 
 // A question of a test with fixed captions: only the scores, slot by slot.
-constexpr Question Q(std::string_view text, std::initializer_list<int> scores)
+constexpr Question q(std::string_view text, std::initializer_list<int> scores)
 {
     Question question(text, {});
     for (int score : scores) {
         if (question.optionCount < kMaxSlots)
-            question.optionStore[question.optionCount] = S(score);
+            question.optionStore[question.optionCount] = s(score);
         ++question.optionCount;
     }
     return question;
