@@ -872,6 +872,18 @@ void PlayerWindowsTest::namesAsBytes()
     QCOMPARE(QByteArray::fromStdString(player.state().testFilePath()), folder + '/' + name);
     QVERIFY(harness.messages.isEmpty());
 
+    // Played to the end, a test without results names its file as the list does.
+    click(chooser->startButton());
+    QPointer<QuestionWindow> form = player.questionWindow();
+    QVERIFY(form);
+    click(form->nextButton());
+    QVERIFY(player.resultWindow());
+    QCOMPARE(player.resultWindow()->resultBox()->toPlainText(), noResultText(shown, 0));
+    player.showChooser();
+    chooser = player.chooserWindow();
+    QVERIFY(chooser);
+    harness.messages.clear();  // the running totals told on the way
+
     // A message names the file as the list shows it.
     clickItem(chooser->fileList(), QStringLiteral("я.tst"));
     QCOMPARE(::unlink((folder + '/' + name).constData()), 0);

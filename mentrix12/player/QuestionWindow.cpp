@@ -1,5 +1,6 @@
 #include "QuestionWindow.h"
 
+#include "FileNames.h"
 #include "Look.h"
 #include "Notices.h"
 #include "Player.h"
@@ -7,7 +8,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -133,9 +133,11 @@ void QuestionWindow::showResult()
         giveUp(result.error);
         return;
     }
+    // The file is named as the chooser lists it: by the bytes of its name, shown readably.
+    const std::string &path = state.runningFilePath();
     const QString text = result.kind == PlayState::ResultKind::Found
                              ? QString::fromStdString(result.text)
-                             : noResultText(QFileInfo(QString::fromStdString(state.runningFilePath())).fileName(),
+                             : noResultText(QString::fromStdString(readableName(path.substr(path.rfind('/') + 1))),
                                             state.runningTotal());
     close();
     player_.showResult(text);
