@@ -1,7 +1,8 @@
 # Everyday commands. Each one installs what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CMakeLists.txt builds RelWithDebInfo when no type is given.
+CMAKE_FLAGS ?=
 
 .PHONY: deps build run run-player test bench screenshots install package clean
 
