@@ -3,6 +3,7 @@
 // timed against the same keystroke in a bare Qt text field in the same run. Prints the
 // medians and the ratio, and the keystroke alone, before the check; and a score typed, which
 // changes the totals and so the strip.
+#include "BenchMedian.h"
 #include "EditorWindow.h"
 #include "TestDocument.h"
 #include "TotalsStrip.h"
@@ -14,9 +15,10 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using bench::median;
 
 namespace {
 
@@ -68,12 +70,6 @@ void key(QWidget *field, const QString &text)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
     QApplication::sendEvent(field, &press);
     QApplication::sendEvent(field, &release);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

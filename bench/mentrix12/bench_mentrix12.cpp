@@ -1,9 +1,9 @@
 // bench_mentrix12: the result search over a test file of 100,000 records, timed against a
 // plain sequential read of the same file in the same run. Prints the medians and the ratio.
+#include "BenchMedian.h"
 #include "TstFile.h"
 #include "TstRecord.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+using bench::median;
 
 namespace {
 
@@ -119,12 +121,6 @@ double search(const std::string &path, int total, mentrix::SearchResult &result)
     }
     result = *found;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace

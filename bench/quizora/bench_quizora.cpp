@@ -1,5 +1,6 @@
 // Opening a test window and building the catalogue, each against a bare Qt baseline with
 // the same number of widgets, measured in the same run. Prints medians and their ratios.
+#include "BenchMedian.h"
 #include "CatalogueWindow.h"
 #include "TestGeometry.h"
 #include "TestWindow.h"
@@ -14,13 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
 
 using namespace quizora;
+
+using bench::median;
 
 namespace {
 
@@ -45,12 +47,6 @@ double micros(const std::function<void()> &work)
     timer.start();
     work();
     return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double medianMicros(int rounds, const std::function<void()> &work)

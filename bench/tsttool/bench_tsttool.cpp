@@ -4,13 +4,14 @@
 // built by tsttool itself from a generated source (a heading, 10 questions, the rest results),
 // so the bench uses nothing but the program's command line. Each figure is the median of a
 // few runs, read from wait4's rusage; a run's output goes to /dev/null.
+#include "BenchMedian.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,8 @@
 #include <vector>
 
 extern char **environ;
+
+using bench::median;
 
 namespace {
 
@@ -71,12 +74,6 @@ void writeSource(const std::filesystem::path &path, long records)
         const long total = r % (kQuestions + 1);
         out << "Результат от " << total << " до " << total << ":\n  Итог " << r << ".\n\n";
     }
-}
-
-long median(std::vector<long> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace
