@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
+#include <optional>
 #include <stdexcept>
 
 
@@ -162,6 +164,7 @@ void CatalogueWindow::buildPage(int page)
     // Built after the page links, a page's titles are put back under them, where they would
     // have been built first: the same stacking and the same order among the list's children.
     QWidget *const firstLink = pageLinks_.value(0);
+    std::optional<QPalette> navy;  // every title inherits the list's palette: made navy once
     const auto tests = builtInTests();
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const BuiltInTest *test = tests[i];
@@ -173,10 +176,9 @@ void CatalogueWindow::buildPage(int page)
         title->setObjectName(QString::fromUtf8(entry.labelName));
         title->setTextFormat(Qt::PlainText);
         title->setFont(fontFor(QStringLiteral("MS Sans Serif"), entry.fontPx));
-        // Every title inherits the same palette from the list: the navy one is made once.
-        if (!titlePalette_)
-            titlePalette_ = withTextColour(title->palette(), kNavy);
-        title->setPalette(*titlePalette_);
+        if (!navy)
+            navy = withTextColour(title->palette(), kNavy);
+        title->setPalette(*navy);
         title->move(entry.x, entry.top);
         fitToText(title);  // the mouse meets all of the text, and only it
         title->setCursor(Qt::PointingHandCursor);

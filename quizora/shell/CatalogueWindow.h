@@ -4,11 +4,9 @@
 #include "BuiltInTest.h"
 
 #include <QMainWindow>
-#include <QPalette>
 #include <QVector>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -79,7 +77,6 @@ private:
     AboutWindow *aboutWindow_ = nullptr;
     std::unique_ptr<AboutWindow> ownAboutWindow_;
     int page_ = 1;
-    std::optional<QPalette> titlePalette_;  // every title's: the list's, with navy text
     int keyboardIndex_ = -1;
     std::function<void(TestWindow *)> runModal_;
 };

@@ -93,12 +93,7 @@ QAccessibleInterface *linkFactory(const QString &className, QObject *object)
 
 }  // namespace
 
-Announcer setAnnouncer(Announcer announcer)
-{
-    const Announcer previous = announcer_;
-    announcer_ = announcer ? announcer : notifyOnBus;
-    return previous;
-}
+void setAnnouncer(Announcer announcer) { announcer_ = announcer ? announcer : notifyOnBus; }
 
 void focusAndAnnounce(QWidget *target, const QWidget *focusBefore)
 {

@@ -18,7 +18,7 @@ namespace quizora {
 // Replaceable, so that tests can see what a window announces; the default raises a
 // notification on the accessibility bus, which screen readers speak at once.
 using Announcer = void (*)(QWidget *context, const QString &text);
-Announcer setAnnouncer(Announcer announcer);  // returns the one it replaces
+void setAnnouncer(Announcer announcer);
 
 // Gives `target` the keyboard focus so that its accessible description is read. When it had
 // the focus already before the window changed (`focusBefore`, QApplication::focusWidget()
