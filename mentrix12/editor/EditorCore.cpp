@@ -4,6 +4,7 @@
 #include "Check.h"
 #include "Cp1251.h"
 #include "Dump.h"
+#include "FileNames.h"
 #include "Files.h"
 #include "Image.h"
 #include "Source.h"
@@ -99,7 +100,7 @@ std::vector<Record> recordsOf(const TestContent &content)
 
 FileKind kindOfPath(const QString &path)
 {
-    return path.endsWith(QLatin1String(".tst"), Qt::CaseInsensitive) ? FileKind::TestFile : FileKind::Source;
+    return mentrix::endsWithTst(path.toStdString()) ? FileKind::TestFile : FileKind::Source;
 }
 
 bool representable(char32_t character) { return mentrix::unicodeToCp1251(character) >= 0; }
@@ -193,14 +194,14 @@ OpenOutcome openTestFile(const std::string &path)
                                       "после правки на их месте будут нули");
         }
     } else {
-        const tsttool::ParsedSource parsed = tsttool::parseSource(bytes);
+        // The message lists the first ten errors and counts the rest.
+        const tsttool::ParsedSource parsed = tsttool::parseSource(bytes, 10);
         if (!parsed.errors.empty()) {
             std::string list;
-            const std::size_t shown = std::min<std::size_t>(parsed.errors.size(), 10);
-            for (std::size_t i = 0; i < shown; ++i)
-                list += "\n" + where(parsed.errors[i]) + parsed.errors[i].message;
-            if (parsed.errors.size() > shown)
-                list += "\n… и ещё " + std::to_string(parsed.errors.size() - shown);
+            for (const tsttool::Diagnostic &error : parsed.errors)
+                list += "\n" + where(error) + error.message;
+            if (parsed.errors.notShown() > 0)
+                list += "\n… и ещё " + std::to_string(parsed.errors.notShown());
             outcome.problem = "Не удалось открыть «" + name + "»: в исходном тексте теста есть ошибки, "
                               "исправьте их в текстовом редакторе:" + list;
             return outcome;
@@ -497,7 +498,6 @@ TotalsPicture pictureTotals(const TestContent &content)
     const tsttool::TotalSet &possible = reach->possible;
 
     TotalsPicture picture;
-    picture.any = true;
     picture.saturates = reach->saturates;
     std::size_t first = 0, last = tsttool::kTotals - 1;
     while (first < tsttool::kTotals && !possible[first])

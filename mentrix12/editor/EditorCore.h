@@ -113,8 +113,6 @@ struct Note {
     NoteField field = NoteField::Whole;
     int answer = 0;  // NoteField::Answer: 1 to 4
     std::string message;
-
-    bool operator==(const Note &) const = default;
 };
 
 // What `tsttool check` reports for the test saved as it stands, with each finding placed on
@@ -135,8 +133,7 @@ struct TotalsPart {
 };
 
 struct TotalsPicture {
-    bool any = false;  // false only for a test without a question or a result
-    int lowest = 0;    // the lowest and the highest total the player can end with
+    int lowest = 0;  // the lowest and the highest total the player can end with
     int highest = 0;
     bool saturates = false;  // some sum passes the 16-bit bounds and stops there
     std::vector<TotalsPart> parts;  // from lowest to highest, each stretch once

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -578,11 +577,11 @@ void EditorWindow::buildWidgets()
     previewImage_->setObjectName(QStringLiteral("previewImage"));
     previewImage_->setAccessibleName(QStringLiteral("Окно вопроса в плеере"));
     previewImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    runButton_ = button(QStringLiteral("runTest"), QStringLiteral("Пройти тест"), QStringLiteral("Пройти тест в плеере"), runAction_);
+    QPushButton *const runButton = button(QStringLiteral("runTest"), QStringLiteral("Пройти тест"), QStringLiteral("Пройти тест в плеере"), runAction_);
     rightLayout->addWidget(previewTitle_);
     rightLayout->addWidget(previewImage_);
     rightLayout->addStretch(1);
-    rightLayout->addWidget(runButton_, 0, Qt::AlignRight);
+    rightLayout->addWidget(runButton, 0, Qt::AlignRight);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 4);

@@ -7,7 +7,6 @@
 #include "TestDocument.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTemporaryDir>
 
 #include <array>
@@ -170,7 +169,6 @@ private:
     QLabel *totalsSummary_;
     QListWidget *diagnostics_;
     QLabel *previewTitle_, *previewImage_;
-    QPushButton *runButton_;
 };
 
 }  // namespace editor

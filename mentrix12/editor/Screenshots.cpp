@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>

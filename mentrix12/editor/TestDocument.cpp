@@ -100,7 +100,6 @@ void TestDocument::load(const QString &path, OpenedTest opened)
     kind_ = opened.kind;
     savedContent_ = content_;
     savedBytes_ = std::move(opened.bytes);
-    savedKind_ = opened.kind;
     openedContent_ = content_;
     openedBytes_ = savedBytes_;
     openedKind_ = opened.kind;
@@ -110,7 +109,7 @@ void TestDocument::load(const QString &path, OpenedTest opened)
 
 bool TestDocument::bytes(FileKind kind, std::string &bytes, std::string *problem) const
 {
-    if (savedContent_ && kind == savedKind_ && content_ == *savedContent_) {
+    if (savedContent_ && kind == kind_ && content_ == *savedContent_) {
         bytes = savedBytes_;
         return true;
     }
@@ -136,7 +135,6 @@ bool TestDocument::save(const QString &path, const FileWriter &writer, std::stri
     kind_ = kind;
     savedContent_ = content_;
     savedBytes_ = std::move(fileBytes);
-    savedKind_ = kind;
     stack_.setClean();
     if (moved)
         emit pathChanged();

@@ -88,10 +88,9 @@ private:
     QUndoStack stack_;
     QString path_;
     FileKind kind_ = FileKind::Source;
-    // The content of the file on disk and its bytes, while they are known.
+    // The content of the file on disk (of kind_) and its bytes, while they are known.
     std::optional<TestContent> savedContent_;
     std::string savedBytes_;
-    FileKind savedKind_ = FileKind::Source;
     // The same of the file as it was opened, which a save does not forget.
     std::optional<TestContent> openedContent_;
     std::string openedBytes_;

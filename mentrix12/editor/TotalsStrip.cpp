@@ -93,8 +93,6 @@ bool TotalsStrip::selectFirstProblem()
 
 QString TotalsStrip::summary() const
 {
-    if (!picture_.any)
-        return QStringLiteral("Суммы ещё не подсчитаны.");
     QStringList missing, overlapping;
     for (const TotalsPart &part : picture_.parts) {
         if (part.result < 0 && part.reachable)
