@@ -137,7 +137,7 @@ void QuestionWindow::showResult()
     const std::string &path = state.runningFilePath();
     const QString text = result.kind == PlayState::ResultKind::Found
                              ? QString::fromStdString(result.text)
-                             : noResultText(QString::fromStdString(readableName(path.substr(path.rfind('/') + 1))),
+                             : noResultText(QString::fromStdString(readableName(std::string_view(path).substr(path.rfind('/') + 1))),
                                             state.runningTotal());
     close();
     player_.showResult(text);
