@@ -1,41 +1,18 @@
-// What the editor's suites share: a record made from plain values, whole-file reads and
-// writes, bytes between std::string and QByteArray, and the sample tests in both forms.
+// What the editor's suites share beyond the tool's fixtures: the sample tests in both forms,
+// and the question texts of a test.
 #pragma once
 
+#include "EditorCore.h"
 #include "ToolFixtures.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
-
-#include <string>
-#include <vector>
+#include <QTest>
 
 namespace editorfixtures {
-
-inline mentrix::TstRecord make(const std::string &text, int count, const std::vector<std::string> &answers = {},
-                               const std::vector<int> &scores = {})
-{
-    return fixtures::record(text, count, answers, scores);
-}
-
-inline QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
-inline bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray b(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
 // Every sample: the sources as written, then the test files the build makes of them.
 inline QStringList sampleFiles()
@@ -47,6 +24,22 @@ inline QStringList sampleFiles()
             files << folder.filePath(name);
     }
     return files;
+}
+
+// A data table of the samples: one row each, named after the file, with its path.
+inline void addSampleRows(const QStringList &files = sampleFiles())
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : files)
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+inline QStringList questionTexts(const editor::TestContent &content)
+{
+    QStringList texts;
+    for (const editor::Record &q : content.questions)
+        texts << QString::fromStdString(q.Text);
+    return texts;
 }
 
 }  // namespace editorfixtures

@@ -43,7 +43,7 @@ TestContent contentOfRecords(const Records &records)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    writeAll(path, b(fixtures::encode(records)));
+    fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(records)));
     return mustOpen(path).content;
 }
 
@@ -102,11 +102,9 @@ private slots:
 
 void EditorCoreTest::samplesSaveUnchanged_data()
 {
-    QTest::addColumn<QString>("path");
     const QStringList files = sampleFiles();
     QVERIFY(files.size() >= 12);  // six sources and the six files built from them
-    for (const QString &path : files)
-        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    addSampleRows(files);
 }
 
 void EditorCoreTest::samplesSaveUnchanged()
@@ -123,8 +121,8 @@ void EditorCoreTest::samplesSaveUnchanged()
     const QString built = opened.kind == FileKind::TestFile
                               ? path
                               : QDir(QStringLiteral(SAMPLES_BUILT_DIR)).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".tst"));
-    QCOMPARE(b(rebuilt), readAll(built));
-    QCOMPARE(b(opened.bytes), readAll(path));
+    QCOMPARE(fixtures::toBytes(rebuilt), fixtures::readFile(built));
+    QCOMPARE(fixtures::toBytes(opened.bytes), fixtures::readFile(path));
 }
 
 void EditorCoreTest::roundTrip_data()
@@ -146,8 +144,8 @@ void EditorCoreTest::roundTrip()
     QFETCH(Records, records);
     QTemporaryDir folder;
     const QString tst = folder.filePath(QStringLiteral("a.tst"));
-    const QByteArray original = b(fixtures::encode(records));
-    QVERIFY(writeAll(tst, original));
+    const QByteArray original = fixtures::toBytes(fixtures::encode(records));
+    QVERIFY(fixtures::writeFile(tst, original));
     std::string problem;
 
     // .tst → editor → .tsts
@@ -168,7 +166,7 @@ void EditorCoreTest::roundTrip()
     QVERIFY(second.content() == first.content());
     const QString again = folder.filePath(QStringLiteral("b.tst"));
     QVERIFY2(second.save(again, systemFileWriter(), &problem), problem.c_str());
-    QCOMPARE(readAll(again), original);
+    QCOMPARE(fixtures::readFile(again), original);
 }
 
 void EditorCoreTest::unreadableFiles_data()
@@ -200,9 +198,9 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("damaged.tst"));
-    const std::string header = fixtures::encode({make("Проверка", 2)});
-    const std::string good = fixtures::encode({make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})});
-    QVERIFY(writeAll(path, b(header + fixtures::damagedRecord() + good + good.substr(0, 300))));
+    const std::string header = fixtures::encode({fixtures::record("Проверка", 2)});
+    const std::string good = fixtures::encode({fixtures::record("Вопрос?", 2, {"Да", "Нет"}, {1, 0})});
+    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(header + fixtures::damagedRecord() + good + good.substr(0, 300))));
     const OpenedTest opened = mustOpen(path);
     QVERIFY(opened.damaged);
     QCOMPARE(opened.content.header.Text, std::string("Проверка"));
@@ -214,14 +212,14 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
     QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2 (вопрос 1): поле Answer2 выходит")), opened.damage[0].c_str());
     QVERIFY2(QString::fromStdString(opened.damage[1]).startsWith(QStringLiteral("запись 4 (результат 1): обрезана концом файла, в ней 300 байт")), opened.damage[1].c_str());
     // Unchanged, it is written back as it was, damage and all.
-    QCOMPARE(b(opened.bytes), readAll(path));
+    QCOMPARE(fixtures::toBytes(opened.bytes), fixtures::readFile(path));
 }
 
 void EditorCoreTest::sourceWithErrorsIsRefused()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bad.tsts"));
-    QVERIFY(writeAll(path, QStringLiteral("Тест: т\n\nВопрос: в\n  x: да\n  1: нет\n").toUtf8()));
+    QVERIFY(fixtures::writeFile(path, QStringLiteral("Тест: т\n\nВопрос: в\n  x: да\n  1: нет\n").toUtf8()));
     const OpenOutcome outcome = openTestFile(path.toStdString());
     QVERIFY(!outcome.opened);
     const QString problem = QString::fromStdString(outcome.problem);
@@ -233,8 +231,8 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
     // A file-size limit makes the system refuse the write half way, as a full disk does.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("old.tst"));
-    const QByteArray old = b(fixtures::encode({make("Старый", 0)}));
-    QVERIFY(writeAll(path, old));
+    const QByteArray old = fixtures::toBytes(fixtures::encode({fixtures::record("Старый", 0)}));
+    QVERIFY(fixtures::writeFile(path, old));
     TestContent content = contentOfRecords(fixtures::cleanTest());
     std::string bytes, problem;
     QVERIFY(serialise(content, FileKind::TestFile, bytes, &problem));
@@ -252,7 +250,7 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
 
     QVERIFY(!written);
     QVERIFY2(QString::fromStdString(problem).startsWith(QStringLiteral("не удалось записать")), problem.c_str());
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(fixtures::readFile(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.tst")});
 }
 
@@ -304,21 +302,21 @@ void EditorCoreTest::fullOrReadOnlyDisk()
     if (!scratch::mount(folder.path(), 16, &why))
         QSKIP(qPrintable(why));
     const QString path = folder.filePath(QStringLiteral("old.tst"));
-    const QByteArray old = b(fixtures::encode({make("Старый", 0)}));
-    QVERIFY(writeAll(path, old));
+    const QByteArray old = fixtures::toBytes(fixtures::encode({fixtures::record("Старый", 0)}));
+    QVERIFY(fixtures::writeFile(path, old));
     if (readOnly && !scratch::makeReadOnly(folder.path(), &why)) {
         scratch::unmount(folder.path());
         QSKIP(qPrintable(why));
     }
     // Twenty questions of long texts: far more than the 16 KB disk holds.
-    Records records{make("Новый", 20)};
+    Records records{fixtures::record("Новый", 20)};
     for (int i = 0; i < 20; ++i)
-        records.push_back(make(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
+        records.push_back(fixtures::record(std::string(700, 'x'), 2, {"да", "нет"}, {1, 0}));
     std::string bytes, problem;
     QVERIFY(serialise(contentOfRecords(records), FileKind::TestFile, bytes, &problem));
     QVERIFY(bytes.size() > 16 * 1024);
     const bool written = systemFileWriter()(path.toStdString(), bytes, &problem);
-    const QByteArray after = readAll(path);
+    const QByteArray after = fixtures::readFile(path);
     const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     scratch::unmount(folder.path());
     QVERIFY(!written);
@@ -333,12 +331,12 @@ void EditorCoreTest::saveThroughALink()
     QTemporaryDir folder;
     const QString real = folder.filePath(QStringLiteral("real.tst"));
     const QString link = folder.filePath(QStringLiteral("link.tst"));
-    QVERIFY(writeAll(real, "old"));
+    QVERIFY(fixtures::writeFile(real, "old"));
     QVERIFY(QFile::link(real, link));
     std::string problem;
     QVERIFY2(systemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(readAll(real), QByteArray("new"));
+    QCOMPARE(fixtures::readFile(real), QByteArray("new"));
 }
 
 void EditorCoreTest::notesArePlacedOnTheirFields_data()
@@ -476,9 +474,9 @@ void EditorCoreTest::totals_data()
     QTest::newRow("ranges reaching past the totals are cut") << wide << "0..1:1(1) 2..3:2(1)";
     // Scores 2 and 4: odd totals cannot be made, and «Далее» with nothing chosen gives 0
     // and 2 by leaving the question unanswered.
-    const Records evens{make("т", 1), make("в", 2, {"а", "б"}, {2, 4}), result(0, 5, {"всё"})};
+    const Records evens{fixtures::record("т", 1), fixtures::record("в", 2, {"а", "б"}, {2, 4}), result(0, 5, {"всё"})};
     QTest::newRow("unreachable totals inside a result") << evens << "0..0:1(1) 1..1:1(1)? 2..2:1(1) 3..3:1(1)? 4..4:1(1)";
-    const Records none{make("т", 1), make("в", 2, {"а", "б"}, {-1, 1})};
+    const Records none{fixtures::record("т", 1), fixtures::record("в", 2, {"а", "б"}, {-1, 1})};
     QTest::newRow("no result at all") << none << "-1..1:-(0)";
 }
 
@@ -582,7 +580,7 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
     // The player itself, on a file of the question, started as its chooser starts it and its
     // question window shown: the preview is that window to the pixel, hidden answers and all.
     QFETCH(int, count);
-    const Record question = make("Как часто Вы просыпаетесь среди ночи?", count,
+    const Record question = fixtures::record("Как часто Вы просыпаетесь среди ночи?", count,
                                  {"Почти никогда", "Раз в неделю", "Почти каждую ночь", "Несколько раз за ночь"}, {2, 1, 0, -1});
     QuestionPreview preview;
     QString title;
@@ -591,7 +589,7 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    QVERIFY(writeAll(path, b(fixtures::encode({make("Хорошо ли Вы спите?", 1), question}))));
+    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode({fixtures::record("Хорошо ли Вы спите?", 1), question}))));
     mentrix::PlayerServices services;
     services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
     services.ClockMinute = [] { return 0; };
@@ -615,16 +613,16 @@ void EditorCoreTest::previewIsThePlayersWindow()
 {
     QuestionPreview preview;
     QString title;
-    const QImage two = preview.render("Сон [*]", make("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
+    const QImage two = preview.render("Сон [*]", fixtures::record("Вопрос?", 2, {"Да", "Нет", "скрытый"}, {1, 0}), &title);
     QVERIFY(!two.isNull());
     QCOMPARE(title, QStringLiteral("Сон [*][*]"));  // the title as the player escapes it
     // The question window's client area: 6810 × 3945 twips.
     QCOMPARE(two.size() / two.devicePixelRatio(), QSize(454, 263));
-    const QImage four = preview.render("Сон", make("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
+    const QImage four = preview.render("Сон", fixtures::record("Вопрос?", 4, {"Да", "Нет", "скрытый", "ещё"}, {1, 0}), &title);
     QCOMPARE(title, QStringLiteral("Сон"));
     QVERIFY(four != two);
     // A question the file cannot hold is not drawn.
-    QVERIFY(preview.render("Сон", make(std::string(800, 'a'), 2), &title).isNull());
+    QVERIFY(preview.render("Сон", fixtures::record(std::string(800, 'a'), 2), &title).isNull());
 }
 
 QTEST_MAIN(EditorCoreTest)

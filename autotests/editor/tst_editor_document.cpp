@@ -32,7 +32,7 @@ QByteArray bytesOf(const TestDocument &document, FileKind kind)
     std::string bytes, problem;
     if (!document.bytes(kind, bytes, &problem))
         return QByteArray("(cannot write: ") + problem.c_str() + ")";
-    return b(bytes);
+    return fixtures::toBytes(bytes);
 }
 
 // One of every kind of edit, on a test of at least two questions and two results.
@@ -95,12 +95,7 @@ void DocumentTest::newTest()
     QVERIFY(!d.modified());
 }
 
-void DocumentTest::samplesSaveByteIdentical_data()
-{
-    QTest::addColumn<QString>("path");
-    for (const QString &path : sampleFiles())
-        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
-}
+void DocumentTest::samplesSaveByteIdentical_data() { addSampleRows(); }
 
 void DocumentTest::samplesSaveByteIdentical()
 {
@@ -111,7 +106,7 @@ void DocumentTest::samplesSaveByteIdentical()
     const QString copy = folder.filePath(QFileInfo(path).fileName());
     std::string problem;
     QVERIFY2(d.save(copy, systemFileWriter(), &problem), problem.c_str());
-    QCOMPARE(readAll(copy), readAll(path));
+    QCOMPARE(fixtures::readFile(copy), fixtures::readFile(path));
     QVERIFY(!d.modified());
     QCOMPARE(d.path(), copy);
 }
@@ -128,14 +123,14 @@ void DocumentTest::undoToTheStartGivesTheOriginalBytes()
     editEverything(d);
     QVERIFY(d.modified());
     QVERIFY(d.content() != original);
-    QVERIFY(bytesOf(d, kind) != readAll(path));
+    QVERIFY(bytesOf(d, kind) != fixtures::readFile(path));
     const TestContent edited = d.content();
 
     while (d.undoStack()->canUndo())
         d.undoStack()->undo();
     QVERIFY(!d.modified());
     QVERIFY(d.content() == original);
-    QCOMPARE(bytesOf(d, kind), readAll(path));
+    QCOMPARE(bytesOf(d, kind), fixtures::readFile(path));
 
     // And redo brings every edit back.
     while (d.undoStack()->canRedo())
@@ -246,10 +241,7 @@ void DocumentTest::structureEdits()
     case 4: d.moveQuestion(2, 1); break;
     case 5: d.moveQuestion(2, 3); break;
     }
-    QStringList texts;
-    for (const Record &q : d.content().questions)
-        texts << QString::fromStdString(q.Text);
-    QCOMPARE(texts.join(QLatin1Char(',')), questions);
+    QCOMPARE(questionTexts(d.content()).join(QLatin1Char(',')), questions);
     if (selected == -2) {
         QCOMPARE(spy.count(), 0);
         QCOMPARE(d.undoStack()->count(), steps);
@@ -258,10 +250,7 @@ void DocumentTest::structureEdits()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(1).toInt(), selected);
     d.undoStack()->undo();
-    texts.clear();
-    for (const Record &q : d.content().questions)
-        texts << QString::fromStdString(q.Text);
-    QCOMPARE(texts.join(QLatin1Char(',')), QStringLiteral("a,b,c"));
+    QCOMPARE(questionTexts(d.content()).join(QLatin1Char(',')), QStringLiteral("a,b,c"));
 }
 
 void DocumentTest::newResultsTakeTheNextTotals()
@@ -295,8 +284,8 @@ void DocumentTest::failedSaveChangesNothing()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    const QByteArray old = b(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(writeAll(path, old));
+    const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
     TestDocument d;
     QVERIFY(load(d, path));
     d.setHeading("Изменённый");
@@ -312,20 +301,20 @@ void DocumentTest::failedSaveChangesNothing()
     QCOMPARE(d.path(), path);
     QCOMPARE(moved.count(), 0);
     QCOMPARE(d.content().header.Text, std::string("Изменённый"));
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(fixtures::readFile(path), old);
 
     // A record over its budget cannot be written at all.
     d.setQuestionText(0, std::string(790, 'a'));
     QVERIFY(!d.save(path, systemFileWriter(), &problem));
     QVERIFY2(QString::fromStdString(problem).contains(QStringLiteral("вопрос 1")), problem.c_str());
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(fixtures::readFile(path), old);
 }
 
 void DocumentTest::saveAsOtherFormAndBack()
 {
     QTemporaryDir folder;
     const QString tst = folder.filePath(QStringLiteral("t.tst"));
-    QVERIFY(writeAll(tst, b(fixtures::encode(fixtures::cleanTest()))));
+    QVERIFY(fixtures::writeFile(tst, fixtures::toBytes(fixtures::encode(fixtures::cleanTest()))));
     TestDocument d;
     QVERIFY(load(d, tst));
     d.setResultText(1, "Очень много баллов.");
@@ -333,7 +322,7 @@ void DocumentTest::saveAsOtherFormAndBack()
     const QString tsts = folder.filePath(QStringLiteral("t.tsts"));
     QVERIFY(d.save(tsts, systemFileWriter(), &problem));
     QCOMPARE(d.kind(), FileKind::Source);
-    QVERIFY(readAll(tsts).contains(QStringLiteral("Результат от 2 до 3: Очень много баллов.").toUtf8()));
+    QVERIFY(fixtures::readFile(tsts).contains(QStringLiteral("Результат от 2 до 3: Очень много баллов.").toUtf8()));
 
     TestDocument again;
     QVERIFY(load(again, tsts));
@@ -350,16 +339,16 @@ void DocumentTest::keptBytesOfAnInexactFile()
     std::string bytes = fixtures::encode(fixtures::cleanTest());
     bytes[800 + 790] = '\x55';
     bytes.resize(bytes.size() - 100);
-    QVERIFY(writeAll(path, b(bytes)));
+    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(bytes)));
     TestDocument d;
     QVERIFY(load(d, path));
-    QCOMPARE(bytesOf(d, FileKind::TestFile), b(bytes));
+    QCOMPARE(bytesOf(d, FileKind::TestFile), fixtures::toBytes(bytes));
     d.setHeading("x");
     const QByteArray rebuilt = bytesOf(d, FileKind::TestFile);
     QCOMPARE(rebuilt.size(), qsizetype(5 * 800));
     QCOMPARE(rebuilt.at(800 + 790), '\0');
     d.undoStack()->undo();
-    QCOMPARE(bytesOf(d, FileKind::TestFile), b(bytes));
+    QCOMPARE(bytesOf(d, FileKind::TestFile), fixtures::toBytes(bytes));
 }
 
 QTEST_MAIN(DocumentTest)

@@ -69,7 +69,7 @@ struct Harness {
         };
         s.StartPlayer = [this](const QString &file, QString *) {
             played << file;
-            playedBytes = readAll(file);
+            playedBytes = fixtures::readFile(file);
             return true;
         };
         s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
@@ -200,14 +200,6 @@ private:
     QWidget &window_;
     QSet<QString> used_;
 };
-
-QStringList questionTexts(const TestContent &content)
-{
-    QStringList texts;
-    for (const Record &q : content.questions)
-        texts << QString::fromStdString(q.Text);
-    return texts;
-}
 
 }  // namespace
 
@@ -389,12 +381,7 @@ void WindowTest::buildATestFromNothing()
     QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
 }
 
-void WindowTest::samplesThroughTheWindow_data()
-{
-    QTest::addColumn<QString>("path");
-    for (const QString &path : sampleFiles())
-        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
-}
+void WindowTest::samplesThroughTheWindow_data() { addSampleRows(); }
 
 void WindowTest::samplesThroughTheWindow()
 {
@@ -408,11 +395,11 @@ void WindowTest::samplesThroughTheWindow()
     h.openPath = path;
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(w.document().path(), path);
-    const QByteArray original = readAll(path);
+    const QByteArray original = fixtures::readFile(path);
     const QString copy = folder.filePath(QFileInfo(path).fileName());
     h.savePaths = {copy};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(readAll(copy), original);
+    QCOMPARE(fixtures::readFile(copy), original);
 
     auto *heading = find<QLineEdit>(w, "heading");
     heading->setFocus();
@@ -425,14 +412,14 @@ void WindowTest::samplesThroughTheWindow()
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0)).center());
     click(w, "removeResult");
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(readAll(copy) != original);
+    QVERIFY(fixtures::readFile(copy) != original);
     QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
     for (int i = 0; i < 50 && undo->isEnabled(); ++i)
         QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!undo->isEnabled());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(h.told.isEmpty());
-    QCOMPARE(readAll(copy), original);
+    QCOMPARE(fixtures::readFile(copy), original);
 }
 
 void WindowTest::keyboardOnly()
@@ -590,13 +577,13 @@ void WindowTest::closingWithUnsavedChanges()
     QVERIFY(!w.close());
     h.savePaths = {folder.filePath(QStringLiteral("черновик.tsts"))};
     QVERIFY(w.close());
-    QVERIFY(readAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+    QVERIFY(fixtures::readFile(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
 
     QVERIFY(showActive(w));
     w.document().setHeading("Другой");
     h.choice = SaveChoice::Discard;
     QVERIFY(w.close());
-    QVERIFY(readAll(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
+    QVERIFY(fixtures::readFile(folder.filePath(QStringLiteral("черновик.tsts"))).startsWith(QStringLiteral("Тест: Черновик").toUtf8()));
 }
 
 void WindowTest::recentFiles()
@@ -646,9 +633,9 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("damaged.tst"));
-    const QByteArray bytes = b(fixtures::encode({make("Проверка", 2)}) + fixtures::damagedRecord()
-                               + fixtures::encode({make("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
-    QVERIFY(writeAll(path, bytes));
+    const QByteArray bytes = fixtures::toBytes(fixtures::encode({fixtures::record("Проверка", 2)}) + fixtures::damagedRecord()
+                                               + fixtures::encode({fixtures::record("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
+    QVERIFY(fixtures::writeFile(path, bytes));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
@@ -687,7 +674,7 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     type(find<QLineEdit>(w, "heading"), QStringLiteral("!"));
     QCOMPARE(w.document().content().header.Text, std::string("Проверка!"));
     // Saved, the damaged record becomes an empty one; the original stays until then.
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(fixtures::readFile(path), bytes);
     QVERIFY(w.save());
     const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
@@ -712,7 +699,7 @@ void WindowTest::unreadableFiles()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.tst")));
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.tst"))).constData(), 0600), 0);
-    QVERIFY(writeAll(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
+    QVERIFY(fixtures::writeFile(folder.filePath(QStringLiteral("bad.tsts")), QByteArray("Тест: т\n\nслово\n")));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
     w.document().setHeading("Моя работа");
@@ -732,8 +719,8 @@ void WindowTest::failedSave()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
-    const QByteArray old = b(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(writeAll(path, old));
+    const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
@@ -749,7 +736,7 @@ void WindowTest::failedSave()
     QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: на диске нет места. Файл на диске остался прежним, правки — в редакторе."));
     QVERIFY(w.document().modified());
     QVERIFY(w.isWindowModified());
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(fixtures::readFile(path), old);
     QCOMPARE(find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
     // The real writer into a folder that is gone.
     h.writer = systemFileWriter();
@@ -761,7 +748,7 @@ void WindowTest::failedSave()
     // And then the save goes through.
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.document().modified());
-    QVERIFY(readAll(path) != old);
+    QVERIFY(fixtures::readFile(path) != old);
 }
 
 void WindowTest::saveOnAFullDisk()
@@ -772,8 +759,8 @@ void WindowTest::saveOnAFullDisk()
     if (!scratch::mount(disk.path(), 16, &why))
         QSKIP(qPrintable(why));
     const QString path = disk.filePath(QStringLiteral("t.tst"));
-    const QByteArray old = b(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(writeAll(path, old));
+    const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));
@@ -783,7 +770,7 @@ void WindowTest::saveOnAFullDisk()
         w.document().setQuestionText(w.shownQuestion(), std::string(700, 'x'));
     }
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    const QByteArray after = readAll(path);
+    const QByteArray after = fixtures::readFile(path);
     const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
     scratch::unmount(disk.path());
     QCOMPARE(h.told.size(), 1);
@@ -825,7 +812,7 @@ void WindowTest::playTheTest()
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("сон.tst"))));
     std::string built, problem;
     QVERIFY(serialise(w.document().content(), FileKind::TestFile, built, &problem));
-    QCOMPARE(h.playedBytes, b(built));
+    QCOMPARE(h.playedBytes, fixtures::toBytes(built));
 
     // A saved test file is played as it is.
     const QString test = QStringLiteral(SAMPLES_BUILT_DIR "/son.tst");
@@ -842,7 +829,7 @@ void WindowTest::findingsLeadToTheirFields()
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     auto records = fixtures::cleanTest();
     records[2].Answer2.clear();
-    QVERIFY(writeAll(path, b(fixtures::encode(records))));
+    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(records))));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
     QVERIFY(w.openFile(path));

@@ -11,6 +11,7 @@
 #include "TstRecord.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -70,6 +71,20 @@ inline std::vector<mentrix::TstRecord> cleanTest()
 
 inline std::string encode(const std::vector<mentrix::TstRecord> &records) { return mentrix::encodeTestFile(records).value(); }
 inline QByteArray toBytes(const std::string &bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
+
+// A whole file's bytes, or "(missing)" when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// Writes a whole file; false when it could not.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
 
 // Raw fields, for records the writer would not make.
 inline std::string textField(const std::string &cp1251, int declaredLength = -1)

@@ -127,20 +127,9 @@ Run CliTest::tool(const QStringList &arguments, const Limits &limits)
     return run;
 }
 
-void CliTest::put(const QString &name, const QByteArray &bytes)
-{
-    QFile file(path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+void CliTest::put(const QString &name, const QByteArray &bytes) { QVERIFY(fixtures::writeFile(path(name), bytes)); }
 
-QByteArray CliTest::get(const QString &name)
-{
-    QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(missing)");
-    return file.readAll();
-}
+QByteArray CliTest::get(const QString &name) { return fixtures::readFile(path(name)); }
 
 void CliTest::helpAndVersion_data()
 {

@@ -18,19 +18,6 @@
 
 namespace {
 
-QByteArray get(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // Every entry of the folders, hidden ones included.
 QStringList entries(const QStringList &folders)
 {
@@ -108,14 +95,14 @@ void WritesTest::failedWritesLeaveTheOldFile()
     QFETCH(QString, target);
     const QByteArray test = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
     const QByteArray source(fixtures::kCleanTestSource);
-    put(path(QStringLiteral("test.tsts")), source);
-    put(path(QStringLiteral("test.tst")), test);
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("test.tsts")), source));
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("test.tst")), test));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tests")));
     // The old files are longer than the new ones, so that a write in place would show.
     for (const QString &old : {QStringLiteral("old.tst"), QStringLiteral("tests/old.tst")})
-        put(path(old), QByteArray("old test file ").repeated(400));
+        QVERIFY(fixtures::writeFile(path(old), QByteArray("old test file ").repeated(400)));
     for (const QString &old : {QStringLiteral("old.tsts"), QStringLiteral("tests/old.tsts")})
-        put(path(old), QByteArray("old source ").repeated(100));
+        QVERIFY(fixtures::writeFile(path(old), QByteArray("old source ").repeated(100)));
     QVERIFY(QFile::link(QStringLiteral("tests/old.tst"), path(QStringLiteral("link.tst"))));
     QVERIFY(QFile::link(QStringLiteral("old.tst"), path(QStringLiteral("tests/to-old.tst"))));
     QVERIFY(QFile::link(QStringLiteral("tests/to-old.tst"), path(QStringLiteral("chain.tst"))));
@@ -124,14 +111,14 @@ void WritesTest::failedWritesLeaveTheOldFile()
     const std::string input = (command == QLatin1String("build") ? path(QStringLiteral("test.tsts")) : path(QStringLiteral("test.tst"))).toStdString();
     const std::vector<std::string> arguments{command.toStdString(), input, "-o", path(output).toStdString()};
     const QByteArray expected = command == QLatin1String("build") ? test : source;
-    const QByteArray before = get(path(target));
+    const QByteArray before = fixtures::readFile(path(target));
     const QStringList folders{dir_->path(), path(QStringLiteral("tests"))};
     const QStringList listed = entries(folders);
     const std::string fails = "не удалось записать: файл превысил допустимый размер\n";
     for (rlim_t limit = 0; limit < rlim_t(expected.size()); ++limit) {
         const Outcome outcome = runLimited(arguments, limit);
         const QByteArray where = QByteArray::number(qulonglong(limit));
-        QVERIFY2(get(path(target)) == before, where.constData());
+        QVERIFY2(fixtures::readFile(path(target)) == before, where.constData());
         QVERIFY2(entries(folders) == listed, where.constData());  // no temporary file left, every link a link
         QVERIFY(QFileInfo(path(output)).isSymLink() == (output != target));
         QVERIFY2(outcome.status == 2, where.constData());
@@ -141,7 +128,7 @@ void WritesTest::failedWritesLeaveTheOldFile()
     // With room for every byte the new file takes the target's place.
     const Outcome outcome = runLimited(arguments, rlim_t(expected.size()));
     QCOMPARE(outcome.status, 0);
-    QCOMPARE(get(path(target)), expected);
+    QCOMPARE(fixtures::readFile(path(target)), expected);
     QCOMPARE(entries(folders), listed);
 }
 
