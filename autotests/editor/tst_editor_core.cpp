@@ -5,6 +5,7 @@
 #include "FormatFixtures.h"
 #include "ScratchDisk.h"
 #include "TestDocument.h"
+#include "TotalsStrip.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
@@ -263,7 +264,7 @@ void EditorCoreTest::unwritableTargets_data()
     QTest::newRow("read-only folder") << "locked/t.tst" << "нет доступа";
     // A pipe nobody reads would hold a blocking write for ever: refused before it is opened.
     QTest::newRow("pipe") << "pipe.tst" << "это не обычный файл";
-    QTest::newRow("device") << "/dev/null" << "это не обычный файл";
+    QTest::newRow("device") << "device.tst" << "это не обычный файл";
 }
 
 void EditorCoreTest::unwritableTargets()
@@ -274,6 +275,7 @@ void EditorCoreTest::unwritableTargets()
     QDir(folder.path()).mkdir(QStringLiteral("folder"));
     QDir(folder.path()).mkdir(QStringLiteral("locked"));
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.tst"))).constData(), 0600), 0);
+    QVERIFY(fixtures::makeDevice(folder.filePath(QStringLiteral("device.tst"))));
     const QString locked = folder.filePath(QStringLiteral("locked"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (target.startsWith(QLatin1String("locked")) && ::access(QFile::encodeName(locked).constData(), W_OK) == 0)
@@ -282,6 +284,7 @@ void EditorCoreTest::unwritableTargets()
     std::string problem;
     QVERIFY(!systemFileWriter()(path.toStdString(), "bytes", &problem));
     QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
+    QVERIFY(!QFileInfo(folder.filePath(QStringLiteral("device.tst"))).isFile());  // no file renamed over the device
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -423,7 +426,7 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
     int textOnly = 0;
     for (int step = 0; step < 80; ++step) {
         // Mostly text edits, which the cache serves, now and then one that changes the totals.
-        const unsigned kind = next(10);
+        const unsigned kind = next(11);
         auto &questions = content.questions;
         auto &results = content.results;
         Record &q = questions[next(unsigned(questions.size()))];
@@ -443,6 +446,9 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
             results[next(unsigned(results.size()))] = withRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
         } else if (kind == 9) {
             q.Count = std::int16_t(next(6));
+        } else if (kind == 10) {
+            content.header.Text = texts[next(6)];  // the heading has findings of its own
+            ++textOnly;
         }
         if (step == 40) {  // a question more, and the header that does not say so
             questions.push_back(questions.front());
@@ -460,24 +466,30 @@ void EditorCoreTest::totals_data()
 {
     QTest::addColumn<Records>("records");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("firstProblem");  // the part the strip's keyboard goes to for the findings, -1 for none
     const Records clean = fixtures::cleanTest();
     // Parts as "from..to:result(claimants)", '-' for none, '?' for totals no way reaches.
-    QTest::newRow("clean: two results cover 0 to 3") << clean << "0..1:1(1) 2..3:2(1)";
+    QTest::newRow("clean: two results cover 0 to 3") << clean << "0..1:1(1) 2..3:2(1)" << -1;
     Records gap = clean;
     gap[4] = result(3, 4, {"Много"});
-    QTest::newRow("a gap at 2") << gap << "0..1:1(1) 2..2:-(0) 3..3:2(1)";
+    QTest::newRow("a gap at 2") << gap << "0..1:1(1) 2..2:-(0) 3..3:2(1)" << 1;
     Records overlap = clean;
     overlap[3] = result(0, 3, {"Мало"});
-    QTest::newRow("2 claimed twice, the later result shows") << overlap << "0..1:1(1) 2..2:2(2) 3..3:2(1)";
+    QTest::newRow("2 claimed twice, the later result shows") << overlap << "0..1:1(1) 2..2:2(2) 3..3:2(1)" << 1;
     Records wide = clean;
     wide[3] = result(-10, 2, {"Мало"});
-    QTest::newRow("ranges reaching past the totals are cut") << wide << "0..1:1(1) 2..3:2(1)";
+    QTest::newRow("ranges reaching past the totals are cut") << wide << "0..1:1(1) 2..3:2(1)" << -1;
     // Scores 2 and 4: odd totals cannot be made, and «Далее» with nothing chosen gives 0
     // and 2 by leaving the question unanswered.
     const Records evens{fixtures::record("т", 1), fixtures::record("в", 2, {"а", "б"}, {2, 4}), result(0, 5, {"всё"})};
-    QTest::newRow("unreachable totals inside a result") << evens << "0..0:1(1) 1..1:1(1)? 2..2:1(1) 3..3:1(1)? 4..4:1(1)";
+    QTest::newRow("unreachable totals inside a result") << evens << "0..0:1(1) 1..1:1(1)? 2..2:1(1) 3..3:1(1)? 4..4:1(1)" << -1;
     const Records none{fixtures::record("т", 1), fixtures::record("в", 2, {"а", "б"}, {-1, 1})};
-    QTest::newRow("no result at all") << none << "-1..1:-(0)";
+    QTest::newRow("no result at all") << none << "-1..1:-(0)" << 0;
+    // The strip's first problem is one some way through the test ends on: the gap at 4, not
+    // the ones at 1 and 3 that no total reaches.
+    const Records unreachableGapFirst{fixtures::record("т", 1), fixtures::record("в", 2, {"а", "б"}, {2, 4}), result(0, 1, {"ноль"}),
+                                      result(2, 3, {"два"})};
+    QTest::newRow("an unreachable gap before a reachable one") << unreachableGapFirst << "0..0:1(1) 1..1:-(0)? 2..2:2(1) 3..3:-(0)? 4..4:-(0)" << 4;
 }
 
 void EditorCoreTest::totals()
@@ -496,6 +508,13 @@ void EditorCoreTest::totals()
     QCOMPARE(parts.join(QLatin1Char(' ')), expected);
     QCOMPARE(picture.lowest, picture.parts.front().from);
     QCOMPARE(picture.highest, picture.parts.back().to);
+
+    QFETCH(int, firstProblem);
+    TotalsStrip strip;
+    strip.setPicture(picture);
+    QCOMPARE(strip.selectFirstProblem(), firstProblem >= 0);
+    if (firstProblem >= 0)
+        QCOMPARE(strip.currentPart(), firstProblem);
 }
 
 void EditorCoreTest::resultTexts_data()

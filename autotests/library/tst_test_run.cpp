@@ -41,29 +41,32 @@ private slots:
     void advanceAfterResultChangesNothing();
 };
 
+// A band with bound 0 never matches a byte total; a bound of 300 after 185 takes the rest.
+constexpr ResultBand kZeroFirst[] = {{0, "never"}, {185, "low"}, {300, "high"}};
+
 void TestRunTests::selectBand_data()
 {
+    QTest::addColumn<bool>("zeroFirst");  // the bands 0, 185, 300 instead of 10, 20, 30
     QTest::addColumn<int>("total");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("0") << 0 << "A";
-    QTest::newRow("9") << 9 << "A";
-    QTest::newRow("10 is not below 10") << 10 << "B";
-    QTest::newRow("29") << 29 << "C";
-    QTest::newRow("30: no band") << 30 << "";
-    QTest::newRow("255: no band") << 255 << "";
+    QTest::newRow("0") << false << 0 << "A";
+    QTest::newRow("9") << false << 9 << "A";
+    QTest::newRow("10 is not below 10") << false << 10 << "B";
+    QTest::newRow("29") << false << 29 << "C";
+    QTest::newRow("30: no band") << false << 30 << "";
+    QTest::newRow("255: no band") << false << 255 << "";
+    QTest::newRow("a bound of 0 never matches 0") << true << 0 << "low";
+    QTest::newRow("185 is not below 185") << true << 185 << "high";
+    QTest::newRow("a bound of 300 takes 255") << true << 255 << "high";
 }
 
 void TestRunTests::selectBand()
 {
+    QFETCH(bool, zeroFirst);
     QFETCH(int, total);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(band(total, kTenTwentyThirty)), expected);
-
-    // A band with bound 0 never matches a byte total; a bound of 300 after 185 takes the rest.
-    constexpr ResultBand zeroFirst[] = {{0, "never"}, {185, "low"}, {300, "high"}};
-    QCOMPARE(band(0, zeroFirst), std::string("low"));
-    QCOMPARE(band(185, zeroFirst), std::string("high"));
-    QCOMPARE(band(255, zeroFirst), std::string("high"));
+    const std::span<const ResultBand> bands = zeroFirst ? std::span<const ResultBand>(kZeroFirst) : std::span<const ResultBand>(kTenTwentyThirty);
+    QCOMPARE(QString::fromStdString(band(total, bands)), expected);
 }
 
 void TestRunTests::questionLine_data()

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <iconv.h>
+
 using namespace mentrix;
 using fixtures::numberField;
 using fixtures::padded;
@@ -32,6 +34,23 @@ TstRecord workedExample()
     record.Answer2 = "Нет";
     record.Score1 = 2;
     return record;
+}
+
+// One conversion through the system's iconv, a decoder independent of ours; -1 when iconv
+// refuses the input.
+long long throughIconv(const char *to, const char *from, std::string input)
+{
+    const iconv_t cd = ::iconv_open(to, from);
+    if (cd == iconv_t(-1))
+        qFatal("iconv cannot convert from %s to %s", from, to);
+    std::uint32_t output = 0;
+    char *in = input.data(), *out = reinterpret_cast<char *>(&output);
+    std::size_t inLeft = input.size(), outLeft = sizeof output;
+    const std::size_t done = ::iconv(cd, &in, &inLeft, &out, &outLeft);
+    ::iconv_close(cd);
+    if (done == std::size_t(-1) || inLeft != 0)
+        return -1;
+    return to[0] == 'W' ? static_cast<unsigned char>(output & 0xFF) : static_cast<long long>(output);
 }
 
 
@@ -63,6 +82,7 @@ private slots:
     void scanRanges();
 
     void cp1251EveryByteRoundTrips();
+    void cp1251AgreesWithIconv();
     void cp1251Characters_data();
     void cp1251Characters();
     void utf8Refused_data();
@@ -396,6 +416,30 @@ void TstRecordTest::cp1251EveryByteRoundTrips()
         QCOMPARE(back, std::string(1, char(byte)));
         QCOMPARE(QString::fromStdString(utf8).toUcs4(), QList<uint>{uint(character)});
     }
+}
+
+void TstRecordTest::cp1251AgreesWithIconv()
+{
+    // All 256 bytes, both ways, against the system's table. 0x98 is the one byte the code
+    // page leaves unassigned: iconv refuses it, and here it stands for U+0098 (a row below).
+    QStringList differences;
+    for (int byte = 0; byte < 256; ++byte) {
+        const long long theirs = throughIconv("UTF-32LE", "WINDOWS-1251", std::string(1, char(byte)));
+        const char32_t ours = cp1251ToUnicode(std::uint8_t(byte));
+        if (byte == 0x98) {
+            QCOMPARE(theirs, -1);
+            continue;
+        }
+        if (theirs != static_cast<long long>(ours))
+            differences << QStringLiteral("byte %1: U+%2 here, U+%3 in iconv").arg(byte, 2, 16).arg(uint(ours), 4, 16).arg(theirs, 4, 16);
+        std::string utf32(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            utf32[std::size_t(i)] = char((std::uint32_t(theirs) >> (8 * i)) & 0xFF);
+        const long long back = throughIconv("WINDOWS-1251", "UTF-32LE", utf32);
+        if (back != unicodeToCp1251(char32_t(theirs)))
+            differences << QStringLiteral("U+%1: byte %2 here, %3 in iconv").arg(uint(theirs), 4, 16).arg(unicodeToCp1251(char32_t(theirs))).arg(back);
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 }
 
 void TstRecordTest::cp1251Characters_data()

@@ -254,6 +254,8 @@ void TstFileTest::namesShownReadably_data()
     QTest::newRow("UTF-8") << QByteArray("Тест ёж.tst") << QStringLiteral("Тест ёж.tst");
     QTest::newRow("Windows-1251") << QByteArray("\xd2\xe5\xf1\xf2.tst") << QStringLiteral("Тест.tst");
     QTest::newRow("Windows-1251 with Ё") << QByteArray("\xa8\xeb\xea\xe0.tst") << QStringLiteral("Ёлка.tst");
+    QTest::newRow("Windows-1251 whose only letter is ё") << QByteArray("\xb8-2.tst") << QStringLiteral("ё-2.tst");
+    QTest::newRow("Windows-1251 whose only letter is Ё") << QByteArray("\xa8.tst") << QStringLiteral("Ё.tst");
     QTest::newRow("Windows-1251 file in UTF-8 folders")
         << QByteArray("/home/Тесты/\xd2\xe5\xf1\xf2.tst") << QStringLiteral("/home/Тесты/Тест.tst");
     QTest::newRow("stray bytes, no letters") << QByteArray("a\x81\x82.tst") << QStringLiteral("a\\x81\\x82.tst");
@@ -263,6 +265,8 @@ void TstFileTest::namesShownReadably_data()
     QTest::newRow("escape in a Windows-1251 name") << QByteArray("\xd2\x1b.tst") << QStringLiteral("Т\\x1b.tst");
     QTest::newRow("C1 control in UTF-8") << QByteArray("a\xc2\x9b.tst") << QStringLiteral("a\\u009b.tst");
     QTest::newRow("writing direction override") << QByteArray("a\xe2\x80\xaegpj.tst") << QStringLiteral("a\\u202egpj.tst");
+    QTest::newRow("left-to-right isolate") << QByteArray("a\xe2\x81\xa6gpj.tst") << QStringLiteral("a\\u2066gpj.tst");
+    QTest::newRow("pop directional isolate") << QByteArray("a\xe2\x81\xa9gpj.tst") << QStringLiteral("a\\u2069gpj.tst");
     QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8" "b.tst") << QStringLiteral("a\\u2028b.tst");
 }
 
@@ -339,22 +343,33 @@ void TstFileTest::searchAcrossChunks_data()
     // read ends and the next begins must be found like any other.
     QTest::addColumn<int>("results");
     QTest::addColumn<int>("first");
-    QTest::newRow("79 results") << 79 << 3;
-    QTest::newRow("80 results") << 80 << 3;
-    QTest::newRow("81 results") << 81 << 3;
-    QTest::newRow("250 results") << 250 << 3;
-    QTest::newRow("250 results, from the middle") << 250 << 117;
+    QTest::addColumn<int>("lastBytes");  // of the last record, which the file may cut short
+    QTest::newRow("79 results") << 79 << 3 << 800;
+    QTest::newRow("80 results") << 80 << 3 << 800;
+    QTest::newRow("81 results") << 81 << 3 << 800;
+    QTest::newRow("250 results") << 250 << 3 << 800;
+    QTest::newRow("250 results, from the middle") << 250 << 117 << 800;
+    // Matches in more than one read, the last one shorter than the others, and the file
+    // ending part way through the last result's bound: the bytes it lacks read as zeros.
+    QTest::newRow("700 results, the last cut short") << 700 << 3 << 25;
 }
 
 void TstFileTest::searchAcrossChunks()
 {
     QFETCH(int, results);
     QFETCH(int, first);
+    QFETCH(int, lastBytes);
     std::vector<TstRecord> records = {header("H", 1), question("q", 2, {"a", "b"}, {1, 2})};
-    // Result i holds the totals i .. i + 2, so three records apply to most totals.
+    // Result i holds the totals i .. i + 2, so three records apply to most totals. Every
+    // one but the last has letters where the last one's file ends, so that bytes left over
+    // from an earlier read would show.
     for (int i = 0; i < results; ++i)
-        records.push_back(result(i, i + 3, {"r" + std::to_string(i), std::string(std::size_t(i % 7), '-'), "", ""}));
-    const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("many.tst"), records);
+        records.push_back(result(i, i + 3, {"r" + std::to_string(i), std::string(std::size_t(i % 7), '-'), "", i + 1 < results ? std::string(40, '=') : std::string()}));
+    QByteArray content;
+    for (const TstRecord &record : records)
+        content += bytes(record);
+    content.chop(800 - lastBytes);
+    const QString path = fixtures::writeBytes(dir_->path(), QStringLiteral("many.tst"), content);
     Outcome<TstFile> file = TstFile::open(native(path));
     QVERIFY(file);
     for (int total = -2; total <= results + 3; ++total) {

@@ -957,6 +957,8 @@ void PlayerWindowsTest::flows_data()
                                                               << "Минус   ";
     QTest::newRow("a choice carries over to the next question")
         << "carry" << QList<int>{2, 0, 0} << QStringList{" 1", " 21", " 321", " 321"} << "Все вторые   ";
+    QTest::newRow("the first choice carries over too")
+        << "carry-first" << QList<int>{1, 0, 0} << QStringList{" 1", " 21", " 321", " 321"} << "Все первые   ";
     QTest::newRow("a choice the next question hides is cleared")
         << "hide" << QList<int>{4, 0, 0} << QStringList{" 8", " 8", " 8", " 8"} << "Восемь   ";
     QTest::newRow("no choice adds nothing and moves on") << "small" << QList<int>{0, 0, 2} << QStringList{" 0", " 0", " 1", " 1"}
@@ -997,6 +999,9 @@ void PlayerWindowsTest::flows()
     } else if (name == QLatin1String("carry")) {
         records = {header("H", 3), question("1", 2, {"a", "b"}, {0, 1}), question("2", 3, {"a", "b", "c"}, {0, 20, 0}),
                    question("3", 4, {"a", "b", "c", "d"}, {0, 300, 0, 0}), fixtures::result(321, 322, {"Все вторые", "", "", ""})};
+    } else if (name == QLatin1String("carry-first")) {
+        records = {header("H", 3), question("1", 2, {"a", "b"}, {1, 0}), question("2", 3, {"a", "b", "c"}, {20, 0, 0}),
+                   question("3", 4, {"a", "b", "c", "d"}, {300, 0, 0, 0}), fixtures::result(321, 322, {"Все первые", "", "", ""})};
     } else if (name == QLatin1String("hide")) {
         // The hidden fourth score would add 1000 each time if the choice stayed.
         records = {header("H", 3), question("1", 4, {"a", "b", "c", "d"}, {0, 0, 0, 8}),
@@ -1021,6 +1026,10 @@ void PlayerWindowsTest::flows()
     QVERIFY(!player.chooserWindow());  // "Начать тест" closes the chooser
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("question %1").arg(i + 1)));
+        // The window draws the choice the state holds, a carried one too.
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY2(form->option(k)->isChecked() == (form->chosenOption() == k),
+                     qPrintable(QStringLiteral("question %1, option %2").arg(i + 1).arg(k)));
         if (clicks[i] > 0)
             click(form->option(clicks[i]));
         click(form->nextButton());

@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace fixtures {
 
 inline mentrix::TstRecord record(const std::string &text, int count, const std::vector<std::string> &answers = {},
@@ -84,6 +87,16 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A device of the test's own at path, so that a write the program should refuse, had the
+// refusal gone, lands in the test's folder and never on the system's devices: as root a
+// character device with the numbers of the null device, otherwise (no device can be made)
+// a FIFO, which is no regular file either.
+inline bool makeDevice(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 || ::mkfifo(name.constData(), 0600) == 0;
 }
 
 // Raw fields, for records the writer would not make.

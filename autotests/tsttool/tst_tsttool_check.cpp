@@ -70,6 +70,8 @@ private slots:
     void reachableTotals();
     void cleanReport();
     void reportOfOddContent();
+    void reportedTotals_data();
+    void reportedTotals();
     void warnings_data();
     void warnings();
     void overlapsAreCapped();
@@ -163,6 +165,31 @@ void CheckTest_::reportOfOddContent()
     QVERIFY2(report.contains(QStringLiteral("  2 (запись 4): запись повреждена\n")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Суммы не проверены: файл повреждён.\n")), qPrintable(report));
     QVERIFY2(report.endsWith(QStringLiteral("Ошибок: 1, предупреждений: 3.\n")), qPrintable(report));
+}
+
+void CheckTest_::reportedTotals_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("lines");  // the report's lines about totals
+    QTest::newRow("every question answered") << file(fixtures::cleanTest())
+                                             << QStringList{QStringLiteral("Суммы, которые можно набрать ответами: от 0 до 3")};
+    QTest::newRow("questions left unanswered give other totals")
+        << file({record("т", 2), record("в", 2, {"а", "б"}, {5, 6}), record("в", 2, {"а", "б"}, {1, 2}), result(0, 9, {"р"})})
+        << QStringList{QStringLiteral("Суммы, которые можно набрать ответами: от 6 до 8"),
+                       QStringLiteral("С вопросами, оставленными без ответа: от 0 до 8")};
+}
+
+void CheckTest_::reportedTotals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, lines);
+    const CheckOutcome outcome = checkTest(decodeImage(file.toStdString()));
+    QStringList found;
+    for (const QString &line : QString::fromStdString(outcome.report).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Суммы")) || line.startsWith(QStringLiteral("С вопросами")))
+            found << line;
+    }
+    QCOMPARE(found, lines);
 }
 
 void CheckTest_::warnings_data()
@@ -259,6 +286,14 @@ void CheckTest_::warnings_data()
         << file({record("т", 2), record("в", 2, {"а", "б"}, {2, 0}), record("в", 3, {"а", "б", "в"}, {4, 2, 0}),
                  result(0, 3, {"а"}), result(4, 7, {"б"})})
         << QStringList{QStringLiteral("запись 5: между диапазонами результатов пропущена сумма 3; набрать её нельзя, но, может быть, "
+                                      "границы заданы с ошибкой")};
+    // Two results begin right after the gap: the warning names the first of them.
+    QTest::newRow("gap before two results that begin at one total")
+        << file({record("т", 2), record("в", 2, {"а", "б"}, {2, 0}), record("в", 3, {"а", "б", "в"}, {4, 2, 0}),
+                 result(0, 3, {"а"}), result(4, 7, {"б"}), result(4, 6, {"в"})})
+        << QStringList{QStringLiteral("запись 6: результаты 2 и 3 пересекаются: суммы от 4 до 5 подходят обоим, и плеер покажет "
+                                      "результат 3, стоящий дальше"),
+                       QStringLiteral("запись 5: между диапазонами результатов пропущена сумма 3; набрать её нельзя, но, может быть, "
                                       "границы заданы с ошибкой")};
     QTest::newRow("gap of several totals")
         << file({record("т", 1), record("в", 2, {"а", "б"}, {0, 9}), result(0, 1, {"а"}), result(9, 10, {"б"})})

@@ -316,7 +316,7 @@ void CliTest::outputsThatAreNotFiles_data()
     QTest::newRow("dump -o a FIFO") << QStringList{"dump", "clean.tst", "-o", "fifo.tst"} << "tsttool: fifo.tst: " + notRegular;
     QTest::newRow("build -o a link to a FIFO") << QStringList{"build", "test.tsts", "-o", "fifo-link.tst"}
                                                << "tsttool: fifo-link.tst: " + notRegular;
-    QTest::newRow("build -o a device") << QStringList{"build", "test.tsts", "-o", "/dev/null"} << "tsttool: /dev/null: " + notRegular;
+    QTest::newRow("build -o a device") << QStringList{"build", "test.tsts", "-o", "device.tst"} << "tsttool: device.tst: " + notRegular;
     QTest::newRow("build -o a folder") << QStringList{"build", "test.tsts", "-o", "folder.tst"}
                                        << QStringLiteral("tsttool: folder.tst: ошибка: это папка, а не файл\n");
     QTest::newRow("build -o a link to itself") << QStringList{"build", "test.tsts", "-o", "loop.tst"}
@@ -332,13 +332,19 @@ void CliTest::outputsThatAreNotFiles()
     QVERIFY(QFile::link(QStringLiteral("fifo.tst"), path(QStringLiteral("fifo-link.tst"))));
     QVERIFY(QFile::link(QStringLiteral("loop.tst"), path(QStringLiteral("loop.tst"))));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.tst")));
+    QVERIFY(fixtures::makeDevice(path(QStringLiteral("device.tst"))));
     const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    struct stat device {};
+    QCOMPARE(::lstat(QFile::encodeName(path(QStringLiteral("device.tst"))).constData(), &device), 0);
     // Refused at once: nothing waits for a reader at the other end of the FIFO.
     const Run run = tool(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, err);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path(QStringLiteral("device.tst"))).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, device.st_mode & S_IFMT);  // still what it was, not a file renamed over it
 }
 
 void CliTest::longOutputNames_data()

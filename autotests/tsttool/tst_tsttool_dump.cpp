@@ -41,6 +41,7 @@ std::string rebuild(const std::string &source)
 class DumpTest : public QObject {
     Q_OBJECT
 private slots:
+    void plainLook_data();
     void plainLook();
     void samples_data();
     void samples();
@@ -51,11 +52,31 @@ private slots:
     void longResultsAreWrapped();
 };
 
+void DumpTest::plainLook_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("the clean test") << fixtures::cleanTest() << QString::fromUtf8(fixtures::kCleanTestSource);
+    // What a terminal or an editor would take for something else is written as an escape;
+    // the byte 0x98, unassigned in the code page, too, and a Cyrillic letter stays a letter.
+    QTest::newRow("escapes") << Records{record("Т\x01е\x7Fс\xC2\x98т", 1), record("\x1B[2J\\в", 2, {"\tа", "б\r"}, {1, 0}),
+                                        result(0, 2, {"конец\xC2\x98", "", "", ""})}
+                             << QStringLiteral("Тест: Т\\x01е\\x7Fс\\x98т\n"
+                                               "\n"
+                                               "Вопрос: \\x1B[2J\\\\в\n"
+                                               "  1: \\tа\n"
+                                               "  0: б\\r\n"
+                                               "\n"
+                                               "Результат от 0 до 1: конец\\x98\n");
+}
+
 void DumpTest::plainLook()
 {
-    const DumpOutcome dump = dumpSource(decodeImage(encode(fixtures::cleanTest())));
-    QVERIFY(dump.diagnostics.empty());
-    QCOMPARE(QString::fromStdString(dump.source), QString::fromUtf8(fixtures::kCleanTestSource));
+    QFETCH(Records, records);
+    QFETCH(QString, source);
+    const DumpOutcome dump = dumpSource(decodeImage(encode(records)));
+    QCOMPARE(fixtures::lines(dump.diagnostics), QStringList());
+    QCOMPARE(QString::fromStdString(dump.source), source);
 }
 
 void DumpTest::samples_data()

@@ -1,7 +1,9 @@
 // Writes that fail part way, at every byte of a small file: the file that was there before
 // stays byte for byte as it was, a link stays a link, no temporary file is left behind, and
 // the command reports the failure with exit status 2. The writes fail through the file size
-// limit, which the tool is run under here, in this process.
+// limit, which the tool is run under here, in this process; the last steps of a write (the
+// sync to the disk and the rename over the old file) fail through this program's own
+// fsync and rename. A file written over keeps its permissions.
 #include "ToolFixtures.h"
 #include "Tool.h"
 
@@ -11,10 +13,48 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The system call that fails next, with EIO; none when empty.
+std::string failing;
+
+template <typename Function>
+Function next(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// This program's fsync and rename take the place of the C library's, for the tool's code
+// linked into it: they fail when asked to and call the library's otherwise.
+extern "C" int fsync(int fd)
+{
+    if (failing == "fsync") {
+        errno = EIO;
+        return -1;
+    }
+    static const auto real = next<int (*)(int)>("fsync");
+    return real(fd);
+}
+
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    if (failing == "rename") {
+        errno = EIO;
+        return -1;
+    }
+    static const auto real = next<int (*)(const char *, const char *)>("rename");
+    return real(from, to);
+}
 
 namespace {
 
@@ -58,6 +98,10 @@ private slots:
     void init();
     void failedWritesLeaveTheOldFile_data();
     void failedWritesLeaveTheOldFile();
+    void failedLastStepsLeaveTheOldFile_data();
+    void failedLastStepsLeaveTheOldFile();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -130,6 +174,70 @@ void WritesTest::failedWritesLeaveTheOldFile()
     QCOMPARE(outcome.status, 0);
     QCOMPARE(fixtures::readFile(path(target)), expected);
     QCOMPARE(entries(folders), listed);
+}
+
+void WritesTest::failedLastStepsLeaveTheOldFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("call");  // the system call that fails
+    for (const char *command : {"build", "dump"}) {
+        for (const char *call : {"fsync", "rename"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 fails").arg(QLatin1String(command), QLatin1String(call))))
+                << QString::fromLatin1(command) << QString::fromLatin1(call);
+    }
+}
+
+void WritesTest::failedLastStepsLeaveTheOldFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, call);
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("test.tsts")), QByteArray(fixtures::kCleanTestSource)));
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("test.tst")), fixtures::toBytes(fixtures::encode(fixtures::cleanTest()))));
+    const QString output = path(command == QLatin1String("build") ? QStringLiteral("old.tst") : QStringLiteral("old.tsts"));
+    const QByteArray old("old file, to be kept\n");
+    QVERIFY(fixtures::writeFile(output, old));
+    const QStringList listed = entries({dir_->path()});
+    const QString input = path(command == QLatin1String("build") ? QStringLiteral("test.tsts") : QStringLiteral("test.tst"));
+    std::ostringstream out, err;
+    failing = call.toStdString();
+    const int status = tsttool::runTool({command.toStdString(), input.toStdString(), "-o", output.toStdString()}, out, err);
+    failing.clear();
+    QCOMPARE(QString::fromStdString(err.str()),
+             QStringLiteral("tsttool: %1: ошибка: не удалось записать: ошибка ввода-вывода: возможно, диск или носитель повреждён\n")
+                 .arg(output));
+    QCOMPARE(status, 2);
+    QCOMPARE(fixtures::readFile(output), old);
+    QCOMPARE(entries({dir_->path()}), listed);  // no temporary file left
+}
+
+void WritesTest::replacedFileKeepsItsMode_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("mode");
+    for (const char *command : {"build", "dump"}) {
+        for (const int mode : {0600, 0640, 0664, 0755})
+            QTest::newRow(qPrintable(QStringLiteral("%1 over a file of mode %2").arg(QLatin1String(command)).arg(mode, 4, 8, QLatin1Char('0'))))
+                << QString::fromLatin1(command) << mode;
+    }
+}
+
+void WritesTest::replacedFileKeepsItsMode()
+{
+    QFETCH(QString, command);
+    QFETCH(int, mode);
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("test.tsts")), QByteArray(fixtures::kCleanTestSource)));
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("test.tst")), fixtures::toBytes(fixtures::encode(fixtures::cleanTest()))));
+    const QString output = path(QStringLiteral("out"));
+    QVERIFY(fixtures::writeFile(output, "old"));
+    const QByteArray name = QFile::encodeName(output);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    const QString input = path(command == QLatin1String("build") ? QStringLiteral("test.tsts") : QStringLiteral("test.tst"));
+    std::ostringstream out, err;
+    QCOMPARE(tsttool::runTool({command.toStdString(), input.toStdString(), "-o", output.toStdString()}, out, err), 0);
+    QVERIFY(fixtures::readFile(output) != QByteArray("old"));
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
 }
 
 QTEST_GUILESS_MAIN(WritesTest)
