@@ -27,6 +27,27 @@ QString shown(const QJsonValue &value)
     }
 }
 
+// Two texts, each cut to the part that changed and a few words around it: a long band
+// text that differs in one mark shows as "«…я прекрасно. Так держать! Только не тратьте слишк…»".
+QString aroundTheChange(const QString &golden, const QString &present)
+{
+    constexpr qsizetype kAround = 24;
+    qsizetype head = 0;
+    while (head < golden.size() && head < present.size() && golden[head] == present[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < golden.size() - head && tail < present.size() - head
+           && golden[golden.size() - 1 - tail] == present[present.size() - 1 - tail])
+        ++tail;
+    const auto cut = [&](const QString &text) {
+        const qsizetype from = std::max<qsizetype>(0, head - kAround);
+        const qsizetype to = std::min(text.size(), text.size() - tail + kAround);
+        return QStringLiteral("«%1%2%3»")
+            .arg(from > 0 ? QStringLiteral("…") : QString(), text.mid(from, to - from), to < text.size() ? QStringLiteral("…") : QString());
+    };
+    return cut(golden) + QStringLiteral(", now ") + cut(present);
+}
+
 // An element of an array is named by its "key" when it has one (a test, a catalogue entry),
 // by its place otherwise.
 QString elementName(const QJsonValue &golden, const QJsonValue &present, qsizetype index)
@@ -59,6 +80,8 @@ void compare(const QString &path, const QJsonValue &golden, const QJsonValue &pr
             const QJsonValue y = i < b.size() ? b.at(i) : QJsonValue(QJsonValue::Undefined);
             compare(QStringLiteral("%1[%2]").arg(path, elementName(x, y, i)), x, y, differences);
         }
+    } else if (golden.isString() && golden != present) {
+        differences << QStringLiteral("%1: reviewed %2").arg(path, aroundTheChange(golden.toString(), present.toString()));
     } else if (golden != present) {
         differences << QStringLiteral("%1: reviewed %2, now %3").arg(path, shown(golden), shown(present));
     }
@@ -85,6 +108,12 @@ void LibraryGoldenTest::differencesAreNamedByPath_data()
     QTest::newRow("a text, named by the test's key")
         << tests << QByteArray(R"({"tests":[{"key":"TTest1","bands":[{"bound":5,"text":"Да."}]},{"key":"TTest2","n":[1,2]}]})")
         << QStringList{QStringLiteral("tests[TTest1].bands[0].text: reviewed «Да!», now «Да.»")};
+    const QString band = QStringLiteral("Вы себя прекрасно. Так держать! Только не тратьте слишком много сил на поддержание формы");
+    QTest::newRow("a long text, cut to the change")
+        << QJsonDocument(QJsonObject{{"text", band}}).toJson()
+        << QJsonDocument(QJsonObject{{"text", QString(band).replace(QLatin1Char('!'), QLatin1Char('.'))}}).toJson()
+        << QStringList{QStringLiteral("text: reviewed «…я прекрасно. Так держать! Только не тратьте слишк…», "
+                                      "now «…я прекрасно. Так держать. Только не тратьте слишк…»")};
     QTest::newRow("a number, and an element more")
         << tests << QByteArray(R"({"tests":[{"key":"TTest1","bands":[{"bound":6,"text":"Да!"}]},{"key":"TTest2","n":[1,2,3]}]})")
         << QStringList{QStringLiteral("tests[TTest1].bands[0].bound: reviewed 5, now 6"),
