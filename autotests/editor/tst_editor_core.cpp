@@ -279,7 +279,7 @@ void EditorCoreTest::unwritableTargets()
     const QString locked = folder.filePath(QStringLiteral("locked"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (target.startsWith(QLatin1String("locked")) && ::access(QFile::encodeName(locked).constData(), W_OK) == 0)
-        QSKIP("this user may write into any folder");
+        QSKIP("this user may write into any folder: tst_editor_core_readOnlyFolder_as_user runs this case as an ordinary user");
     const QString path = target.startsWith(QLatin1Char('/')) ? target : folder.filePath(target);
     std::string problem;
     QVERIFY(!systemFileWriter()(path.toStdString(), "bytes", &problem));

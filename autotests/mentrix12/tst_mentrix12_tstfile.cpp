@@ -207,7 +207,7 @@ void TstFileTest::notTestFiles()
 void TstFileTest::noAccess()
 {
     if (::geteuid() == 0)
-        QSKIP("root reads files whatever their permissions");
+        QSKIP("root reads files whatever their permissions: tst_mentrix12_tstfile_noAccess_as_user runs this case as an ordinary user");
     const QString path = fixtures::writeTest(dir_->path(), QStringLiteral("locked.tst"), {header("H", 0)});
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     Outcome<TstFile> file = TstFile::open(native(path));
