@@ -214,6 +214,8 @@ private slots:
     void refusedCharacters();
     void refusedPaste();
     void undoAndRedoKeys();
+    void undoMenuNamesEveryStep_data();
+    void undoMenuNamesEveryStep();
     void closingWithUnsavedChanges();
     void recentFiles();
     void damagedFileIsReadOnlyUntilConfirmed();
@@ -553,6 +555,66 @@ void WindowTest::undoAndRedoKeys()
     QVERIFY(w.isWindowModified());
     QTest::keyClick(heading, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(find<QSpinBox>(w, "score1")->value(), 5);
+}
+
+void WindowTest::undoMenuNamesEveryStep_data()
+{
+    // Qt writes the Edit menu's item as its own word and the step's name: the name reads as the
+    // object of «Отменить» and «Повторить».
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("heading") << 0 << "правку заголовка";
+    QTest::newRow("question text") << 1 << "правку вопроса 2";
+    QTest::newRow("answer text") << 2 << "правку ответа 3 вопроса 2";
+    QTest::newRow("score") << 3 << "изменение баллов ответа 1 вопроса 3";
+    QTest::newRow("answer count") << 4 << "изменение числа ответов вопроса 1";
+    QTest::newRow("result text") << 5 << "правку результата 2";
+    QTest::newRow("result range") << 6 << "изменение диапазона результата 1";
+    QTest::newRow("add a question") << 7 << "добавление вопроса";
+    QTest::newRow("copy a question") << 8 << "копию вопроса 3";
+    QTest::newRow("remove a question") << 9 << "удаление вопроса 2";
+    QTest::newRow("move a question") << 10 << "перемещение вопроса 1";
+    QTest::newRow("add a result") << 11 << "добавление результата";
+    QTest::newRow("copy a result") << 12 << "копию результата 1";
+    QTest::newRow("remove a result") << 13 << "удаление результата 2";
+    QTest::newRow("move a result") << 14 << "перемещение результата 2";
+}
+
+void WindowTest::undoMenuNamesEveryStep()
+{
+    QFETCH(int, edit);
+    QFETCH(QString, step);
+    Harness h;
+    EditorWindow w(h.services());
+    TestDocument &d = w.document();
+    // Three questions and two results to work on.
+    d.insertQuestion(1);
+    d.insertQuestion(2);
+    d.insertResult(0);
+    d.insertResult(1);
+    switch (edit) {
+    case 0: d.setHeading("Сон"); break;
+    case 1: d.setQuestionText(1, "Спите ли Вы днем?"); break;
+    case 2: d.setAnswerText(1, 3, "Иногда"); break;
+    case 3: d.setScore(2, 1, 4); break;
+    case 4: d.setAnswerCount(0, 3); break;
+    case 5: d.setResultText(1, "Вы высыпаетесь."); break;
+    case 6: d.setResultRange(0, 0, 3); break;
+    case 7: d.insertQuestion(3); break;
+    case 8: d.duplicateQuestion(2); break;
+    case 9: d.removeQuestion(1); break;
+    case 10: d.moveQuestion(0, 1); break;
+    case 11: d.insertResult(2); break;
+    case 12: d.duplicateResult(0); break;
+    case 13: d.removeResult(1); break;
+    case 14: d.moveResult(1, 0); break;
+    }
+    QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
+    QAction *redo = w.findChild<QAction *>(QStringLiteral("actionRedo"));
+    QVERIFY(undo && redo);
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить ") + step);
+    undo->trigger();
+    QCOMPARE(redo->text(), QStringLiteral("&Повторить ") + step);
 }
 
 void WindowTest::closingWithUnsavedChanges()
