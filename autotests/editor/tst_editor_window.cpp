@@ -5,6 +5,7 @@
 // started on the saved test; findings that lead to their fields; accessible names.
 #include "EditorWindow.h"
 #include "Fields.h"
+#include "QtTranslations.h"
 #include "ScratchDisk.h"
 #include "TestDocument.h"
 #include "TotalsStrip.h"
@@ -14,8 +15,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -227,6 +231,8 @@ private slots:
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
+    // Last: it installs Qt's translations on the application for good.
+    void fileDialogsSpeakRussian();
 };
 
 void WindowTest::buildATestFromNothing()
@@ -968,6 +974,30 @@ void WindowTest::everyControlHasAnAccessibleName()
         if (!action->objectName().isEmpty())
             QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
     }
+}
+
+void WindowTest::fileDialogsSpeakRussian()
+{
+    // Qt's own dialogs are in Russian as the program is: the translations that every program
+    // loads at its start, and Qt's widget file dialog (the one a desktop without its own uses).
+    QVERIFY2(look::installQtTranslations(), "Qt's Russian translations (qtbase_ru) are installed");
+    QTemporaryDir folder;
+    // The dialog keeps its history in the user's settings when it closes: here, in the case's folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QFileDialog dialog(nullptr, QStringLiteral("Открыть тест"), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.show();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Открыть"));
+    auto *fileName = dialog.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    QVERIFY(fileName);
+    QCOMPARE(fileName->text().remove(QLatin1Char('&')), QStringLiteral("Имя файла:"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Сохранить"));
 }
 
 QTEST_MAIN(WindowTest)
