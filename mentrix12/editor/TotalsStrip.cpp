@@ -101,7 +101,8 @@ QString TotalsStrip::summary() const
         if (part.claimants > 1 && part.reachable)
             overlapping << totalsSpan(part.from, part.to);
     }
-    QString text = QStringLiteral("Суммы баллов: %1.").arg(totalsSpan(picture_.lowest, picture_.highest));
+    QString text = (picture_.lowest == picture_.highest ? QStringLiteral("Сумма баллов: %1.") : QStringLiteral("Суммы баллов: %1."))
+                       .arg(totalsSpan(picture_.lowest, picture_.highest));
     text += missing.isEmpty() ? QStringLiteral(" Каждой сумме подходит результат.")
                               : QStringLiteral(" Без результата: %1.").arg(missing.join(QStringLiteral(", ")));
     if (!overlapping.isEmpty())
