@@ -112,15 +112,15 @@ CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &te
     CommandLine command;
     QStringList files = parser.parser.positionalArguments();
     if (const QString unknown = firstUnknownOption(arguments, parser.parser.unknownOptionNames()); !unknown.isEmpty()) {
-        command.error = usageError(texts, QStringLiteral("неизвестный параметр «%1».").arg(unknown));
+        command.error = usageError(texts, QStringLiteral("неизвестный параметр «%1»").arg(unknown));
     } else if (texts.fileMeaning.isEmpty()) {
         if (!files.isEmpty())
             command.error = usageError(
-                texts, QStringLiteral("лишний аргумент «%1»: программа не открывает файлов.").arg(files.first()));
+                texts, QStringLiteral("лишний аргумент «%1»: программа не открывает файлов").arg(files.first()));
     } else {
         files.removeAll(QString());
         if (files.size() > 1)
-            command.error = usageError(texts, QStringLiteral("можно указать только один тестовый файл, а указано %1.")
+            command.error = usageError(texts, QStringLiteral("можно указать только один файл, а указано %1")
                                                   .arg(files.size()));
         else if (files.size() == 1)
             command.file = absoluteFile(files.first());

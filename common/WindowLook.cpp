@@ -1,4 +1,5 @@
 #include "WindowLook.h"
+#include "QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +49,7 @@ void prepareApplication(const QString &name)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(name);
+    installQtTranslations();
 }
 
 void uncheckAll(QButtonGroup *group)

@@ -91,16 +91,16 @@ void CommandLineTest::mistakes_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("unknown long option") << QStringList{"--frobnicate"}
-                                         << "mentrix12: неизвестный параметр «--frobnicate».\n"
+                                         << "mentrix12: неизвестный параметр «--frobnicate»\n"
                                             "Справка: mentrix12 --help\n";
     QTest::newRow("unknown single-dash option") << QStringList{"-x", "love.tst"}
-                                                << "mentrix12: неизвестный параметр «-x».\n"
+                                                << "mentrix12: неизвестный параметр «-x»\n"
                                                    "Справка: mentrix12 --help\n";
     QTest::newRow("unknown option with a value") << QStringList{"--open=love.tst"}
-                                                 << "mentrix12: неизвестный параметр «--open».\n"
+                                                 << "mentrix12: неизвестный параметр «--open»\n"
                                                     "Справка: mentrix12 --help\n";
     QTest::newRow("two files") << QStringList{"a.tst", "b.tst"}
-                               << "mentrix12: можно указать только один тестовый файл, а указано 2.\n"
+                               << "mentrix12: можно указать только один файл, а указано 2\n"
                                   "Справка: mentrix12 --help\n";
 }
 

@@ -32,12 +32,12 @@ void CommandLineTest::readings_data()
     QTest::newRow("help wins over a mistake") << QStringList{"--frobnicate", "-h"} << "Использование: quizora [параметры]"
                                               << QString() << std::optional<int>(0);
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << QString()
-                                    << "quizora: неизвестный параметр «--frobnicate».\n" + hint << std::optional<int>(1);
+                                    << "quizora: неизвестный параметр «--frobnicate»\n" + hint << std::optional<int>(1);
     QTest::newRow("an argument") << QStringList{"love.tst"} << QString()
-                                 << "quizora: лишний аргумент «love.tst»: программа не открывает файлов.\n" + hint
+                                 << "quizora: лишний аргумент «love.tst»: программа не открывает файлов\n" + hint
                                  << std::optional<int>(1);
     QTest::newRow("an argument after --") << QStringList{"--", "--help"} << QString()
-                                          << "quizora: лишний аргумент «--help»: программа не открывает файлов.\n" + hint
+                                          << "quizora: лишний аргумент «--help»: программа не открывает файлов\n" + hint
                                           << std::optional<int>(1);
 }
 

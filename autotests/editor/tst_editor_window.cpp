@@ -5,6 +5,7 @@
 // started on the saved test; findings that lead to their fields; accessible names.
 #include "EditorWindow.h"
 #include "Fields.h"
+#include "QtTranslations.h"
 #include "ScratchDisk.h"
 #include "TestDocument.h"
 #include "TotalsStrip.h"
@@ -14,8 +15,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -214,6 +218,8 @@ private slots:
     void refusedCharacters();
     void refusedPaste();
     void undoAndRedoKeys();
+    void undoMenuNamesEveryStep_data();
+    void undoMenuNamesEveryStep();
     void closingWithUnsavedChanges();
     void recentFiles();
     void damagedFileIsReadOnlyUntilConfirmed();
@@ -225,6 +231,8 @@ private slots:
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
+    // Last: it installs Qt's translations on the application for good.
+    void fileDialogsSpeakRussian();
 };
 
 void WindowTest::buildATestFromNothing()
@@ -553,6 +561,66 @@ void WindowTest::undoAndRedoKeys()
     QVERIFY(w.isWindowModified());
     QTest::keyClick(heading, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(find<QSpinBox>(w, "score1")->value(), 5);
+}
+
+void WindowTest::undoMenuNamesEveryStep_data()
+{
+    // Qt writes the Edit menu's item as its own word and the step's name: the name reads as the
+    // object of «Отменить» and «Повторить».
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("heading") << 0 << "правку заголовка";
+    QTest::newRow("question text") << 1 << "правку вопроса 2";
+    QTest::newRow("answer text") << 2 << "правку ответа 3 вопроса 2";
+    QTest::newRow("score") << 3 << "изменение баллов ответа 1 вопроса 3";
+    QTest::newRow("answer count") << 4 << "изменение числа ответов вопроса 1";
+    QTest::newRow("result text") << 5 << "правку результата 2";
+    QTest::newRow("result range") << 6 << "изменение диапазона результата 1";
+    QTest::newRow("add a question") << 7 << "добавление вопроса";
+    QTest::newRow("copy a question") << 8 << "копию вопроса 3";
+    QTest::newRow("remove a question") << 9 << "удаление вопроса 2";
+    QTest::newRow("move a question") << 10 << "перемещение вопроса 1";
+    QTest::newRow("add a result") << 11 << "добавление результата";
+    QTest::newRow("copy a result") << 12 << "копию результата 1";
+    QTest::newRow("remove a result") << 13 << "удаление результата 2";
+    QTest::newRow("move a result") << 14 << "перемещение результата 2";
+}
+
+void WindowTest::undoMenuNamesEveryStep()
+{
+    QFETCH(int, edit);
+    QFETCH(QString, step);
+    Harness h;
+    EditorWindow w(h.services());
+    TestDocument &d = w.document();
+    // Three questions and two results to work on.
+    d.insertQuestion(1);
+    d.insertQuestion(2);
+    d.insertResult(0);
+    d.insertResult(1);
+    switch (edit) {
+    case 0: d.setHeading("Сон"); break;
+    case 1: d.setQuestionText(1, "Спите ли Вы днем?"); break;
+    case 2: d.setAnswerText(1, 3, "Иногда"); break;
+    case 3: d.setScore(2, 1, 4); break;
+    case 4: d.setAnswerCount(0, 3); break;
+    case 5: d.setResultText(1, "Вы высыпаетесь."); break;
+    case 6: d.setResultRange(0, 0, 3); break;
+    case 7: d.insertQuestion(3); break;
+    case 8: d.duplicateQuestion(2); break;
+    case 9: d.removeQuestion(1); break;
+    case 10: d.moveQuestion(0, 1); break;
+    case 11: d.insertResult(2); break;
+    case 12: d.duplicateResult(0); break;
+    case 13: d.removeResult(1); break;
+    case 14: d.moveResult(1, 0); break;
+    }
+    QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
+    QAction *redo = w.findChild<QAction *>(QStringLiteral("actionRedo"));
+    QVERIFY(undo && redo);
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить ") + step);
+    undo->trigger();
+    QCOMPARE(redo->text(), QStringLiteral("&Повторить ") + step);
 }
 
 void WindowTest::closingWithUnsavedChanges()
@@ -906,6 +974,30 @@ void WindowTest::everyControlHasAnAccessibleName()
         if (!action->objectName().isEmpty())
             QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
     }
+}
+
+void WindowTest::fileDialogsSpeakRussian()
+{
+    // Qt's own dialogs are in Russian as the program is: the translations that every program
+    // loads at its start, and Qt's widget file dialog (the one a desktop without its own uses).
+    QVERIFY2(look::installQtTranslations(), "Qt's Russian translations (qtbase_ru) are installed");
+    QTemporaryDir folder;
+    // The dialog keeps its history in the user's settings when it closes: here, in the case's folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QFileDialog dialog(nullptr, QStringLiteral("Открыть тест"), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.show();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Открыть"));
+    auto *fileName = dialog.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    QVERIFY(fileName);
+    QCOMPARE(fileName->text().remove(QLatin1Char('&')), QStringLiteral("Имя файла:"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Сохранить"));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,8 +1,13 @@
 // What every built-in definition must keep: its window geometry, its slots, its scores, its bands,
-// and the catalogue's labels.
+// and the catalogue's labels; and the typography of every text a reader sees, built-in or the
+// programs' own: guillemets, dashes, and the reader addressed as «Вы».
 #include "LibraryChecks.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -19,6 +24,132 @@ bool tidy(std::string_view text)
     return !s.isEmpty() && !s.front().isSpace() && !s.back().isSpace() && !s.contains(QLatin1String("  "));
 }
 
+// A text as it reaches the reader, with where it comes from.
+struct Shown {
+    QString where;
+    QString text;
+};
+
+// Typography that a reader sees as a slip, told mechanically: straight quotation marks where
+// guillemets belong, and a hyphen standing alone between words where a dash is meant.
+QStringList typographySlips(const QString &text)
+{
+    QStringList slips;
+    if (text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\'')))
+        slips << QStringLiteral("straight quotation marks (write «…»)");
+    if (text.contains(QLatin1String(" - ")))
+        slips << QStringLiteral("a hyphen between spaces (write a dash: «—»)");
+    return slips;
+}
+
+// The reader is always «Вы», with a capital, inside a sentence as at its start. A lower-case
+// «вы» is right only where a test speaks to a group («Каковы вы, мужчины?»).
+QStringList lowerCaseYou(const QString &text)
+{
+    static const QRegularExpression you(
+        QStringLiteral("(?<!\\p{L})(вы|вас|вам|вами|ваш|ваша|ваше|ваши|вашего|вашей|вашему|вашим|ваших|вашими|вашу|вашем)"
+                       "(?!\\p{L})(, (?:мужчины|женщины|девушки|юноши|друзья|родители|коллеги)(?!\\p{L}))?"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (auto match = you.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (m.captured(2).isEmpty())
+            found << m.captured(1);
+    }
+    return found;
+}
+
+QList<Shown> textsOf(const TestDefinition &definition)
+{
+    const auto q = [](std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); };
+    QList<Shown> texts{{QStringLiteral("title"), q(definition.title)},
+                       {QStringLiteral("frame caption"), q(definition.frameCaption)},
+                       {QStringLiteral("description"), q(definition.description)}};
+    int slotNo = 0;
+    for (std::string_view caption : definition.fixedCaptions)
+        texts.append({QStringLiteral("fixed caption %1").arg(++slotNo), q(caption)});
+    int questionNo = 0;
+    for (const Question &question : definition.questions) {
+        const QString where = QStringLiteral("question %1").arg(++questionNo);
+        texts.append({where, q(question.text)});
+        int slot = 0;
+        for (const AnswerOption &option : question.options()) {
+            ++slot;
+            // A caption and its second line read as one answer.
+            texts.append({where + QStringLiteral(", slot %1").arg(slot),
+                          (q(option.caption) + QLatin1Char(' ') + q(option.continuation)).trimmed()});
+        }
+    }
+    int bandNo = 0;
+    for (const ResultBand &band : definition.bands)
+        texts.append({QStringLiteral("band %1").arg(++bandNo), q(band.text)});
+    return texts;
+}
+
+// The Russian string literals of a C++ source: what its windows, messages and help show.
+QList<Shown> russianLiterals(const QString &path, const QString &source)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"), QRegularExpression::UseUnicodePropertiesOption);
+    QList<Shown> literals;
+    int line = 1;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c == QLatin1Char('\n')) {
+            ++line;
+        } else if (c == QLatin1Char('/') && i + 1 < source.size() && source[i + 1] == QLatin1Char('/')) {
+            while (i + 1 < source.size() && source[i + 1] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < source.size() && source[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = source.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? source.size() : end + 1;
+            line += int(QStringView(source).mid(i, stop - i).count(QLatin1Char('\n')));
+            i = stop;
+        } else if (c == QLatin1Char('\'')) {
+            // A character literal ('"', '\\'); a digit separator (1'000) ends at once.
+            qsizetype j = i + 1;
+            if (j < source.size() && source[j] == QLatin1Char('\\'))
+                ++j;
+            if (j + 1 < source.size() && source[j + 1] == QLatin1Char('\''))
+                i = j + 1;
+        } else if (c == QLatin1Char('"')) {
+            QString text;
+            qsizetype j = i + 1;
+            for (; j < source.size() && source[j] != QLatin1Char('"') && source[j] != QLatin1Char('\n'); ++j) {
+                if (source[j] == QLatin1Char('\\') && j + 1 < source.size()) {
+                    ++j;
+                    // An escaped quotation mark is a straight one on screen.
+                    text += source[j] == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : source[j];
+                } else {
+                    text += source[j];
+                }
+            }
+            if (text.contains(cyrillic))
+                literals.append({QStringLiteral("%1:%2").arg(QFileInfo(path).fileName()).arg(line), text});
+            i = j;
+        }
+    }
+    return literals;
+}
+
+// The Russian lines of a desktop entry, a metainfo template or a sample test, without markup.
+QList<Shown> russianLines(const QString &path, const QString &content)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    QList<Shown> lines;
+    int number = 0;
+    for (const QString &raw : content.split(QLatin1Char('\n'))) {
+        ++number;
+        QString text = raw;
+        text.remove(markup);
+        if (path.endsWith(QLatin1String(".desktop")))
+            text = text.section(QLatin1Char('='), 1);
+        if (text.contains(cyrillic))
+            lines.append({QStringLiteral("%1:%2").arg(QFileInfo(path).fileName()).arg(number), text.trimmed()});
+    }
+    return lines;
+}
+
 }  // namespace
 
 class LibraryInvariants : public QObject {
@@ -29,6 +160,10 @@ private slots:
     void catalogueMatchesDefinitions();
     void everyModuleIsListed();
     void layoutCoversEveryKey();
+    void builtInTypography_data();
+    void builtInTypography();
+    void programTypography_data();
+    void programTypography();
 };
 
 void LibraryInvariants::definition_data()
@@ -165,6 +300,61 @@ void LibraryInvariants::layoutCoversEveryKey()
             QVERIFY2(slot.top + kSlotHeight <= row.buttonTop, key);
         }
     }
+}
+
+void LibraryInvariants::builtInTypography_data() { definition_data(); }
+
+void LibraryInvariants::builtInTypography()
+{
+    QFETCH(QString, key);
+    QStringList slips;
+    for (const Shown &shown : textsOf(definitionOf(key))) {
+        for (const QString &slip : typographySlips(shown.text))
+            slips << shown.where + QStringLiteral(": ") + slip + QStringLiteral(": ") + shown.text;
+        for (const QString &you : lowerCaseYou(shown.text))
+            slips << shown.where + QStringLiteral(": «") + you + QStringLiteral("» addresses the reader: ") + shown.text;
+    }
+    QVERIFY2(slips.isEmpty(), qPrintable(slips.join(QLatin1Char('\n'))));
+}
+
+void LibraryInvariants::programTypography_data()
+{
+    // Every Russian text of the programs: windows, messages, help, desktop entries and
+    // metainfo; and the sample tests, which speak to the reader as the built-in ones do.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("test");
+    const QDir root(QStringLiteral(PROJECT_SOURCE_DIR));
+    for (const char *folder : {"common", "quizora/shell", "quizora/window", "mentrix12/player", "mentrix12/editor",
+                               "mentrix12/tstfile", "tools/tsttool", "packaging", "samples"}) {
+        QVERIFY2(root.exists(QString::fromLatin1(folder)), folder);
+        QDirIterator files(root.filePath(QString::fromLatin1(folder)),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.desktop"),
+                            QStringLiteral("*.metainfo.xml.in"), QStringLiteral("*.tsts")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QTest::newRow(qPrintable(root.relativeFilePath(path))) << path << path.endsWith(QLatin1String(".tsts"));
+        }
+    }
+}
+
+void LibraryInvariants::programTypography()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, test);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QString content = QString::fromUtf8(file.readAll());
+    const bool code = path.endsWith(QLatin1String(".cpp")) || path.endsWith(QLatin1String(".h"));
+    QStringList slips;
+    for (const Shown &shown : code ? russianLiterals(path, content) : russianLines(path, content)) {
+        for (const QString &slip : typographySlips(shown.text))
+            slips << shown.where + QStringLiteral(": ") + slip + QStringLiteral(": ") + shown.text;
+        if (test)
+            for (const QString &you : lowerCaseYou(shown.text))
+                slips << shown.where + QStringLiteral(": «") + you + QStringLiteral("» addresses the reader: ") + shown.text;
+    }
+    QVERIFY2(slips.isEmpty(), qPrintable(slips.join(QLatin1Char('\n'))));
 }
 
 QTEST_APPLESS_MAIN(LibraryInvariants)

@@ -8,7 +8,7 @@ void shapeRows()
     const QStringList yesNo{"Да", "Нет"};
     QTest::newRow("TTest8") << "TTest8" << "Насколько Вы обаятельны?" << "Насколько Вы обаятельны?" << 8 << 2 << yesNo
                             << QList<int>{2, 4, 6, 10} << 0 << 8 << 9 << QList<int>{};
-    QTest::newRow("TTest10") << "TTest10" << "Приятно ли с вами общаться?" << "Приятно ли с вами общаться?" << 11 << 2
+    QTest::newRow("TTest10") << "TTest10" << "Приятно ли с Вами общаться?" << "Приятно ли с Вами общаться?" << 11 << 2
                              << yesNo << QList<int>{3, 9, 12} << 0 << 9 << 10 << QList<int>{};
     QTest::newRow("TTest11") << "TTest11" << "Внимательны ли Вы?" << "Внимательны ли Вы?" << 15 << 2 << yesNo
                              << QList<int>{4, 10, 50} << 0 << 15 << 16 << QList<int>{};

@@ -80,7 +80,7 @@ void captionRows()
     // Two-answer questions, then the third slot back with its own caption.
     caption("TTest114", 4, 1, "Волнуется");
     caption("TTest114", 4, 2, "Неискренен");
-    caption("TTest114", 5, 2, "Понаблюдать его в деле");
+    caption("TTest114", 5, 2, "Понаблюдать за ним в деле");
     caption("TTest114", 6, 1, "Он хочет произвести впечатление");
     caption("TTest114", 6, 2, "Ему нужно расположение официантки");
     caption("TTest114", 6, 3, "Это от щедрости души");
@@ -97,13 +97,13 @@ void captionRows()
     caption("TTest114", 10, 3, "Он скряга");
 
     // A caption that carries quotation marks of its own.
-    caption("TTest115", 1, 1, "Вы говорите \"Позже, солнышко\"");
+    caption("TTest115", 1, 1, "Вы говорите: «Позже, солнышко»");
     // Second lines: question 2 continues slots 1 and 3 and leaves slot 2 without one.
     caption("TTest115", 2, 1, "Твердя, что делу время, потехе час, начнете", "уборку");
     caption("TTest115", 2, 2, "Убежите на вечеринку, решив прибраться потом");
     caption("TTest115", 2, 3, "Вяло поворчав и махнув рукой на бумаги,", "гордо удалитесь");
     // Question 3 that follows has no second line at all.
-    caption("TTest115", 3, 1, "Сказав \"Нет проблем!\", сделаете, что просят");
+    caption("TTest115", 3, 1, "Сказав «Нет проблем!», сделаете, что просят");
     caption("TTest115", 3, 2, "Сославшись на занятость, откажете");
     caption("TTest115", 3, 3, "Долго подумав, выполните просьбу отчасти");
     caption("TTest115", 5, 1, "Друзья — это прекрасно: с их помощью", "я многого добиваюсь");

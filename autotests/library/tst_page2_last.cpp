@@ -12,7 +12,7 @@ void shapeRows()
     QTest::newRow("TTest125") << "TTest125" << "Ваше здоровье." << "Ваше здоровье." << 14 << 3 << QStringList{}
                               << QList<int>{18, 37, 60} << 0 << 56 << 29 << QList<int>{};
     // 48 totals: every value from 0 to 48 but 47. The third band lies beyond all of them.
-    QTest::newRow("TTest126") << "TTest126" << "Ох, уж эти нервы!" << "Ох, уж эти нервы!" << 16 << 3 << QStringList{}
+    QTest::newRow("TTest126") << "TTest126" << "Ох уж эти нервы!" << "Ох уж эти нервы!" << 16 << 3 << QStringList{}
                               << QList<int>{12, 49, 60} << 0 << 48 << 48 << QList<int>{};
     QTest::newRow("TTest127") << "TTest127" << "Ненужные килограммы." << "Ненужные килограммы." << 10 << 2
                               << QStringList{"Да", "Нет"} << QList<int>{30, 60, 110} << 0 << 100 << 11 << QList<int>{};
@@ -77,7 +77,7 @@ void captionRows()
         {"TTest125", 12, 2, "В приятной веселой компании"},
         {"TTest125", 13, 1, "Нет"},
         {"TTest125", 13, 3, "Да"},
-        {"TTest125", 14, 2, "Затрудняюсь ответить"},
+        {"TTest125", 14, 2, "Затрудняетесь ответить"},
         {"TTest125", 14, 3, "Нет"},
         {"TTest126", 1, 1, "Очень"},
         {"TTest126", 1, 2, "Не особенно"},

@@ -242,8 +242,10 @@ void TstFileTest::damagedRecord()
     QCOMPARE(read.error().record, 3);
     QCOMPARE(read.error().damage.field, RecordField::Answer1);
     const QString message = QString::fromStdString(read.error().message());
-    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("записи 3"))
-                 && message.contains(QLatin1String("Answer1")),
+    // Said as a person would: the file, the record, and that it cannot be played; the field's
+    // name is tsttool's detail.
+    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("(запись 3)"))
+                 && message.contains(QStringLiteral("пройти этот тест нельзя")) && !message.contains(QLatin1String("Answer")),
              qPrintable(message));
 }
 

@@ -1298,8 +1298,8 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("totals");
     QTest::addColumn<QString>("words");
-    QTest::newRow("a damaged question record") << "question" << QStringList{" 1"} << "записи 3";
-    QTest::newRow("a damaged result record") << "result" << QStringList{" 1", " 2", " 2"} << "записи 5";
+    QTest::newRow("a damaged question record") << "question" << QStringList{" 1"} << "(запись 3)";
+    QTest::newRow("a damaged result record") << "result" << QStringList{" 1", " 2", " 2"} << "(запись 5)";
     QTest::newRow("the file removed") << "removed" << QStringList{" 1"} << "не найден";
 }
 

@@ -139,7 +139,7 @@ void CliTest::helpAndVersion_data()
     QTest::newRow("-h after a command") << QStringList{QStringLiteral("check"), QStringLiteral("-h")}
                                         << QStringLiteral("Использование:\n  tsttool build");
     QTest::newRow("help") << QStringList{QStringLiteral("help")} << QStringLiteral("Использование:\n  tsttool build");
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QStringLiteral("tsttool 1.");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QStringLiteral("tsttool, версия 1.");
 }
 
 void CliTest::helpAndVersion()
@@ -174,7 +174,7 @@ void CliTest::usageErrors_data()
         << QStringLiteral("tsttool: после --output нужно имя файла");
     QTest::newRow("two outputs") << QStringList{QStringLiteral("build"), QStringLiteral("-o"), QStringLiteral("a.tst"),
                                                 QStringLiteral("test.tsts"), QStringLiteral("-ob.tst")}
-                                 << QStringLiteral("tsttool: файл результата указан дважды");
+                                 << QStringLiteral("tsttool: параметр -o указан дважды");
     QTest::newRow("-o for check") << QStringList{QStringLiteral("check"), QStringLiteral("clean.tst"), QStringLiteral("-o"),
                                                  QStringLiteral("report.txt")}
                                   << QStringLiteral("tsttool: у команды check нет параметра -o: она пишет на стандартный вывод");
@@ -188,7 +188,7 @@ void CliTest::usageErrors()
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
-    QVERIFY2(run.err.endsWith(QStringLiteral("Подробнее: tsttool --help\n")), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QStringLiteral("Справка: tsttool --help\n")), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("test.tst"))));
 }
 
@@ -259,7 +259,7 @@ void CliTest::buildRefusesToOverwriteItsSource()
     const QByteArray before = get(QStringLiteral("clean.tst"));
     const Run run = tool({QStringLiteral("build"), QStringLiteral("clean.tst")});
     QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.startsWith(QStringLiteral("tsttool: исходник «clean.tst» уже называется как файл теста; укажите, куда собрать, в -o\n")),
+    QVERIFY2(run.err.startsWith(QStringLiteral("tsttool: исходный текст «clean.tst» назван как файл теста; укажите в -o, куда собрать тест\n")),
              qPrintable(run.err));
     QCOMPARE(get(QStringLiteral("clean.tst")), before);
 }
@@ -269,8 +269,8 @@ void CliTest::outputIsItsOwnInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstLine");
     const QString source = QStringLiteral("test.tsts"), test = QStringLiteral("clean.tst");
-    const QString ofSource = QStringLiteral(" — это тот же файл, что и исходник «test.tsts»: собранный тест записался бы на место "
-                                            "исходного текста; укажите в -o другой файл");
+    const QString ofSource = QStringLiteral(" — это тот же файл, что и исходный текст «test.tsts»: собранный тест записался бы на его "
+                                            "место; укажите в -o другой файл");
     const QString ofTest = QStringLiteral(" — это тот же файл, что и «clean.tst»: исходный текст записался бы на место файла теста; "
                                           "укажите в -o другой файл");
     QTest::newRow("build -o the source") << QStringList{"build", source, "-o", source} << "tsttool: «test.tsts»" + ofSource;

@@ -98,6 +98,11 @@ std::vector<Record> recordsOf(const TestContent &content)
     return records;
 }
 
+QString counted(long long n, const char *one, const char *few, const char *many)
+{
+    return QString::fromStdString(tsttool::counted(n, one, few, many));
+}
+
 FileKind kindOfPath(const QString &path)
 {
     return mentrix::endsWithTst(path.toStdString()) ? FileKind::TestFile : FileKind::Source;

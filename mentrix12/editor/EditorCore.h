@@ -51,6 +51,8 @@ FileKind kindOfPath(const QString &path);
 
 // --- texts ---
 
+// A number with the Russian noun form that agrees with it: "2 результата", "5 результатов".
+QString counted(long long n, const char *one, const char *few, const char *many);
 // Whether Windows-1251 has the character (and so the player can show it).
 bool representable(char32_t character);
 // The first character of a text that Windows-1251 lacks, or 0 when there is none.

@@ -164,12 +164,21 @@ EditorServices EditorServices::desktop()
         if (program.isEmpty())
             program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"));
         if (program.isEmpty()) {
-            *problem = QStringLiteral("плеер mentrix12 не найден");
+            *problem = QStringLiteral("Плеер не найден: программы mentrix12 нет ни рядом с редактором, ни в PATH");
             return false;
         }
         // The player's chooser starts in its working folder, where the test lies.
-        if (!QProcess::startDetached(program, {file}, QFileInfo(file).absolutePath())) {
-            *problem = QStringLiteral("не удалось запустить плеер «%1»").arg(program);
+        QProcess player;
+        player.setProgram(program);
+        player.setArguments({file});
+        player.setWorkingDirectory(QFileInfo(file).absolutePath());
+        if (!player.startDetached()) {
+            // Qt names the failed call first ("execv: Доступ запрещён"): the reason alone.
+            QString reason = player.errorString();
+            reason = reason.mid(reason.lastIndexOf(QLatin1String(": ")) + 1).trimmed();
+            if (!reason.isEmpty())
+                reason[0] = reason[0].toLower();
+            *problem = QStringLiteral("Плеер «%1» не запустился: %2").arg(program, reason);
             return false;
         }
         return true;
@@ -219,7 +228,7 @@ void EditorWindow::buildActions()
     };
     newAction_ = make(QStringLiteral("actionNew"), QStringLiteral("&Новый тест"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newTest(); });
     openAction_ = make(QStringLiteral("actionOpen"), QStringLiteral("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        if (!maybeSave(QStringLiteral("Сохранить изменения перед тем, как открыть другой тест?")))
+        if (!maybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")))
             return;
         const QString folder = document_.path().isEmpty() ? QDir::homePath() : QFileInfo(document_.path()).absolutePath();
         const QString path = services_.ChooseFileToOpen(this, folder);
@@ -1089,8 +1098,9 @@ bool EditorWindow::maybeSave(const QString &why)
 {
     if (!document_.modified())
         return true;
-    switch (services_.AskToSave(this, QStringLiteral("В тесте «%1» есть несохранённые изменения. %2")
-                                          .arg(document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName(), why))) {
+    const QString test = document_.path().isEmpty() ? QStringLiteral("В новом тесте")
+                                                    : QStringLiteral("В тесте «%1»").arg(QFileInfo(document_.path()).fileName());
+    switch (services_.AskToSave(this, QStringLiteral("%1 есть несохранённые изменения. %2").arg(test, why))) {
     case SaveChoice::Save: return save();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;
@@ -1132,8 +1142,8 @@ void EditorWindow::opened(const QString &path, OpenedTest opened)
             lines << QStringLiteral("• ") + q(line);
         damageText_->setText((damaged ? QStringLiteral("Файл повреждён, плеер его не откроет. Открыто то, что удалось прочитать; "
                                                        "файл открыт только для чтения, пока Вы не разрешите правку.\n")
-                                      : QStringLiteral("Файл хранит то, что редактор не сможет записать обратно; пока тест не изменён, "
-                                                       "он сохраняется байт в байт.\n"))
+                                      : QStringLiteral("Файл хранит то, что редактор не сможет записать обратно. Пока Вы не измените тест, "
+                                                       "файл сохранится без изменений.\n"))
                              + lines.join(QLatin1Char('\n')));
     }
     damageBar_->setVisible(!damage.empty());
@@ -1189,7 +1199,7 @@ bool EditorWindow::saveTo(const QString &path)
 bool EditorWindow::runTest()
 {
     if (document_.modified() || document_.path().isEmpty()) {
-        if (!services_.Confirm(this, QStringLiteral("Плеер проходит тест по сохранённому файлу. Сохранить тест сейчас?")) || !save())
+        if (!services_.Confirm(this, QStringLiteral("Плеер открывает тест из сохранённого файла. Сохранить тест сейчас?")) || !save())
             return false;
     }
     QString file = document_.path();
@@ -1210,7 +1220,7 @@ bool EditorWindow::runTest()
     }
     QString problem;
     if (!services_.StartPlayer(file, &problem)) {
-        services_.Tell(this, QStringLiteral("Не удалось запустить плеер: %1.").arg(problem));
+        services_.Tell(this, QStringLiteral("%1.").arg(problem));
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(QFileInfo(file).fileName()), 5000);

@@ -182,14 +182,14 @@ void TestDocument::setHeading(const std::string &text)
 {
     Record r = content_.header;
     r.Text = text;
-    edit(Part::Header, 0, std::move(r), kHeading, tr("правка заголовка"));
+    edit(Part::Header, 0, std::move(r), kHeading, tr("правку заголовка"));
 }
 
 void TestDocument::setQuestionText(int question, const std::string &text)
 {
     Record r = recordAt(Part::Question, question);
     r.Text = text;
-    edit(Part::Question, question, std::move(r), kQuestionText, tr("правка вопроса %1").arg(question + 1));
+    edit(Part::Question, question, std::move(r), kQuestionText, tr("правку вопроса %1").arg(question + 1));
 }
 
 void TestDocument::setAnswerText(int question, int answer, const std::string &text)
@@ -198,7 +198,7 @@ void TestDocument::setAnswerText(int question, int answer, const std::string &te
     std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
     *texts[answer - 1] = text;
     edit(Part::Question, question, std::move(r), kAnswer1 + answer - 1,
-         tr("правка ответа %1 вопроса %2").arg(answer).arg(question + 1));
+         tr("правку ответа %1 вопроса %2").arg(answer).arg(question + 1));
 }
 
 void TestDocument::setScore(int question, int answer, int score)
@@ -207,7 +207,7 @@ void TestDocument::setScore(int question, int answer, int score)
     std::int16_t *scores[] = {&r.Score1, &r.Score2, &r.Score3, &r.Score4};
     *scores[answer - 1] = static_cast<std::int16_t>(std::clamp(score, kLowestScore, kHighestScore));
     edit(Part::Question, question, std::move(r), kScore1 + answer - 1,
-         tr("баллы ответа %1 вопроса %2").arg(answer).arg(question + 1));
+         tr("изменение баллов ответа %1 вопроса %2").arg(answer).arg(question + 1));
 }
 
 void TestDocument::setAnswerCount(int question, int count)
@@ -221,19 +221,19 @@ void TestDocument::setAnswerCount(int question, int count)
         texts[a - 1]->clear();
         *scores[a - 1] = 0;
     }
-    edit(Part::Question, question, std::move(r), kCount, tr("число ответов вопроса %1").arg(question + 1));
+    edit(Part::Question, question, std::move(r), kCount, tr("изменение числа ответов вопроса %1").arg(question + 1));
 }
 
 void TestDocument::setResultText(int result, const std::string &text)
 {
     Record r = withResultText(recordAt(Part::Result, result), text);
-    edit(Part::Result, result, std::move(r), kResultText, tr("правка результата %1").arg(result + 1));
+    edit(Part::Result, result, std::move(r), kResultText, tr("правку результата %1").arg(result + 1));
 }
 
 void TestDocument::setResultRange(int result, int from, int to)
 {
     Record r = withRange(recordAt(Part::Result, result), from, to);
-    edit(Part::Result, result, std::move(r), kRange, tr("диапазон результата %1").arg(result + 1));
+    edit(Part::Result, result, std::move(r), kRange, tr("изменение диапазона результата %1").arg(result + 1));
 }
 
 std::vector<Record> &TestDocument::listOf(TestContent &content, Part part)
@@ -282,11 +282,11 @@ void TestDocument::moveRecord(Part part, int from, int to, const QString &text)
     restructure(std::move(changed), part, from, to, text);
 }
 
-void TestDocument::insertQuestion(int at) { insertRecord(Part::Question, at, newQuestion(), tr("новый вопрос")); }
+void TestDocument::insertQuestion(int at) { insertRecord(Part::Question, at, newQuestion(), tr("добавление вопроса")); }
 
 void TestDocument::duplicateQuestion(int question)
 {
-    duplicateRecord(Part::Question, question, tr("копия вопроса %1").arg(question + 1));
+    duplicateRecord(Part::Question, question, tr("копию вопроса %1").arg(question + 1));
 }
 
 void TestDocument::removeQuestion(int question)
@@ -308,11 +308,11 @@ Record TestDocument::newResult() const
     return withRange(Record{}, from, std::max(from, totals.highest));
 }
 
-void TestDocument::insertResult(int at) { insertRecord(Part::Result, at, newResult(), tr("новый результат")); }
+void TestDocument::insertResult(int at) { insertRecord(Part::Result, at, newResult(), tr("добавление результата")); }
 
 void TestDocument::duplicateResult(int result)
 {
-    duplicateRecord(Part::Result, result, tr("копия результата %1").arg(result + 1));
+    duplicateRecord(Part::Result, result, tr("копию результата %1").arg(result + 1));
 }
 
 void TestDocument::removeResult(int result)

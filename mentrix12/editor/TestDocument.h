@@ -77,7 +77,8 @@ private:
     void edit(Part part, int index, Record changed, int field, const QString &text);
     void restructure(TestContent changed, Part part, int before, int select, const QString &text);
     Record newResult() const;
-    // The same four changes for questions and for results; text names the step in the history.
+    // The same four changes for questions and for results; text names the step as it reads after
+    // «Отменить» and «Повторить» in the Edit menu (in the accusative: «копию вопроса 3»).
     static std::vector<Record> &listOf(TestContent &content, Part part);
     void insertRecord(Part part, int at, Record fresh, const QString &text);
     void duplicateRecord(Part part, int index, const QString &text);

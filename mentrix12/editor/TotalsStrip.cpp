@@ -32,7 +32,8 @@ QString partText(const TotalsPart &part)
     else
         text = QStringLiteral("%1: результат %2").arg(span).arg(part.result + 1);
     if (part.claimants > 1)
-        text += QStringLiteral(" (диапазоны пересекаются: подходят %1)").arg(part.claimants);
+        text += QStringLiteral(" (диапазоны пересекаются: подходят %1)")
+                    .arg(counted(part.claimants, "результат", "результата", "результатов"));
     if (!part.reachable)
         text += QStringLiteral(", набрать нельзя");
     return text;
@@ -100,7 +101,8 @@ QString TotalsStrip::summary() const
         if (part.claimants > 1 && part.reachable)
             overlapping << totalsSpan(part.from, part.to);
     }
-    QString text = QStringLiteral("Итог теста: %1.").arg(totalsSpan(picture_.lowest, picture_.highest));
+    QString text = (picture_.lowest == picture_.highest ? QStringLiteral("Сумма баллов: %1.") : QStringLiteral("Суммы баллов: %1."))
+                       .arg(totalsSpan(picture_.lowest, picture_.highest));
     text += missing.isEmpty() ? QStringLiteral(" Каждой сумме подходит результат.")
                               : QStringLiteral(" Без результата: %1.").arg(missing.join(QStringLiteral(", ")));
     if (!overlapping.isEmpty())

@@ -14,10 +14,10 @@ const commandline::ProgramTexts &editorTexts()
 {
     static const commandline::ProgramTexts texts{
         QStringLiteral("mentrix12-editor"),
-        QStringLiteral("Редактор тестов для проигрывателя mentrix12: файлы тестов *.tst и их\n"
+        QStringLiteral("Редактор тестов для плеера mentrix12: файлы тестов *.tst и их\n"
                        "исходные тексты *.tsts. Если указан файл, он открывается в редакторе;\n"
                        "без файла редактор начинает новый тест."),
-        QStringLiteral("тест (*.tst) или исходный текст теста (*.tsts)")};
+        QStringLiteral("файл теста (*.tst) или его исходный текст (*.tsts)")};
     return texts;
 }
 

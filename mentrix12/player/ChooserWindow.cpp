@@ -74,7 +74,7 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
 
     headingBox_ = new QPlainTextEdit(this);
     headingBox_->setObjectName(QStringLiteral("Text1"));
-    headingBox_->setAccessibleName(QStringLiteral("Описание теста"));
+    headingBox_->setAccessibleName(QStringLiteral("Заголовок теста"));
     headingBox_->setGeometry(twipsRect(120, 3480, 5415, 855));
     headingBox_->setFont(playerFont(QStringLiteral("Times New Roman"), 11.25, true));
     headingBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));

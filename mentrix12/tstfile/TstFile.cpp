@@ -69,7 +69,8 @@ std::string FileError::message() const
     case FileProblem::ReadFailed:
         return "Не удалось прочитать запись " + number + " файла " + name + ": " + systemErrorText(systemError) + ".";
     case FileProblem::DamagedRecord:
-        return "Файл " + name + " повреждён: в записи " + number + " " + describeDamage(damage) + ".";
+        // Which field breaks the record is for tsttool's report; a person is told the record.
+        return "Файл " + name + " повреждён (запись " + number + "), пройти этот тест нельзя.";
     }
     return {};
 }

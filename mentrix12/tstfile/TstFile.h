@@ -35,7 +35,8 @@ struct FileError {
     RecordDamage damage;      // DamagedRecord: where the record breaks
     int systemError = 0;      // the errno value, where the system gave one
 
-    // What went wrong, in Russian, naming the file and, where it matters, the record.
+    // What went wrong, in Russian, naming the file and, where it matters, the record (the damaged
+    // field stays in `damage`, for tsttool's report).
     std::string message() const;
 };
 

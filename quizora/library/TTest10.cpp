@@ -1,4 +1,4 @@
-// "Приятно ли с вами общаться?": eleven questions answered "Да" or "Нет"; questions 4 and 5
+// "Приятно ли с Вами общаться?": eleven questions answered "Да" or "Нет"; questions 4 and 5
 // count nothing whatever the answer, every other "Да" counts one.
 #include "BuiltInTest.h"
 #include "Geometries.h"
@@ -39,8 +39,8 @@ extern constinit const BuiltInTest TTest10 = {
     .definition =
         {
             .key = "TTest10",
-            .title = "Приятно ли с вами общаться?",
-            .frameCaption = "Приятно ли с вами общаться?",
+            .title = "Приятно ли с Вами общаться?",
+            .frameCaption = "Приятно ли с Вами общаться?",
             .description =
                 "Общительный человек — еще не обязательно приятный собеседник: иные за несколько минут успевают "
                 "наскучить всем вокруг. А приятно ли общаться с Вами?",

@@ -1,4 +1,4 @@
-// "Каковы Вы, мужчины? (для мужчин)": ten questions answered "Да" or "Нет"; the helpful
+// "Каковы вы, мужчины? (для мужчин)": ten questions answered "Да" or "Нет"; the helpful
 // husband scores 3, the other answer 1.
 #include "BuiltInTest.h"
 #include "Geometries.h"
@@ -36,8 +36,8 @@ extern constinit const BuiltInTest TTest121 = {
     .definition =
         {
             .key = "TTest121",
-            .title = "Каковы Вы, мужчины? (для мужчин)",
-            .frameCaption = "Каковы Вы, мужчины?",
+            .title = "Каковы вы, мужчины? (для мужчин)",
+            .frameCaption = "Каковы вы, мужчины?",
             .description =
                 "Шуточный болгарский тест, который поможет мужчинам понять, какое место они занимают в "
                 "семье.",

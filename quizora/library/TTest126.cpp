@@ -1,4 +1,4 @@
-// "Ох, уж эти нервы!": sixteen everyday irritants, each rated with the same three answers.
+// "Ох уж эти нервы!": sixteen everyday irritants, each rated with the same three answers.
 #include "BuiltInTest.h"
 #include "Geometries.h"
 
@@ -13,8 +13,8 @@ constexpr Question irritant(std::string_view text)
 
 constexpr Question kQuestions[] = {
     irritant("Раздражает ли Вас смятая страница любимой газеты или журнала?"),
-    irritant("Раздражает ли Вас пожилая женщина, одетая с претензией на молодость?"),
-    irritant("Раздражает ли Вас женщина, курящая на улице?"),
+    irritant("Раздражает ли Вас человек, одетый не по возрасту?"),
+    irritant("Раздражает ли Вас человек, курящий на остановке?"),
     irritant("Раздражает ли Вас человек, который в толпе или в переполненном автобусе оказывается "
              "слишком близко к Вам, пусть даже против своей воли?"),
     irritant("Раздражает ли Вас человек, грызущий ногти?"),
@@ -54,8 +54,8 @@ extern constinit const BuiltInTest TTest126 = {
     .definition =
         {
             .key = "TTest126",
-            .title = "Ох, уж эти нервы!",
-            .frameCaption = "Ох, уж эти нервы!",
+            .title = "Ох уж эти нервы!",
+            .frameCaption = "Ох уж эти нервы!",
             .description =
                 "Стресс и постоянное нервное напряжение называют болезнью века, и каждый замечает, что "
                 "становится всё раздражительнее. Как мы справляемся с повседневными раздражителями, "

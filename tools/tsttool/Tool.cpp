@@ -23,8 +23,8 @@ namespace {
 
 const char kUsage[] =
     "Использование:\n"
-    "  tsttool build ИСХОДНИК [-o ФАЙЛ.tst]\n"
-    "  tsttool dump ФАЙЛ.tst [-o ИСХОДНИК]\n"
+    "  tsttool build ФАЙЛ.tsts [-o ФАЙЛ.tst]\n"
+    "  tsttool dump ФАЙЛ.tst [-o ФАЙЛ.tsts]\n"
     "  tsttool check ФАЙЛ\n"
     "  tsttool records ФАЙЛ.tst\n"
     "  tsttool --help | --version\n";
@@ -34,9 +34,9 @@ const char kHelp[] =
     "обратно исходным текстом и проверяет их перед публикацией.\n"
     "\n"
     "Команды:\n"
-    "  build ИСХОДНИК [-o ФАЙЛ.tst]   собрать файл теста; без -o он появится рядом\n"
-    "                                 с исходником, с расширением .tst\n"
-    "  dump ФАЙЛ.tst [-o ИСХОДНИК]    записать файл теста исходным текстом (без -o —\n"
+    "  build ФАЙЛ.tsts [-o ФАЙЛ.tst]  собрать файл теста из исходного текста; без -o\n"
+    "                                 он появится рядом, с расширением .tst\n"
+    "  dump ФАЙЛ.tst [-o ФАЙЛ.tsts]   записать файл теста исходным текстом (без -o —\n"
     "                                 на стандартный вывод); из него build соберёт\n"
     "                                 те же байты, а где это невозможно, dump\n"
     "                                 предупредит\n"
@@ -50,9 +50,9 @@ const char kHelp[] =
     "  records ФАЙЛ.tst               записи файла в JSON, по объекту на строку\n"
     "\n"
     "Параметры:\n"
-    "  -o, --output ФАЙЛ              куда записать результат (build, dump)\n"
-    "  -h, --help                     эта справка\n"
-    "      --version                  версия программы\n"
+    "  -o, --output ФАЙЛ              выходной файл (build, dump)\n"
+    "  -h, --help                     показать эту справку и выйти\n"
+    "      --version                  показать версию программы и выйти\n"
     "\n"
     "Исходный текст — обычный текст в UTF-8:\n"
     "  Тест: Хорошо ли Вы спите?\n"
@@ -83,7 +83,7 @@ std::string name(const std::string &path) { return "«" + mentrix::readableName(
 
 int usageError(std::ostream &err, const std::string &message, bool withUsage = false)
 {
-    err << "tsttool: " << message << "\n" << (withUsage ? kUsage : "") << "Подробнее: tsttool --help\n";
+    err << "tsttool: " << message << "\n" << (withUsage ? kUsage : "") << "Справка: tsttool --help\n";
     return kErrors;
 }
 
@@ -130,12 +130,12 @@ int build(const Call &call, std::ostream &err)
     const std::string &source = call.files.front();
     const std::string target = call.output.value_or(defaultOutput(source));
     if (!call.output && target == source)
-        return usageError(err, "исходник " + name(source) + " уже называется как файл теста; укажите, куда собрать, в -o");
+        return usageError(err, "исходный текст " + name(source) + " назван как файл теста; укажите в -o, куда собрать тест");
     // Under another name, through a link or as a hard link, the output may still be the
     // source itself, which the build would replace.
     if (sameFile(source, target))
-        return usageError(err, name(target) + " — это тот же файл, что и исходник " + name(source)
-                                   + ": собранный тест записался бы на место исходного текста; укажите в -o другой файл");
+        return usageError(err, name(target) + " — это тот же файл, что и исходный текст " + name(source)
+                                   + ": собранный тест записался бы на его место; укажите в -o другой файл");
     std::string text, problem;
     if (!readWholeFile(source, text, &problem))
         return fileError(err, source, problem);
@@ -273,7 +273,7 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
             return out ? kClean : kErrors;
         }
         if (!optionsEnd && a == "--version") {
-            out << "tsttool " TSTTOOL_VERSION "\n";
+            out << "tsttool, версия " TSTTOOL_VERSION "\n";
             return out ? kClean : kErrors;
         }
         if (!optionsEnd && a == "--") {
@@ -290,7 +290,7 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
             if (value.empty())
                 return usageError(err, "после " + a.substr(0, 2 + (a[1] == '-' ? 6 : 0)) + " нужно имя файла");
             if (call.output)
-                return usageError(err, "файл результата указан дважды");
+                return usageError(err, "параметр -o указан дважды");
             call.output = value;
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
             return usageError(err, "неизвестный параметр " + name(a));
