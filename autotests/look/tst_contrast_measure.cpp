@@ -108,6 +108,8 @@ void tst_contrast_measure::failuresNameSceneControlAndRatio()
     });
     QVERIFY(made.drawn);
     QCOMPARE(made.scenesTaken, 1);
+    // The pointer's look was drawn: the hovered figures are of another picture.
+    QCOMPARE(made.hoverChanged, 1);
     const QStringList lines = contrast::failures(made);
     // The enabled button, as it is and under the pointer; the disabled one may read less.
     QCOMPARE(lines.size(), 2);
