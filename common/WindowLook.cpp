@@ -5,13 +5,12 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QPalette>
-#include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <iterator>
 
 namespace look {
 
@@ -56,18 +55,33 @@ Colours coloursOf(Window window)
 
 QPalette ownPalette()
 {
+    // The Fusion style's light palette, written out: a desktop theme (GTK's among them) gives
+    // the style's own standard palette its colours, so it cannot be asked for them.
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb normal, disabled;  // active and inactive; disabled
+    };
+    static constexpr Role kRoles[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},  {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},       {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},  {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},      {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},   {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7}, {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000}, {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    static_assert(std::size(kRoles) == QPalette::NColorRoles - 1, "every role but NoRole");
     static const QPalette own = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        const QPalette light = fusion->standardPalette();
         // Every role set by name, so that none of them is taken from the desktop's palette,
         // not even by a control whose class the desktop gives a palette of its own.
         QPalette palette;
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto r = QPalette::ColorRole(role);
-                if (r != QPalette::NoRole)
-                    palette.setBrush(group, r, light.brush(group, r));
-            }
+        for (const Role &entry : kRoles) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, entry.role, QColor::fromRgba(entry.normal));
+            palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
         }
         return palette;
     }();

@@ -236,6 +236,8 @@ void itemAreas(QList<TextArea> &areas, QAbstractItemView *view, QWidget *window)
             const bool disabled = !view->isEnabled() || !(model->flags(index) & Qt::ItemIsEnabled);
             add(areas, viewport, window, textBox(viewport, font, space, alignment, elided), item, font, text, disabled,
                 QStringLiteral("%1 item «%2»").arg(view->objectName(), text.left(40)));
+            if (!areas.isEmpty() && areas.back().widget == viewport && view->selectionModel())
+                areas.back().selected = view->selectionModel()->isSelected(index);
             if (model->hasChildren(index))
                 walk(index);
         }
@@ -288,6 +290,25 @@ double requiredRatio(const QFont &font)
     const double points = info.pointSizeF() > 0 ? info.pointSizeF() : info.pixelSize() * 72.0 / 96.0;
     const bool large = points >= 18.0 || (info.bold() && points >= 14.0);
     return large ? 3.0 : 4.5;
+}
+
+double requiredOfSelection(const QFont &font)
+{
+    const QPalette desktop = QApplication::palette("QAbstractItemView");
+    double pair = 21.0;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        // A translucent text colour (GTK's for a window in the background) is laid over the
+        // selection as the painter lays it.
+        const QColor under = desktop.color(group, QPalette::Highlight), over = desktop.color(group, QPalette::HighlightedText);
+        const double a = over.alphaF();
+        const QRgb laid = qRgb(int(over.red() * a + under.red() * (1 - a) + 0.5), int(over.green() * a + under.green() * (1 - a) + 0.5),
+                               int(over.blue() * a + under.blue() * (1 - a) + 0.5));
+        pair = std::min(pair, ratio(under.rgb(), laid));
+    }
+    // Less a margin: the style lays its translucent mark of the keyboard focus over the item
+    // the focus is on, which takes the pair down by about a tenth (Fusion's, on GTK's pair:
+    // 3.2 to 2.9).
+    return std::min(requiredRatio(font), pair * 0.85);
 }
 
 QList<TextArea> textAreas(QWidget *window, const ExtraAreas &extra)
@@ -428,10 +449,14 @@ Survey survey(const SceneSource &scenes, const ExtraAreas &extra)
         });
         QApplication::processEvents();
         const QImage plain = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (const QString folder = qEnvironmentVariable("CONTRAST_IMAGES"); !folder.isEmpty())
+            plain.save(QDir(folder).filePath(scene + QStringLiteral(".png")));
         const QList<TextArea> areas = textAreas(window, extra);
         const auto record = [&](const QImage &image, const TextArea &area, const QString &state) {
             const Measure measure = measureArea(image, area);
-            result.findings.push_back({scene + state, area.control, QString(), measure.ratio, requiredRatio(area.font), area.disabled});
+            const double required = area.selected ? requiredOfSelection(area.font) : requiredRatio(area.font);
+            result.findings.push_back(
+                {scene + state, area.control, QString(), measure.ratio, required, area.disabled, measure.text, measure.background});
         };
         for (const TextArea &area : areas)
             record(plain, area, QString());
@@ -480,9 +505,9 @@ QStringList table(const Survey &survey)
 {
     QStringList lines;
     for (const Finding &finding : survey.findings)
-        lines << QStringLiteral("| %1 | %2 | %3:1%4 |")
-                     .arg(finding.scene, finding.control, QString::number(finding.ratio, 'f', 2),
-                          finding.disabled ? QStringLiteral(" (disabled)") : QString());
+        lines << QStringLiteral("| %1 | %2 | %3 on %4 | %5:1%6 |")
+                     .arg(finding.scene, finding.control, QColor(finding.textColour).name(), QColor(finding.background).name(),
+                          QString::number(finding.ratio, 'f', 2), finding.disabled ? QStringLiteral(" (disabled)") : QString());
     return lines;
 }
 

@@ -34,6 +34,9 @@ struct TextArea {
     QFont font;
     bool disabled = false;
     QWidget *widget = nullptr;  // the control that paints it
+    // A selected item, in the selection's colours: those are the desktop's own pair in every
+    // window, and no window can read better than the desktop's pair does.
+    bool selected = false;
 };
 
 // The texts of every visible control of a window: labels, buttons, group box titles, combo
@@ -55,7 +58,13 @@ struct Finding {
     QString scene, control, text;
     double ratio = 1.0, required = 4.5;
     bool disabled = false;
+    QRgb textColour = 0, background = 0;
 };
+
+// What a selected item is held to: its font's ratio, or the ratio of the desktop's own
+// selection pair (Highlight on HighlightedText, as the application's palette for item views
+// gives them, less the style's focus mark) where that is lower.
+double requiredOfSelection(const QFont &font);
 
 // One desktop the windows are tried under: a palette set on the application, or the GTK
 // theme (no palette: the one the theme gave).
@@ -90,7 +99,7 @@ Survey survey(const SceneSource &scenes, const ExtraAreas &extra = {});
 // returns the texts under their ratio, one line each, or what kept the survey from being
 // made. skip is set, and nothing surveyed, when the desktop cannot be had here (the GTK theme
 // without CONTRAST_GTK, an X display or the theme's plugin). CONTRAST_TABLE=1 prints every
-// figure.
+// figure; CONTRAST_IMAGES=FOLDER keeps every scene as it was read.
 QString check(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, QString *skip);
 
 // The enabled texts under their ratio, one line each: scene, control, text, ratio.
