@@ -424,7 +424,7 @@ void askForGtkTheme()
 
 bool gtkThemeAsked() { return gtkAsked; }
 
-Survey survey(const SceneSource &scenes, const ExtraAreas &extra)
+Survey survey(const SceneSource &scenes, const ExtraAreas &extra, const Allowance &allowance)
 {
     Survey result;
     const Shot shot = [&](QWidget *window, const QString &scene) {
@@ -455,8 +455,12 @@ Survey survey(const SceneSource &scenes, const ExtraAreas &extra)
         const auto record = [&](const QImage &image, const TextArea &area, const QString &state) {
             const Measure measure = measureArea(image, area);
             const double required = area.selected ? requiredOfSelection(area.font) : requiredRatio(area.font);
-            result.findings.push_back(
-                {scene + state, area.control, QString(), measure.ratio, required, area.disabled, measure.text, measure.background});
+            Finding finding{scene + state, area.control, QString(), measure.ratio, required, area.disabled, measure.text, measure.background};
+            if (allowance) {
+                if (const std::optional<double> own = allowance(finding))
+                    finding.required = *own;
+            }
+            result.findings.push_back(finding);
         };
         for (const TextArea &area : areas)
             record(plain, area, QString());
@@ -511,7 +515,7 @@ QStringList table(const Survey &survey)
     return lines;
 }
 
-QString check(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, QString *skip)
+QString check(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, QString *skip, const Allowance &allowance)
 {
     std::optional<QPalette> palette;
     bool known = false;
@@ -534,7 +538,7 @@ QString check(const QString &desktop, const SceneSource &scenes, const ExtraArea
         if (QApplication::palette().color(QPalette::Window).lightness() >= 128)
             return QStringLiteral("the GTK theme was asked for in its dark variant, and the palette is light");
     }
-    const Survey made = survey(scenes, extra);
+    const Survey made = survey(scenes, extra, allowance);
     QApplication::setPalette(before);
     if (!qEnvironmentVariableIsEmpty("CONTRAST_TABLE")) {
         for (const QString &line : table(made))

@@ -84,6 +84,10 @@ bool gtkThemeAsked();
 using Shot = std::function<bool(QWidget *window, const QString &name)>;
 using SceneSource = std::function<bool(const Shot &shot)>;
 
+// A suite's own word on what a text is held to, where it has one: the ratio, or nothing for
+// the usual one.
+using Allowance = std::function<std::optional<double>(const Finding &finding)>;
+
 // Renders every scene as it is and with every button and drop-down under the mouse, measures
 // each text and returns what was measured; scenesTaken counts the scenes, hoverChanged those
 // whose hovered rendering differs from the plain one.
@@ -92,7 +96,7 @@ struct Survey {
     int scenesTaken = 0, hoverChanged = 0;
     bool drawn = false;
 };
-Survey survey(const SceneSource &scenes, const ExtraAreas &extra = {});
+Survey survey(const SceneSource &scenes, const ExtraAreas &extra = {}, const Allowance &allowance = {});
 
 // The suites' one case: takes the desktop by name (a palette set on the application for the
 // time of the survey, or the GTK theme the program was started with), surveys the scenes and
@@ -100,7 +104,8 @@ Survey survey(const SceneSource &scenes, const ExtraAreas &extra = {});
 // made. skip is set, and nothing surveyed, when the desktop cannot be had here (the GTK theme
 // without CONTRAST_GTK, an X display or the theme's plugin). CONTRAST_TABLE=1 prints every
 // figure; CONTRAST_IMAGES=FOLDER keeps every scene as it was read.
-QString check(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, QString *skip);
+QString check(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, QString *skip,
+              const Allowance &allowance = {});
 
 // The enabled texts under their ratio, one line each: scene, control, text, ratio.
 QStringList failures(const Survey &survey);
