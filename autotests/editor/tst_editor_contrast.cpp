@@ -14,8 +14,9 @@
 namespace {
 
 // The strip paints its texts itself: a stretch's result number (or a dash where no result
-// takes it) centred on the stretch where it fits, and the lowest and highest totals under
-// the bar. The stretches are found as the strip tells them, point by point.
+// takes it) centred on the stretch where it fits, over dots where no way through the test
+// ends on it and over hatching where results overlap, and the lowest and highest totals
+// under the bar. The stretches are found as the strip tells them, point by point.
 QList<contrast::TextArea> stripAreas(QWidget *control, QWidget *window)
 {
     auto *strip = qobject_cast<editor::TotalsStrip *>(control);
@@ -23,11 +24,13 @@ QList<contrast::TextArea> stripAreas(QWidget *control, QWidget *window)
         return {};
     QList<contrast::TextArea> areas;
     const QFontMetrics metrics(strip->font());
-    const auto add = [&](const QRect &local, const QString &text, const QString &what) {
+    const auto add = [&](const QRect &local, const QString &text, const QString &what, bool patterned = false) {
         const QRect box = metrics.boundingRect(local, Qt::AlignCenter, text) & local;
         const QRect rect(strip->mapTo(window, box.topLeft()), box.size());
         const QRect around(strip->mapTo(window, (box.adjusted(-2, -2, 2, 2) & local).topLeft()), (box.adjusted(-2, -2, 2, 2) & local).size());
-        areas.push_back({QStringLiteral("totalsStrip %1 «%2»").arg(what, text), rect, around | rect, strip->font(), !strip->isEnabled(), strip});
+        contrast::TextArea area{QStringLiteral("totalsStrip %1 «%2»").arg(what, text), rect, around | rect, strip->font(), !strip->isEnabled(), strip};
+        area.patterned = patterned;
+        areas.push_back(area);
     };
     const auto &parts = strip->picture().parts;
     const int middle = strip->height() / 3;
@@ -51,7 +54,7 @@ QList<contrast::TextArea> stripAreas(QWidget *control, QWidget *window)
         const QString label = info.result < 0 ? QStringLiteral("—") : QString::number(info.result + 1);
         const QRect stretch(x, top, end - x + 1, bottom - top + 1);
         if (metrics.horizontalAdvance(label) + 4 <= stretch.width())
-            add(stretch, label, QStringLiteral("stretch"));
+            add(stretch, label, QStringLiteral("stretch"), !info.reachable || info.claimants > 1);
         last = end;
         x = end + 1;
     }
@@ -88,7 +91,8 @@ void tst_editor_contrast::everyTextReads()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const contrast::SceneSource scenes = [&scratch](const contrast::Shot &shot) {
-        return editor::drawScenes(QStringLiteral(SAMPLES_SOURCE_DIR), scratch.path(), shot);
+        return editor::drawScenes(QStringLiteral(SAMPLES_SOURCE_DIR), scratch.path(), shot)
+               && editor::drawUnreachableScene(scratch.path(), shot);
     };
     QString skip;
     const QString failed = contrast::check(desktop, scenes, stripAreas, &skip);

@@ -382,8 +382,17 @@ Measure measureArea(const QImage &image, const TextArea &area)
         }
     }
     measure.text = measure.background;
+    qsizetype rimPixels = 0, insidePixels = 0;
+    for (int count : rim)
+        rimPixels += count;
+    for (int count : inside)
+        insidePixels += count;
     for (auto it = inside.begin(); it != inside.end(); ++it) {
         if (it.value() < 2)
+            continue;
+        // On a patterned background, a colour the rim holds as often as the inside belongs to
+        // the pattern, not to the text, which covers part of the inside.
+        if (area.patterned && rimPixels > 0 && rim.value(it.key()) / double(rimPixels) >= it.value() / double(insidePixels))
             continue;
         const double r = ratio(it.key(), measure.background);
         if (r > measure.ratio) {

@@ -37,6 +37,8 @@ struct TextArea {
     // A selected item, in the selection's colours: those are the desktop's own pair in every
     // window, and no window can read better than the desktop's pair does.
     bool selected = false;
+    // Painted over a pattern (hatching, dots), which the measure must not take for text.
+    bool patterned = false;
 };
 
 // The texts of every visible control of a window: labels, buttons, group box titles, combo
@@ -50,8 +52,9 @@ struct Measure {
     double ratio = 1.0;
 };
 // The background is the commonest colour on the rim of the area; the text colour is the one
-// inside that stands farthest from it (among colours of two pixels or more, so that a stray
-// pixel of another control's edge does not count); no such colour gives 1:1.
+// inside that stands farthest from it, among colours of two pixels or more (a stray pixel of
+// another control's edge does not count) and, on a patterned background, that the inside
+// holds more often than the rim (the pattern's dots are no text); no such colour gives 1:1.
 Measure measureArea(const QImage &image, const TextArea &area);
 
 struct Finding {

@@ -83,4 +83,27 @@ bool drawScenes(const QString &samplesFolder, const QString &scratchFolder, cons
     return good;
 }
 
+bool drawUnreachableScene(const QString &scratchFolder, const Shot &shot)
+{
+    // Totals 0, 2 and 4: 1 and 3 are never reached; 3 and 4 have no result.
+    const QString path = QDir(scratchFolder).filePath(QStringLiteral("пропуски.tsts"));
+    QFile file(path);
+    const QByteArray source = QStringLiteral("Тест: Пропуски\n\n"
+                                             "Вопрос: Первый?\n   0: Нет\n   2: Да\n\n"
+                                             "Вопрос: Второй?\n   0: Нет\n   2: Да\n\n"
+                                             "Результат от 0 до 2:\n  Мало.\n")
+                                  .toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
+        return false;
+    file.close();
+    EditorWindow window(quiet());
+    window.resize(1280, 800);
+    window.show();
+    if (!window.openFile(path))
+        return false;
+    window.showResult(0);
+    window.updateNow();
+    return take(shot, window, QStringLiteral("editor-unreachable"));
+}
+
 }  // namespace editor

@@ -20,4 +20,8 @@ using Shot = std::function<bool(QWidget *window, const QString &name)>;
 // that the caller owns, and takes every scene; false when a file or a shot failed.
 bool drawScenes(const QString &samplesFolder, const QString &scratchFolder, const Shot &shot);
 
+// Beyond the screenshots: a test whose totals skip values, so that the strip shows stretches
+// no way through the test ends on, with a result and without ("editor-unreachable").
+bool drawUnreachableScene(const QString &scratchFolder, const Shot &shot);
+
 }  // namespace editor
