@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void thresholds_data();
     void thresholds();
     void failuresNameSceneControlAndRatio();
+    void patternDotsAreNoText();
 };
 
 void tst_contrast_measure::knownPairs_data()
@@ -115,6 +117,36 @@ void tst_contrast_measure::failuresNameSceneControlAndRatio()
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Form1: Command2 «Выход» 1.")), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith(QStringLiteral("Form1 (hovered): Command2 «Выход» 1.")), qPrintable(lines[1]));
+}
+
+// A dash in the background's own colour over grey dots, as the totals strip paints a stretch
+// no way through a test ends on: the dots stand out from the background, the dash does not.
+void tst_contrast_measure::patternDotsAreNoText()
+{
+    class Dotted : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::black);
+            painter.fillRect(rect(), QBrush(QColor(0x80, 0x80, 0x80), Qt::Dense6Pattern));
+            painter.setPen(Qt::black);
+            QFont font = painter.font();
+            font.setPixelSize(20);
+            font.setStyleStrategy(QFont::NoAntialias);  // as the surveys read every text
+            painter.setFont(font);
+            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("— 12 —"));
+        }
+    };
+    Dotted dotted;
+    dotted.resize(120, 40);
+    dotted.show();
+    QApplication::processEvents();
+    const QImage image = dotted.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    contrast::TextArea area{QStringLiteral("dash"), QRect(20, 8, 80, 24), QRect(10, 2, 100, 36), dotted.font(), false, &dotted};
+    QVERIFY2(contrast::measureArea(image, area).ratio > 4.5, "without the pattern known, the dots read as text");
+    area.patterned = true;
+    QCOMPARE(contrast::measureArea(image, area).ratio, 1.0);
 }
 
 int main(int argc, char *argv[])
