@@ -1,8 +1,9 @@
 // What both programs' windows share of their look: the installed face that stands in for a
-// family a window was designed with, the two palette changes every window makes, and the
-// clearing of a group of radio buttons.
+// family a window was designed with, where each window takes its colours from, the palette
+// changes the windows make, and the clearing of a group of radio buttons.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QButtonGroup;
@@ -16,6 +17,32 @@ namespace look {
 // letters), "Arial" → Liberation Sans, "Times New Roman" → Liberation Serif; any other
 // family is asked for as it is.
 QString faceFor(const QString &family);
+
+// The windows of the three programs.
+enum class Window { Catalogue, About, Test, PlayerStart, PlayerChooser, PlayerQuestion, PlayerResult, Editor };
+
+// Where a window takes its colours from. A window that keeps its own look fixes every colour
+// it paints with, text and background alike, in the active, inactive and disabled groups, so
+// that it looks the same under any desktop theme; a window that follows the desktop fixes
+// none of the desktop's pairs. Never one from each: a fixed text on the desktop's background,
+// or the desktop's text on a fixed background, is what vanishes under a dark or high-contrast
+// theme.
+enum class Colours { Own, Desktop };
+// The one place that decides it, for every window.
+Colours coloursOf(Window window);
+// Gives a window the colours coloursOf decides, before any of its controls is made: the own
+// look is the light palette of the Fusion style, whatever the desktop's palette; the
+// selection (Highlight, HighlightedText) stays the desktop's pair, as the windows' designs
+// name no colour for it.
+void setWindowColours(QWidget *window, Window which);
+// The palette a window that keeps its own look starts from.
+QPalette ownPalette();
+
+// A text of a colour of its own in a window that follows the desktop: that colour where it
+// reads on the background (4.5:1), else the nearest colour towards white or black that does.
+QColor readableOn(const QColor &colour, const QColor &background);
+// The contrast of two colours as WCAG 2 defines it, from 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
 
 // Fills a widget's background (windows, labels) with a colour.
 void setBackground(QWidget *widget, const QColor &colour);

@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 #include "TotalsStrip.h"
+#include "WindowLook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +83,7 @@ void setNote(QLabel *label, const QStringList &lines, bool error)
     setText(label, lines.join(QLatin1Char('\n')));
     if (label->isVisibleTo(label->parentWidget()) != !lines.isEmpty())
         label->setVisible(!lines.isEmpty());
-    setColour(label, error ? QColor(170, 0, 0) : QColor(130, 80, 0));
+    setColour(label, look::readableOn(error ? QColor(170, 0, 0) : QColor(130, 80, 0), label->palette().color(QPalette::Window)));
 }
 
 QLabel *noteLabel(const QString &name, const QString &accessible)
@@ -116,7 +117,8 @@ QString bytesText(std::size_t used)
 void setBytes(QLabel *label, std::size_t used)
 {
     setText(label, bytesText(used));
-    setColour(label, used > kRecordTextBudget ? QColor(170, 0, 0) : QApplication::palette().color(QPalette::WindowText));
+    setColour(label, used > kRecordTextBudget ? look::readableOn(QColor(170, 0, 0), label->palette().color(QPalette::Window))
+                                              : QApplication::palette().color(QPalette::WindowText));
 }
 
 }  // namespace
@@ -193,6 +195,7 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     : QMainWindow(parent), services_(std::move(services)), preview_(std::make_unique<QuestionPreview>())
 {
     setObjectName(QStringLiteral("EditorWindow"));
+    look::setWindowColours(this, look::Window::Editor);
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);

@@ -1,46 +1,17 @@
 // mentrix12-editor-screenshots OUTPUT_FOLDER: renders the editor's window to PNG with a sample
 // test open, a question selected and the check's findings shown, and again with a result
-// selected, a damaged file and a new test.
-#include "EditorWindow.h"
-#include "TotalsStrip.h"
+// selected, a damaged file and a new test. SCREENSHOT_PALETTE names a desktop palette to
+// render them under (DesktopPalettes.h).
+#include "DesktopPalettes.h"
+#include "EditorScenes.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QWidget>
 
 #include <cstdio>
-
-namespace {
-
-editor::EditorServices quiet()
-{
-    editor::EditorServices s;
-    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.Tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
-    s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
-    s.Confirm = [](QWidget *, const QString &) { return true; };
-    s.StartPlayer = [](const QString &, QString *) { return true; };
-    s.WriteFile = editor::systemFileWriter();
-    s.LoadRecent = [] { return QStringList(); };
-    s.StoreRecent = [](const QStringList &) {};
-    return s;
-}
-
-bool shoot(QWidget &window, const QString &path)
-{
-    QApplication::processEvents();
-    if (!window.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -50,54 +21,26 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: mentrix12-editor-screenshots OUTPUT_FOLDER\n");
         return 2;
     }
+    if (const QString name = qEnvironmentVariable("SCREENSHOT_PALETTE"); !name.isEmpty()) {
+        const std::optional<QPalette> palette = look::paletteNamed(name);
+        if (!palette) {
+            std::fprintf(stderr, "mentrix12-editor-screenshots: no palette named %s\n", qPrintable(name));
+            return 2;
+        }
+        QApplication::setPalette(*palette);
+    }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(out)) {
+    QTemporaryDir scratch;
+    if (!QDir().mkpath(out) || !scratch.isValid()) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    bool good = true;
-
-    editor::EditorWindow window(quiet());
-    window.resize(1280, 800);
-    window.show();
-    if (!window.openFile(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts")))
-        return 1;
-    // A gap in the ranges, so that the strip and the findings have something to show.
-    window.document().setResultRange(1, 1, 2);
-    window.showQuestion(1);
-    window.updateNow();
-    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-question.png")));
-
-    window.showResult(1);
-    window.updateNow();
-    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-result.png")));
-
-    // The keyboard on the strip, on its first stretch that no result takes.
-    if (auto *strip = window.findChild<editor::TotalsStrip *>(QStringLiteral("totalsStrip")); strip && strip->selectFirstProblem()) {
-        window.activateWindow();
-        strip->setFocus();
-        good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-strip-keyboard.png")));
-    }
-
-    QTemporaryDir folder;
-    const QString damaged = QDir(folder.path()).filePath(QStringLiteral("повреждённый.tst"));
-    QFile file(damaged);
-    QByteArray bytes(1600, '\0');
-    bytes[0] = 4;  // a heading of 4 letters, then a record whose question claims 900 bytes
-    bytes.replace(2, 4, QByteArray("\xD2\xE5\xF1\xF2", 4));  // "Тест" in Windows-1251
-    bytes[6] = 1;
-    bytes[800] = char(900 & 0xFF);
-    bytes[801] = char(900 >> 8);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return 1;
-    file.close();
-    window.document().undoStack()->clear();
-    window.openFile(damaged);
-    window.updateNow();
-    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-damaged.png")));
-
-    window.newTest();
-    window.updateNow();
-    good &= shoot(window, QDir(out).filePath(QStringLiteral("editor-new.png")));
+    const bool good = editor::drawScenes(QStringLiteral(SAMPLES_SOURCE_DIR), scratch.path(), [&out](QWidget *window, const QString &name) {
+        const QString path = QDir(out).filePath(name + QStringLiteral(".png"));
+        if (window->grab().save(path))
+            return true;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    });
     return good ? 0 : 1;
 }

@@ -171,7 +171,11 @@ void TotalsStrip::paintEvent(QPaintEvent *)
             painter.fillRect(r, QBrush(palette().color(QPalette::Mid), Qt::Dense6Pattern));
         const QString label = part.result < 0 ? QStringLiteral("—") : QString::number(part.result + 1);
         if (metrics.horizontalAdvance(label) + 4 <= r.width()) {
-            painter.setPen(part.result < 0 && part.reachable ? Qt::white : Qt::black);
+            // On the fixed fills a fixed pen; on the window's own colour, the window's text.
+            if (!part.reachable && part.result < 0)
+                painter.setPen(palette().color(QPalette::WindowText));
+            else
+                painter.setPen(part.result < 0 ? Qt::white : Qt::black);
             painter.drawText(r, Qt::AlignCenter, label);
         }
     }

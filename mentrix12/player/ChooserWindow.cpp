@@ -44,6 +44,7 @@ std::string nativePath(const QString &path) { return QFile::encodeName(path).toS
 
 ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 5655, 4425)
 {
+    look::setWindowColours(this, look::Window::PlayerChooser);
     setWindowTitle(QStringLiteral("Выбор теста"));
     setBackground(this, QColor(0x00, 0x00, 0xFF));
 

@@ -18,6 +18,7 @@ namespace mentrix {
 
 QuestionWindow::QuestionWindow(Player &player) : PlayerWindow(player, "Form3", 6810, 3945)
 {
+    look::setWindowColours(this, look::Window::PlayerQuestion);
     questionLabel_ = new QLabel(QStringLiteral("Вопрос"), this);
     questionLabel_->setObjectName(QStringLiteral("Label1"));
     questionLabel_->setGeometry(twipsRect(360, 240, 6135, 615));

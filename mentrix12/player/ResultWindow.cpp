@@ -8,6 +8,7 @@ namespace mentrix {
 
 ResultWindow::ResultWindow(Player &player) : PlayerWindow(player, "Form4", 6315, 3195)
 {
+    look::setWindowColours(this, look::Window::PlayerResult);
     setWindowTitle(QStringLiteral("Результаты тестирования"));
     resultBox_ = new QPlainTextEdit(this);
     resultBox_->setObjectName(QStringLiteral("Text1"));

@@ -1,62 +1,17 @@
 // mentrix12-screenshots OUTPUT_FOLDER: renders every window of the player to PNG, taking a
 // small test from a temporary folder through the chooser, two questions and the result.
-#include "StartWindow.h"
-#include "ChooserWindow.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "Player.h"
-#include "TstFile.h"
+// SCREENSHOT_PALETTE names a desktop palette to render them under (DesktopPalettes.h).
+#include "DesktopPalettes.h"
+#include "PlayerScenes.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QRadioButton>
 #include <QStyleFactory>
-#include <QTextStream>
+#include <QWidget>
 
 #include <cstdio>
 
 namespace {
-
-using mentrix::TstRecord;
-
-std::vector<TstRecord> sampleTest()
-{
-    return {
-        {.Text = "Умеете ли Вы отдыхать?", .Count = 3},
-        {.Text = "Вы легко откладываете дела, когда устали?", .Count = 2, .Answer1 = "Да", .Answer2 = "Нет", .Score1 = 2},
-        {.Text = "Как Вы чаще всего проводите выходные: дома, на природе, в гостях или за работой, которую не успели "
-                 "закончить за неделю?",
-         .Count = 4,
-         .Answer1 = "Дома, с книгой или фильмом",
-         .Answer2 = "На природе, подальше от города",
-         .Answer3 = "В гостях у друзей или родных",
-         .Answer4 = "За работой",
-         .Score1 = 3,
-         .Score2 = 3,
-         .Score3 = 2,
-         .Score4 = -3},
-        {.Text = "Вы спите не меньше семи часов?",
-         .Count = 3,
-         .Answer1 = "Почти всегда",
-         .Answer2 = "Иногда",
-         .Answer3 = "Редко",
-         .Score1 = 2,
-         .Score2 = 1},
-        // The results: below 4 and from 4 on.
-        {.Answer1 = "Вы почти не умеете отдыхать.",
-         .Answer2 = "Усталость копится, и её стоит замечать раньше, чем она скажется на здоровье.",
-         .Answer3 = "Начните с малого: один вечер в неделю без дел.",
-         .Score1 = -32768,
-         .Score2 = 4},
-        {.Answer1 = "Вы умеете отдыхать.",
-         .Answer2 = "Работа и отдых у Вас в равновесии, и близкие это ценят.",
-         .Answer3 = "Так держать!",
-         .Score1 = 4,
-         .Score2 = 32767},
-    };
-}
 
 // A scratch folder at a fixed path, emptied when made and removed when done.
 class TestsFolder {
@@ -75,19 +30,6 @@ private:
     bool valid_ = false;
 };
 
-bool save(QWidget *window, const QString &folder, const QString &name)
-{
-    window->show();
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-    if (!window->grab().save(path)) {
-        std::fprintf(stderr, "mentrix12-screenshots: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -98,6 +40,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: mentrix12-screenshots OUTPUT_FOLDER\n");
         return 2;
     }
+    if (const QString name = qEnvironmentVariable("SCREENSHOT_PALETTE"); !name.isEmpty()) {
+        const std::optional<QPalette> palette = look::paletteNamed(name);
+        if (!palette) {
+            std::fprintf(stderr, "mentrix12-screenshots: no palette named %s\n", qPrintable(name));
+            return 2;
+        }
+        QApplication::setPalette(*palette);
+    }
     const QString out = QString::fromLocal8Bit(argv[1]);
     // A fixed folder, so that the chooser shows the same path on every run and two runs
     // give identical pictures.
@@ -106,74 +56,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "mentrix12-screenshots: cannot prepare the folders\n");
         return 1;
     }
-    QDir(tests.path()).mkdir(QStringLiteral("Архив"));
-    std::string problem;
-    const std::string testPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Отдых.tst"))).toStdString();
-    const std::string otherPath = QFile::encodeName(QDir(tests.path()).filePath(QStringLiteral("Память.TST"))).toStdString();
-    if (!mentrix::writeTestFile(testPath, sampleTest(), &problem) || !mentrix::writeTestFile(otherPath, {}, &problem)) {
-        std::fprintf(stderr, "mentrix12-screenshots: %s\n", problem.c_str());
-        return 1;
-    }
-
-    int minute = 10;
-    mentrix::PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.ClockMinute = [&minute] { return minute; };
-    services.Drives = [&tests] {
-        return QList<mentrix::DriveEntry>{{QStringLiteral("/"), QString()}, {tests.path(), QStringLiteral("Тесты")}};
-    };
-    services.WorkingFolder = [&tests] { return tests.path(); };
-    services.Quit = [] {};
-
-    bool ok = true;
-    {
-        mentrix::Player player(services);
-        ok &= save(player.startWindow(), out, QStringLiteral("Form1"));
-    }
-    minute = 50;
-    mentrix::Player player(services);
-    ok &= save(player.startWindow(), out, QStringLiteral("Form1-horoscope"));
-
-    player.showChooser();
-    mentrix::ChooserWindow *chooser = player.chooserWindow();
-    ok &= save(chooser, out, QStringLiteral("Form2-opened"));
-    const QList<QListWidgetItem *> items = chooser->fileList()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
-    if (items.isEmpty()) {
-        std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
-        return 1;
-    }
-    chooser->fileList()->setCurrentItem(items.first());
-    ok &= save(chooser, out, QStringLiteral("Form2"));
-
-    chooser->startClicked();
-    mentrix::QuestionWindow *question = player.questionWindow();
-    if (!question) {
-        std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
-        return 1;
-    }
-    ok &= save(question, out, QStringLiteral("Form3-two-answers"));
-    question->option(1)->setChecked(true);
-    question->nextClicked();
-    ok &= save(question, out, QStringLiteral("Form3-four-answers"));
-
-    // The boxes are children of the question window, which goes when the test ends: each is
-    // rendered and deleted before that.
-    auto totalBox = mentrix::makeMessageBox(question, QStringLiteral(" 5"), mentrix::MessageKind::Total);
-    ok &= save(totalBox.get(), out, QStringLiteral("MessageBox"));
-    totalBox.reset();
-    auto problemBox = mentrix::makeMessageBox(
-        question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.message()),
-        mentrix::MessageKind::Problem);
-    ok &= save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
-    problemBox.reset();
-
-    question->option(2)->setChecked(true);
-    question->nextClicked();
-    question->nextClicked();  // "Иногда" stays chosen: 2 + 3 + 1
-    if (!player.resultWindow()) {
-        std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
-        return 1;
-    }
-    ok &= save(player.resultWindow(), out, QStringLiteral("Form4"));
+    const bool ok = mentrix::drawScenes(tests.path(), [&out](QWidget *window, const QString &name) {
+        const QString path = QDir(out).filePath(name + QStringLiteral(".png"));
+        if (!window->grab().save(path)) {
+            std::fprintf(stderr, "mentrix12-screenshots: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    });
     return ok ? 0 : 1;
 }

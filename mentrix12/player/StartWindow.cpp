@@ -11,6 +11,7 @@ namespace mentrix {
 
 StartWindow::StartWindow(Player &player) : PlayerWindow(player, "Form1", 5025, 2475)
 {
+    look::setWindowColours(this, look::Window::PlayerStart);
     setWindowTitle(QStringLiteral("Mentrix for Windows v 1.2"));
     setBackground(this, QColor(0x00, 0xC0, 0x00));
 

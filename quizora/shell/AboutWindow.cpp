@@ -27,6 +27,7 @@ QLabel *addLabel(QWidget *parent, const char *name, int x, int y, int px, const 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TProga"));
+    look::setWindowColours(this, look::Window::About);
     setWindowTitle(QStringLiteral("О программе..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);

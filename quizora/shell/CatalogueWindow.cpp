@@ -83,6 +83,7 @@ QVector<int> navyOnHover(int index)
 CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TGlawForm"));
+    look::setWindowColours(this, look::Window::Catalogue);
     setWindowTitle(QStringLiteral("Roridid uruvoz"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

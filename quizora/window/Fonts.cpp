@@ -45,8 +45,8 @@ QFont fontFor(const QString &family, int pixelSize, int style)
     return made.back().font;
 }
 
-QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor infoBackground() { return look::ownPalette().color(QPalette::ToolTipBase); }
+QColor buttonFace() { return look::ownPalette().color(QPalette::Button); }
 
 void fitToText(QLabel *label)
 {

@@ -25,7 +25,7 @@ enum FontStyle { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3, Underline = 
 // "Times New Roman" → Liberation Serif; the size is a character height in pixels.
 QFont fontFor(const QString &family, int pixelSize, int style = BoldItalic);
 
-// The system tooltip-background colour (clInfoBk) and button-face colour.
+// The tooltip-background colour (clInfoBk) and button-face colour of the windows' own look.
 QColor infoBackground();
 QColor buttonFace();
 

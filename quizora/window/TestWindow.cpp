@@ -36,6 +36,7 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     : QDialog(owner), run_(definition)
 {
     setObjectName(QString::fromUtf8(definition.key));
+    look::setWindowColours(this, look::Window::Test);
     setWindowTitle(QString::fromUtf8(geometry.windowTitle));
     // No caption buttons; the window closes through "На главную".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,0 +1,109 @@
+#include "EditorScenes.h"
+
+#include "EditorWindow.h"
+#include "TotalsStrip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace editor {
+
+namespace {
+
+EditorServices quiet()
+{
+    EditorServices s;
+    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.Tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
+    s.AskToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
+    s.Confirm = [](QWidget *, const QString &) { return true; };
+    s.StartPlayer = [](const QString &, QString *) { return true; };
+    s.WriteFile = systemFileWriter();
+    s.LoadRecent = [] { return QStringList(); };
+    s.StoreRecent = [](const QStringList &) {};
+    return s;
+}
+
+bool take(const Shot &shot, QWidget &window, const QString &name)
+{
+    QApplication::processEvents();
+    return shot(&window, name);
+}
+
+}  // namespace
+
+bool drawScenes(const QString &samplesFolder, const QString &scratchFolder, const Shot &shot)
+{
+    bool good = true;
+
+    EditorWindow window(quiet());
+    window.resize(1280, 800);
+    window.show();
+    if (!window.openFile(QDir(samplesFolder).filePath(QStringLiteral("son.tsts"))))
+        return false;
+    // A gap in the ranges, so that the strip and the findings have something to show.
+    window.document().setResultRange(1, 1, 2);
+    window.showQuestion(1);
+    window.updateNow();
+    good &= take(shot, window, QStringLiteral("editor-question"));
+
+    window.showResult(1);
+    window.updateNow();
+    good &= take(shot, window, QStringLiteral("editor-result"));
+
+    // The keyboard on the strip, on its first stretch that no result takes.
+    if (auto *strip = window.findChild<TotalsStrip *>(QStringLiteral("totalsStrip")); strip && strip->selectFirstProblem()) {
+        window.activateWindow();
+        strip->setFocus();
+        good &= take(shot, window, QStringLiteral("editor-strip-keyboard"));
+    }
+
+    const QString damaged = QDir(scratchFolder).filePath(QStringLiteral("повреждённый.tst"));
+    QFile file(damaged);
+    QByteArray bytes(1600, '\0');
+    bytes[0] = 4;  // a heading of 4 letters, then a record whose question claims 900 bytes
+    bytes.replace(2, 4, QByteArray("\xD2\xE5\xF1\xF2", 4));  // "Тест" in Windows-1251
+    bytes[6] = 1;
+    bytes[800] = char(900 & 0xFF);
+    bytes[801] = char(900 >> 8);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    window.document().undoStack()->clear();
+    window.openFile(damaged);
+    window.updateNow();
+    good &= take(shot, window, QStringLiteral("editor-damaged"));
+
+    window.newTest();
+    window.updateNow();
+    good &= take(shot, window, QStringLiteral("editor-new"));
+    return good;
+}
+
+bool drawUnreachableScene(const QString &scratchFolder, const Shot &shot)
+{
+    // Totals 0, 2 and 4: 1 and 3 are never reached; 3 and 4 have no result.
+    const QString path = QDir(scratchFolder).filePath(QStringLiteral("пропуски.tsts"));
+    QFile file(path);
+    const QByteArray source = QStringLiteral("Тест: Пропуски\n\n"
+                                             "Вопрос: Первый?\n   0: Нет\n   2: Да\n\n"
+                                             "Вопрос: Второй?\n   0: Нет\n   2: Да\n\n"
+                                             "Результат от 0 до 2:\n  Мало.\n")
+                                  .toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
+        return false;
+    file.close();
+    EditorWindow window(quiet());
+    window.resize(1280, 800);
+    window.show();
+    if (!window.openFile(path))
+        return false;
+    window.showResult(0);
+    window.updateNow();
+    return take(shot, window, QStringLiteral("editor-unreachable"));
+}
+
+}  // namespace editor
