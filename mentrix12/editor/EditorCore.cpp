@@ -26,6 +26,8 @@
 
 #include <sys/stat.h>
 
+static_assert(editor::kHighestRangeEnd == tsttool::kHighestInclusiveBound);
+
 namespace editor {
 
 namespace {
