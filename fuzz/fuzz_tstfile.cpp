@@ -37,7 +37,7 @@ void checkRecord(const mentrix::RecordBytes &bytes)
         require(decoded.damage->offset + decoded.damage->needed > mentrix::kRecordSize, "damage that fits");
         return;
     }
-    require(range->lowest == decoded.record.Score1 && range->bound == decoded.record.Score2, "range differs from scores");
+    require(range->lowest == decoded.record.scores[0] && range->bound == decoded.record.scores[1], "range differs from scores");
     // Every byte has a character, so a whole record encodes back to the bytes of its fields.
     const mentrix::EncodedRecord encoded = mentrix::encodeRecord(decoded.record);
     require(encoded.problem == mentrix::EncodeProblem::None, "a decoded record does not encode");

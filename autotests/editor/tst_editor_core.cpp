@@ -203,10 +203,10 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
     QVERIFY(fixtures::writeFile(path, fixtures::toBytes(header + fixtures::damagedRecord() + good + good.substr(0, 300))));
     const OpenedTest opened = mustOpen(path);
     QVERIFY(opened.damaged);
-    QCOMPARE(opened.content.header.Text, std::string("Проверка"));
+    QCOMPARE(opened.content.header.text, std::string("Проверка"));
     QCOMPARE(opened.content.questions.size(), std::size_t(2));
     QCOMPARE(opened.content.questions[0], mentrix::TstRecord{});  // the damaged record, read as an empty one
-    QCOMPARE(opened.content.questions[1].Text, std::string("Вопрос?"));
+    QCOMPARE(opened.content.questions[1].text, std::string("Вопрос?"));
     // Record by record: the damaged one and the one cut short.
     QCOMPARE(opened.damage.size(), std::size_t(2));
     QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2 (вопрос 1): поле Answer2 выходит")), opened.damage[0].c_str());
@@ -345,13 +345,13 @@ void EditorCoreTest::notesArePlacedOnTheirFields_data()
     QTest::addColumn<QString>("expected");
     const Records clean = fixtures::cleanTest();
     Records noHeading = clean;
-    noHeading[0].Text.clear();
+    noHeading[0].text.clear();
     QTest::newRow("empty heading") << noHeading << "header 0 text warning";
     Records emptyAnswer = clean;
-    emptyAnswer[2].Answer2.clear();
+    emptyAnswer[2].answers[1].clear();
     QTest::newRow("empty second answer of question 2") << emptyAnswer << "question 1 answer2 warning";
     Records emptyQuestion = clean;
-    emptyQuestion[1].Text.clear();
+    emptyQuestion[1].text.clear();
     QTest::newRow("question 1 without text") << emptyQuestion << "question 0 text warning";
     Records noResultText = clean;
     noResultText[4] = result(2, 4, {});
@@ -377,8 +377,8 @@ void EditorCoreTest::notesArePlacedOnTheirFields()
 void EditorCoreTest::overlongRecordIsAnError()
 {
     TestContent content = contentOfRecords(fixtures::cleanTest());
-    content.questions[1].Text = std::string(700, 'a');
-    content.questions[1].Answer1 = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
+    content.questions[1].text = std::string(700, 'a');
+    content.questions[1].answers[0] = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
     const std::vector<Note> notes = diagnose(content);
     QVERIFY(!notes.empty());
     QCOMPARE(described({notes.front()}).constFirst(), QStringLiteral("question 1 text error"));
@@ -428,27 +428,27 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
         auto &results = content.results;
         Record &q = questions[next(unsigned(questions.size()))];
         if (kind < 4) {
-            q.Text = texts[next(6)];
+            q.text = texts[next(6)];
             ++textOnly;
         } else if (kind < 6) {
-            std::string *answers[] = {&q.Answer1, &q.Answer2, &q.Answer3, &q.Answer4};
+            std::string *answers[] = {&q.answers[0], &q.answers[1], &q.answers[2], &q.answers[3]};
             *answers[next(4)] = texts[next(6)];
             ++textOnly;
         } else if (kind == 6 && !results.empty()) {
             results[next(unsigned(results.size()))] = withResultText(results[0], texts[next(6)]);
             ++textOnly;
         } else if (kind == 7) {
-            q.Score2 = std::int16_t(int(next(7)) - 3);
+            q.scores[1] = std::int16_t(int(next(7)) - 3);
         } else if (kind == 8 && !results.empty()) {
             results[next(unsigned(results.size()))] = withRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
         } else if (kind == 9) {
-            q.Count = std::int16_t(next(6));
+            q.count = std::int16_t(next(6));
         }
         if (step == 40) {  // a question more, and the header that does not say so
             questions.push_back(questions.front());
         }
         if (step == 45)
-            content.header.Count = std::int16_t(questions.size());
+            content.header.count = std::int16_t(questions.size());
         QCOMPARE(sorted(check.diagnose(content)), sorted(diagnose(content)));
         QVERIFY(check.totals(content) == pictureTotals(content));
     }
@@ -518,8 +518,8 @@ void EditorCoreTest::resultTexts()
     QCOMPARE(textBytes(edited), std::size_t(bytes));
     // The player joins the pieces with single spaces: it shows what was written.
     QVERIFY(QString::fromStdString(mentrix::resultText(edited)).startsWith(text));
-    QCOMPARE(edited.Score1, std::int16_t(0));
-    QCOMPARE(edited.Score2, std::int16_t(1));
+    QCOMPARE(edited.scores[0], std::int16_t(0));
+    QCOMPARE(edited.scores[1], std::int16_t(1));
 }
 
 void EditorCoreTest::ranges_data()
@@ -543,8 +543,8 @@ void EditorCoreTest::ranges()
     QFETCH(int, score1);
     QFETCH(int, score2);
     const Record r = withRange(Record{}, from, to);
-    QCOMPARE(int(r.Score1), score1);
-    QCOMPARE(int(r.Score2), score2);
+    QCOMPARE(int(r.scores[0]), score1);
+    QCOMPARE(int(r.scores[1]), score2);
     QCOMPARE(rangeFrom(r), score1);
     if (score2 > score1)
         QCOMPARE(rangeTo(r), to);

@@ -265,7 +265,7 @@ void WindowTest::buildATestFromNothing()
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Up);
     QTest::keyClick(count, Qt::Key_Up);
-    QCOMPARE(w.document().content().questions[1].Count, std::int16_t(4));
+    QCOMPARE(w.document().content().questions[1].count, std::int16_t(4));
     type(find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
     type(find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
     setNumber(find<QSpinBox>(w, "score4"), 0);
@@ -290,7 +290,7 @@ void WindowTest::buildATestFromNothing()
     click(w, "removeQuestion");
     QCOMPARE(questionTexts(w.document().content()),
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Берёте ли Вы в постель телефон?")}));
-    QCOMPARE(w.document().content().header.Count, std::int16_t(2));
+    QCOMPARE(w.document().content().header.count, std::int16_t(2));
 
     // Results: the totals run from -3 to 3; 1 is left without a result on purpose.
     click(w, "addResult");
@@ -339,9 +339,9 @@ void WindowTest::buildATestFromNothing()
     const OpenOutcome saved = openTestFile(test.toStdString());
     QVERIFY(saved.opened);
     QVERIFY(saved.test.content == w.document().content());
-    QCOMPARE(saved.test.content.questions[0].Answer3, std::string("Далеко за полночь"));
-    QCOMPARE(saved.test.content.questions[0].Score3, std::int16_t(-2));
-    QCOMPARE(saved.test.content.questions[0].Count, std::int16_t(3));
+    QCOMPARE(saved.test.content.questions[0].answers[2], std::string("Далеко за полночь"));
+    QCOMPARE(saved.test.content.questions[0].scores[2], std::int16_t(-2));
+    QCOMPARE(saved.test.content.questions[0].count, std::int16_t(3));
     QCOMPARE(resultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
     QCOMPARE(h.recent, QStringList({test, source}));
 
@@ -497,9 +497,9 @@ void WindowTest::refusedCharacters()
     QToolTip::hideText();
     // What reached the document is what the field shows.
     const TestContent &c = w.document().content();
-    const std::string stored = field == QLatin1String("heading")        ? c.header.Text
-                               : field == QLatin1String("questionText") ? c.questions[0].Text
-                               : field == QLatin1String("answer2")      ? c.questions[0].Answer2
+    const std::string stored = field == QLatin1String("heading")        ? c.header.text
+                               : field == QLatin1String("questionText") ? c.questions[0].text
+                               : field == QLatin1String("answer2")      ? c.questions[0].answers[1]
                                                                         : resultTextOf(c.results[0]);
     QCOMPARE(QString::fromStdString(stored), typed);
 }
@@ -523,7 +523,7 @@ void WindowTest::refusedPaste()
     answer->setFocus();
     answer->paste();
     QCOMPARE(answer->text(), QString());
-    QCOMPARE(w.document().content().questions[0].Answer1, std::string());
+    QCOMPARE(w.document().content().questions[0].answers[0], std::string());
 }
 
 void WindowTest::undoAndRedoKeys()
@@ -542,7 +542,7 @@ void WindowTest::undoAndRedoKeys()
     QCOMPARE(w.document().content().questions.size(), std::size_t(1));
     QCOMPARE(heading->text(), QStringLiteral("Сон"));
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.document().content().questions[0].Score1, std::int16_t(0));
+    QCOMPARE(w.document().content().questions[0].scores[0], std::int16_t(0));
     QCOMPARE(find<QSpinBox>(w, "score1")->value(), 0);
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(heading->text(), QString());
@@ -654,8 +654,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
     QCOMPARE(damage->textFormat(), Qt::PlainText);
     // What can be read is there.
-    QCOMPARE(w.document().content().header.Text, std::string("Проверка"));
-    QCOMPARE(w.document().content().questions[1].Text, std::string("Вопрос?"));
+    QCOMPARE(w.document().content().header.text, std::string("Проверка"));
+    QCOMPARE(w.document().content().questions[1].text, std::string("Вопрос?"));
     // Typing into the heading changes nothing.
     type(find<QLineEdit>(w, "heading"), QStringLiteral("x"));
     QVERIFY(!w.document().modified());
@@ -672,13 +672,13 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
     type(find<QLineEdit>(w, "heading"), QStringLiteral("!"));
-    QCOMPARE(w.document().content().header.Text, std::string("Проверка!"));
+    QCOMPARE(w.document().content().header.text, std::string("Проверка!"));
     // Saved, the damaged record becomes an empty one; the original stays until then.
     QCOMPARE(fixtures::readFile(path), bytes);
     QVERIFY(w.save());
     const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
-    QCOMPARE(again.test.content.header.Text, std::string("Проверка!"));
+    QCOMPARE(again.test.content.header.text, std::string("Проверка!"));
 }
 
 void WindowTest::unreadableFiles_data()
@@ -710,7 +710,7 @@ void WindowTest::unreadableFiles()
     QVERIFY2(h.told.constFirst().contains(QStringLiteral("«%1»").arg(name)) && h.told.constFirst().contains(expected),
              qPrintable(h.told.constFirst()));
     // The test on screen is kept.
-    QCOMPARE(w.document().content().header.Text, std::string("Моя работа"));
+    QCOMPARE(w.document().content().header.text, std::string("Моя работа"));
     QVERIFY(!w.readOnly());
 }
 
@@ -828,7 +828,7 @@ void WindowTest::findingsLeadToTheirFields()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     auto records = fixtures::cleanTest();
-    records[2].Answer2.clear();
+    records[2].answers[1].clear();
     QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(records))));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
@@ -870,7 +870,7 @@ void WindowTest::countersAndPreviewFollowTheSelection()
     QCOMPARE(find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(textBytes(q)));
     QuestionPreview reference;
     QString title;
-    const QImage expected = reference.render(w.document().content().header.Text, q, &title);
+    const QImage expected = reference.render(w.document().content().header.text, q, &title);
     QCOMPARE(find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
     QCOMPARE(find<QLabel>(w, "previewTitle")->text(), title);
     // The title bar spans the window under it, at any scale.

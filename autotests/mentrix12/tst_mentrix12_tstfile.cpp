@@ -225,7 +225,7 @@ void TstFileTest::linkToTestFile()
     QVERIFY(file);
     Outcome<RecordRead> read = file->read(1);
     QVERIFY(read);
-    QCOMPARE(read->record.Text, std::string("По ссылке"));
+    QCOMPARE(read->record.text, std::string("По ссылке"));
 }
 
 void TstFileTest::damagedRecord()

@@ -530,7 +530,7 @@ void CliTest::checkStatuses_data()
     QTest::newRow("clean") << fixtures::toBytes(encode(fixtures::cleanTest())) << 0 << QString();
     std::vector<mentrix::TstRecord> records = fixtures::cleanTest();
     records[4] = result(3, 4, {"Много"});
-    records[1].Answer2.clear();
+    records[1].answers[1].clear();
     QTest::newRow("warnings") << fixtures::toBytes(encode(records)) << 1
                               << QStringLiteral("tsttool: file.tst: запись 2: предупреждение: вопрос 1, ответ 2: пустой\n"
                                                 "tsttool: file.tst: предупреждение: сумму 2 можно набрать ответами, но ни один "
@@ -637,10 +637,10 @@ void CliTest::recordsAsJson()
         bool malformed;
     };
     const Expected expected[] = {{1, QStringLiteral("Заголовок"), 1, false, false},
-                                 {2, QString::fromUtf8(odd.Text.c_str()), -5, false, false},
+                                 {2, QString::fromUtf8(odd.text.c_str()), -5, false, false},
                                  {3, QString(), 0, false, true},
                                  {4, QString(), 0, false, false},
-                                 {5, QString::fromUtf8(odd.Text.c_str()), -5, true, false}};
+                                 {5, QString::fromUtf8(odd.text.c_str()), -5, true, false}};
     for (int i = 0; i < 5; ++i) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(lines[i].toUtf8(), &error);

@@ -167,14 +167,14 @@ void Checker::heading()
     const std::optional<ImageRecord> header = record(1);
     const mentrix::TstRecord empty;
     const mentrix::TstRecord &r = header ? header->record : empty;
-    out_ += "Заголовок: " + quoted(r.Text) + "\n";
+    out_ += "Заголовок: " + quoted(r.text) + "\n";
     if (!header) {
         say(Severity::Warning, 0, At::Block, "файл пуст: плеер покажет тест без заголовка с одним пустым вопросом");
-    } else if (r.Text.empty() && !header->damaged()) {
+    } else if (r.text.empty() && !header->damaged()) {
         warn(1, At::Text, "у теста пустой заголовок: ни в окне выбора, ни в заголовке окна вопросов его не будет");
-    } else if (characterCount(r.Text) > kHeadingFits) {
+    } else if (characterCount(r.text) > kHeadingFits) {
         warn(1, At::Text,
-             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(characterCount(r.Text))
+             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(characterCount(r.text))
                  + "): в заголовке окна вопросов он, скорее всего, не уместится");
     }
     const int n = layout_.declaredQuestions;
@@ -215,8 +215,8 @@ void Checker::questions()
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += quoted(r.Text) + "\n";
-        const int visible = mentrix::visibleAnswers(r.Count);
+        out_ += quoted(r.text) + "\n";
+        const int visible = mentrix::visibleAnswers(r.count);
         int shown = visible;
         for (int a = visible + 1; a <= 4; ++a) {
             if (!r.answer(a).empty() || r.score(a) != 0)
@@ -228,22 +228,22 @@ void Checker::questions()
                     + (a > visible ? "  (не показывается)" : "") + "\n";
         }
 
-        if (r.Count < 2 || r.Count > 4)
+        if (r.count < 2 || r.count > 4)
             warn(number, At::Block,
-                 name + ": число ответов Count = " + std::to_string(r.Count) + " вне пределов 2–4, плеер покажет "
+                 name + ": число ответов Count = " + std::to_string(r.count) + " вне пределов 2–4, плеер покажет "
                      + std::to_string(visible));
-        if (r.Text.empty()) {
+        if (r.text.empty()) {
             warn(number, At::Text, name + ": нет текста вопроса");
         } else {
-            const std::size_t size = characterCount(r.Text);
+            const std::size_t size = characterCount(r.text);
             // Each line the text breaks itself takes at least one line of the label.
             std::size_t lines = 0;
             std::size_t begin = 0;
             for (;;) {
-                const std::size_t end = std::min(r.Text.find('\n', begin), r.Text.size());
-                const std::size_t length = characterCount(std::string_view(r.Text).substr(begin, end - begin));
+                const std::size_t end = std::min(r.text.find('\n', begin), r.text.size());
+                const std::size_t length = characterCount(std::string_view(r.text).substr(begin, end - begin));
                 lines += std::max<std::size_t>(1, (length + kQuestionLineFits - 1) / kQuestionLineFits);
-                if (end == r.Text.size())
+                if (end == r.text.size())
                     break;
                 begin = end + 1;
             }
@@ -264,7 +264,7 @@ void Checker::questions()
             if (a > visible) {
                 if (!text.empty() || r.score(a) != 0)
                     warn(number, at,
-                         answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.Count));
+                         answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.count));
                 continue;
             }
             if (text.empty())
@@ -294,12 +294,12 @@ void Checker::results()
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += range(r.Score1, r.Score2) + ": " + quoted(mentrix::resultText(r)) + "\n";
-        if (r.Score2 <= r.Score1)
+        out_ += range(r.scores[0], r.scores[1]) + ": " + quoted(mentrix::resultText(r)) + "\n";
+        if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
-                 name + ": пустой диапазон (Score1 = " + std::to_string(r.Score1) + ", Score2 = " + std::to_string(r.Score2)
+                 name + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
                      + "), этот результат никогда не будет показан");
-        if (r.Answer1.empty() && r.Answer2.empty() && r.Answer3.empty() && r.Answer4.empty())
+        if (r.answers[0].empty() && r.answers[1].empty() && r.answers[2].empty() && r.answers[3].empty())
             warn(number, At::Text, name + ": нет текста");
     }
 }
@@ -335,8 +335,8 @@ void Checker::reportReach(const Reach &reach)
 std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 {
     const mentrix::TstRecord r = image_.at(number).record;
-    if (r.Score1 < r.Score2)
-        return ResultRange{number, r.Score1, r.Score2};
+    if (r.scores[0] < r.scores[1])
+        return ResultRange{number, r.scores[0], r.scores[1]};
     return std::nullopt;
 }
 

@@ -116,7 +116,7 @@ ImageRecord TestImage::at(std::int64_t number) const
 
 mentrix::TestLayout layoutOf(const TestImage &image)
 {
-    const std::int16_t declared = image.empty() ? std::int16_t{0} : image.at(1).record.Count;
+    const std::int16_t declared = image.empty() ? std::int16_t{0} : image.at(1).record.count;
     return mentrix::layoutFor(declared, image.count());
 }
 

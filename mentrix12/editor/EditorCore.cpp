@@ -119,8 +119,10 @@ char32_t firstUnrepresentable(const QString &text)
 std::size_t textBytes(const Record &record)
 {
     std::size_t bytes = 0;
-    for (const std::string *text : {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4})
-        bytes += tsttool::characterCount(*text);
+    for (mentrix::RecordField field : mentrix::kRecordFields) {
+        if (mentrix::isTextField(field))
+            bytes += tsttool::characterCount(record.textField(field));
+    }
     return bytes;
 }
 
@@ -131,7 +133,7 @@ std::string resultTextOf(const Record &result)
     int last = 4;
     while (last > 1 && result.answer(last).empty())
         --last;
-    std::string text = result.Answer1;
+    std::string text = result.answer(1);
     for (int k = 2; k <= last; ++k)
         text += " " + result.answer(k);
     return text;
@@ -140,24 +142,22 @@ std::string resultTextOf(const Record &result)
 Record withResultText(Record result, const std::string &utf8)
 {
     const std::array<std::string, 4> pieces = tsttool::splitResultText(tsttool::toCp1251(utf8));
-    result.Answer1 = mentrix::cp1251ToUtf8(pieces[0]);
-    result.Answer2 = mentrix::cp1251ToUtf8(pieces[1]);
-    result.Answer3 = mentrix::cp1251ToUtf8(pieces[2]);
-    result.Answer4 = mentrix::cp1251ToUtf8(pieces[3]);
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
+        result.setAnswer(k, mentrix::cp1251ToUtf8(pieces[std::size_t(k - 1)]));
     return result;
 }
 
-int rangeFrom(const Record &result) { return result.Score1; }
-int rangeTo(const Record &result) { return result.Score2 - 1; }
+int rangeFrom(const Record &result) { return result.scores[0]; }
+int rangeTo(const Record &result) { return result.scores[1] - 1; }
 
 Record withRange(Record result, int from, int to)
 {
     from = std::clamp(from, kLowestScore, kHighestRangeEnd);
     to = std::clamp(to, kLowestScore - 1, kHighestRangeEnd);
-    result.Score1 = static_cast<std::int16_t>(from);
+    result.scores[0] = static_cast<std::int16_t>(from);
     // An upper total below the lower one leaves the range empty; stored as a bound at the
     // lowest total, since the bound below -32768 does not exist.
-    result.Score2 = static_cast<std::int16_t>(std::max(to + 1, from));
+    result.scores[1] = static_cast<std::int16_t>(std::max(to + 1, from));
     return result;
 }
 
@@ -363,13 +363,15 @@ std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> 
 // question shows and scores, and the range of each result.
 std::vector<int> totalsSignature(const TestContent &content)
 {
-    std::vector<int> signature{content.header.Count, static_cast<int>(content.questions.size()),
+    std::vector<int> signature{content.header.count, static_cast<int>(content.questions.size()),
                                static_cast<int>(content.results.size())};
     signature.reserve(3 + content.questions.size() * 5 + content.results.size() * 2);
-    for (const Record &q : content.questions)
-        signature.insert(signature.end(), {q.Count, q.Score1, q.Score2, q.Score3, q.Score4});
+    for (const Record &q : content.questions) {
+        signature.push_back(q.count);
+        signature.insert(signature.end(), q.scores.begin(), q.scores.end());
+    }
     for (const Record &r : content.results)
-        signature.insert(signature.end(), {r.Score1, r.Score2});
+        signature.insert(signature.end(), {r.scores[0], r.scores[1]});
     return signature;
 }
 
@@ -418,7 +420,7 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     const std::vector<Record> records = recordsOf(content);
     // A header that announces another number of questions than there are, or none, makes
     // the player take other records for questions; such tests are checked whole each time.
-    const bool usual = !content.questions.empty() && content.header.Count == static_cast<int>(content.questions.size());
+    const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
     std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature) {
         const tsttool::Diagnostics full = checkRecords(records);
@@ -460,11 +462,11 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
                 continue;
             Record standIn;
             if (i < firstResult) {
-                standIn.Text = standIn.Answer1 = standIn.Answer2 = "?";
-                standIn.Count = 2;
+                standIn.text = standIn.answers[0] = standIn.answers[1] = "?";
+                standIn.count = 2;
             } else {
-                standIn.Answer1 = "?";
-                standIn.Score2 = 1;
+                standIn.answers[0] = "?";
+                standIn.scores[1] = 1;
             }
             standIns[i] = std::move(standIn);
         }
@@ -516,8 +518,8 @@ TotalsPicture pictureTotals(const TestContent &content)
     std::vector<int> winner(width, -1), claimants(width, 0);
     for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records.size(); ++i) {
         const Record &r = records[i];
-        const int from = std::max<int>(r.Score1, picture.lowest);
-        const int to = std::min<int>(r.Score2 - 1, picture.highest);
+        const int from = std::max<int>(r.scores[0], picture.lowest);
+        const int to = std::min<int>(r.scores[1] - 1, picture.highest);
         for (int t = from; t <= to; ++t) {
             const auto at = static_cast<std::size_t>(t - picture.lowest);
             winner[at] = static_cast<int>(i + 1 - static_cast<std::size_t>(layout.firstResult));
@@ -568,8 +570,8 @@ QImage QuestionPreview::render(const std::string &heading, const Record &questio
         return {};
     const std::string path = QDir(state_->folder.path()).filePath(QStringLiteral("preview.tst")).toStdString();
     Record header;
-    header.Text = heading;
-    header.Count = 1;
+    header.text = heading;
+    header.count = 1;
     if (!mentrix::writeTestFile(path, {header, question}))
         return {};
     mentrix::PlayState &state = state_->player->state();

@@ -404,7 +404,7 @@ void EditorWindow::updateQuestionItem(int question)
     if (question < 0 || question >= questionList_->count())
         return;
     const Record &r = document_.content().questions[std::size_t(question)];
-    questionList_->setText(question, QStringLiteral("%1. %2").arg(question + 1).arg(listLine(r.Text, QStringLiteral("(пустой вопрос)"))));
+    questionList_->setText(question, QStringLiteral("%1. %2").arg(question + 1).arg(listLine(r.text, QStringLiteral("(пустой вопрос)"))));
 }
 
 void EditorWindow::updateResultItem(int result)
@@ -576,7 +576,7 @@ void EditorWindow::updatePreview()
         return;
     }
     QString title;
-    const QImage image = preview_->render(content.header.Text, content.questions[std::size_t(q)], &title);
+    const QImage image = preview_->render(content.header.text, content.questions[std::size_t(q)], &title);
     previewPanel_->showWindow(title, image);
 }
 

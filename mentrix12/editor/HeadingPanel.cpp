@@ -33,7 +33,7 @@ void HeadingPanel::addTo(QBoxLayout *column)
 
 void HeadingPanel::showHeading(const Record &header)
 {
-    const QString text = uiText(header.Text);
+    const QString text = uiText(header.text);
     if (heading_->text() != text) {
         const QSignalBlocker blocker(heading_);
         heading_->setText(text);

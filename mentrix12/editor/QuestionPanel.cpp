@@ -89,9 +89,9 @@ void QuestionPanel::showQuestion(const Record &question, int index, int count)
 {
     filling_ = true;
     setLabelText(title_, QStringLiteral("Вопрос %1 из %2").arg(index + 1).arg(count));
-    if (text_->toPlainText() != uiText(question.Text))
-        text_->setPlainText(uiText(question.Text));
-    const int shown = shownAnswers(question.Count);
+    if (text_->toPlainText() != uiText(question.text))
+        text_->setPlainText(uiText(question.text));
+    const int shown = shownAnswers(question.count);
     answerCount_->setValue(shown);
     for (int a = 1; a <= 4; ++a) {
         const auto i = std::size_t(a - 1);

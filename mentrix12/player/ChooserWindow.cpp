@@ -257,7 +257,7 @@ void ChooserWindow::readHeading(const std::string &path)
         player_.tell(this, QString::fromStdString(error->message()), MessageKind::Problem);
         return;
     }
-    headingBox_->setPlainText(QString::fromStdString(player_.state().currentRecord().Text));
+    headingBox_->setPlainText(QString::fromStdString(player_.state().currentRecord().text));
 }
 
 void ChooserWindow::startClicked()

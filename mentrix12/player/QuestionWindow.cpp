@@ -91,7 +91,7 @@ void QuestionWindow::showQuestion()
         button->setVisible(k <= visible);
     }
     showChoice();
-    const QString text = QString::fromStdString(question.Text);
+    const QString text = QString::fromStdString(question.text);
     questionLabel_->setText(text);
     // A screen reader reads the question with the button or the option that has the focus. A
     // new question always comes with a focus change: the box with the total has just closed.

@@ -58,9 +58,9 @@ PlayState::Start PlayState::startTest(FileError *error)
 
     running_ = true;
     runningFilePath_ = testFilePath_;
-    runningHeading_ = header->record.Text;
+    runningHeading_ = header->record.text;
     runningTotal_ = 0;
-    layout_ = layoutFor(header->record.Count, file->recordsPresent());
+    layout_ = layoutFor(header->record.count, file->recordsPresent());
     currentQuestion_ = 1;
     questionRecord_ = std::move(first->record);
     chosen_ = carriedChoice(chosen_, visibleOptions());

@@ -56,7 +56,7 @@ public:
     std::int16_t runningTotal() const { return runningTotal_; }
     // The question on screen and the answers it shows (2 to 4).
     const TstRecord &questionRecord() const { return questionRecord_; }
-    int visibleOptions() const { return visibleAnswers(questionRecord_.Count); }
+    int visibleOptions() const { return visibleAnswers(questionRecord_.count); }
 
     // The option chosen on screen, 1 to 4, or 0 for none.
     int chosenOption() const { return chosen_; }

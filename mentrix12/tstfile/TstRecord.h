@@ -1,7 +1,7 @@
 // One 800-byte record of a test file and its ten fields.
 //
-// A record is ten fields written one after another from its first byte: Text, Count,
-// Answer1..Answer4, Score1..Score4. A text is a 2-byte little-endian length L and L bytes of
+// A record is ten fields written one after another from its first byte, in the order of
+// kRecordFields: Text, Count, Answer1..answers[3], Score1..scores[3]. A text is a 2-byte little-endian length L and L bytes of
 // Windows-1251; a number is a signed 16-bit little-endian integer. The bytes after the last
 // field up to the end of the record belong to no field.
 #pragma once
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mentrix {
 
@@ -20,31 +21,44 @@ inline constexpr std::size_t kMaxTextBytes = kRecordSize - 10 * 2;
 
 using RecordBytes = std::array<std::uint8_t, kRecordSize>;
 
+// The ten fields in the order the record holds them; every reader and writer of records
+// (the codec, the source form, the dump, the editor) goes by this one list.
+enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1, Score2, Score3, Score4 };
+inline constexpr std::size_t kFieldCount = 10;
+inline constexpr std::array<RecordField, kFieldCount> kRecordFields = {
+    RecordField::Text,    RecordField::Count,  RecordField::Answer1, RecordField::Answer2, RecordField::Answer3,
+    RecordField::Answer4, RecordField::Score1, RecordField::Score2,  RecordField::Score3,  RecordField::Score4};
+// A record has four answers and four scores, answer k and score k for k from 1 to 4.
+inline constexpr int kAnswerSlots = 4;
+constexpr RecordField answerField(int k) { return RecordField(int(RecordField::Answer1) + k - 1); }
+constexpr RecordField scoreField(int k) { return RecordField(int(RecordField::Score1) + k - 1); }
+
 // Texts are held as UTF-8; the file holds them as Windows-1251.
 struct TstRecord {
-    std::string Text;
-    std::int16_t Count = 0;
-    std::string Answer1;
-    std::string Answer2;
-    std::string Answer3;
-    std::string Answer4;
-    std::int16_t Score1 = 0;
-    std::int16_t Score2 = 0;
-    std::int16_t Score3 = 0;
-    std::int16_t Score4 = 0;
+    std::string text;
+    std::int16_t count = 0;
+    std::array<std::string, kAnswerSlots> answers;  // answers[k - 1] is Answer k
+    std::array<std::int16_t, kAnswerSlots> scores{};
 
     // Answer k and score k, k from 1 to 4.
-    const std::string &answer(int k) const;
-    std::int16_t score(int k) const;
+    const std::string &answer(int k) const { return answers[std::size_t(k - 1)]; }
+    std::int16_t score(int k) const { return scores[std::size_t(k - 1)]; }
+    void setAnswer(int k, std::string text) { answers[std::size_t(k - 1)] = std::move(text); }
+    void setScore(int k, std::int16_t score) { scores[std::size_t(k - 1)] = score; }
+
+    // A text field (Text, Answer1..answers[3]) and a number field (Count, Score1..scores[3]) by its
+    // place in the record.
+    const std::string &textField(RecordField field) const;
+    std::string &textField(RecordField field);
+    std::int16_t numberField(RecordField field) const;
+    void setNumberField(RecordField field, std::int16_t value);
 
     bool operator==(const TstRecord &) const = default;
 };
 
-enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1, Score2, Score3, Score4 };
-
 // The field's name as the format calls it ("Answer2").
 const char *fieldName(RecordField field);
-// Text and Answer1..Answer4; the other five are numbers.
+// Text and Answer1..answers[3]; the other five are numbers.
 bool isTextField(RecordField field);
 
 // Where a record breaks its 800 bytes: the first field that does not fit, the byte at which
