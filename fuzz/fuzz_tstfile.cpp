@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (std::int64_t n = start; n <= present && !expectDamage; ++n) {
             const std::optional<mentrix::TstRecord> &record = records[static_cast<std::size_t>(n - 1)];
             expectDamage = !record;
-            if (record && mentrix::resultApplies(*record, total)) {
+            if (record && mentrix::RecordRange::of(*record).holds(total)) {
                 found = true;
                 text = mentrix::resultText(*record);
             }

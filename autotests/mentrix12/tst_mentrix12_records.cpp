@@ -317,7 +317,7 @@ void TstRecordTest::resultApplies()
     QFETCH(int, total);
     QFETCH(bool, applies);
     const TstRecord record = fixtures::result(lowest, bound, {"r"});
-    QCOMPARE(mentrix::resultApplies(record, total), applies);
+    QCOMPARE(mentrix::RecordRange::of(record).holds(total), applies);
     // The search's light walk reads the same range.
     const std::optional<RecordRange> range = readRange(encodeRecord(record).bytes);
     QVERIFY(range.has_value());

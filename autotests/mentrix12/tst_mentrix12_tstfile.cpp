@@ -44,7 +44,7 @@ std::optional<std::string> referenceSearch(TstFile &file, std::int64_t first, in
         Outcome<RecordRead> read = file.read(n);
         if (!read)
             qFatal("reference search met a damaged record");
-        if (resultApplies(read->record, total))
+        if (RecordRange::of(read->record).holds(total))
             text = resultText(read->record);
     }
     return text;

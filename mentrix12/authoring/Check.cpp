@@ -121,10 +121,8 @@ private:
     void results();
     // The totals: which the questions reach, which results they show, where results overlap
     // and which totals no result takes.
-    struct ResultRange {
+    struct ResultRange : mentrix::RecordRange {
         std::int64_t record;
-        int lowest;
-        int bound;  // exclusive
     };
     void totals();
     void reportReach(const Reach &reach);
@@ -334,10 +332,10 @@ void Checker::reportReach(const Reach &reach)
 
 std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 {
-    const mentrix::TstRecord r = image_.at(number).record;
-    if (r.scores[0] < r.scores[1])
-        return ResultRange{number, r.scores[0], r.scores[1]};
-    return std::nullopt;
+    const mentrix::RecordRange range = mentrix::RecordRange::of(image_.at(number).record);
+    if (range.empty())
+        return std::nullopt;
+    return ResultRange{range, number};
 }
 
 std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)

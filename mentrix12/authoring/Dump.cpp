@@ -144,8 +144,9 @@ void result(std::string &out, const ImageRecord &entry)
     }
 
     std::string head;
-    if (r.scores[1] != -32768) {
-        head = "Результат от " + std::to_string(r.scores[0]) + " до " + std::to_string(r.scores[1] - 1) + ":";
+    const mentrix::RecordRange stored = mentrix::RecordRange::of(r);
+    if (stored.bound != -32768) {
+        head = "Результат от " + std::to_string(stored.from()) + " до " + std::to_string(stored.to()) + ":";
     } else {
         head = "Результат:";  // no inclusive bound below -32768: the range goes in fields
     }

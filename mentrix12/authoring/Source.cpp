@@ -436,7 +436,7 @@ void Parser::onResult(int line, std::u32string_view text, std::size_t index)
         const auto highest = number(line, text, pos, "наибольшая сумма результата");
         if (!highest)
             return fail();
-        if (*highest > kHighestInclusiveBound) {
+        if (*highest > mentrix::kHighestRangeEnd) {
             error(line, highestAt, "наибольшая сумма результата может быть не больше 32766: в файле хранится граница "
                                    "на единицу больше, а она не может превышать 32767");
             return fail();

@@ -44,6 +44,4 @@ std::array<std::string, 4> splitResultText(std::string_view cp1251);
 // which a line writes in at most four bytes each (an escape such as \x98), with a keyword.
 inline constexpr std::size_t kLongestLine = 64 * 1024;
 
-inline constexpr int kHighestInclusiveBound = 32766;  // the file holds the bound above, + 1
-
 }  // namespace tsttool

@@ -26,8 +26,6 @@
 
 #include <sys/stat.h>
 
-static_assert(editor::kHighestRangeEnd == tsttool::kHighestInclusiveBound);
-
 namespace editor {
 
 namespace {
@@ -147,17 +145,12 @@ Record withResultText(Record result, const std::string &utf8)
     return result;
 }
 
-int rangeFrom(const Record &result) { return result.scores[0]; }
-int rangeTo(const Record &result) { return result.scores[1] - 1; }
+int rangeFrom(const Record &result) { return mentrix::RecordRange::of(result).from(); }
+int rangeTo(const Record &result) { return mentrix::RecordRange::of(result).to(); }
 
 Record withRange(Record result, int from, int to)
 {
-    from = std::clamp(from, kLowestScore, kHighestRangeEnd);
-    to = std::clamp(to, kLowestScore - 1, kHighestRangeEnd);
-    result.scores[0] = static_cast<std::int16_t>(from);
-    // An upper total below the lower one leaves the range empty; stored as a bound at the
-    // lowest total, since the bound below -32768 does not exist.
-    result.scores[1] = static_cast<std::int16_t>(std::max(to + 1, from));
+    mentrix::RecordRange::inclusive(from, to).storeIn(result);
     return result;
 }
 

@@ -28,7 +28,7 @@ inline constexpr std::size_t kRecordTextBudget = mentrix::kMaxTextBytes;  // 780
 inline constexpr int kLowestScore = mentrix::kLowestTotal;    // -32768
 inline constexpr int kHighestScore = mentrix::kHighestTotal;  // 32767
 // A result's range is stored as its lowest total and the bound above its highest.
-inline constexpr int kHighestRangeEnd = kHighestScore - 1;  // 32766: the file holds the bound above
+inline constexpr int kHighestRangeEnd = mentrix::kHighestRangeEnd;  // 32766: the file holds the bound above
 
 // A test as the author edits it. The header keeps every field of record 1; its Count is the
 // number of questions it announces. Questions and results keep every field of their records,
@@ -64,7 +64,7 @@ int shownAnswers(std::int16_t count);
 std::string resultTextOf(const Record &result);
 // The result with its text stored as the player needs it (cut into four pieces).
 Record withResultText(Record result, const std::string &utf8);
-// The inclusive range of a result ("от A до B"): A is Score1, B is Score2 - 1.
+// The inclusive range of a result ("от A до B"), by the record's range rule.
 int rangeFrom(const Record &result);
 int rangeTo(const Record &result);
 Record withRange(Record result, int from, int to);

@@ -178,7 +178,13 @@ ScanResult scanRanges(const RecordBytes *records, std::size_t count, int total)
 
 int visibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
 
-bool resultApplies(const TstRecord &record, int total) { return RecordRange{record.scores[0], record.scores[1]}.holds(total); }
+RecordRange RecordRange::inclusive(int from, int to)
+{
+    constexpr int kLowest = -32768;
+    from = std::clamp(from, kLowest, kHighestRangeEnd);
+    to = std::clamp(to, kLowest - 1, kHighestRangeEnd);
+    return {static_cast<std::int16_t>(from), static_cast<std::int16_t>(std::max(to + 1, from))};
+}
 
 std::string resultText(const TstRecord &record)
 {

@@ -81,14 +81,34 @@ struct DecodedRecord {
 // Decodes one record; never looks outside the 800 bytes.
 DecodedRecord decodeRecord(const RecordBytes &bytes);
 
-// What a result search needs of a record: the range, found without decoding any text.
+// The totals a result record takes: from Score1 up to, not including, Score2. Sources and
+// the editor write a range inclusively, "от A до B": A is Score1 and B is Score2 - 1. This is
+// the one place that rule is written; the result search, the check, the dump and the editor
+// all go through it.
 struct RecordRange {
     std::int16_t lowest = 0;  // Score1, inclusive
     std::int16_t bound = 0;   // Score2, exclusive
 
+    static RecordRange of(const TstRecord &result) { return {result.scores[0], result.scores[1]}; }
+    // The range "от from до to", clamped to what a record can hold; a to below from makes it
+    // empty, stored with its bound at its lowest total (no bound below -32768 exists).
+    static RecordRange inclusive(int from, int to);
+    void storeIn(TstRecord &result) const
+    {
+        result.scores[0] = lowest;
+        result.scores[1] = bound;
+    }
+
     // Whether a result record of this range applies to a total: lowest <= total < bound, signed.
     bool holds(int total) const { return lowest <= total && total < bound; }
+    bool empty() const { return bound <= lowest; }
+    // The inclusive ends, "от from() до to()"; to() < from() when the range is empty.
+    int from() const { return lowest; }
+    int to() const { return bound - 1; }
 };
+// The highest total an inclusive range can end on: the file holds the bound above it.
+inline constexpr int kHighestRangeEnd = 32766;
+
 // Walks the field layout and returns the range, or the damage when a field does not fit.
 std::optional<RecordRange> readRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
 
@@ -103,9 +123,6 @@ ScanResult scanRanges(const RecordBytes *records, std::size_t count, int total);
 
 // The answers a question shows: 2 always, 3 from a Count of 3, 4 from a Count of 4.
 int visibleAnswers(std::int16_t count);
-
-// Whether a result record applies to a total: its range, Score1 to Score2, holds it.
-bool resultApplies(const TstRecord &record, int total);
 
 // The result text: the four pieces joined by single spaces, empty pieces included.
 std::string resultText(const TstRecord &record);
