@@ -1,5 +1,6 @@
 // The play state without windows: choosing a file, starting, choosing and answering,
 // the end of a test, and everything that can go wrong on the way.
+#include "FileNames.h"
 #include "PlayState.h"
 #include "TstFixtures.h"
 

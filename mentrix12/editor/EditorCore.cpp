@@ -16,7 +16,6 @@
 #include "Player.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -58,8 +57,6 @@ TestContent contentOf(const tsttool::TestImage &image)
     }
     return content;
 }
-
-std::string fileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
 
 std::string where(const tsttool::Diagnostic &d)
 {
@@ -157,7 +154,7 @@ Record withRange(Record result, int from, int to)
 OpenOutcome openTestFile(const std::string &path)
 {
     OpenOutcome outcome;
-    const std::string name = fileName(path);
+    const std::string name = mentrix::shownFileName(path);
     std::string bytes, problem;
     if (!tsttool::readWholeFile(path, bytes, &problem)) {
         outcome.problem = "Не удалось открыть «" + name + "»: " + problem + ".";

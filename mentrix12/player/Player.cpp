@@ -107,10 +107,10 @@ void Player::startQuestions()
     raise(window);
 }
 
-void Player::showResult(const QString &text)
+void Player::showResult(const PlayState::Result &result)
 {
     ResultWindow *window = openResultWindow();
-    window->showResult(text);
+    window->showResult(result);
     raise(window);
 }
 

@@ -50,7 +50,7 @@ public:
     // A test has started: the question window shows its first question.
     void startQuestions();
     // A test has ended: the result window shows the text.
-    void showResult(const QString &text);
+    void showResult(const PlayState::Result &result);
 
     // A modal message box over parent.
     void tell(QWidget *parent, const QString &text, MessageKind kind);

@@ -1,6 +1,5 @@
 #include "QuestionWindow.h"
 
-#include "FileNames.h"
 #include "Look.h"
 #include "Notices.h"
 #include "Player.h"
@@ -133,14 +132,8 @@ void QuestionWindow::showResult()
         giveUp(result.error);
         return;
     }
-    // The file is named as the chooser lists it: by the bytes of its name, shown readably.
-    const std::string &path = state.runningFilePath();
-    const QString text = result.kind == PlayState::ResultKind::Found
-                             ? QString::fromStdString(result.text)
-                             : noResultText(QString::fromStdString(readableName(std::string_view(path).substr(path.rfind('/') + 1))),
-                                            state.runningTotal());
     close();
-    player_.showResult(text);
+    player_.showResult(result);
 }
 
 void QuestionWindow::nextClicked()

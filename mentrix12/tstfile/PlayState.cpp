@@ -1,5 +1,7 @@
 #include "PlayState.h"
 
+#include "FileNames.h"
+
 namespace mentrix {
 
 HintNotice hintAfterAnswer(int currentQuestion)
@@ -15,13 +17,6 @@ std::string totalText(std::int16_t total)
 {
     const std::string digits = std::to_string(total);
     return total >= 0 ? " " + digits : digits;
-}
-
-std::string joinFolderAndName(const std::string &folder, const std::string &name)
-{
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 std::optional<FileError> PlayState::chooseFile(const std::string &path)
@@ -123,6 +118,10 @@ PlayState::Result PlayState::findResult()
     } else if (search->found) {
         result.kind = ResultKind::Found;
         result.text = std::move(search->text);
+        result.record = search->record;
+    } else {
+        result.fileName = shownFileName(runningFilePath_);
+        result.total = runningTotal_;
     }
     return result;
 }
