@@ -97,7 +97,7 @@ int main()
                                      {"position", entry.position},
                                      {"key", QString::fromUtf8(test->definition.key)},
                                      {"x", entry.x},
-                                     {"top", entry.top},
+                                     {"top", entry.top()},
                                      {"fontPx", entry.fontPx},
                                      {"title", QString::fromUtf8(test->definition.title)}});
     }

@@ -141,7 +141,7 @@ void CatalogueTests::titlesAndGeometry()
         QVERIFY(title);
         QCOMPARE(title->objectName(), QString::fromUtf8(entry.labelName));
         QCOMPARE(title->text(), QString::fromUtf8(test->definition.title));
-        QCOMPARE(title->pos(), QPoint(entry.x, entry.top));
+        QCOMPARE(title->pos(), QPoint(entry.x, entry.top()));
         QCOMPARE(title->font().pixelSize(), entry.fontPx);
         QVERIFY(title->font().bold() && title->font().italic());
         QCOMPARE(title->cursor().shape(), Qt::PointingHandCursor);

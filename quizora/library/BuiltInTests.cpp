@@ -62,9 +62,17 @@ namespace {
 const BuiltInTest *const kTests[] = {QUIZORA_BUILT_IN_TESTS(QUIZORA_ADDRESS)};
 #undef QUIZORA_ADDRESS
 
+constexpr CataloguePage kPages[kPageCount] = {
+    {.heading = "Выбор теста"},
+    {.heading = "Выбор теста"},
+    {.heading = "Тесты для женщин", .navyOnLinkHover = false},
+};
+
 }  // namespace
 
 std::span<const BuiltInTest *const> builtInTests() { return kTests; }
+
+std::span<const CataloguePage> cataloguePages() { return kPages; }
 
 const BuiltInTest *findBuiltInTest(std::string_view key)
 {

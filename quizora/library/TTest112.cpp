@@ -61,7 +61,7 @@ extern constinit const BuiltInTest TTest112 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik112", .page = 2, .position = 2, .x = 8, .top = 64, .fontPx = 15},
+    .placement = {.labelName = "Testik112", .page = 2, .position = 2, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

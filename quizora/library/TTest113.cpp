@@ -92,7 +92,7 @@ extern constinit const BuiltInTest TTest113 = {
             .bands = kBands,
         },
     .geometry = geometryOf(withResultFont(kWide446, 15), kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik113", .page = 2, .position = 3, .x = 8, .top = 88, .fontPx = 15},
+    .placement = {.labelName = "Testik113", .page = 2, .position = 3, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -57,6 +57,9 @@ constexpr ResultBand kBands[] = {
      "недолго превратиться в холодную, одинокую, бездушную машину."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik124"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest115 = {
@@ -75,7 +78,7 @@ extern constinit const BuiltInTest TTest115 = {
         },
     .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 417}),
                                   {"Label1", "Label2", "Label3"}),
-    .placement = {.labelName = "Testik115", .page = 2, .position = 5, .x = 8, .top = 136, .fontPx = 15},
+    .placement = {.labelName = "Testik115", .page = 2, .position = 5, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

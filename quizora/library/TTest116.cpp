@@ -78,7 +78,7 @@ extern constinit const BuiltInTest TTest116 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik116", .page = 2, .position = 6, .x = 8, .top = 160, .fontPx = 15},
+    .placement = {.labelName = "Testik116", .page = 2, .position = 6, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -107,7 +107,7 @@ extern constinit const BuiltInTest TTest118 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik118", .page = 2, .position = 8, .x = 8, .top = 208, .fontPx = 15},
+    .placement = {.labelName = "Testik118", .page = 2, .position = 8, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -66,7 +66,7 @@ extern constinit const BuiltInTest TTest119 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik119", .page = 2, .position = 9, .x = 8, .top = 232, .fontPx = 15},
+    .placement = {.labelName = "Testik119", .page = 2, .position = 9, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

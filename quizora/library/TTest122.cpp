@@ -76,7 +76,7 @@ extern constinit const BuiltInTest TTest122 = {
             .bands = kBands,
         },
     .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 417}), {"Label1", "", ""}),
-    .placement = {.labelName = "Testik122", .page = 2, .position = 12, .x = 8, .top = 304, .fontPx = 15},
+    .placement = {.labelName = "Testik122", .page = 2, .position = 12, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

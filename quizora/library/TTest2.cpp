@@ -76,6 +76,9 @@ constexpr ResultBand kBands[] = {
      "творчества."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik1", "Testik3", "Testik4"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest2 = {
@@ -91,7 +94,7 @@ extern constinit const BuiltInTest TTest2 = {
         },
     .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 441}),
                                   {"Label1", "Label2", "Label3"}),
-    .placement = {.labelName = "Testik2", .page = 1, .position = 2, .x = 8, .top = 64, .fontPx = 13},
+    .placement = {.labelName = "Testik2", .page = 1, .position = 2, .x = 8, .fontPx = 13, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

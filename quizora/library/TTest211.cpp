@@ -81,7 +81,7 @@ extern constinit const BuiltInTest TTest211 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow256, kFourTops, {430}),
-    .placement = {.labelName = "Testik211", .page = 3, .position = 1, .x = 8, .top = 40, .fontPx = 15},
+    .placement = {.labelName = "Testik211", .page = 3, .position = 1, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

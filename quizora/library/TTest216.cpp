@@ -71,7 +71,7 @@ extern constinit const BuiltInTest TTest216 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Wide, kThreeTops, {433, 417, 433}),
-    .placement = {.labelName = "Testik216", .page = 3, .position = 6, .x = 8, .top = 160, .fontPx = 15},
+    .placement = {.labelName = "Testik216", .page = 3, .position = 6, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

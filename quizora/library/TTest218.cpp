@@ -57,7 +57,7 @@ extern constinit const BuiltInTest TTest218 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Narrow, kFourTops, {289, 289, 289, 273}),
-    .placement = {.labelName = "Testik218", .page = 3, .position = 8, .x = 8, .top = 208, .fontPx = 15},
+    .placement = {.labelName = "Testik218", .page = 3, .position = 8, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

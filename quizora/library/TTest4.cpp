@@ -67,6 +67,9 @@ constexpr ResultBand kBands[] = {
      "помочь другим Вы решаетесь не всегда, а это может стоить Вам уважения."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik2", "Testik4", "Testik5"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest4 = {
@@ -80,9 +83,10 @@ extern constinit const BuiltInTest TTest4 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf({461, 304, 8, 449, 449, 256, 16, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}),
+    .geometry = withContinuations(geometryOf({.clientWidth = 461, .clientHeight = 304, .questionX = 8, .questionWidth = 449, .resultWidth = 449, .resultHeight = 256,
+                                              .resultFontPx = 16, .finishX = 112, .finishWidth = 219, .nextX = 360, .homeX = 256, .buttonTop = 264}, kThreeTops, {433, 433, 441}),
                                   {"Label2", "Label1", "Label3"}),
-    .placement = {.labelName = "Testik3", .page = 1, .position = 3, .x = 8, .top = 88, .fontPx = 15},
+    .placement = {.labelName = "Testik3", .page = 1, .position = 3, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora
