@@ -591,11 +591,11 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode({fixtures::record("Хорошо ли Вы спите?", 1), question}))));
     mentrix::PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.ClockMinute = [] { return 0; };
-    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
-    services.WorkingFolder = [&folder] { return folder.path(); };
-    services.Quit = [] {};
+    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.clockMinute = [] { return 0; };
+    services.drives = [] { return QList<mentrix::DriveEntry>(); };
+    services.workingFolder = [&folder] { return folder.path(); };
+    services.quit = [] {};
     mentrix::Player player(std::move(services));
     QVERIFY(!player.state().chooseFile(path.toStdString()));
     QCOMPARE(player.state().startTest(), mentrix::PlayState::Start::Started);

@@ -56,25 +56,25 @@ struct Harness {
     EditorServices services()
     {
         EditorServices s;
-        s.ChooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
-        s.ChooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
-        s.Tell = [this](QWidget *, const QString &text) { told << text; };
-        s.AskToSave = [this](QWidget *, const QString &text) {
+        s.chooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
+        s.chooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
+        s.tell = [this](QWidget *, const QString &text) { told << text; };
+        s.askToSave = [this](QWidget *, const QString &text) {
             asked << text;
             return choice;
         };
-        s.Confirm = [this](QWidget *, const QString &text) {
+        s.confirm = [this](QWidget *, const QString &text) {
             asked << text;
             return confirm;
         };
-        s.StartPlayer = [this](const QString &file, QString *) {
+        s.startPlayer = [this](const QString &file, QString *) {
             played << file;
             playedBytes = fixtures::readFile(file);
             return true;
         };
-        s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
-        s.LoadRecent = [this] { return recent; };
-        s.StoreRecent = [this](const QStringList &files) { recent = files; };
+        s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
+        s.loadRecent = [this] { return recent; };
+        s.storeRecent = [this](const QStringList &files) { recent = files; };
         return s;
     }
 };

@@ -58,15 +58,15 @@ public:
     PlayerServices services()
     {
         PlayerServices services;
-        services.ShowMessage = [this](QWidget *parent, const QString &text, MessageKind kind) {
+        services.showMessage = [this](QWidget *parent, const QString &text, MessageKind kind) {
             messages.push_back({text, kind, parent ? parent->window()->objectName() : QString()});
             if (duringMessage)
                 duringMessage();
         };
-        services.ClockMinute = [this] { return minute; };
-        services.Drives = [this] { return drives; };
-        services.WorkingFolder = [this] { return working; };
-        services.Quit = [this] { ++quits; };
+        services.clockMinute = [this] { return minute; };
+        services.drives = [this] { return drives; };
+        services.workingFolder = [this] { return working; };
+        services.quit = [this] { ++quits; };
         return services;
     }
 

@@ -54,13 +54,13 @@ editor::TestContent bigTest()
 editor::EditorServices quiet()
 {
     editor::EditorServices s;
-    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.Tell = [](QWidget *, const QString &) {};
-    s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
-    s.Confirm = [](QWidget *, const QString &) { return false; };
-    s.StartPlayer = [](const QString &, QString *) { return false; };
-    s.WriteFile = editor::systemFileWriter();
+    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.tell = [](QWidget *, const QString &) {};
+    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
+    s.confirm = [](QWidget *, const QString &) { return false; };
+    s.startPlayer = [](const QString &, QString *) { return false; };
+    s.writeFile = editor::systemFileWriter();
     return s;
 }
 

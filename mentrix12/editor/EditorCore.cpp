@@ -541,12 +541,12 @@ struct QuestionPreview::State {
 QuestionPreview::QuestionPreview() : state_(std::make_unique<State>())
 {
     mentrix::PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.ClockMinute = [] { return 0; };
-    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
+    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.clockMinute = [] { return 0; };
+    services.drives = [] { return QList<mentrix::DriveEntry>(); };
     const QString folder = state_->folder.path();
-    services.WorkingFolder = [folder] { return folder; };
-    services.Quit = [] {};
+    services.workingFolder = [folder] { return folder; };
+    services.quit = [] {};
     state_->player = std::make_unique<mentrix::Player>(std::move(services));
 }
 

@@ -37,7 +37,7 @@ bool EditorWindow::maybeSave(const QString &why)
 {
     if (!document_.modified())
         return true;
-    switch (services_.AskToSave(this, QStringLiteral("В тесте «%1» есть несохранённые изменения. %2")
+    switch (services_.askToSave(this, QStringLiteral("В тесте «%1» есть несохранённые изменения. %2")
                                           .arg(document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName(), why))) {
     case SaveChoice::Save: return save();
     case SaveChoice::Discard: return true;
@@ -62,7 +62,7 @@ bool EditorWindow::openFile(const QString &path)
 {
     OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
     if (!outcome.opened) {
-        services_.Tell(this, uiText(outcome.problem));
+        services_.tell(this, uiText(outcome.problem));
         return false;
     }
     opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
@@ -84,7 +84,7 @@ bool EditorWindow::allowEditing()
 {
     if (!readOnly_)
         return true;
-    if (!services_.Confirm(this, QStringLiteral("Повреждённые записи открыты пустыми и будут так и сохранены. Разрешить правку этого файла?")))
+    if (!services_.confirm(this, QStringLiteral("Повреждённые записи открыты пустыми и будут так и сохранены. Разрешить правку этого файла?")))
         return false;
     damageBar_->hideAllowEditing();
     setEditable(true);
@@ -103,7 +103,7 @@ bool EditorWindow::saveAs()
     QString suggested = document_.path();
     if (suggested.isEmpty())
         suggested = QDir(QDir::homePath()).filePath(QStringLiteral("тест.tsts"));
-    const QString path = services_.ChooseFileToSave(this, suggested);
+    const QString path = services_.chooseFileToSave(this, suggested);
     if (path.isEmpty())
         return false;
     return saveTo(QFileInfo(path).absoluteFilePath());
@@ -112,8 +112,8 @@ bool EditorWindow::saveAs()
 bool EditorWindow::saveTo(const QString &path)
 {
     std::string problem;
-    if (!document_.save(path, services_.WriteFile, &problem)) {
-        services_.Tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
+    if (!document_.save(path, services_.writeFile, &problem)) {
+        services_.tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
                                  .arg(QFileInfo(path).fileName(), uiText(problem)));
         return false;
     }
@@ -126,7 +126,7 @@ bool EditorWindow::saveTo(const QString &path)
 bool EditorWindow::runTest()
 {
     if (document_.modified() || document_.path().isEmpty()) {
-        if (!services_.Confirm(this, QStringLiteral("Плеер проходит тест по сохранённому файлу. Сохранить тест сейчас?")) || !save())
+        if (!services_.confirm(this, QStringLiteral("Плеер проходит тест по сохранённому файлу. Сохранить тест сейчас?")) || !save())
             return false;
     }
     QString file = document_.path();
@@ -135,19 +135,19 @@ bool EditorWindow::runTest()
         // own temporary files, and the author's folder gets nothing new.
         std::string bytes, problem;
         if (!document_.bytes(FileKind::TestFile, bytes, &problem)) {
-            services_.Tell(this, QStringLiteral("Тест нельзя пройти: %1.").arg(uiText(problem)));
+            services_.tell(this, QStringLiteral("Тест нельзя пройти: %1.").arg(uiText(problem)));
             return false;
         }
         playFolder_ = std::make_unique<QTemporaryDir>();
         file = QDir(playFolder_->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
-        if (!playFolder_->isValid() || !services_.WriteFile(file.toStdString(), bytes, &problem)) {
-            services_.Tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(uiText(problem)));
+        if (!playFolder_->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem)) {
+            services_.tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(uiText(problem)));
             return false;
         }
     }
     QString problem;
-    if (!services_.StartPlayer(file, &problem)) {
-        services_.Tell(this, QStringLiteral("Не удалось запустить плеер: %1.").arg(problem));
+    if (!services_.startPlayer(file, &problem)) {
+        services_.tell(this, QStringLiteral("Не удалось запустить плеер: %1.").arg(problem));
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(QFileInfo(file).fileName()), 5000);
@@ -156,20 +156,20 @@ bool EditorWindow::runTest()
 
 void EditorWindow::addRecent(const QString &path)
 {
-    QStringList files = services_.LoadRecent ? services_.LoadRecent() : QStringList();
+    QStringList files = services_.loadRecent ? services_.loadRecent() : QStringList();
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > kRecentFiles)
         files.removeLast();
-    if (services_.StoreRecent)
-        services_.StoreRecent(files);
+    if (services_.storeRecent)
+        services_.storeRecent(files);
     fillRecentMenu();
 }
 
 void EditorWindow::fillRecentMenu()
 {
     recentMenu_->clear();
-    const QStringList files = services_.LoadRecent ? services_.LoadRecent() : QStringList();
+    const QStringList files = services_.loadRecent ? services_.loadRecent() : QStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
@@ -181,10 +181,10 @@ void EditorWindow::fillRecentMenu()
             if (!maybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || openFile(path))
                 return;
             // A file that is gone leaves the list; one that failed otherwise may come back.
-            if (!QFileInfo::exists(path) && services_.LoadRecent && services_.StoreRecent) {
-                QStringList files = services_.LoadRecent();
+            if (!QFileInfo::exists(path) && services_.loadRecent && services_.storeRecent) {
+                QStringList files = services_.loadRecent();
                 files.removeAll(path);
-                services_.StoreRecent(files);
+                services_.storeRecent(files);
                 fillRecentMenu();
             }
         });

@@ -15,19 +15,19 @@ EditorServices EditorServices::desktop()
 {
     EditorServices s;
     const QString filter = QStringLiteral("Тесты (*.tst *.tsts);;Файлы тестов (*.tst);;Исходные тексты тестов (*.tsts);;Все файлы (*)");
-    s.ChooseFileToOpen = [filter](QWidget *parent, const QString &folder) {
+    s.chooseFileToOpen = [filter](QWidget *parent, const QString &folder) {
         return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть тест"), folder, filter);
     };
-    s.ChooseFileToSave = [](QWidget *parent, const QString &suggested) {
+    s.chooseFileToSave = [](QWidget *parent, const QString &suggested) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить тест"), suggested,
                                             QStringLiteral("Исходные тексты тестов (*.tsts);;Файлы тестов (*.tst)"));
     };
-    s.Tell = [](QWidget *parent, const QString &text) {
+    s.tell = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kEditorTitle), text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
-    s.AskToSave = [](QWidget *parent, const QString &text) {
+    s.askToSave = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Question, QString::fromUtf8(kEditorTitle), text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
         box.setTextFormat(Qt::PlainText);
@@ -38,14 +38,14 @@ EditorServices EditorServices::desktop()
         const int answer = box.exec();
         return answer == QMessageBox::Save ? SaveChoice::Save : answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
     };
-    s.Confirm = [](QWidget *parent, const QString &text) {
+    s.confirm = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Question, QString::fromUtf8(kEditorTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
         box.setTextFormat(Qt::PlainText);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
         return box.exec() == QMessageBox::Yes;
     };
-    s.StartPlayer = [](const QString &file, QString *problem) {
+    s.startPlayer = [](const QString &file, QString *problem) {
         // The player installed beside the editor, or the one in the build tree, or on PATH.
         const QString here = QCoreApplication::applicationDirPath();
         QString program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"), {here, here + QStringLiteral("/..")});
@@ -64,9 +64,9 @@ EditorServices EditorServices::desktop()
         }
         return true;
     };
-    s.WriteFile = systemFileWriter();
-    s.LoadRecent = [] { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); };
-    s.StoreRecent = [](const QStringList &files) { QSettings().setValue(QStringLiteral("recentFiles"), files); };
+    s.writeFile = systemFileWriter();
+    s.loadRecent = [] { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); };
+    s.storeRecent = [](const QStringList &files) { QSettings().setValue(QStringLiteral("recentFiles"), files); };
     return s;
 }
 

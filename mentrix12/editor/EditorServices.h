@@ -21,22 +21,22 @@ enum class SaveChoice { Save, Discard, Cancel };
 // What the window needs from the outside world; tests replace each of them.
 struct EditorServices {
     // A file to open (empty: cancelled), starting in the folder.
-    std::function<QString(QWidget *parent, const QString &folder)> ChooseFileToOpen;
+    std::function<QString(QWidget *parent, const QString &folder)> chooseFileToOpen;
     // Where to save (empty: cancelled), suggesting a path.
-    std::function<QString(QWidget *parent, const QString &suggested)> ChooseFileToSave;
+    std::function<QString(QWidget *parent, const QString &suggested)> chooseFileToSave;
     // A message about something that went wrong.
-    std::function<void(QWidget *parent, const QString &text)> Tell;
+    std::function<void(QWidget *parent, const QString &text)> tell;
     // Unsaved changes: save them, drop them, or stay.
-    std::function<SaveChoice(QWidget *parent, const QString &text)> AskToSave;
+    std::function<SaveChoice(QWidget *parent, const QString &text)> askToSave;
     // A yes-or-no question.
-    std::function<bool(QWidget *parent, const QString &text)> Confirm;
+    std::function<bool(QWidget *parent, const QString &text)> confirm;
     // Starts the player on a test file; false with the reason when it cannot.
-    std::function<bool(const QString &file, QString *problem)> StartPlayer;
+    std::function<bool(const QString &file, QString *problem)> startPlayer;
     // Writes a whole file safely.
-    FileWriter WriteFile;
+    FileWriter writeFile;
     // The recent files, most recent first.
-    std::function<QStringList()> LoadRecent;
-    std::function<void(const QStringList &)> StoreRecent;
+    std::function<QStringList()> loadRecent;
+    std::function<void(const QStringList &)> storeRecent;
 
     // The real ones: Qt's dialogs, the installed player, the system's files, QSettings.
     static EditorServices desktop();

@@ -89,7 +89,7 @@ void EditorWindow::buildActions()
         if (!maybeSave(QStringLiteral("Сохранить изменения перед тем, как открыть другой тест?")))
             return;
         const QString folder = document_.path().isEmpty() ? QDir::homePath() : QFileInfo(document_.path()).absolutePath();
-        const QString path = services_.ChooseFileToOpen(this, folder);
+        const QString path = services_.chooseFileToOpen(this, folder);
         if (!path.isEmpty())
             openFile(path);
     });

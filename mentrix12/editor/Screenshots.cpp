@@ -18,15 +18,15 @@ namespace {
 editor::EditorServices quiet()
 {
     editor::EditorServices s;
-    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.Tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
-    s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
-    s.Confirm = [](QWidget *, const QString &) { return true; };
-    s.StartPlayer = [](const QString &, QString *) { return true; };
-    s.WriteFile = editor::systemFileWriter();
-    s.LoadRecent = [] { return QStringList(); };
-    s.StoreRecent = [](const QStringList &) {};
+    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
+    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
+    s.confirm = [](QWidget *, const QString &) { return true; };
+    s.startPlayer = [](const QString &, QString *) { return true; };
+    s.writeFile = editor::systemFileWriter();
+    s.loadRecent = [] { return QStringList(); };
+    s.storeRecent = [](const QStringList &) {};
     return s;
 }
 

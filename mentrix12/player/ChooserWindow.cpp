@@ -84,13 +84,13 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
 
     // The three lists start in the working folder and its drive.
     const PlayerServices &services = player_.services();
-    drives_ = services.Drives ? services.Drives() : QList<DriveEntry>{};
+    drives_ = services.drives ? services.drives() : QList<DriveEntry>{};
     for (const DriveEntry &drive : drives_)
         driveList_->addItem(drive.label.isEmpty() || drive.label == drive.root ? drive.root
                                                                             : drive.root + QStringLiteral(" [") + drive.label
                                                                                   + QLatin1Char(']'));
     const QString working =
-        QDir::cleanPath(QDir(services.WorkingFolder ? services.WorkingFolder() : QDir::currentPath()).absolutePath());
+        QDir::cleanPath(QDir(services.workingFolder ? services.workingFolder() : QDir::currentPath()).absolutePath());
     drive_ = driveOf(working);
     driveList_->setCurrentIndex(drive_);
     folder_ = working;

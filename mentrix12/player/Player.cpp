@@ -82,8 +82,8 @@ void Player::exit()
         if (window)
             window->close();
     }
-    if (services_.Quit)
-        services_.Quit();
+    if (services_.quit)
+        services_.quit();
 }
 
 QuestionWindow *Player::openQuestionWindow()
@@ -116,8 +116,8 @@ void Player::showResult(const PlayState::Result &result)
 
 void Player::tell(QWidget *parent, const QString &text, MessageKind kind)
 {
-    if (services_.ShowMessage)
-        services_.ShowMessage(parent, text, kind);
+    if (services_.showMessage)
+        services_.showMessage(parent, text, kind);
 }
 
 }  // namespace mentrix

@@ -101,13 +101,13 @@ int main(int argc, char *argv[])
 
     int minute = 10;
     mentrix::PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.ClockMinute = [&minute] { return minute; };
-    services.Drives = [&tests] {
+    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.clockMinute = [&minute] { return minute; };
+    services.drives = [&tests] {
         return QList<mentrix::DriveEntry>{{QStringLiteral("/"), QString()}, {tests.path(), QStringLiteral("Тесты")}};
     };
-    services.WorkingFolder = [&tests] { return tests.path(); };
-    services.Quit = [] {};
+    services.workingFolder = [&tests] { return tests.path(); };
+    services.quit = [] {};
 
     bool ok = true;
     {

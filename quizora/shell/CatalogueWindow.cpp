@@ -119,7 +119,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
                                    LinkPlace{"Label4", "стр.3", 136, 15}}) {
         auto *link = new QLabel(QString::fromUtf8(place.text), titleList_);
         link->setObjectName(QLatin1String(place.name));
-        link->setFont(fontFor(QStringLiteral("MS Sans Serif"), place.px, BoldItalic | Underline));
+        link->setFont(fontFor(QStringLiteral("MS Sans Serif"), place.px, kBoldItalic | FontStyle::Underline));
         // 45 × 16, grown in height where the font's underline would fall below 16 pixels.
         link->setGeometry(place.x, 456, 45, std::max(16, QFontMetrics(link->font()).height()));
         setTextColour(link, kBlack);

@@ -61,7 +61,7 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     questionView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     finishView_ = makeLabel(frame_, "FinishView",
-                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, geometry.finishPlain ? Regular : BoldItalic),
+                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, geometry.finishPlain ? kRegular : kBoldItalic),
                             kMaroon);
     finishView_->setGeometry(geometry.finishX, kFinishTop, geometry.finishWidth, kFinishHeight);
     finishView_->setText(QStringLiteral("ТЕСТ ОКОНЧЕН"));
