@@ -399,6 +399,40 @@ std::vector<tsttool::Diagnostics> byRecord(const tsttool::Diagnostics &diagnosti
 // Changed records beyond this many are checked all at once.
 constexpr std::size_t kFewChanges = 8;
 
+// The totals' findings: the full check's, less those of the texts alone.
+tsttool::Diagnostics withoutTexts(tsttool::Diagnostics full, const tsttool::Diagnostics &texts)
+{
+    for (const tsttool::Diagnostic &d : texts) {
+        const auto same = std::find_if(full.begin(), full.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
+        if (same != full.end())
+            full.erase(same);
+    }
+    return full;
+}
+
+// The records with every one that did not change replaced by a stand-in: a record the check
+// finds nothing to say about and reads quickly, a one-letter question with two one-letter
+// answers, or a one-letter result of one total.
+std::vector<Record> withStandIns(std::vector<Record> records, const std::vector<std::size_t> &changed, std::size_t firstResult)
+{
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (std::find(changed.begin(), changed.end(), i) != changed.end())
+            continue;
+        Record standIn;
+        if (i < firstResult) {
+            standIn.text = "?";
+            standIn.setAnswer(1, "?");
+            standIn.setAnswer(2, "?");
+            standIn.count = 2;
+        } else {
+            standIn.setAnswer(1, "?");
+            standIn.setScore(2, 1);
+        }
+        records[i] = std::move(standIn);
+    }
+    return records;
+}
+
 }  // namespace
 
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
@@ -416,15 +450,8 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
         const tsttool::Diagnostics full = checkRecords(records);
         c.signature.reset();
         if (usual) {
-            // The totals' findings: the full check's, less those of the texts alone.
             const tsttool::Diagnostics texts = checkTexts(records);
-            tsttool::Diagnostics rest = full;
-            for (const tsttool::Diagnostic &d : texts) {
-                const auto same = std::find_if(rest.begin(), rest.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
-                if (same != rest.end())
-                    rest.erase(same);
-            }
-            c.totalsFindings = std::move(rest);
+            c.totalsFindings = withoutTexts(full, texts);
             c.textFindings = byRecord(texts, records.size());
             c.records = records;
             c.signature = std::move(signature);
@@ -443,23 +470,7 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     if (changed.size() > kFewChanges) {
         c.textFindings = byRecord(checkTexts(records), records.size());
     } else {
-        // A stand-in is a record the check finds nothing to say about and reads quickly: a
-        // one-letter question with two one-letter answers, or a one-letter result of one total.
-        const std::size_t firstResult = 1 + content.questions.size();
-        std::vector<Record> standIns = records;
-        for (std::size_t i = 1; i < standIns.size(); ++i) {
-            if (std::find(changed.begin(), changed.end(), i) != changed.end())
-                continue;
-            Record standIn;
-            if (i < firstResult) {
-                standIn.text = standIn.answers[0] = standIn.answers[1] = "?";
-                standIn.count = 2;
-            } else {
-                standIn.answers[0] = "?";
-                standIn.scores[1] = 1;
-            }
-            standIns[i] = std::move(standIn);
-        }
+        const std::vector<Record> standIns = withStandIns(records, changed, 1 + content.questions.size());
         std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(standIns), records.size());
         for (std::size_t i : changed)
             c.textFindings[i] = std::move(fresh[i]);

@@ -46,7 +46,23 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
 {
     setWindowTitle(QStringLiteral("Выбор теста"));
     setBackground(this, QColor(0x00, 0x00, 0xFF));
+    buildControls();
+    startInWorkingFolder();
 
+    connect(driveList_, &QComboBox::currentIndexChanged, this, &ChooserWindow::driveChanged);
+    connect(folderList_, &QListWidget::itemActivated, this, &ChooserWindow::folderActivated);
+    // A click or an arrow key selects a file; the focus arriving in the list only marks one
+    // as current, which chooses nothing.
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!fileList_->selectedItems().isEmpty())
+            fileChosen();
+    });
+    connect(startButton_, &QPushButton::clicked, this, &ChooserWindow::startClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &ChooserWindow::cancelClicked);
+}
+
+void ChooserWindow::buildControls()
+{
     folderList_ = new QListWidget(this);
     folderList_->setObjectName(QStringLiteral("Dir1"));
     folderList_->setAccessibleName(QStringLiteral("Папки"));
@@ -81,8 +97,11 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
     setFieldColour(headingBox_, QColor(0x00, 0x00, 0x80));
     setTextColour(headingBox_, QColor(0xFF, 0xFF, 0x00));
     headingBox_->setPlainText(chooserNotice());
+}
 
-    // The three lists start in the working folder and its drive.
+// The three lists start in the working folder and its drive.
+void ChooserWindow::startInWorkingFolder()
+{
     const PlayerServices &services = player_.services();
     drives_ = services.drives ? services.drives() : QList<DriveEntry>{};
     for (const DriveEntry &drive : drives_)
@@ -98,17 +117,6 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
         folderOnDrive_.insert(drives_[drive_].root, folder_);
     fillFolders();
     fillFiles();
-
-    connect(driveList_, &QComboBox::currentIndexChanged, this, &ChooserWindow::driveChanged);
-    connect(folderList_, &QListWidget::itemActivated, this, &ChooserWindow::folderActivated);
-    // A click or an arrow key selects a file; the focus arriving in the list only marks one
-    // as current, which chooses nothing.
-    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!fileList_->selectedItems().isEmpty())
-            fileChosen();
-    });
-    connect(startButton_, &QPushButton::clicked, this, &ChooserWindow::startClicked);
-    connect(cancelButton_, &QPushButton::clicked, this, &ChooserWindow::cancelClicked);
 }
 
 int ChooserWindow::driveOf(const QString &folder) const

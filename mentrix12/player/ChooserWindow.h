@@ -50,6 +50,8 @@ public:
     QPlainTextEdit *headingBox() const { return headingBox_; }
 
 private:
+    void buildControls();
+    void startInWorkingFolder();
     int driveOf(const QString &folder) const;
     void fillFolders();
     void fillFiles();

@@ -72,6 +72,68 @@ bool save(QWidget *window, const QString &folder, const QString &name)
     return true;
 }
 
+// The chooser, a play of the sample test through both kinds of question and the message
+// boxes, and its result.
+bool renderPlay(mentrix::Player &player, const QString &out)
+{
+    bool ok = true;
+    player.showChooser();
+    mentrix::ChooserWindow *chooser = player.chooserWindow();
+    ok &= save(chooser, out, QStringLiteral("Form2-opened"));
+    const QList<QListWidgetItem *> items = chooser->fileList()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
+    if (items.isEmpty()) {
+        std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
+        return false;
+    }
+    chooser->fileList()->setCurrentItem(items.first());
+    ok &= save(chooser, out, QStringLiteral("Form2"));
+
+    chooser->startClicked();
+    mentrix::QuestionWindow *question = player.questionWindow();
+    if (!question) {
+        std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
+        return false;
+    }
+    ok &= save(question, out, QStringLiteral("Form3-two-answers"));
+    question->option(1)->setChecked(true);
+    question->nextClicked();
+    ok &= save(question, out, QStringLiteral("Form3-four-answers"));
+
+    // The boxes are children of the question window, which goes when the test ends: each is
+    // rendered and deleted before that.
+    auto totalBox = mentrix::makeMessageBox(question, QStringLiteral(" 5"), mentrix::MessageKind::Total);
+    ok &= save(totalBox.get(), out, QStringLiteral("MessageBox"));
+    totalBox.reset();
+    auto problemBox = mentrix::makeMessageBox(
+        question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.message()),
+        mentrix::MessageKind::Problem);
+    ok &= save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
+    problemBox.reset();
+
+    question->option(2)->setChecked(true);
+    question->nextClicked();
+    question->nextClicked();  // "Иногда" stays chosen: 2 + 3 + 1
+    if (!player.resultWindow()) {
+        std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
+        return false;
+    }
+    ok &= save(player.resultWindow(), out, QStringLiteral("Form4"));
+    return ok;
+}
+
+mentrix::PlayerServices servicesFor(const TestsFolder &tests, const int &minute)
+{
+    mentrix::PlayerServices services;
+    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.clockMinute = [&minute] { return minute; };
+    services.drives = [&tests] {
+        return QList<mentrix::DriveEntry>{{QStringLiteral("/"), QString()}, {tests.path(), QStringLiteral("Тесты")}};
+    };
+    services.workingFolder = [&tests] { return tests.path(); };
+    services.quit = [] {};
+    return services;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -100,15 +162,7 @@ int main(int argc, char *argv[])
     }
 
     int minute = 10;
-    mentrix::PlayerServices services;
-    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.clockMinute = [&minute] { return minute; };
-    services.drives = [&tests] {
-        return QList<mentrix::DriveEntry>{{QStringLiteral("/"), QString()}, {tests.path(), QStringLiteral("Тесты")}};
-    };
-    services.workingFolder = [&tests] { return tests.path(); };
-    services.quit = [] {};
-
+    const mentrix::PlayerServices services = servicesFor(tests, minute);
     bool ok = true;
     {
         mentrix::Player player(services);
@@ -117,47 +171,5 @@ int main(int argc, char *argv[])
     minute = 50;
     mentrix::Player player(services);
     ok &= save(player.startWindow(), out, QStringLiteral("Form1-horoscope"));
-
-    player.showChooser();
-    mentrix::ChooserWindow *chooser = player.chooserWindow();
-    ok &= save(chooser, out, QStringLiteral("Form2-opened"));
-    const QList<QListWidgetItem *> items = chooser->fileList()->findItems(QStringLiteral("Отдых.tst"), Qt::MatchExactly);
-    if (items.isEmpty()) {
-        std::fprintf(stderr, "mentrix12-screenshots: the sample test is not listed\n");
-        return 1;
-    }
-    chooser->fileList()->setCurrentItem(items.first());
-    ok &= save(chooser, out, QStringLiteral("Form2"));
-
-    chooser->startClicked();
-    mentrix::QuestionWindow *question = player.questionWindow();
-    if (!question) {
-        std::fprintf(stderr, "mentrix12-screenshots: the test did not start\n");
-        return 1;
-    }
-    ok &= save(question, out, QStringLiteral("Form3-two-answers"));
-    question->option(1)->setChecked(true);
-    question->nextClicked();
-    ok &= save(question, out, QStringLiteral("Form3-four-answers"));
-
-    // The boxes are children of the question window, which goes when the test ends: each is
-    // rendered and deleted before that.
-    auto totalBox = mentrix::makeMessageBox(question, QStringLiteral(" 5"), mentrix::MessageKind::Total);
-    ok &= save(totalBox.get(), out, QStringLiteral("MessageBox"));
-    totalBox.reset();
-    auto problemBox = mentrix::makeMessageBox(
-        question, QString::fromStdString(mentrix::FileError{mentrix::FileProblem::NotRegularFile, "/home/user/x.tst"}.message()),
-        mentrix::MessageKind::Problem);
-    ok &= save(problemBox.get(), out, QStringLiteral("MessageBox-problem"));
-    problemBox.reset();
-
-    question->option(2)->setChecked(true);
-    question->nextClicked();
-    question->nextClicked();  // "Иногда" stays chosen: 2 + 3 + 1
-    if (!player.resultWindow()) {
-        std::fprintf(stderr, "mentrix12-screenshots: the test did not end\n");
-        return 1;
-    }
-    ok &= save(player.resultWindow(), out, QStringLiteral("Form4"));
-    return ok ? 0 : 1;
+    return renderPlay(player, out) && ok ? 0 : 1;
 }

@@ -74,7 +74,20 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
+    buildFrames(client);
 
+    // Page 1 is shown at start; pages 2 and 3 are built when first needed.
+    titles_.resize(static_cast<qsizetype>(builtInTests().size()));
+    buildPage(1);
+    buildPageLinks();
+
+    setFocusPolicy(Qt::StrongFocus);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+// The list of titles and the description beside it.
+void CatalogueWindow::buildFrames(QWidget *client)
+{
     // Each frame gets its font before its title, so that the title is measured once, in the
     // font it is shown in.
     const QFont frameFont = fontFor(QStringLiteral("MS Sans Serif"), 16);
@@ -104,11 +117,11 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description_->setMouseTracking(true);
     description_->installEventFilter(this);
+}
 
-    // Page 1 is shown at start; pages 2 and 3 are built when first needed.
-    titles_.resize(static_cast<qsizetype>(builtInTests().size()));
-    buildPage(1);
-
+// "стр.1", "стр.2" and "стр.3" under the titles.
+void CatalogueWindow::buildPageLinks()
+{
     struct LinkPlace {
         const char *name;
         const char *text;
@@ -128,9 +141,6 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         link->installEventFilter(this);
         pageLinks_.push_back(link);
     }
-
-    setFocusPolicy(Qt::StrongFocus);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 CatalogueWindow::~CatalogueWindow() = default;

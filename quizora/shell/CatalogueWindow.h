@@ -66,6 +66,8 @@ protected:
 private:
     void setTitleColour(int index, const QColor &colour);
     void moveKeyboardHighlight(int step);
+    void buildFrames(QWidget *client);
+    void buildPageLinks();
     void buildPage(int page);
 
     QGroupBox *titleList_ = nullptr;

@@ -42,6 +42,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildViews(const TestDefinition &definition, const TestGeometry &geometry);
+    void buildSlots(const TestDefinition &definition, const TestGeometry &geometry);
+    void buildButtons(const TestGeometry &geometry);
     void showQuestion();
     void showEndScreen();
     void showResultScreen();
