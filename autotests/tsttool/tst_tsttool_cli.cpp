@@ -55,6 +55,8 @@ private slots:
 
     void helpAndVersion_data();
     void helpAndVersion();
+    void helpListsEveryCommand_data();
+    void helpListsEveryCommand();
     void usageErrors_data();
     void usageErrors();
     void buildWritesNextToTheSource();
@@ -154,6 +156,36 @@ void CliTest::helpAndVersion()
         QVERIFY(run.out.contains(QStringLiteral("Коды выхода: 0 — замечаний нет, 1 — есть предупреждения")));
 }
 
+void CliTest::helpListsEveryCommand_data()
+{
+    // The usage line of each command and its entry in the list of commands, whose texts all
+    // begin in one column.
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("build") << QStringLiteral("  tsttool build ИСХОДНИК [-o ФАЙЛ.tst]\n")
+                           << QStringLiteral("  build ИСХОДНИК [-o ФАЙЛ.tst]   собрать файл теста; без -o он появится рядом\n"
+                                             "                                 с исходником, с расширением .tst\n");
+    QTest::newRow("dump") << QStringLiteral("  tsttool dump ФАЙЛ.tst [-o ИСХОДНИК]\n")
+                          << QStringLiteral("  dump ФАЙЛ.tst [-o ИСХОДНИК]    записать файл теста исходным текстом (без -o —\n");
+    QTest::newRow("check") << QStringLiteral("  tsttool check ФАЙЛ\n")
+                           << QStringLiteral("  check ФАЙЛ                     отчёт о тесте: заголовок, вопросы с ответами\n");
+    QTest::newRow("records") << QStringLiteral("  tsttool records ФАЙЛ.tst\n")
+                             << QStringLiteral("  records ФАЙЛ.tst               записи файла в JSON, по объекту на строку\n");
+}
+
+void CliTest::helpListsEveryCommand()
+{
+    QFETCH(QString, usage);
+    QFETCH(QString, entry);
+    const Run help = tool({QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.contains(usage), qPrintable(help.out));
+    QVERIFY2(help.out.contains(entry), qPrintable(help.out));
+    // A usage error shows the same usage lines.
+    const Run error = tool({});
+    QVERIFY2(error.err.contains(usage), qPrintable(error.err));
+}
+
 void CliTest::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -178,6 +210,9 @@ void CliTest::usageErrors_data()
     QTest::newRow("-o for check") << QStringList{QStringLiteral("check"), QStringLiteral("clean.tst"), QStringLiteral("-o"),
                                                  QStringLiteral("report.txt")}
                                   << QStringLiteral("tsttool: у команды check нет параметра -o: она пишет на стандартный вывод");
+    QTest::newRow("-o for records") << QStringList{QStringLiteral("records"), QStringLiteral("clean.tst"),
+                                                   QStringLiteral("--output=records.json")}
+                                    << QStringLiteral("tsttool: у команды records нет параметра -o: она пишет на стандартный вывод");
 }
 
 void CliTest::usageErrors()
