@@ -1,7 +1,7 @@
-#include "ProgramStart.h"
+#include "common/ProgramStart.h"
 
-#include "Termination.h"
-#include "WindowLook.h"
+#include "common/Termination.h"
+#include "common/WindowLook.h"
 
 namespace programstart {
 

@@ -3,7 +3,7 @@
 // end on SIGTERM, and the command line is read again once the toolkit has taken its options.
 #pragma once
 
-#include "ProgramCommandLine.h"
+#include "common/ProgramCommandLine.h"
 
 #include <QApplication>
 

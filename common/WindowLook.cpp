@@ -1,4 +1,4 @@
-#include "WindowLook.h"
+#include "common/WindowLook.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // the file, the result search against a record-by-record search, and a test taken through
 // the player's state with answers drawn from the bytes.
 #include "FuzzSupport.h"
-#include "PlayState.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/PlayState.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <cstdio>

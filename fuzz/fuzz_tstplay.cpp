@@ -2,10 +2,10 @@
 // player's state ends a play with is one that the check's reachable totals hold, and one
 // reached with every question answered is among the totals of answers alone.
 #include "FuzzSupport.h"
-#include "Image.h"
-#include "PlayState.h"
-#include "Totals.h"
-#include "TstFile.h"
+#include "authoring/Image.h"
+#include "tstfile/PlayState.h"
+#include "authoring/Totals.h"
+#include "tstfile/TstFile.h"
 
 #include <cstdint>
 #include <cstdio>

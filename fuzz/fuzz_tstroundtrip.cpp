@@ -1,8 +1,8 @@
 // Arbitrary texts through the writer and the decoder, and arbitrary bytes through the code
 // page both ways.
 #include "FuzzSupport.h"
-#include "Cp1251.h"
-#include "TstRecord.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/TstRecord.h"
 
 #include <algorithm>
 #include <cstdint>

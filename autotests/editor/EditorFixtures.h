@@ -2,7 +2,7 @@
 // and the question texts of a test.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 #include "ToolFixtures.h"
 
 #include <QByteArray>

@@ -1,15 +1,15 @@
 // The editor's view of files: opening and saving both forms byte for byte, the round trip
 // between them, files that cannot be read or written, the findings placed on their fields,
 // the totals strip, the texts of results, and the player's drawing of a question.
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 #include "FormatFixtures.h"
 #include "ScratchDisk.h"
-#include "TestDocument.h"
+#include "editor/TestDocument.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
-#include "Player.h"
-#include "QuestionWindow.h"
+#include "player/Player.h"
+#include "player/QuestionWindow.h"
 
 #include <QDir>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // The test being edited: every edit is one undoable step, undoing all of them gives back the
 // bytes that were opened, saving keeps unchanged files byte for byte and a failed save
 // changes nothing.
-#include "TestDocument.h"
+#include "editor/TestDocument.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 

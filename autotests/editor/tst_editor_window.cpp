@@ -3,11 +3,11 @@
 // the code page lacks refused where they are typed; undo and redo from the keyboard; the
 // prompt on closing; recent files; damaged and unreadable files; failed saves; the player
 // started on the saved test; findings that lead to their fields; accessible names.
-#include "EditorWindow.h"
-#include "Fields.h"
+#include "editor/EditorWindow.h"
+#include "editor/Fields.h"
 #include "ScratchDisk.h"
-#include "TestDocument.h"
-#include "TotalsStrip.h"
+#include "editor/TestDocument.h"
+#include "editor/TotalsStrip.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 

@@ -2,8 +2,8 @@
 // files) and whole files written through the writer.
 #pragma once
 
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <QByteArray>
 #include <QDir>

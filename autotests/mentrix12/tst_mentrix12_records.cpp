@@ -1,9 +1,9 @@
 // Decoding and encoding single records, from byte fixtures; the Windows-1251 table.
-#include "Cp1251.h"
-#include "Plural.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/Plural.h"
 #include "TstFixtures.h"
-#include "TstRecord.h"
-#include "Utf8.h"
+#include "tstfile/TstRecord.h"
+#include "tstfile/Utf8.h"
 
 #include <QSet>
 #include <QTest>

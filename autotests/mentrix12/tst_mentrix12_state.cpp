@@ -1,7 +1,7 @@
 // The play state without windows: choosing a file, starting, choosing and answering,
 // the end of a test, and everything that can go wrong on the way.
-#include "FileNames.h"
-#include "PlayState.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/PlayState.h"
 #include "TstFixtures.h"
 
 #include <QTemporaryDir>

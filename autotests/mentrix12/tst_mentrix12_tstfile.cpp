@@ -1,9 +1,9 @@
 // Reading test files: records beyond the end and cut short, what is not a regular file,
 // damaged records, the result search, and the writer's files.
-#include "FileNames.h"
-#include "SystemError.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/SystemError.h"
 #include "TstFixtures.h"
-#include "TstFile.h"
+#include "tstfile/TstFile.h"
 
 #include <cerrno>
 

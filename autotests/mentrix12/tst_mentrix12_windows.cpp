@@ -1,12 +1,12 @@
 // The four windows driven as a user drives them, with the message box, the clock, the drive
 // list and the working folder replaced by recorders and fixtures.
-#include "StartWindow.h"
-#include "ChooserWindow.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
+#include "player/StartWindow.h"
+#include "player/ChooserWindow.h"
+#include "player/QuestionWindow.h"
+#include "player/ResultWindow.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
 #include "TstFixtures.h"
 
 #include <QAccessible>

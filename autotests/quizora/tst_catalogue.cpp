@@ -1,9 +1,9 @@
 // The catalogue driven with synthetic mouse events: highlight sets, page links, the
 // description, opening tests (twice in a row, and coming back as it was), the about window.
-#include "CatalogueWindow.h"
-#include "AboutWindow.h"
-#include "ScreenReader.h"
-#include "TestWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "shell/AboutWindow.h"
+#include "window/ScreenReader.h"
+#include "window/TestWindow.h"
 
 #include <QAction>
 #include <QApplication>

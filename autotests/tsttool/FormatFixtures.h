@@ -6,7 +6,7 @@
 
 #include "ToolFixtures.h"
 
-#include "Text.h"
+#include "authoring/Text.h"
 
 #include <array>
 #include <string>

@@ -2,13 +2,13 @@
 // never produce (damaged records, bytes in the free part), and readable diagnostics.
 #pragma once
 
-#include "Cp1251.h"
-#include "Diagnostic.h"
-#include "Image.h"
-#include "Source.h"
-#include "Tool.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/Cp1251.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "tsttool/Tool.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <QByteArray>
 #include <QFile>

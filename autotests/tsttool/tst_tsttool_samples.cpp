@@ -3,10 +3,10 @@
 // results whose ranges cover exactly the totals the player can end with.
 #include "ToolFixtures.h"
 
-#include "Check.h"
-#include "Image.h"
-#include "Source.h"
-#include "Totals.h"
+#include "authoring/Check.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "authoring/Totals.h"
 
 #include <QDir>
 #include <QFile>

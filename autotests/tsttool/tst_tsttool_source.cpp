@@ -3,8 +3,8 @@
 // mistake the reader reports, with its line and column.
 #include "ToolFixtures.h"
 
-#include "Source.h"
-#include "Text.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // the command reports the failure with exit status 2. The writes fail through the file size
 // limit, which the tool is run under here, in this process.
 #include "ToolFixtures.h"
-#include "Tool.h"
+#include "tsttool/Tool.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 // medians and the ratio, and the keystroke alone, before the check; and a score typed, which
 // changes the totals and so the strip.
 #include "BenchMedian.h"
-#include "EditorWindow.h"
-#include "TestDocument.h"
-#include "TotalsStrip.h"
+#include "editor/EditorWindow.h"
+#include "editor/TestDocument.h"
+#include "editor/TotalsStrip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

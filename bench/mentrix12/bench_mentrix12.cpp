@@ -1,8 +1,8 @@
 // bench_mentrix12: the result search over a test file of 100,000 records, timed against a
 // plain sequential read of the same file in the same run. Prints the medians and the ratio.
 #include "BenchMedian.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <chrono>
 #include <cstdio>

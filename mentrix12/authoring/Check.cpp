@@ -1,7 +1,7 @@
-#include "Check.h"
+#include "authoring/Check.h"
 
-#include "Text.h"
-#include "Totals.h"
+#include "authoring/Text.h"
+#include "authoring/Totals.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "Dump.h"
+#include "authoring/Dump.h"
 
-#include "Source.h"
-#include "Text.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "Files.h"
+#include "authoring/Files.h"
 
-#include "FileNames.h"
-#include "RegularFile.h"
-#include "SystemError.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/RegularFile.h"
+#include "tstfile/SystemError.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,8 +1,8 @@
-#include "Image.h"
+#include "authoring/Image.h"
 
-#include "Files.h"
-#include "RegularFile.h"
-#include "SystemError.h"
+#include "authoring/Files.h"
+#include "tstfile/RegularFile.h"
+#include "tstfile/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "Source.h"
+#include "authoring/Source.h"
 
-#include "Cp1251.h"
-#include "Text.h"
+#include "tstfile/Cp1251.h"
+#include "authoring/Text.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // (docs/tst-source-format.md), read into the records of a test file.
 #pragma once
 
-#include "Diagnostic.h"
-#include "TstRecord.h"
+#include "authoring/Diagnostic.h"
+#include "tstfile/TstRecord.h"
 
 #include <array>
 #include <string>

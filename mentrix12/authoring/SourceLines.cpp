@@ -1,7 +1,7 @@
 // The kinds of a source's lines and the result text cut into the four pieces of a record.
-#include "Source.h"
+#include "authoring/Source.h"
 
-#include "Text.h"
+#include "authoring/Text.h"
 
 namespace tsttool {
 

@@ -1,6 +1,6 @@
-#include "Text.h"
+#include "authoring/Text.h"
 
-#include "Cp1251.h"
+#include "tstfile/Cp1251.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // form in which texts appear in sources, reports and messages.
 #pragma once
 
-#include "Plural.h"
-#include "Utf8.h"
+#include "tstfile/Plural.h"
+#include "tstfile/Utf8.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Totals.h"
+#include "authoring/Totals.h"
 
 namespace tsttool {
 

@@ -1,6 +1,6 @@
-#include "DamageBar.h"
+#include "editor/DamageBar.h"
 
-#include "PanelLook.h"
+#include "editor/PanelLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,19 +1,19 @@
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 // The test-file library and tsttool's library: the format, the check and the totals.
-#include "Check.h"
-#include "Cp1251.h"
-#include "Dump.h"
-#include "FileNames.h"
-#include "Files.h"
-#include "Image.h"
-#include "Source.h"
-#include "Text.h"
-#include "Totals.h"
-#include "TstFile.h"
+#include "authoring/Check.h"
+#include "tstfile/Cp1251.h"
+#include "authoring/Dump.h"
+#include "tstfile/FileNames.h"
+#include "authoring/Files.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
+#include "authoring/Totals.h"
+#include "tstfile/TstFile.h"
 // The player's windows, for the preview.
-#include "QuestionWindow.h"
-#include "Player.h"
+#include "player/QuestionWindow.h"
+#include "player/Player.h"
 
 #include <QDir>
 #include <QTemporaryDir>

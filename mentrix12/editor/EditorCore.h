@@ -5,8 +5,8 @@
 // alone.
 #pragma once
 
-#include "PlayRules.h"
-#include "TstRecord.h"
+#include "tstfile/PlayRules.h"
+#include "tstfile/TstRecord.h"
 
 #include <QImage>
 #include <QString>

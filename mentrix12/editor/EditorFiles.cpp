@@ -1,11 +1,11 @@
 // The window's file actions: new, open, save, run in the player, the recent files and the
 // title that names the file.
-#include "EditorWindow.h"
+#include "editor/EditorWindow.h"
 
-#include "DamageBar.h"
-#include "HeadingPanel.h"
-#include "Fields.h"
-#include "PanelLook.h"
+#include "editor/DamageBar.h"
+#include "editor/HeadingPanel.h"
+#include "editor/Fields.h"
+#include "editor/PanelLook.h"
 
 #include <QAction>
 #include <QCloseEvent>

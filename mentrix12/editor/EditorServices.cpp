@@ -1,4 +1,4 @@
-#include "EditorServices.h"
+#include "editor/EditorServices.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

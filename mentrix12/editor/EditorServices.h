@@ -2,7 +2,7 @@
 // file writer and the recent files. The suites replace each of them.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QString>
 #include <QStringList>

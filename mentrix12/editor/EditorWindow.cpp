@@ -1,15 +1,15 @@
-#include "EditorWindow.h"
+#include "editor/EditorWindow.h"
 
-#include "DamageBar.h"
-#include "Fields.h"
-#include "FindingsPanel.h"
-#include "HeadingPanel.h"
-#include "ListPanel.h"
-#include "PanelLook.h"
-#include "PreviewPanel.h"
-#include "QuestionPanel.h"
-#include "ResultPanel.h"
-#include "TotalsStrip.h"
+#include "editor/DamageBar.h"
+#include "editor/Fields.h"
+#include "editor/FindingsPanel.h"
+#include "editor/HeadingPanel.h"
+#include "editor/ListPanel.h"
+#include "editor/PanelLook.h"
+#include "editor/PreviewPanel.h"
+#include "editor/QuestionPanel.h"
+#include "editor/ResultPanel.h"
+#include "editor/TotalsStrip.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 // back to the panels.
 #pragma once
 
-#include "EditorCore.h"
-#include "EditorServices.h"
-#include "TestDocument.h"
+#include "editor/EditorCore.h"
+#include "editor/EditorServices.h"
+#include "editor/TestDocument.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "FindingsPanel.h"
+#include "editor/FindingsPanel.h"
 
-#include "PanelLook.h"
+#include "editor/PanelLook.h"
 
 #include <QBoxLayout>
 #include <QLabel>

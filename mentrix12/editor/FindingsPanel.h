@@ -2,7 +2,7 @@
 // an error or a warning. It lays its controls into a column of the window.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QIcon>
 #include <QObject>

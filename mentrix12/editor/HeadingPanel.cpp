@@ -1,7 +1,7 @@
-#include "HeadingPanel.h"
+#include "editor/HeadingPanel.h"
 
-#include "Fields.h"
-#include "PanelLook.h"
+#include "editor/Fields.h"
+#include "editor/PanelLook.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // lays its controls into a column of the window.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "ListPanel.h"
+#include "editor/ListPanel.h"
 
-#include "PanelLook.h"
+#include "editor/PanelLook.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "PanelLook.h"
+#include "editor/PanelLook.h"
 
 #include <QAction>
 #include <QApplication>

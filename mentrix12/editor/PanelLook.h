@@ -2,7 +2,7 @@
 // notes beside a field, the byte counters, a list line and a button that triggers an action.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QString>
 #include <QStringList>

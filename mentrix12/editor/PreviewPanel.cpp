@@ -1,6 +1,6 @@
-#include "PreviewPanel.h"
+#include "editor/PreviewPanel.h"
 
-#include "PanelLook.h"
+#include "editor/PanelLook.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "QuestionPanel.h"
+#include "editor/QuestionPanel.h"
 
-#include "Fields.h"
-#include "PanelLook.h"
+#include "editor/Fields.h"
+#include "editor/PanelLook.h"
 
 #include <QGridLayout>
 #include <QLabel>

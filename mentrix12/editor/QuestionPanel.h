@@ -2,7 +2,7 @@
 // and score, the bytes of its record and the check's notes beside each field.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QGroupBox>
 

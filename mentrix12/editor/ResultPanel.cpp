@@ -1,7 +1,7 @@
-#include "ResultPanel.h"
+#include "editor/ResultPanel.h"
 
-#include "Fields.h"
-#include "PanelLook.h"
+#include "editor/Fields.h"
+#include "editor/PanelLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // its record and the check's notes on it.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QGroupBox>
 

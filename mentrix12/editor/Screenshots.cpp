@@ -1,8 +1,8 @@
 // mentrix12-editor-screenshots OUTPUT_FOLDER: renders the editor's window to PNG with a sample
 // test open, a question selected and the check's findings shown, and again with a result
 // selected, a damaged file and a new test.
-#include "EditorWindow.h"
-#include "TotalsStrip.h"
+#include "editor/EditorWindow.h"
+#include "editor/TotalsStrip.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "TestDocument.h"
+#include "editor/TestDocument.h"
 
 #include <QUndoCommand>
 

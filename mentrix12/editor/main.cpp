@@ -1,6 +1,6 @@
 // mentrix12-editor: writes and edits tests for the player.
-#include "EditorWindow.h"
-#include "ProgramStart.h"
+#include "editor/EditorWindow.h"
+#include "common/ProgramStart.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
-#include "ChooserWindow.h"
+#include "player/ChooserWindow.h"
 
-#include "FileNames.h"
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
+#include "tstfile/FileNames.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
 
 #include <QCollator>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // heading of the file clicked last.
 #pragma once
 
-#include "PlayerWindow.h"
-#include "Services.h"
+#include "player/PlayerWindow.h"
+#include "player/Services.h"
 
 #include <QHash>
 #include <QList>

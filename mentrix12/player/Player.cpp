@@ -1,9 +1,9 @@
-#include "Player.h"
+#include "player/Player.h"
 
-#include "ChooserWindow.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "StartWindow.h"
+#include "player/ChooserWindow.h"
+#include "player/QuestionWindow.h"
+#include "player/ResultWindow.h"
+#include "player/StartWindow.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 // shows and closes for one another.
 #pragma once
 
-#include "PlayState.h"
-#include "Services.h"
+#include "tstfile/PlayState.h"
+#include "player/Services.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "QuestionWindow.h"
+#include "player/QuestionWindow.h"
 
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
-#include "WindowLook.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
+#include "common/WindowLook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
-#include "ResultWindow.h"
+#include "player/ResultWindow.h"
 
-#include "Look.h"
-#include "Notices.h"
+#include "player/Look.h"
+#include "player/Notices.h"
 
 #include <QPlainTextEdit>
 

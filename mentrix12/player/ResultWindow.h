@@ -1,8 +1,8 @@
 // The result window: one text box the user may select in and edit.
 #pragma once
 
-#include "PlayState.h"
-#include "PlayerWindow.h"
+#include "tstfile/PlayState.h"
+#include "player/PlayerWindow.h"
 
 class QPlainTextEdit;
 

@@ -1,11 +1,11 @@
 // mentrix12-screenshots OUTPUT_FOLDER: renders every window of the player to PNG, taking a
 // small test from a temporary folder through the chooser, two questions and the result.
-#include "StartWindow.h"
-#include "ChooserWindow.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "Player.h"
-#include "TstFile.h"
+#include "player/StartWindow.h"
+#include "player/ChooserWindow.h"
+#include "player/QuestionWindow.h"
+#include "player/ResultWindow.h"
+#include "player/Player.h"
+#include "tstfile/TstFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Services.h"
+#include "player/Services.h"
 
-#include "Look.h"
+#include "player/Look.h"
 
 #include <QCoreApplication>
 #include <QDir>

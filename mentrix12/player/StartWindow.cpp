@@ -1,8 +1,8 @@
-#include "StartWindow.h"
+#include "player/StartWindow.h"
 
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
 
 #include <QLabel>
 #include <QPushButton>

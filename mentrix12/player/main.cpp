@@ -1,7 +1,7 @@
 // mentrix12: plays the tests stored in test files.
-#include "CommandLine.h"
-#include "Player.h"
-#include "ProgramStart.h"
+#include "player/CommandLine.h"
+#include "player/Player.h"
+#include "common/ProgramStart.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
-#include "FileNames.h"
+#include "tstfile/FileNames.h"
 
-#include "Cp1251.h"
-#include "Utf8.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "PlayRules.h"
+#include "tstfile/PlayRules.h"
 
 #include <algorithm>
 

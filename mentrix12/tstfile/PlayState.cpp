@@ -1,6 +1,6 @@
-#include "PlayState.h"
+#include "tstfile/PlayState.h"
 
-#include "FileNames.h"
+#include "tstfile/FileNames.h"
 
 namespace mentrix {
 

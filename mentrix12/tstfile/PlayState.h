@@ -6,9 +6,9 @@
 // file clicked in the chooser while a test runs only changes what the next start begins.
 #pragma once
 
-#include "PlayRules.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/PlayRules.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <optional>

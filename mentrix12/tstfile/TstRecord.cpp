@@ -1,7 +1,7 @@
-#include "TstRecord.h"
+#include "tstfile/TstRecord.h"
 
-#include "Cp1251.h"
-#include "Plural.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/Plural.h"
 
 #include <algorithm>
 #include <cstring>

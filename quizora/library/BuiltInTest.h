@@ -2,8 +2,8 @@
 // the place of its title in the catalogue. Each test's module defines one of these.
 #pragma once
 
-#include "TestDefinition.h"
-#include "TestGeometry.h"
+#include "engine/TestDefinition.h"
+#include "engine/TestGeometry.h"
 
 #include <span>
 #include <string_view>

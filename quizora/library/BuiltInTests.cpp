@@ -1,6 +1,6 @@
 // The list of built-in tests in catalogue order: page 1, 2, 3, each top to bottom. A new
 // test is its module (TTestN.cpp, named in the CMake file) and one line here.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 // clang-format off
 #define QUIZORA_BUILT_IN_TESTS(X) \

@@ -1,7 +1,7 @@
 // Window sizes and slot tops that many built-in tests share.
 #pragma once
 
-#include "TestGeometry.h"
+#include "engine/TestGeometry.h"
 
 namespace quizora {
 

@@ -1,6 +1,6 @@
 // "Умеете ли Вы радоваться?": fifteen statements answered "Да" or "Нет".
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Приятно ли с вами общаться?": eleven questions answered "Да" or "Нет"; questions 4 and 5
 // count nothing whatever the answer, every other "Да" counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

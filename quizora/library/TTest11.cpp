@@ -1,7 +1,7 @@
 // "Внимательны ли Вы?": fifteen questions answered "Да" or "Нет"; the attentive answer of
 // each counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

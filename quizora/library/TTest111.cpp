@@ -1,7 +1,7 @@
 // "Есть ли у Вас артистические наклонности?": twenty-four questions answered "Да" or "Нет";
 // every question scores 1 for the answer of an artistic nature and 0 for the other.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Сделай мне подарок, и я скажу, кто ты...": ten questions about choosing gifts, three
 // answers each, scoring 5, 4 and 3 in an order that changes from question to question.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

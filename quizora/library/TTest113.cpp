@@ -1,7 +1,7 @@
 // "Ваша коммуникабельность.": sixteen questions with the same three answers; "Да" always
 // marks the less sociable answer and scores 2, "Иногда" 1, "Нет" 0.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Какой Вы психолог?": ten situations, each with its own answers. questions 4 and 5 offer
 // two answers only, so the third slot is hidden while they are on screen.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

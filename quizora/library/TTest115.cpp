@@ -1,8 +1,8 @@
 // "Кто я? Что я?": eight everyday situations that show how businesslike the reader is.
 // Long answers run on to the label under their slot; a question that sets no second line
 // for a slot leaves that label empty.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

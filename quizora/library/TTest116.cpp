@@ -1,7 +1,7 @@
 // "Самостоятельны ли Вы?": eleven questions about decisions at school, at work and at home;
 // the first answer of each scores 4, the second 2, the third 0.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Ведущий или ведомый?": thirteen questions answered "Да" or "Нет", five points for the
 // answer of a leader.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Что Вы знаете о сексе?": twenty-five questions with three answers each, five points for the
 // answer counted as right; questions 5, 9, 13, 15 and 17 offer only two answers.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

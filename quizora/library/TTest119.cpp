@@ -1,7 +1,7 @@
 // "Сколько в Вас от женщины, сколько от мужчины?": fifteen statements about oneself with the
 // same three answers; "Затрудняюсь ответить" always scores 5.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,6 +1,6 @@
 // "Нервный срыв.": fifteen questions, each with five answers of its own; the more hurried and
 // tense the answer, the more it counts.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Умеете ли Вы слушать?": sixteen questions answered "Да" or "Нет", one point for the answer
 // of a good listener.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Каковы Вы, мужчины? (для мужчин)": ten questions answered "Да" or "Нет"; the helpful
 // husband scores 3, the other answer 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

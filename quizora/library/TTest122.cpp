@@ -1,7 +1,7 @@
 // "Ревнивы ли вы?": twelve questions with three answers each; the answers score 1 to 3 points
 // of jealousy, and the first answer of questions 1, 3 and 5 runs on to a second line.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Умеете ли Вы воспитывать детей?": ten questions with three answers; the first two
 // questions offer only "Да" and "Нет", so the third slot stays hidden for them.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,6 +1,6 @@
 // "Быть или не быть?": twenty questions answered "Да" or "Нет", one point for every "Да".
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

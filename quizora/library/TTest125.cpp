@@ -1,6 +1,6 @@
 // "Ваше здоровье.": fourteen questions with three answers, the healthiest answer first.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

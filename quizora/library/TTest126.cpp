@@ -1,6 +1,6 @@
 // "Ох, уж эти нервы!": sixteen everyday irritants, each rated with the same three answers.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

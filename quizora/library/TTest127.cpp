@@ -1,6 +1,6 @@
 // "Ненужные килограммы.": ten questions answered "Да" or "Нет", ten points for every "Да".
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

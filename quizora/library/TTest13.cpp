@@ -1,7 +1,7 @@
 // "Благоразумны ли Вы?": eleven questions answered "Да" or "Нет"; the prudent answer of each
 // counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

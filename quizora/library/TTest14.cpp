@@ -1,7 +1,7 @@
 // "Что Вы за человек?": fifteen questions, every one answered "Часто", "Иногда", "Редко" or
 // "Никогда", counting 4, 3, 2 and 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Есть ли у Вас фантазия?": twelve questions answered "Да" or "Нет", each with its own pair
 // of scores.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Насколько Вы терпимы?": nine questions with two answers each; every question sets the
 // captions of both slots.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

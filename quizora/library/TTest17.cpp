@@ -1,6 +1,6 @@
 // "Добры ли Вы?": twelve questions answered "Да" or "Нет"; the kinder answer scores 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

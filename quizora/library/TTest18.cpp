@@ -1,7 +1,7 @@
 // "Вы склонны к одиночеству?": eleven questions answered "Да" or "Нет"; the answer that
 // favours solitude scores 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -2,7 +2,7 @@
 // or third answer goes on in the continuation label under its slot; the second slot has
 // no such label. A continuation line starts at the left edge of its label, with no
 // leading spaces, as in every test that has second lines.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 

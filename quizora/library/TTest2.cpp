@@ -1,7 +1,7 @@
 // "Ваш творческий потенциал.": eighteen questions with three answers each. The answers of
 // questions 1 to 17 score 3 / 1 / 2, those of question 18 score 3 / 2 / 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

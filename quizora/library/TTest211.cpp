@@ -1,7 +1,7 @@
 // "Должна быть в женщине какая-то загадка...": ten situations with a husband or partner,
 // four answers each.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Тоска по нежности.": seventeen "Да"/"Нет" questions on the first two of the four slots,
 // then three questions with three or four answers.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

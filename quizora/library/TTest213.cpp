@@ -1,7 +1,7 @@
 // "Сфера Вашей деятельности. В чем она?": ten questions with three answers each, on family
 // against work.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Она идет по жизни, смеясь...": five questions on clothes, presents and jewellery, three
 // answers each.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Большая любовь или легкое увлечение?": ten questions about a boyfriend, three answers
 // each; every question scores its answers 2, 3 and 1 from the top.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

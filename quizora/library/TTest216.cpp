@@ -1,6 +1,6 @@
 // "Вы собрались замуж.": fourteen questions with three answers each for a bride-to-be.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

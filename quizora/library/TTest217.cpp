@@ -1,8 +1,8 @@
 // "Хорошая ли Вы жена?": ten everyday situations with three answers each. The harshest answer
 // of questions 1 to 9 takes five points off, and this test's total is signed, so a string of
 // such answers brings it below zero, where the first band lies.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

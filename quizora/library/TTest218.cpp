@@ -1,7 +1,7 @@
 // "Какая Вы хозяйка?": a choice among four purchases, then eleven questions answered "Да" or
 // "Нет" on the two upper slots of the four.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

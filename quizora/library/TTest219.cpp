@@ -1,7 +1,7 @@
 // "Хорошо ли Вы знаете своего супруга?": ten questions answered "Да" or "Нет"; every "Да"
 // scores five.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Романтик ли Ваш муж?": eight questions with four answers each about the husband's tastes
 // and habits.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,7 +1,7 @@
 // "Не будите во мне зверя...": eleven everyday situations with three answers each, scoring
 // 4 / 2 / 0 from the most peaceable answer to the most combative one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

@@ -1,6 +1,6 @@
 // "Самооценка.": fifteen statements, each answered with how often it holds. Only "Очень
 // часто" (4) and "Часто" (3) count; the three rarer answers score nothing.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 

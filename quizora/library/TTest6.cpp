@@ -1,8 +1,8 @@
 // "Капитан? Рулевой? Пассажир?": fifteen statements answered "Да", "Нет" or "Не знаю".
 // The answer that takes responsibility for one's own life scores 10, the other one 0, and
 // "Не знаю" always 5.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

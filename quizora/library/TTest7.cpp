@@ -1,6 +1,6 @@
 // "Счастье.": ten questions answered "Да" or "Нет", each with scores of its own.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

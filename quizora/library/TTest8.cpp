@@ -1,6 +1,6 @@
 // "Насколько Вы обаятельны?": eight questions answered "Да" or "Нет"; every "Да" counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 

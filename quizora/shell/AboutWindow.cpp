@@ -1,6 +1,6 @@
-#include "AboutWindow.h"
+#include "shell/AboutWindow.h"
 
-#include "Fonts.h"
+#include "window/Fonts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

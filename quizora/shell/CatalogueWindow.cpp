@@ -1,10 +1,10 @@
-#include "CatalogueWindow.h"
+#include "shell/CatalogueWindow.h"
 
-#include "AboutWindow.h"
-#include "Desktop.h"
-#include "Fonts.h"
-#include "ScreenReader.h"
-#include "TestWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/Desktop.h"
+#include "window/Fonts.h"
+#include "window/ScreenReader.h"
+#include "window/TestWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The catalogue: three pages of test titles, descriptions under the mouse, the about command.
 #pragma once
 
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 #include <QMainWindow>
 #include <QVector>

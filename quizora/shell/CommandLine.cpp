@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
 
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 

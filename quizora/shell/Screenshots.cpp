@@ -1,10 +1,10 @@
 // Renders the quizora windows to PNG files in the folder given as the first argument:
 // the catalogue's pages and a hovered title, the about window, and the stages of test
 // windows (every key named after the folder, or a representative set).
-#include "CatalogueWindow.h"
-#include "TestGeometry.h"
-#include "AboutWindow.h"
-#include "TestWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "engine/TestGeometry.h"
+#include "shell/AboutWindow.h"
+#include "window/TestWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // quizora: the catalogue of built-in self-tests.
-#include "CatalogueWindow.h"
-#include "CommandLine.h"
-#include "Desktop.h"
-#include "ProgramStart.h"
+#include "shell/CatalogueWindow.h"
+#include "shell/CommandLine.h"
+#include "shell/Desktop.h"
+#include "common/ProgramStart.h"
 
 int main(int argc, char *argv[])
 {

@@ -2,7 +2,7 @@
 // designed with; fontFor maps each to the installed face that stands in for it.
 #pragma once
 
-#include "WindowLook.h"
+#include "common/WindowLook.h"
 
 #include <QColor>
 #include <QFlags>

@@ -1,8 +1,8 @@
-#include "TestWindow.h"
+#include "window/TestWindow.h"
 
-#include "Fonts.h"
-#include "ScreenReader.h"
-#include "WindowLook.h"
+#include "window/Fonts.h"
+#include "window/ScreenReader.h"
+#include "common/WindowLook.h"
 
 #include <QApplication>
 #include <QButtonGroup>

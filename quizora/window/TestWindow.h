@@ -1,8 +1,8 @@
 // The one window that runs any built-in test: questions, the end screen, the result.
 #pragma once
 
-#include "TestGeometry.h"
-#include "TestRun.h"
+#include "engine/TestGeometry.h"
+#include "engine/TestRun.h"
 
 #include <QDialog>
 #include <QVector>

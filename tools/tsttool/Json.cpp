@@ -1,6 +1,6 @@
-#include "Json.h"
+#include "tsttool/Json.h"
 
-#include "Text.h"
+#include "authoring/Text.h"
 
 namespace tsttool {
 

@@ -1,14 +1,14 @@
-#include "Tool.h"
+#include "tsttool/Tool.h"
 
-#include "Check.h"
-#include "Diagnostic.h"
-#include "Dump.h"
-#include "Files.h"
-#include "Image.h"
-#include "Json.h"
-#include "Source.h"
-#include "FileNames.h"
-#include "TstFile.h"
+#include "authoring/Check.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Dump.h"
+#include "authoring/Files.h"
+#include "authoring/Image.h"
+#include "tsttool/Json.h"
+#include "authoring/Source.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/TstFile.h"
 
 #include <algorithm>
 #include <new>
