@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # CMakeLists.txt builds RelWithDebInfo when no type is given.
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run run-player test bench screenshots install package clean
+.PHONY: deps build run run-player run-editor test bench screenshots install package clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,10 @@ run: build
 # The player starts in the folder of the built sample tests.
 run-player: build
 	cd $(abspath $(BUILD))/samples && $(CURDIR)/scripts/run-gui $(abspath $(BUILD))/mentrix12/mentrix12
+
+# The editor, with a new test.
+run-editor: build
+	scripts/run-gui $(BUILD)/mentrix12/mentrix12-editor
 
 test: build
 	scripts/run-tests $(BUILD)

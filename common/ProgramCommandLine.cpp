@@ -1,4 +1,4 @@
-#include "ProgramCommandLine.h"
+#include "common/ProgramCommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

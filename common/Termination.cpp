@@ -1,4 +1,4 @@
-#include "Termination.h"
+#include "common/Termination.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,5 +1,5 @@
-#include "WindowLook.h"
-#include "QtTranslations.h"
+#include "common/WindowLook.h"
+#include "common/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // warns exactly where the source form cannot say what the file holds, and what it writes
 // builds to the file as the player reads it; to the very same bytes when it says nothing.
 #include "FuzzSupport.h"
-#include "Diagnostic.h"
-#include "Dump.h"
-#include "Image.h"
-#include "Source.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Dump.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // the file, the result search against a record-by-record search, and a test taken through
 // the player's state with answers drawn from the bytes.
 #include "FuzzSupport.h"
-#include "PlayState.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/PlayState.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +37,7 @@ void checkRecord(const mentrix::RecordBytes &bytes)
         require(decoded.damage->offset + decoded.damage->needed > mentrix::kRecordSize, "damage that fits");
         return;
     }
-    require(range->lowest == decoded.record.Score1 && range->bound == decoded.record.Score2, "range differs from scores");
+    require(range->lowest == decoded.record.scores[0] && range->bound == decoded.record.scores[1], "range differs from scores");
     // Every byte has a character, so a whole record encodes back to the bytes of its fields.
     const mentrix::EncodedRecord encoded = mentrix::encodeRecord(decoded.record);
     require(encoded.problem == mentrix::EncodeProblem::None, "a decoded record does not encode");
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (std::int64_t n = start; n <= present && !expectDamage; ++n) {
             const std::optional<mentrix::TstRecord> &record = records[static_cast<std::size_t>(n - 1)];
             expectDamage = !record;
-            if (record && mentrix::resultApplies(*record, total)) {
+            if (record && mentrix::RecordRange::of(*record).holds(total)) {
                 found = true;
                 text = mentrix::resultText(*record);
             }

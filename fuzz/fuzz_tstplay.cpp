@@ -2,10 +2,10 @@
 // player's state ends a play with is one that the check's reachable totals hold, and one
 // reached with every question answered is among the totals of answers alone.
 #include "FuzzSupport.h"
-#include "Image.h"
-#include "PlayState.h"
-#include "Totals.h"
-#include "TstFile.h"
+#include "authoring/Image.h"
+#include "tstfile/PlayState.h"
+#include "authoring/Totals.h"
+#include "tstfile/TstFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -47,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int present = bytes.next() % 6;                     // question records in the file
     const int declared = static_cast<int>(bytes.next() % 9) - 1;  // the header's count, -1 to 7
     std::vector<mentrix::TstRecord> records(1);
-    records[0].Count = static_cast<std::int16_t>(declared);
+    records[0].count = static_cast<std::int16_t>(declared);
     for (int k = 0; k < present; ++k) {
         mentrix::TstRecord question;
-        question.Count = static_cast<std::int16_t>(bytes.next() % 8 - 1);
-        question.Score1 = bytes.score();
-        question.Score2 = bytes.score();
-        question.Score3 = bytes.score();
-        question.Score4 = bytes.score();
+        question.count = static_cast<std::int16_t>(bytes.next() % 8 - 1);
+        question.scores[0] = bytes.score();
+        question.scores[1] = bytes.score();
+        question.scores[2] = bytes.score();
+        question.scores[3] = bytes.score();
         records.push_back(question);
     }
     const std::string file = mentrix::encodeTestFile(records).value();

@@ -1,8 +1,8 @@
 // Arbitrary texts through the writer and the decoder, and arbitrary bytes through the code
 // page both ways.
 #include "FuzzSupport.h"
-#include "Cp1251.h"
-#include "TstRecord.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/TstRecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     auto number = [&](std::size_t i) {
         return i + 1 < size ? static_cast<std::int16_t>(data[i] | (data[i + 1] << 8)) : std::int16_t{0};
     };
-    record.Count = number(0);
-    record.Score1 = number(2);
-    record.Score2 = number(4);
-    record.Score3 = number(6);
-    record.Score4 = number(8);
-    std::string *texts[] = {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4};
+    record.count = number(0);
+    record.scores[0] = number(2);
+    record.scores[1] = number(4);
+    record.scores[2] = number(6);
+    record.scores[3] = number(8);
+    std::string *texts[] = {&record.text, &record.answers[0], &record.answers[1], &record.answers[2], &record.answers[3]};
     std::string_view rest = bytes.substr(std::min<std::size_t>(10, size));
     for (std::string *text : texts) {
         const std::size_t end = rest.find('\xFF');

@@ -2,13 +2,13 @@
 // source it accepts, the check of the test it builds and the way back through dump, which
 // must give a source that builds to the same bytes.
 #include "FuzzSupport.h"
-#include "Check.h"
-#include "Diagnostic.h"
-#include "Dump.h"
-#include "Image.h"
-#include "Source.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "authoring/Check.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Dump.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <cstdio>

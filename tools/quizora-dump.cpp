@@ -1,7 +1,7 @@
 // Prints the whole built-in library as JSON on standard output, in catalogue order:
 // every built-in test with its questions, options, bands and window geometry, and the catalogue.
-#include "BuiltInTest.h"
-#include "TestRun.h"
+#include "library/BuiltInTest.h"
+#include "engine/TestRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,7 +97,7 @@ int main()
                                      {"position", entry.position},
                                      {"key", QString::fromUtf8(test->definition.key)},
                                      {"x", entry.x},
-                                     {"top", entry.top},
+                                     {"top", entry.top()},
                                      {"fontPx", entry.fontPx},
                                      {"title", QString::fromUtf8(test->definition.title)}});
     }

@@ -1,5 +1,5 @@
 // The player's command line: help and version, the one optional test file, and mistakes.
-#include "CommandLine.h"
+#include "player/CommandLine.h"
 
 #include <QDir>
 #include <QTest>

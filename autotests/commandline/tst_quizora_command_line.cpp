@@ -1,5 +1,5 @@
 // The catalogue's command line: help and version; any argument is a mistake.
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <QTest>
 

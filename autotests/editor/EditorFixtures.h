@@ -2,7 +2,7 @@
 // and the question texts of a test.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 #include "ToolFixtures.h"
 
 #include <QByteArray>
@@ -38,7 +38,7 @@ inline QStringList questionTexts(const editor::TestContent &content)
 {
     QStringList texts;
     for (const editor::Record &q : content.questions)
-        texts << QString::fromStdString(q.Text);
+        texts << QString::fromStdString(q.text);
     return texts;
 }
 

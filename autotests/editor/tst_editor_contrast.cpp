@@ -2,8 +2,8 @@
 // under the pointer, read from the rendered pixels under dark and high-contrast desktops; the
 // totals strip's own texts among them.
 #include "ContrastCheck.h"
-#include "EditorScenes.h"
-#include "TotalsStrip.h"
+#include "editor/EditorScenes.h"
+#include "editor/TotalsStrip.h"
 
 #include <QApplication>
 #include <QFontMetrics>

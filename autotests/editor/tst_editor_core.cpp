@@ -1,16 +1,16 @@
 // The editor's view of files: opening and saving both forms byte for byte, the round trip
 // between them, files that cannot be read or written, the findings placed on their fields,
 // the totals strip, the texts of results, and the player's drawing of a question.
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 #include "FormatFixtures.h"
 #include "ScratchDisk.h"
-#include "TestDocument.h"
-#include "TotalsStrip.h"
+#include "editor/TestDocument.h"
+#include "editor/TotalsStrip.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
-#include "Player.h"
-#include "QuestionWindow.h"
+#include "player/Player.h"
+#include "player/QuestionWindow.h"
 
 #include <QDir>
 #include <QRadioButton>
@@ -204,10 +204,10 @@ void EditorCoreTest::damagedFileOpensWhatCanBeRead()
     QVERIFY(fixtures::writeFile(path, fixtures::toBytes(header + fixtures::damagedRecord() + good + good.substr(0, 300))));
     const OpenedTest opened = mustOpen(path);
     QVERIFY(opened.damaged);
-    QCOMPARE(opened.content.header.Text, std::string("Проверка"));
+    QCOMPARE(opened.content.header.text, std::string("Проверка"));
     QCOMPARE(opened.content.questions.size(), std::size_t(2));
     QCOMPARE(opened.content.questions[0], mentrix::TstRecord{});  // the damaged record, read as an empty one
-    QCOMPARE(opened.content.questions[1].Text, std::string("Вопрос?"));
+    QCOMPARE(opened.content.questions[1].text, std::string("Вопрос?"));
     // Record by record: the damaged one and the one cut short.
     QCOMPARE(opened.damage.size(), std::size_t(2));
     QVERIFY2(QString::fromStdString(opened.damage[0]).startsWith(QStringLiteral("запись 2 (вопрос 1): поле Answer2 выходит")), opened.damage[0].c_str());
@@ -348,13 +348,13 @@ void EditorCoreTest::notesArePlacedOnTheirFields_data()
     QTest::addColumn<QString>("expected");
     const Records clean = fixtures::cleanTest();
     Records noHeading = clean;
-    noHeading[0].Text.clear();
+    noHeading[0].text.clear();
     QTest::newRow("empty heading") << noHeading << "header 0 text warning";
     Records emptyAnswer = clean;
-    emptyAnswer[2].Answer2.clear();
+    emptyAnswer[2].answers[1].clear();
     QTest::newRow("empty second answer of question 2") << emptyAnswer << "question 1 answer2 warning";
     Records emptyQuestion = clean;
-    emptyQuestion[1].Text.clear();
+    emptyQuestion[1].text.clear();
     QTest::newRow("question 1 without text") << emptyQuestion << "question 0 text warning";
     Records noResultText = clean;
     noResultText[4] = result(2, 4, {});
@@ -380,8 +380,8 @@ void EditorCoreTest::notesArePlacedOnTheirFields()
 void EditorCoreTest::overlongRecordIsAnError()
 {
     TestContent content = contentOfRecords(fixtures::cleanTest());
-    content.questions[1].Text = std::string(700, 'a');
-    content.questions[1].Answer1 = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
+    content.questions[1].text = std::string(700, 'a');
+    content.questions[1].answers[0] = std::string(100, 'b');  // 700 + 100 + "Иногда" + "Никогда" = 813 bytes
     const std::vector<Note> notes = diagnose(content);
     QVERIFY(!notes.empty());
     QCOMPARE(described({notes.front()}).constFirst(), QStringLiteral("question 1 text error"));
@@ -431,30 +431,30 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
         auto &results = content.results;
         Record &q = questions[next(unsigned(questions.size()))];
         if (kind < 4) {
-            q.Text = texts[next(6)];
+            q.text = texts[next(6)];
             ++textOnly;
         } else if (kind < 6) {
-            std::string *answers[] = {&q.Answer1, &q.Answer2, &q.Answer3, &q.Answer4};
+            std::string *answers[] = {&q.answers[0], &q.answers[1], &q.answers[2], &q.answers[3]};
             *answers[next(4)] = texts[next(6)];
             ++textOnly;
         } else if (kind == 6 && !results.empty()) {
             results[next(unsigned(results.size()))] = withResultText(results[0], texts[next(6)]);
             ++textOnly;
         } else if (kind == 7) {
-            q.Score2 = std::int16_t(int(next(7)) - 3);
+            q.scores[1] = std::int16_t(int(next(7)) - 3);
         } else if (kind == 8 && !results.empty()) {
             results[next(unsigned(results.size()))] = withRange(results[0], int(next(9)) - 2, int(next(9)) - 2);
         } else if (kind == 9) {
-            q.Count = std::int16_t(next(6));
+            q.count = std::int16_t(next(6));
         } else if (kind == 10) {
-            content.header.Text = texts[next(6)];  // the heading has findings of its own
+            content.header.text = texts[next(6)];  // the heading has findings of its own
             ++textOnly;
         }
         if (step == 40) {  // a question more, and the header that does not say so
             questions.push_back(questions.front());
         }
         if (step == 45)
-            content.header.Count = std::int16_t(questions.size());
+            content.header.count = std::int16_t(questions.size());
         QCOMPARE(sorted(check.diagnose(content)), sorted(diagnose(content)));
         QVERIFY(check.totals(content) == pictureTotals(content));
     }
@@ -537,8 +537,8 @@ void EditorCoreTest::resultTexts()
     QCOMPARE(textBytes(edited), std::size_t(bytes));
     // The player joins the pieces with single spaces: it shows what was written.
     QVERIFY(QString::fromStdString(mentrix::resultText(edited)).startsWith(text));
-    QCOMPARE(edited.Score1, std::int16_t(0));
-    QCOMPARE(edited.Score2, std::int16_t(1));
+    QCOMPARE(edited.scores[0], std::int16_t(0));
+    QCOMPARE(edited.scores[1], std::int16_t(1));
 }
 
 void EditorCoreTest::ranges_data()
@@ -562,8 +562,8 @@ void EditorCoreTest::ranges()
     QFETCH(int, score1);
     QFETCH(int, score2);
     const Record r = withRange(Record{}, from, to);
-    QCOMPARE(int(r.Score1), score1);
-    QCOMPARE(int(r.Score2), score2);
+    QCOMPARE(int(r.scores[0]), score1);
+    QCOMPARE(int(r.scores[1]), score2);
     QCOMPARE(rangeFrom(r), score1);
     if (score2 > score1)
         QCOMPARE(rangeTo(r), to);
@@ -610,11 +610,11 @@ void EditorCoreTest::previewIsWhatThePlayerShows()
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode({fixtures::record("Хорошо ли Вы спите?", 1), question}))));
     mentrix::PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.ClockMinute = [] { return 0; };
-    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
-    services.WorkingFolder = [&folder] { return folder.path(); };
-    services.Quit = [] {};
+    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.clockMinute = [] { return 0; };
+    services.drives = [] { return QList<mentrix::DriveEntry>(); };
+    services.workingFolder = [&folder] { return folder.path(); };
+    services.quit = [] {};
     mentrix::Player player(std::move(services));
     QVERIFY(!player.state().chooseFile(path.toStdString()));
     QCOMPARE(player.state().startTest(), mentrix::PlayState::Start::Started);

@@ -1,7 +1,7 @@
 // The test being edited: every edit is one undoable step, undoing all of them gives back the
 // bytes that were opened, saving keeps unchanged files byte for byte and a failed save
 // changes nothing.
-#include "TestDocument.h"
+#include "editor/TestDocument.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
@@ -86,8 +86,8 @@ void DocumentTest::newTest()
     QVERIFY(!d.modified());
     QVERIFY(d.path().isEmpty());
     QCOMPARE(d.content().questions.size(), std::size_t(1));
-    QCOMPARE(d.content().questions[0].Count, std::int16_t(2));
-    QCOMPARE(d.content().header.Count, std::int16_t(1));
+    QCOMPARE(d.content().questions[0].count, std::int16_t(2));
+    QCOMPARE(d.content().header.count, std::int16_t(1));
     QVERIFY(d.content().results.empty());
     d.setHeading("т");
     QVERIFY(d.modified());
@@ -150,10 +150,10 @@ void DocumentTest::typingIsOneStep()
     d.setAnswerText(0, 1, "Да");
     QCOMPARE(d.undoStack()->count(), 2);  // the question, then the answer
     d.undoStack()->undo();
-    QCOMPARE(d.content().questions[0].Answer1, std::string());
-    QCOMPARE(d.content().questions[0].Text, std::string("Спите ли Вы днём?"));
+    QCOMPARE(d.content().questions[0].answers[0], std::string());
+    QCOMPARE(d.content().questions[0].text, std::string("Спите ли Вы днём?"));
     d.undoStack()->undo();
-    QCOMPARE(d.content().questions[0].Text, std::string());
+    QCOMPARE(d.content().questions[0].text, std::string());
 
     // After a save, typing on starts a new step, so that undo returns to the saved text.
     QTemporaryDir folder;
@@ -163,7 +163,7 @@ void DocumentTest::typingIsOneStep()
     d.setQuestionText(0, "аб");
     d.undoStack()->undo();
     QVERIFY(!d.modified());
-    QCOMPARE(d.content().questions[0].Text, std::string("а"));
+    QCOMPARE(d.content().questions[0].text, std::string("а"));
 }
 
 void DocumentTest::typingTakenBackLeavesNoStep()
@@ -185,14 +185,14 @@ void DocumentTest::fewerAnswersClearTheHiddenOnes()
     d.setScore(0, 4, 9);
     d.setAnswerCount(0, 3);
     const Record &q = d.content().questions[0];
-    QCOMPARE(q.Count, std::int16_t(3));
-    QCOMPARE(q.Answer4, std::string());
-    QCOMPARE(q.Score4, std::int16_t(0));
+    QCOMPARE(q.count, std::int16_t(3));
+    QCOMPARE(q.answers[3], std::string());
+    QCOMPARE(q.scores[3], std::int16_t(0));
     d.undoStack()->undo();
-    QCOMPARE(d.content().questions[0].Answer4, std::string("Четвёртый"));
-    QCOMPARE(d.content().questions[0].Score4, std::int16_t(9));
+    QCOMPARE(d.content().questions[0].answers[3], std::string("Четвёртый"));
+    QCOMPARE(d.content().questions[0].scores[3], std::int16_t(9));
     d.setAnswerCount(0, 9);  // held at the four the player can show
-    QCOMPARE(d.content().questions[0].Count, std::int16_t(4));
+    QCOMPARE(d.content().questions[0].count, std::int16_t(4));
 }
 
 void DocumentTest::headerCountFollowsTheQuestions()
@@ -200,11 +200,11 @@ void DocumentTest::headerCountFollowsTheQuestions()
     TestDocument d;
     d.insertQuestion(1);
     d.insertQuestion(0);
-    QCOMPARE(d.content().header.Count, std::int16_t(3));
+    QCOMPARE(d.content().header.count, std::int16_t(3));
     d.removeQuestion(2);
-    QCOMPARE(d.content().header.Count, std::int16_t(2));
+    QCOMPARE(d.content().header.count, std::int16_t(2));
     d.undoStack()->undo();
-    QCOMPARE(d.content().header.Count, std::int16_t(3));
+    QCOMPARE(d.content().header.count, std::int16_t(3));
 }
 
 void DocumentTest::structureEdits_data()
@@ -300,7 +300,7 @@ void DocumentTest::failedSaveChangesNothing()
     QVERIFY(d.modified());
     QCOMPARE(d.path(), path);
     QCOMPARE(moved.count(), 0);
-    QCOMPARE(d.content().header.Text, std::string("Изменённый"));
+    QCOMPARE(d.content().header.text, std::string("Изменённый"));
     QCOMPARE(fixtures::readFile(path), old);
 
     // A record over its budget cannot be written at all.

@@ -3,12 +3,12 @@
 // the code page lacks refused where they are typed; undo and redo from the keyboard; the
 // prompt on closing; recent files; damaged and unreadable files; failed saves; the player
 // started on the saved test; findings that lead to their fields; accessible names.
-#include "EditorWindow.h"
-#include "Fields.h"
-#include "QtTranslations.h"
+#include "editor/EditorWindow.h"
+#include "editor/Fields.h"
+#include "common/QtTranslations.h"
 #include "ScratchDisk.h"
-#include "TestDocument.h"
-#include "TotalsStrip.h"
+#include "editor/TestDocument.h"
+#include "editor/TotalsStrip.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
@@ -60,25 +60,25 @@ struct Harness {
     EditorServices services()
     {
         EditorServices s;
-        s.ChooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
-        s.ChooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
-        s.Tell = [this](QWidget *, const QString &text) { told << text; };
-        s.AskToSave = [this](QWidget *, const QString &text) {
+        s.chooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
+        s.chooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
+        s.tell = [this](QWidget *, const QString &text) { told << text; };
+        s.askToSave = [this](QWidget *, const QString &text) {
             asked << text;
             return choice;
         };
-        s.Confirm = [this](QWidget *, const QString &text) {
+        s.confirm = [this](QWidget *, const QString &text) {
             asked << text;
             return confirm;
         };
-        s.StartPlayer = [this](const QString &file, QString *) {
+        s.startPlayer = [this](const QString &file, QString *) {
             played << file;
             playedBytes = fixtures::readFile(file);
             return true;
         };
-        s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
-        s.LoadRecent = [this] { return recent; };
-        s.StoreRecent = [this](const QStringList &files) { recent = files; };
+        s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
+        s.loadRecent = [this] { return recent; };
+        s.storeRecent = [this](const QStringList &files) { recent = files; };
         return s;
     }
 };
@@ -273,7 +273,7 @@ void WindowTest::buildATestFromNothing()
     count->setFocus();
     QTest::keyClick(count, Qt::Key_Up);
     QTest::keyClick(count, Qt::Key_Up);
-    QCOMPARE(w.document().content().questions[1].Count, std::int16_t(4));
+    QCOMPARE(w.document().content().questions[1].count, std::int16_t(4));
     type(find<QLineEdit>(w, "answer3"), QStringLiteral("Иногда"));
     type(find<QLineEdit>(w, "answer4"), QStringLiteral("Не помню"));
     setNumber(find<QSpinBox>(w, "score4"), 0);
@@ -298,7 +298,7 @@ void WindowTest::buildATestFromNothing()
     click(w, "removeQuestion");
     QCOMPARE(questionTexts(w.document().content()),
              QStringList({QStringLiteral("Во сколько Вы ложитесь спать?"), QStringLiteral("Берёте ли Вы в постель телефон?")}));
-    QCOMPARE(w.document().content().header.Count, std::int16_t(2));
+    QCOMPARE(w.document().content().header.count, std::int16_t(2));
 
     // Results: the totals run from -3 to 3; 1 is left without a result on purpose.
     click(w, "addResult");
@@ -347,9 +347,9 @@ void WindowTest::buildATestFromNothing()
     const OpenOutcome saved = openTestFile(test.toStdString());
     QVERIFY(saved.opened);
     QVERIFY(saved.test.content == w.document().content());
-    QCOMPARE(saved.test.content.questions[0].Answer3, std::string("Далеко за полночь"));
-    QCOMPARE(saved.test.content.questions[0].Score3, std::int16_t(-2));
-    QCOMPARE(saved.test.content.questions[0].Count, std::int16_t(3));
+    QCOMPARE(saved.test.content.questions[0].answers[2], std::string("Далеко за полночь"));
+    QCOMPARE(saved.test.content.questions[0].scores[2], std::int16_t(-2));
+    QCOMPARE(saved.test.content.questions[0].count, std::int16_t(3));
     QCOMPARE(resultTextOf(saved.test.content.results[1]), std::string("Вы спите хорошо."));
     QCOMPARE(h.recent, QStringList({test, source}));
 
@@ -505,9 +505,9 @@ void WindowTest::refusedCharacters()
     QToolTip::hideText();
     // What reached the document is what the field shows.
     const TestContent &c = w.document().content();
-    const std::string stored = field == QLatin1String("heading")        ? c.header.Text
-                               : field == QLatin1String("questionText") ? c.questions[0].Text
-                               : field == QLatin1String("answer2")      ? c.questions[0].Answer2
+    const std::string stored = field == QLatin1String("heading")        ? c.header.text
+                               : field == QLatin1String("questionText") ? c.questions[0].text
+                               : field == QLatin1String("answer2")      ? c.questions[0].answers[1]
                                                                         : resultTextOf(c.results[0]);
     QCOMPARE(QString::fromStdString(stored), typed);
 }
@@ -531,7 +531,7 @@ void WindowTest::refusedPaste()
     answer->setFocus();
     answer->paste();
     QCOMPARE(answer->text(), QString());
-    QCOMPARE(w.document().content().questions[0].Answer1, std::string());
+    QCOMPARE(w.document().content().questions[0].answers[0], std::string());
 }
 
 void WindowTest::undoAndRedoKeys()
@@ -550,7 +550,7 @@ void WindowTest::undoAndRedoKeys()
     QCOMPARE(w.document().content().questions.size(), std::size_t(1));
     QCOMPARE(heading->text(), QStringLiteral("Сон"));
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.document().content().questions[0].Score1, std::int16_t(0));
+    QCOMPARE(w.document().content().questions[0].scores[0], std::int16_t(0));
     QCOMPARE(find<QSpinBox>(w, "score1")->value(), 0);
     QTest::keyClick(heading, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(heading->text(), QString());
@@ -722,8 +722,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     QVERIFY2(damage->text().contains(QStringLiteral("• запись 2 (вопрос 1): поле Answer2")), qPrintable(damage->text()));
     QCOMPARE(damage->textFormat(), Qt::PlainText);
     // What can be read is there.
-    QCOMPARE(w.document().content().header.Text, std::string("Проверка"));
-    QCOMPARE(w.document().content().questions[1].Text, std::string("Вопрос?"));
+    QCOMPARE(w.document().content().header.text, std::string("Проверка"));
+    QCOMPARE(w.document().content().questions[1].text, std::string("Вопрос?"));
     // Typing into the heading changes nothing.
     type(find<QLineEdit>(w, "heading"), QStringLiteral("x"));
     QVERIFY(!w.document().modified());
@@ -740,13 +740,13 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
     type(find<QLineEdit>(w, "heading"), QStringLiteral("!"));
-    QCOMPARE(w.document().content().header.Text, std::string("Проверка!"));
+    QCOMPARE(w.document().content().header.text, std::string("Проверка!"));
     // Saved, the damaged record becomes an empty one; the original stays until then.
     QCOMPARE(fixtures::readFile(path), bytes);
     QVERIFY(w.save());
     const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
-    QCOMPARE(again.test.content.header.Text, std::string("Проверка!"));
+    QCOMPARE(again.test.content.header.text, std::string("Проверка!"));
 }
 
 void WindowTest::unreadableFiles_data()
@@ -778,7 +778,7 @@ void WindowTest::unreadableFiles()
     QVERIFY2(h.told.constFirst().contains(QStringLiteral("«%1»").arg(name)) && h.told.constFirst().contains(expected),
              qPrintable(h.told.constFirst()));
     // The test on screen is kept.
-    QCOMPARE(w.document().content().header.Text, std::string("Моя работа"));
+    QCOMPARE(w.document().content().header.text, std::string("Моя работа"));
     QVERIFY(!w.readOnly());
 }
 
@@ -896,7 +896,7 @@ void WindowTest::findingsLeadToTheirFields()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     auto records = fixtures::cleanTest();
-    records[2].Answer2.clear();
+    records[2].answers[1].clear();
     QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(records))));
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
@@ -938,7 +938,7 @@ void WindowTest::countersAndPreviewFollowTheSelection()
     QCOMPARE(find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(textBytes(q)));
     QuestionPreview reference;
     QString title;
-    const QImage expected = reference.render(w.document().content().header.Text, q, &title);
+    const QImage expected = reference.render(w.document().content().header.text, q, &title);
     QCOMPARE(find<QLabel>(w, "previewImage")->pixmap().toImage(), expected);
     QCOMPARE(find<QLabel>(w, "previewTitle")->text(), title);
     // The title bar spans the window under it, at any scale.

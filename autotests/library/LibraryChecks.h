@@ -1,8 +1,8 @@
 // Helpers for the checks of the built-in test library.
 #pragma once
 
-#include "BuiltInTest.h"
-#include "TestRun.h"
+#include "library/BuiltInTest.h"
+#include "engine/TestRun.h"
 
 #include <QString>
 #include <set>

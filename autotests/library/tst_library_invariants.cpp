@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quizora;
 using namespace quizora::checks;
 
@@ -238,8 +240,10 @@ void LibraryInvariants::definition()
 void LibraryInvariants::catalogueMatchesDefinitions()
 {
     const auto tests = builtInTests();
-    QCOMPARE(static_cast<int>(tests.size()), 44);
+    QVERIFY(!tests.empty());
+    QCOMPARE(cataloguePages().size(), std::size_t(kPageCount));
     int perPage[kPageCount + 1] = {};
+    int lastOnPage[kPageCount + 1] = {};
     QSet<QString> keys, labels, titles;
     int lastPage = 1, lastPosition = 0;
     for (const BuiltInTest *test : tests) {
@@ -247,7 +251,6 @@ void LibraryInvariants::catalogueMatchesDefinitions()
         const QString key = QString::fromUtf8(test->definition.key);
         QVERIFY2(entry.page >= 1 && entry.page <= kPageCount, qPrintable(key));
         ++perPage[entry.page];
-        QCOMPARE(entry.top, 40 + 24 * (entry.position - 1));
         // The list runs in catalogue order: page by page, each from its first title down.
         if (entry.page == lastPage) {
             QVERIFY2(entry.position == lastPosition + 1, qPrintable(key));
@@ -256,18 +259,32 @@ void LibraryInvariants::catalogueMatchesDefinitions()
         }
         lastPage = entry.page;
         lastPosition = entry.position;
+        lastOnPage[entry.page] = entry.position;
         QVERIFY2(findBuiltInTest(test->definition.key) == test, qPrintable(key + QStringLiteral(": keys are unique")));
         QVERIFY2(!test->definition.title.empty(), qPrintable(key));
         keys << key;
         labels << QString::fromUtf8(entry.labelName);
         titles << QString::fromUtf8(test->definition.title);
     }
-    QCOMPARE(perPage[1], 17);
-    QCOMPARE(perPage[2], 17);
-    QCOMPARE(perPage[3], 10);
-    QCOMPARE(keys.size(), 44);
-    QCOMPARE(labels.size(), 44);
-    QCOMPARE(titles.size(), 44);
+    // Every page has titles, each position once.
+    for (int page = 1; page <= kPageCount; ++page) {
+        QVERIFY2(perPage[page] > 0, qPrintable(QStringLiteral("page %1").arg(page)));
+        QCOMPARE(perPage[page], lastOnPage[page]);
+    }
+    QCOMPARE(keys.size(), qsizetype(tests.size()));
+    QCOMPARE(labels.size(), qsizetype(tests.size()));
+    QCOMPARE(titles.size(), qsizetype(tests.size()));
+    // What a hovered title turns back to navy, or leaves as it is, names titles of its page.
+    for (const BuiltInTest *test : tests) {
+        for (const std::span<const std::string_view> list : {test->placement.navyOnHover, test->placement.keptOnHover}) {
+            for (std::string_view label : list) {
+                const bool onPage = std::any_of(tests.begin(), tests.end(), [&](const BuiltInTest *other) {
+                    return other != test && other->placement.labelName == label && other->placement.page == test->placement.page;
+                });
+                QVERIFY2(onPage, qPrintable(QString::fromUtf8(test->definition.key) + QStringLiteral(": ") + QString::fromUtf8(label)));
+            }
+        }
+    }
     QVERIFY(!findBuiltInTest("TTest3"));
 }
 

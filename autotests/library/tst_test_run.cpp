@@ -1,5 +1,5 @@
 // The run of a test on small made-up definitions: stages, totals, wrapping, band choice.
-#include "TestRun.h"
+#include "engine/TestRun.h"
 
 #include <QTest>
 

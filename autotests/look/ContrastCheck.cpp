@@ -1,6 +1,6 @@
 #include "ContrastCheck.h"
 
-#include "DesktopPalettes.h"
+#include "common/DesktopPalettes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -2,8 +2,8 @@
 // files) and whole files written through the writer.
 #pragma once
 
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -57,8 +57,8 @@ inline mentrix::RecordBytes toRecord(const QByteArray &bytes)
 inline mentrix::TstRecord header(const std::string &heading, int questions)
 {
     mentrix::TstRecord record;
-    record.Text = heading;
-    record.Count = std::int16_t(questions);
+    record.text = heading;
+    record.count = std::int16_t(questions);
     return record;
 }
 
@@ -66,10 +66,10 @@ inline mentrix::TstRecord question(const std::string &text, int count, const std
                                    const std::vector<int> &scores)
 {
     mentrix::TstRecord record;
-    record.Text = text;
-    record.Count = std::int16_t(count);
-    std::string *fields[] = {&record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4};
-    std::int16_t *numbers[] = {&record.Score1, &record.Score2, &record.Score3, &record.Score4};
+    record.text = text;
+    record.count = std::int16_t(count);
+    std::string *fields[] = {&record.answers[0], &record.answers[1], &record.answers[2], &record.answers[3]};
+    std::int16_t *numbers[] = {&record.scores[0], &record.scores[1], &record.scores[2], &record.scores[3]};
     for (std::size_t i = 0; i < answers.size() && i < 4; ++i)
         *fields[i] = answers[i];
     for (std::size_t i = 0; i < scores.size() && i < 4; ++i)

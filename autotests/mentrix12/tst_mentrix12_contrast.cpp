@@ -1,7 +1,7 @@
 // Every text of the player's windows, in every scene the screenshots show and with the buttons
 // under the pointer, read from the rendered pixels under dark and high-contrast desktops.
 #include "ContrastCheck.h"
-#include "PlayerScenes.h"
+#include "player/PlayerScenes.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,9 +1,9 @@
 // Decoding and encoding single records, from byte fixtures; the Windows-1251 table.
-#include "Cp1251.h"
-#include "Plural.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/Plural.h"
 #include "TstFixtures.h"
-#include "TstRecord.h"
-#include "Utf8.h"
+#include "tstfile/TstRecord.h"
+#include "tstfile/Utf8.h"
 
 #include <QSet>
 #include <QTest>
@@ -28,11 +28,11 @@ const char kWorkedExample[] = "01 00 51 02 00 02 00 C4 E0 03 00 CD E5 F2 00 00 0
 TstRecord workedExample()
 {
     TstRecord record;
-    record.Text = "Q";
-    record.Count = 2;
-    record.Answer1 = "Да";
-    record.Answer2 = "Нет";
-    record.Score1 = 2;
+    record.text = "Q";
+    record.count = 2;
+    record.answers[0] = "Да";
+    record.answers[1] = "Нет";
+    record.scores[0] = 2;
     return record;
 }
 
@@ -100,7 +100,7 @@ void TstRecordTest::workedExampleDecodes()
     const DecodedRecord decoded = decodeRecord(toRecord(bytes));
     QVERIFY(!decoded.damage);
     QCOMPARE(decoded.record, workedExample());
-    QCOMPARE(QString::fromStdString(decoded.record.Answer2), QStringLiteral("Нет"));
+    QCOMPARE(QString::fromStdString(decoded.record.answers[1]), QStringLiteral("Нет"));
 }
 
 void TstRecordTest::workedExampleEncodes()
@@ -121,12 +121,12 @@ void TstRecordTest::smallestRecordOffsets()
     QCOMPARE(bytes.toHex(' '), QByteArray("00 00 02 01 00 00 00 00 00 00 00 00 04 03 06 05 08 07 0a 09"));
     const DecodedRecord decoded = decodeRecord(toRecord(padded(bytes, char(0xFF))));
     QVERIFY(!decoded.damage);
-    QCOMPARE(decoded.record.Count, std::int16_t(0x0102));
-    QCOMPARE(decoded.record.Score1, std::int16_t(0x0304));
-    QCOMPARE(decoded.record.Score2, std::int16_t(0x0506));
-    QCOMPARE(decoded.record.Score3, std::int16_t(0x0708));
-    QCOMPARE(decoded.record.Score4, std::int16_t(0x090A));
-    QVERIFY(decoded.record.Text.empty() && decoded.record.Answer4.empty());
+    QCOMPARE(decoded.record.count, std::int16_t(0x0102));
+    QCOMPARE(decoded.record.scores[0], std::int16_t(0x0304));
+    QCOMPARE(decoded.record.scores[1], std::int16_t(0x0506));
+    QCOMPARE(decoded.record.scores[2], std::int16_t(0x0708));
+    QCOMPARE(decoded.record.scores[3], std::int16_t(0x090A));
+    QVERIFY(decoded.record.text.empty() && decoded.record.answers[3].empty());
 }
 
 void TstRecordTest::numbers_data()
@@ -152,13 +152,13 @@ void TstRecordTest::numbers()
     QVERIFY(!decoded.damage);
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(int(decoded.record.score(k)), value);
-    QCOMPARE(int(decoded.record.Count), value);
-    QCOMPARE(decoded.record.Answer3, std::string("ef"));
+    QCOMPARE(int(decoded.record.count), value);
+    QCOMPARE(decoded.record.answers[2], std::string("ef"));
 }
 
 void TstRecordTest::fullRecord_data()
 {
-    QTest::addColumn<QList<int>>("lengths");  // of Text, Answer1..Answer4
+    QTest::addColumn<QList<int>>("lengths");  // of Text, Answer1..answers[3]
     QTest::newRow("780 in the heading") << QList<int>{780, 0, 0, 0, 0};
     QTest::newRow("780 in the last answer") << QList<int>{0, 0, 0, 0, 780};
     QTest::newRow("156 in each") << QList<int>{156, 156, 156, 156, 156};
@@ -176,8 +176,8 @@ void TstRecordTest::fullRecord()
     QCOMPARE(fields.size(), 800);  // Score4 takes the last two bytes
     const DecodedRecord decoded = decodeRecord(toRecord(fields));
     QVERIFY(!decoded.damage);
-    QCOMPARE(decoded.record.Answer4.size(), std::size_t(lengths[4]));
-    QCOMPARE(decoded.record.Score4, std::int16_t(-4));
+    QCOMPARE(decoded.record.answers[3].size(), std::size_t(lengths[4]));
+    QCOMPARE(decoded.record.scores[3], std::int16_t(-4));
     QVERIFY(readRange(toRecord(fields)).has_value());
     const RecordBytes whole = toRecord(fields);
     QCOMPARE(mentrix::scanRanges(&whole, 1, -1).firstDamaged, std::size_t(1));
@@ -189,18 +189,18 @@ void TstRecordTest::fullRecord()
 
     // One byte more anywhere and it does not fit.
     TstRecord longer = decoded.record;
-    longer.Answer2 += "x";
+    longer.answers[1] += "x";
     const EncodedRecord refused = encodeRecord(longer);
     QCOMPARE(refused.problem, EncodeProblem::TooLong);
     QCOMPARE(refused.textBytes, std::size_t(781));
     QCOMPARE(QString::fromStdString(refused.message()),
              QStringLiteral("тексты записи занимают 781 байт, а в записи есть место только для 780 байт"));
-    longer.Answer2 += "x";
+    longer.answers[1] += "x";
     QCOMPARE(QString::fromStdString(encodeRecord(longer).message()),
              QStringLiteral("тексты записи занимают 782 байта, а в записи есть место только для 780 байт"));
-    longer.Answer2 += "xxxxxxxxxx";
+    longer.answers[1] += "xxxxxxxxxx";
     QVERIFY(QString::fromStdString(encodeRecord(longer).message()).startsWith(QStringLiteral("тексты записи занимают 792 байта,")));
-    longer.Answer2 += "xxxxxxx";
+    longer.answers[1] += "xxxxxxx";
     QVERIFY(QString::fromStdString(encodeRecord(longer).message()).startsWith(QStringLiteral("тексты записи занимают 799 байт,")));
 }
 
@@ -263,7 +263,7 @@ void TstRecordTest::encodeRefuses()
     QFETCH(QString, answer3);
     QFETCH(RecordField, field);
     TstRecord record = workedExample();
-    record.Answer3 = answer3.toStdString();
+    record.answers[2] = answer3.toStdString();
     const EncodedRecord encoded = encodeRecord(record);
     QCOMPARE(encoded.problem, EncodeProblem::NotCp1251);
     QCOMPARE(encoded.field, field);
@@ -273,16 +273,16 @@ void TstRecordTest::encodeRefuses()
 void TstRecordTest::encodeRoundTrip()
 {
     TstRecord record;
-    record.Text = "Ёлка, «ёжик» и № 5 — €";
-    record.Count = -7;
-    record.Answer1 = "Ответ\r\nв две строки";
-    record.Answer2 = std::string("\0x", 2);  // a NUL is a byte like any other
-    record.Answer3 = "Ђђ Ўў Її";
-    record.Answer4 = "";
-    record.Score1 = -32768;
-    record.Score2 = 32767;
-    record.Score3 = -1;
-    record.Score4 = 12345;
+    record.text = "Ёлка, «ёжик» и № 5 — €";
+    record.count = -7;
+    record.answers[0] = "Ответ\r\nв две строки";
+    record.answers[1] = std::string("\0x", 2);  // a NUL is a byte like any other
+    record.answers[2] = "Ђђ Ўў Її";
+    record.answers[3] = "";
+    record.scores[0] = -32768;
+    record.scores[1] = 32767;
+    record.scores[2] = -1;
+    record.scores[3] = 12345;
     const EncodedRecord encoded = encodeRecord(record);
     QCOMPARE(encoded.problem, EncodeProblem::None);
     const DecodedRecord decoded = decodeRecord(encoded.bytes);
@@ -337,7 +337,7 @@ void TstRecordTest::resultApplies()
     QFETCH(int, total);
     QFETCH(bool, applies);
     const TstRecord record = fixtures::result(lowest, bound, {"r"});
-    QCOMPARE(mentrix::resultApplies(record, total), applies);
+    QCOMPARE(mentrix::RecordRange::of(record).holds(total), applies);
     // The search's light walk reads the same range.
     const std::optional<RecordRange> range = readRange(encodeRecord(record).bytes);
     QVERIFY(range.has_value());

@@ -1,6 +1,7 @@
 // The play state without windows: choosing a file, starting, choosing and answering,
 // the end of a test, and everything that can go wrong on the way.
-#include "PlayState.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/PlayState.h"
 #include "TstFixtures.h"
 
 #include <QTemporaryDir>
@@ -162,7 +163,7 @@ void PlayStateTest::chooseFileReadsTheHeading()
     PlayState state;
     QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.testFilePath(), native(path));
-    QCOMPARE(state.currentRecord().Text, std::string("Тест А"));
+    QCOMPARE(state.currentRecord().text, std::string("Тест А"));
     QVERIFY(!state.testRunning());
 }
 
@@ -196,7 +197,7 @@ void PlayStateTest::chooseFileFailureChangesNothing()
     QCOMPARE(error->problem, problem);
     QCOMPARE(error->path, native(bad));
     QCOMPARE(state.testFilePath(), native(good));
-    QCOMPARE(state.currentRecord().Text, std::string("Хороший"));
+    QCOMPARE(state.currentRecord().text, std::string("Хороший"));
 }
 
 void PlayStateTest::startWithNothingChosen()
@@ -219,11 +220,11 @@ void PlayStateTest::wholeTest()
     QCOMPARE(state.runningHeading(), std::string("Тест"));
     QCOMPARE(int(state.questionCount()), 2);
     QCOMPARE(state.currentQuestion(), 1);
-    QCOMPARE(state.questionRecord().Text, std::string("Один?"));
+    QCOMPARE(state.questionRecord().text, std::string("Один?"));
     answer(state, 1);
     QCOMPARE(int(state.runningTotal()), 3);
     QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.questionRecord().Text, std::string("Два?"));
+    QCOMPARE(state.questionRecord().text, std::string("Два?"));
     answer(state, 4);
     QCOMPARE(int(state.runningTotal()), 8);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
@@ -252,7 +253,7 @@ void PlayStateTest::questionCountBelowTwo()
     PlayState state;
     QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    QCOMPARE(state.questionRecord().Text, std::string("Единственный?"));
+    QCOMPARE(state.questionRecord().text, std::string("Единственный?"));
     answer(state, 1);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
     const PlayState::Result result = state.findResult();
@@ -302,11 +303,11 @@ void PlayStateTest::runningTestKeepsItsFile()
     QVERIFY(!state.chooseFile(native(a)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
     QVERIFY(!state.chooseFile(native(b)));  // clicked in the chooser while A runs
-    QCOMPARE(state.currentRecord().Text, std::string("B"));
+    QCOMPARE(state.currentRecord().text, std::string("B"));
     answer(state, 1);
     QCOMPARE(int(state.runningTotal()), 1);  // A1's score, not B's header fields
     QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.questionRecord().Text, std::string("A2"));
+    QCOMPARE(state.questionRecord().text, std::string("A2"));
     answer(state, 1);
     QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
     QCOMPARE(state.findResult().text, std::string("A   "));
@@ -333,7 +334,7 @@ void PlayStateTest::failedStartKeepsTheRunningTest()
     QCOMPARE(state.runningHeading(), std::string("A"));
     QCOMPARE(int(state.runningTotal()), 1);
     QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
-    QCOMPARE(state.questionRecord().Text, std::string("A2"));
+    QCOMPARE(state.questionRecord().text, std::string("A2"));
 }
 
 void PlayStateTest::fileRemovedDuringTest()

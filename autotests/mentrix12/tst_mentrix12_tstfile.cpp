@@ -1,9 +1,9 @@
 // Reading test files: records beyond the end and cut short, what is not a regular file,
 // damaged records, the result search, and the writer's files.
-#include "FileNames.h"
-#include "SystemError.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/SystemError.h"
 #include "TstFixtures.h"
-#include "TstFile.h"
+#include "tstfile/TstFile.h"
 
 #include <cerrno>
 
@@ -44,7 +44,7 @@ std::optional<std::string> referenceSearch(TstFile &file, std::int64_t first, in
         Outcome<RecordRead> read = file.read(n);
         if (!read)
             qFatal("reference search met a damaged record");
-        if (resultApplies(read->record, total))
+        if (RecordRange::of(read->record).holds(total))
             text = resultText(read->record);
     }
     return text;
@@ -225,7 +225,7 @@ void TstFileTest::linkToTestFile()
     QVERIFY(file);
     Outcome<RecordRead> read = file->read(1);
     QVERIFY(read);
-    QCOMPARE(read->record.Text, std::string("По ссылке"));
+    QCOMPARE(read->record.text, std::string("По ссылке"));
 }
 
 void TstFileTest::damagedRecord()

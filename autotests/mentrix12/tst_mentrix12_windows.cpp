@@ -1,12 +1,12 @@
 // The four windows driven as a user drives them, with the message box, the clock, the drive
 // list and the working folder replaced by recorders and fixtures.
-#include "StartWindow.h"
-#include "ChooserWindow.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
+#include "player/StartWindow.h"
+#include "player/ChooserWindow.h"
+#include "player/QuestionWindow.h"
+#include "player/ResultWindow.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
 #include "TstFixtures.h"
 
 #include <QAccessible>
@@ -58,15 +58,15 @@ public:
     PlayerServices services()
     {
         PlayerServices services;
-        services.ShowMessage = [this](QWidget *parent, const QString &text, MessageKind kind) {
+        services.showMessage = [this](QWidget *parent, const QString &text, MessageKind kind) {
             messages.push_back({text, kind, parent ? parent->window()->objectName() : QString()});
             if (duringMessage)
                 duringMessage();
         };
-        services.ClockMinute = [this] { return minute; };
-        services.Drives = [this] { return drives; };
-        services.WorkingFolder = [this] { return working; };
-        services.Quit = [this] { ++quits; };
+        services.clockMinute = [this] { return minute; };
+        services.drives = [this] { return drives; };
+        services.workingFolder = [this] { return working; };
+        services.quit = [this] { ++quits; };
         return services;
     }
 

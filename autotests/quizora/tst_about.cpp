@@ -1,7 +1,7 @@
 // The about window: its labels, the two links with their colours and addresses, closing
 // and showing again.
-#include "Fonts.h"
-#include "AboutWindow.h"
+#include "window/Fonts.h"
+#include "shell/AboutWindow.h"
 
 #include <QApplication>
 #include <QLabel>

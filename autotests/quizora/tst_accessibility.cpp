@@ -3,11 +3,11 @@
 // control that has the keyboard focus carries what has just appeared (the question, the end
 // of the test, the result, the highlighted test's description) as its accessible description,
 // which a screen reader reads when the focus arrives; where the focus stays, it is announced.
-#include "AboutWindow.h"
-#include "CatalogueWindow.h"
-#include "ScreenReader.h"
-#include "TestGeometry.h"
-#include "TestWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "window/ScreenReader.h"
+#include "engine/TestGeometry.h"
+#include "window/TestWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The catalogue driven with synthetic mouse events: highlight sets, page links, the
 // description, opening tests (twice in a row, and coming back as it was), the about window.
-#include "CatalogueWindow.h"
-#include "AboutWindow.h"
-#include "ScreenReader.h"
-#include "TestWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "shell/AboutWindow.h"
+#include "window/ScreenReader.h"
+#include "window/TestWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,11 +141,16 @@ void CatalogueTests::titlesAndGeometry()
         QVERIFY(title);
         QCOMPARE(title->objectName(), QString::fromUtf8(entry.labelName));
         QCOMPARE(title->text(), QString::fromUtf8(test->definition.title));
-        QCOMPARE(title->pos(), QPoint(entry.x, entry.top));
+        QCOMPARE(title->pos(), QPoint(entry.x, entry.top()));
         QCOMPARE(title->font().pixelSize(), entry.fontPx);
         QVERIFY(title->font().bold() && title->font().italic());
         QCOMPARE(title->cursor().shape(), Qt::PointingHandCursor);
     }
+    // Titles stand 24 pixels apart from 40 down, on every page.
+    for (const auto &[label, place] : {std::pair{"Testik1", QPoint(8, 40)}, std::pair{"Testik2", QPoint(8, 64)},
+                                       std::pair{"Testik17", QPoint(7, 424)}, std::pair{"Testik127", QPoint(8, 424)},
+                                       std::pair{"Testik211", QPoint(8, 40)}, std::pair{"Testik220", QPoint(8, 256)}})
+        QCOMPARE(titleNamed(catalogue_, QString::fromUtf8(label))->pos(), place);
     // Every title is as large as its text once its page is shown, so the mouse meets all of it.
     for (int page : {2, 3, 1}) {
         clickOn(catalogue_->pageLink(page));

@@ -1,9 +1,9 @@
 // Every text of the built-in library fits its control at the real fonts: question lines,
 // slot captions, continuation lines, result texts, frame captions, descriptions, titles.
-#include "BuiltInTest.h"
-#include "Fonts.h"
-#include "TestGeometry.h"
-#include "TestWindow.h"
+#include "library/BuiltInTest.h"
+#include "window/Fonts.h"
+#include "engine/TestGeometry.h"
+#include "window/TestWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>

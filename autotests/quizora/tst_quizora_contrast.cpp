@@ -1,9 +1,9 @@
 // Every text of the quizora windows, in every scene the screenshots show and with the buttons
 // under the pointer, read from the rendered pixels under dark and high-contrast desktops.
 #include "ContrastCheck.h"
-#include "QuizoraScenes.h"
+#include "shell/QuizoraScenes.h"
 
-#include "AboutWindow.h"
+#include "shell/AboutWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The test window driven with synthetic mouse and key events: what each stage shows,
 // hidden slots, continuation lines, the keyboard, and closing in every stage.
-#include "BuiltInTest.h"
-#include "TestGeometry.h"
-#include "TestWindow.h"
+#include "library/BuiltInTest.h"
+#include "engine/TestGeometry.h"
+#include "window/TestWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

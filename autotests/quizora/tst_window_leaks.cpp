@@ -1,8 +1,8 @@
 // Opening and closing every built test window many times leaves nothing behind: the
 // catalogue's children and the process's memory stay flat.
-#include "CatalogueWindow.h"
-#include "AboutWindow.h"
-#include "TestWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "shell/AboutWindow.h"
+#include "window/TestWindow.h"
 
 #include <QApplication>
 #include <QFile>

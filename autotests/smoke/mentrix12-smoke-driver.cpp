@@ -6,12 +6,12 @@
 // it, and "Выход" ends the program.
 #include "SmokeSteps.h"
 
-#include "ChooserWindow.h"
-#include "CommandLine.h"
-#include "Player.h"
-#include "QuestionWindow.h"
-#include "StartWindow.h"
-#include "WindowLook.h"
+#include "player/ChooserWindow.h"
+#include "player/CommandLine.h"
+#include "player/Player.h"
+#include "player/QuestionWindow.h"
+#include "player/StartWindow.h"
+#include "common/WindowLook.h"
 
 #include <QApplication>
 #include <QListWidget>

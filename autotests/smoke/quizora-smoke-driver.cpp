@@ -4,9 +4,9 @@
 // close ends the program.
 #include "SmokeSteps.h"
 
-#include "CatalogueWindow.h"
-#include "Desktop.h"
-#include "WindowLook.h"
+#include "shell/CatalogueWindow.h"
+#include "shell/Desktop.h"
+#include "common/WindowLook.h"
 
 #include <QApplication>
 #include <QDialog>

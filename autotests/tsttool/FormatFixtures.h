@@ -6,7 +6,7 @@
 
 #include "ToolFixtures.h"
 
-#include "Text.h"
+#include "authoring/Text.h"
 
 #include <array>
 #include <string>
@@ -52,10 +52,10 @@ inline std::vector<std::pair<std::string, Records>> oddFiles()
                     {result(0, 1, {"а", "", "б", ""}), result(0, 1, {"а б", "в", "", ""}), result(0, 1, {"", "", "", "г"}),
                      result(0, 1, {" ", "", "", ""}), result(0, 1, {"а", "б", "в", "г д"}), result(0, 1, {" а", "б ", "", "  "})}));
     mentrix::TstRecord unread = result(0, 4, {"Итог", "теста."});
-    unread.Text = "не читается";
-    unread.Count = -7;
-    unread.Score3 = 12;
-    unread.Score4 = -12;
+    unread.text = "не читается";
+    unread.count = -7;
+    unread.scores[2] = 12;
+    unread.scores[3] = -12;
     add("result's unread fields", withResults({record("т", 1), cleanQuestion}, {unread}));
     const std::string controls = std::string("а\tб\r\nв\\г") + '\0' + "\x01" + "\x7F" + "\xC2\x98" + "д";
     add("control characters, backslash, the byte 0x98",

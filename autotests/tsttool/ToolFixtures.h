@@ -2,13 +2,13 @@
 // never produce (damaged records, bytes in the free part), and readable diagnostics.
 #pragma once
 
-#include "Cp1251.h"
-#include "Diagnostic.h"
-#include "Image.h"
-#include "Source.h"
-#include "Tool.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/Cp1251.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "tsttool/Tool.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -29,10 +29,10 @@ inline mentrix::TstRecord record(const std::string &text, int count, const std::
                                  const std::vector<int> &scores = {})
 {
     mentrix::TstRecord r;
-    r.Text = text;
-    r.Count = std::int16_t(count);
-    std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
-    std::int16_t *numbers[] = {&r.Score1, &r.Score2, &r.Score3, &r.Score4};
+    r.text = text;
+    r.count = std::int16_t(count);
+    std::string *texts[] = {&r.answers[0], &r.answers[1], &r.answers[2], &r.answers[3]};
+    std::int16_t *numbers[] = {&r.scores[0], &r.scores[1], &r.scores[2], &r.scores[3]};
     for (std::size_t i = 0; i < answers.size() && i < 4; ++i)
         *texts[i] = answers[i];
     for (std::size_t i = 0; i < scores.size() && i < 4; ++i)

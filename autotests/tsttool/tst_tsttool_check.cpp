@@ -2,9 +2,9 @@
 // warning on a small fixture that shows it and nothing else.
 #include "ToolFixtures.h"
 
-#include "Check.h"
-#include "Image.h"
-#include "Totals.h"
+#include "authoring/Check.h"
+#include "authoring/Image.h"
+#include "authoring/Totals.h"
 
 #include <QTest>
 

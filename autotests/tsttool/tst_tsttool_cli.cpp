@@ -55,6 +55,8 @@ private slots:
 
     void helpAndVersion_data();
     void helpAndVersion();
+    void helpListsEveryCommand_data();
+    void helpListsEveryCommand();
     void usageErrors_data();
     void usageErrors();
     void buildWritesNextToTheSource();
@@ -154,6 +156,36 @@ void CliTest::helpAndVersion()
         QVERIFY(run.out.contains(QStringLiteral("Коды выхода: 0 — замечаний нет, 1 — есть предупреждения")));
 }
 
+void CliTest::helpListsEveryCommand_data()
+{
+    // The usage line of each command and its entry in the list of commands, whose texts all
+    // begin in one column.
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("build") << QStringLiteral("  tsttool build ФАЙЛ.tsts [-o ФАЙЛ.tst]\n")
+                           << QStringLiteral("  build ФАЙЛ.tsts [-o ФАЙЛ.tst]  собрать файл теста из исходного текста; без -o\n"
+                                             "                                 он появится рядом, с расширением .tst\n");
+    QTest::newRow("dump") << QStringLiteral("  tsttool dump ФАЙЛ.tst [-o ФАЙЛ.tsts]\n")
+                          << QStringLiteral("  dump ФАЙЛ.tst [-o ФАЙЛ.tsts]   записать файл теста исходным текстом (без -o —\n");
+    QTest::newRow("check") << QStringLiteral("  tsttool check ФАЙЛ\n")
+                           << QStringLiteral("  check ФАЙЛ                     отчёт о тесте: заголовок, вопросы с ответами\n");
+    QTest::newRow("records") << QStringLiteral("  tsttool records ФАЙЛ.tst\n")
+                             << QStringLiteral("  records ФАЙЛ.tst               записи файла в JSON, по объекту на строку\n");
+}
+
+void CliTest::helpListsEveryCommand()
+{
+    QFETCH(QString, usage);
+    QFETCH(QString, entry);
+    const Run help = tool({QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.contains(usage), qPrintable(help.out));
+    QVERIFY2(help.out.contains(entry), qPrintable(help.out));
+    // A usage error shows the same usage lines.
+    const Run error = tool({});
+    QVERIFY2(error.err.contains(usage), qPrintable(error.err));
+}
+
 void CliTest::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -178,6 +210,9 @@ void CliTest::usageErrors_data()
     QTest::newRow("-o for check") << QStringList{QStringLiteral("check"), QStringLiteral("clean.tst"), QStringLiteral("-o"),
                                                  QStringLiteral("report.txt")}
                                   << QStringLiteral("tsttool: у команды check нет параметра -o: она пишет на стандартный вывод");
+    QTest::newRow("-o for records") << QStringList{QStringLiteral("records"), QStringLiteral("clean.tst"),
+                                                   QStringLiteral("--output=records.json")}
+                                    << QStringLiteral("tsttool: у команды records нет параметра -o: она пишет на стандартный вывод");
 }
 
 void CliTest::usageErrors()
@@ -536,7 +571,7 @@ void CliTest::checkStatuses_data()
     QTest::newRow("clean") << fixtures::toBytes(encode(fixtures::cleanTest())) << 0 << QString();
     std::vector<mentrix::TstRecord> records = fixtures::cleanTest();
     records[4] = result(3, 4, {"Много"});
-    records[1].Answer2.clear();
+    records[1].answers[1].clear();
     QTest::newRow("warnings") << fixtures::toBytes(encode(records)) << 1
                               << QStringLiteral("tsttool: file.tst: запись 2: предупреждение: вопрос 1, ответ 2: пустой\n"
                                                 "tsttool: file.tst: предупреждение: сумму 2 можно набрать ответами, но ни один "
@@ -643,10 +678,10 @@ void CliTest::recordsAsJson()
         bool malformed;
     };
     const Expected expected[] = {{1, QStringLiteral("Заголовок"), 1, false, false},
-                                 {2, QString::fromUtf8(odd.Text.c_str()), -5, false, false},
+                                 {2, QString::fromUtf8(odd.text.c_str()), -5, false, false},
                                  {3, QString(), 0, false, true},
                                  {4, QString(), 0, false, false},
-                                 {5, QString::fromUtf8(odd.Text.c_str()), -5, true, false}};
+                                 {5, QString::fromUtf8(odd.text.c_str()), -5, true, false}};
     for (int i = 0; i < 5; ++i) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(lines[i].toUtf8(), &error);

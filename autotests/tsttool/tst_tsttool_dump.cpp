@@ -5,10 +5,10 @@
 #include "FormatFixtures.h"
 #include "ToolFixtures.h"
 
-#include "Dump.h"
-#include "Image.h"
-#include "Source.h"
-#include "Text.h"
+#include "authoring/Dump.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
 
 #include <QDir>
 #include <QFile>

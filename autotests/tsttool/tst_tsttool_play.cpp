@@ -3,9 +3,9 @@
 // exactly those that the check computes, no more and no fewer.
 #include "ToolFixtures.h"
 
-#include "Image.h"
-#include "PlayState.h"
-#include "Totals.h"
+#include "authoring/Image.h"
+#include "tstfile/PlayState.h"
+#include "authoring/Totals.h"
 
 #include <QSet>
 #include <QTemporaryDir>

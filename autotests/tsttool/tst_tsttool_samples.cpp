@@ -3,10 +3,10 @@
 // results whose ranges cover exactly the totals the player can end with.
 #include "ToolFixtures.h"
 
-#include "Check.h"
-#include "Image.h"
-#include "Source.h"
-#include "Totals.h"
+#include "authoring/Check.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "authoring/Totals.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,10 +56,10 @@ void SamplesTest::sample()
     std::vector<AskedQuestion> asked;
     for (int k = 1; k <= layout.declaredQuestions; ++k) {
         const mentrix::TstRecord q = image.at(k + 1).record;
-        answerCounts.insert(q.Count);
+        answerCounts.insert(q.count);
         AskedQuestion a;
-        a.visible = q.Count;
-        for (int i = 1; i <= q.Count; ++i) {
+        a.visible = q.count;
+        for (int i = 1; i <= q.count; ++i) {
             negative = negative || q.score(i) < 0;
             a.scores[std::size_t(i - 1)] = q.score(i);
         }
@@ -71,7 +71,7 @@ void SamplesTest::sample()
     QVERIFY(layout.resultRecords == 3 || layout.resultRecords == 4);
     std::vector<std::pair<int, int>> ranges;
     for (std::int64_t n = layout.firstResult; n <= image.count(); ++n)
-        ranges.emplace_back(image.at(n).record.Score1, image.at(n).record.Score2);
+        ranges.emplace_back(image.at(n).record.scores[0], image.at(n).record.scores[1]);
     std::sort(ranges.begin(), ranges.end());
     for (std::size_t i = 1; i < ranges.size(); ++i)
         QCOMPARE(ranges[i].first, ranges[i - 1].second);  // back to back: no gap, no overlap

@@ -3,8 +3,8 @@
 // mistake the reader reports, with its line and column.
 #include "ToolFixtures.h"
 
-#include "Source.h"
-#include "Text.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
 
 #include <QTest>
 
@@ -94,12 +94,12 @@ void SourceTest::readsATest()
         if (!(parsed.records[i] == expected[i]))
             QFAIL(qPrintable(QStringLiteral("record %1 differs: «%2» count %3 «%4|%5|%6|%7» %8 %9")
                                  .arg(i + 1)
-                                 .arg(QString::fromStdString(parsed.records[i].Text))
-                                 .arg(parsed.records[i].Count)
-                                 .arg(QString::fromStdString(parsed.records[i].Answer1), QString::fromStdString(parsed.records[i].Answer2),
-                                      QString::fromStdString(parsed.records[i].Answer3), QString::fromStdString(parsed.records[i].Answer4))
-                                 .arg(parsed.records[i].Score1)
-                                 .arg(parsed.records[i].Score2)));
+                                 .arg(QString::fromStdString(parsed.records[i].text))
+                                 .arg(parsed.records[i].count)
+                                 .arg(QString::fromStdString(parsed.records[i].answers[0]), QString::fromStdString(parsed.records[i].answers[1]),
+                                      QString::fromStdString(parsed.records[i].answers[2]), QString::fromStdString(parsed.records[i].answers[3]))
+                                 .arg(parsed.records[i].scores[0])
+                                 .arg(parsed.records[i].scores[1])));
     }
 }
 
@@ -156,7 +156,7 @@ void SourceTest::scores()
     QFETCH(int, value);
     const ParsedSource parsed = parseClean(QStringLiteral("Тест: т\nВопрос: в\n") + written + QStringLiteral(": а\n 0: б\n"));
     QVERIFY(parsed.errors.empty());
-    QCOMPARE(int(parsed.records.at(1).Score1), value);
+    QCOMPARE(int(parsed.records.at(1).scores[0]), value);
 }
 
 void SourceTest::escapes_data()
@@ -182,7 +182,7 @@ void SourceTest::escapes()
     QFETCH(QString, text);
     const ParsedSource parsed = parseClean(withQuestion(written));
     QVERIFY(parsed.errors.empty());
-    QCOMPARE(QString::fromStdString(parsed.records.at(1).Text), text);
+    QCOMPARE(QString::fromStdString(parsed.records.at(1).text), text);
 }
 
 void SourceTest::resultText_data()
@@ -211,7 +211,7 @@ void SourceTest::resultText()
     const ParsedSource parsed = parseClean(QStringLiteral("Тест: т\nВопрос: в\n 1: а\n 0: б\n") + block);
     QVERIFY(parsed.errors.empty());
     const mentrix::TstRecord &r = parsed.records.at(2);
-    QCOMPARE((QStringList{QString::fromStdString(r.Answer1), QString::fromStdString(r.Answer2), QString::fromStdString(r.Answer3), QString::fromStdString(r.Answer4)}), pieces);
+    QCOMPARE((QStringList{QString::fromStdString(r.answers[0]), QString::fromStdString(r.answers[1]), QString::fromStdString(r.answers[2]), QString::fromStdString(r.answers[3])}), pieces);
 }
 
 void SourceTest::splitKeepsTheText_data()
@@ -277,12 +277,12 @@ void SourceTest::fields()
     const ParsedSource parsed = parseClean(source);
     QVERIFY(parsed.errors.empty());
     const mentrix::TstRecord &r = parsed.records.at(std::size_t(index));
-    QCOMPARE(QString::fromStdString(r.Text), QString::fromStdString(expected.Text));
-    QCOMPARE(r.Count, expected.Count);
-    QCOMPARE((QStringList{QString::fromStdString(r.Answer1), QString::fromStdString(r.Answer2), QString::fromStdString(r.Answer3), QString::fromStdString(r.Answer4)}),
-             (QStringList{QString::fromStdString(expected.Answer1), QString::fromStdString(expected.Answer2), QString::fromStdString(expected.Answer3), QString::fromStdString(expected.Answer4)}));
-    QCOMPARE((QList<int>{r.Score1, r.Score2, r.Score3, r.Score4}),
-             (QList<int>{expected.Score1, expected.Score2, expected.Score3, expected.Score4}));
+    QCOMPARE(QString::fromStdString(r.text), QString::fromStdString(expected.text));
+    QCOMPARE(r.count, expected.count);
+    QCOMPARE((QStringList{QString::fromStdString(r.answers[0]), QString::fromStdString(r.answers[1]), QString::fromStdString(r.answers[2]), QString::fromStdString(r.answers[3])}),
+             (QStringList{QString::fromStdString(expected.answers[0]), QString::fromStdString(expected.answers[1]), QString::fromStdString(expected.answers[2]), QString::fromStdString(expected.answers[3])}));
+    QCOMPARE((QList<int>{r.scores[0], r.scores[1], r.scores[2], r.scores[3]}),
+             (QList<int>{expected.scores[0], expected.scores[1], expected.scores[2], expected.scores[3]}));
 }
 
 void SourceTest::textBudget_data()
@@ -482,7 +482,7 @@ void SourceTest::tooManyQuestions()
     source.replace(QStringLiteral("Тест: т\n"), QStringLiteral("Тест: т\n@Count: 5\n"));
     parsed = fixtures::parse(source);
     QVERIFY(parsed.errors.empty());
-    QCOMPARE(int(parsed.records.front().Count), 5);
+    QCOMPARE(int(parsed.records.front().count), 5);
 }
 
 void SourceTest::placesOfParts()

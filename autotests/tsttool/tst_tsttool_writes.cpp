@@ -5,7 +5,7 @@
 // sync to the disk and the rename over the old file) fail through this program's own
 // fsync and rename. A file written over keeps its permissions.
 #include "ToolFixtures.h"
-#include "Tool.h"
+#include "tsttool/Tool.h"
 
 #include <QDir>
 #include <QFile>

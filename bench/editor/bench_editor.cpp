@@ -4,9 +4,9 @@
 // medians and the ratio, and the keystroke alone, before the check; and a score typed, which
 // changes the totals and so the strip.
 #include "BenchMedian.h"
-#include "EditorWindow.h"
-#include "TestDocument.h"
-#include "TotalsStrip.h"
+#include "editor/EditorWindow.h"
+#include "editor/TestDocument.h"
+#include "editor/TotalsStrip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,20 +29,20 @@ constexpr int kScoreKeys = 60;
 editor::TestContent bigTest()
 {
     editor::TestContent content;
-    content.header.Text = "Проверка скорости редактора";
-    content.header.Count = kQuestions;
+    content.header.text = "Проверка скорости редактора";
+    content.header.count = kQuestions;
     for (int i = 0; i < kQuestions; ++i) {
         editor::Record q;
-        q.Text = "Как часто Вы замечаете, что откладываете важные дела на потом, вопрос " + std::to_string(i + 1) + "?";
-        q.Count = 4;
-        q.Answer1 = "Почти никогда";
-        q.Answer2 = "Иногда, когда устаю";
-        q.Answer3 = "Довольно часто";
-        q.Answer4 = "Постоянно";
-        q.Score1 = 3;
-        q.Score2 = 2;
-        q.Score3 = 1;
-        q.Score4 = std::int16_t(i % 7 == 0 ? -1 : 0);
+        q.text = "Как часто Вы замечаете, что откладываете важные дела на потом, вопрос " + std::to_string(i + 1) + "?";
+        q.count = 4;
+        q.answers[0] = "Почти никогда";
+        q.answers[1] = "Иногда, когда устаю";
+        q.answers[2] = "Довольно часто";
+        q.answers[3] = "Постоянно";
+        q.scores[0] = 3;
+        q.scores[1] = 2;
+        q.scores[2] = 1;
+        q.scores[3] = std::int16_t(i % 7 == 0 ? -1 : 0);
         content.questions.push_back(q);
     }
     for (int r = 0; r < 5; ++r)
@@ -54,13 +54,13 @@ editor::TestContent bigTest()
 editor::EditorServices quiet()
 {
     editor::EditorServices s;
-    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.Tell = [](QWidget *, const QString &) {};
-    s.AskToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
-    s.Confirm = [](QWidget *, const QString &) { return false; };
-    s.StartPlayer = [](const QString &, QString *) { return false; };
-    s.WriteFile = editor::systemFileWriter();
+    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.tell = [](QWidget *, const QString &) {};
+    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
+    s.confirm = [](QWidget *, const QString &) { return false; };
+    s.startPlayer = [](const QString &, QString *) { return false; };
+    s.writeFile = editor::systemFileWriter();
     return s;
 }
 
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     // The bare field: the same kind of text box, the same text, alone in its window.
     QPlainTextEdit bare;
     bare.resize(440, 70);
-    bare.setPlainText(QString::fromStdString(bigTest().questions[100].Text));
+    bare.setPlainText(QString::fromStdString(bigTest().questions[100].text));
     bare.show();
     bare.moveCursor(QTextCursor::End);
     bare.setFocus();
@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the scores typed did not change the strip\n");
         return 1;
     }
-    if (window.document().content().questions[100].Text.size() <= bigTest().questions[100].Text.size()) {
+    if (window.document().content().questions[100].text.size() <= bigTest().questions[100].text.size()) {
         std::fprintf(stderr, "the keystrokes did not reach the question\n");
         return 1;
     }

@@ -1,8 +1,8 @@
 // bench_mentrix12: the result search over a test file of 100,000 records, timed against a
 // plain sequential read of the same file in the same run. Prints the medians and the ratio.
 #include "BenchMedian.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <chrono>
 #include <cstdio>
@@ -53,21 +53,21 @@ bool writeBenchFile(const std::string &path)
     for (int n = 1; n <= kRecords && ok; ++n) {
         mentrix::TstRecord record;
         if (n == 1) {
-            record.Text = "Проверка скорости";
-            record.Count = 1;
+            record.text = "Проверка скорости";
+            record.count = 1;
         } else if (n == 2) {
-            record.Text = "Единственный вопрос?";
-            record.Count = 2;
-            record.Answer1 = "Да";
-            record.Answer2 = "Нет";
+            record.text = "Единственный вопрос?";
+            record.count = 2;
+            record.answers[0] = "Да";
+            record.answers[1] = "Нет";
         } else {
             // Cyrillic letters take two bytes in UTF-8 and one in the file.
-            record.Answer1 = piece(n, 300);
-            record.Answer2 = piece(n + 1, 300);
-            record.Answer3 = piece(n + 2, 300);
-            record.Answer4 = piece(n + 3, 200);
-            record.Score1 = static_cast<std::int16_t>(n % 1000);
-            record.Score2 = static_cast<std::int16_t>(n % 1000 + 50);
+            record.answers[0] = piece(n, 300);
+            record.answers[1] = piece(n + 1, 300);
+            record.answers[2] = piece(n + 2, 300);
+            record.answers[3] = piece(n + 3, 200);
+            record.scores[0] = static_cast<std::int16_t>(n % 1000);
+            record.scores[1] = static_cast<std::int16_t>(n % 1000 + 50);
         }
         const mentrix::EncodedRecord encoded = mentrix::encodeRecord(record);
         if (encoded.problem != mentrix::EncodeProblem::None) {

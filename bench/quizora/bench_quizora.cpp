@@ -1,9 +1,9 @@
 // Opening a test window and building the catalogue, each against a bare Qt baseline with
 // the same number of widgets, measured in the same run. Prints medians and their ratios.
 #include "BenchMedian.h"
-#include "CatalogueWindow.h"
-#include "TestGeometry.h"
-#include "TestWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "engine/TestGeometry.h"
+#include "window/TestWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,22 +1,21 @@
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 // The test-file library and tsttool's library: the format, the check and the totals.
-#include "Check.h"
-#include "Cp1251.h"
-#include "Dump.h"
-#include "FileNames.h"
-#include "Files.h"
-#include "Image.h"
-#include "Source.h"
-#include "Text.h"
-#include "Totals.h"
-#include "TstFile.h"
+#include "authoring/Check.h"
+#include "tstfile/Cp1251.h"
+#include "authoring/Dump.h"
+#include "tstfile/FileNames.h"
+#include "authoring/Files.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
+#include "authoring/Totals.h"
+#include "tstfile/TstFile.h"
 // The player's windows, for the preview.
-#include "QuestionWindow.h"
-#include "Player.h"
+#include "player/QuestionWindow.h"
+#include "player/Player.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -58,8 +57,6 @@ TestContent contentOf(const tsttool::TestImage &image)
     }
     return content;
 }
-
-std::string fileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
 
 std::string where(const tsttool::Diagnostic &d)
 {
@@ -122,8 +119,10 @@ char32_t firstUnrepresentable(const QString &text)
 std::size_t textBytes(const Record &record)
 {
     std::size_t bytes = 0;
-    for (const std::string *text : {&record.Text, &record.Answer1, &record.Answer2, &record.Answer3, &record.Answer4})
-        bytes += tsttool::characterCount(*text);
+    for (mentrix::RecordField field : mentrix::kRecordFields) {
+        if (mentrix::isTextField(field))
+            bytes += tsttool::characterCount(record.textField(field));
+    }
     return bytes;
 }
 
@@ -134,7 +133,7 @@ std::string resultTextOf(const Record &result)
     int last = 4;
     while (last > 1 && result.answer(last).empty())
         --last;
-    std::string text = result.Answer1;
+    std::string text = result.answer(1);
     for (int k = 2; k <= last; ++k)
         text += " " + result.answer(k);
     return text;
@@ -143,31 +142,24 @@ std::string resultTextOf(const Record &result)
 Record withResultText(Record result, const std::string &utf8)
 {
     const std::array<std::string, 4> pieces = tsttool::splitResultText(tsttool::toCp1251(utf8));
-    result.Answer1 = mentrix::cp1251ToUtf8(pieces[0]);
-    result.Answer2 = mentrix::cp1251ToUtf8(pieces[1]);
-    result.Answer3 = mentrix::cp1251ToUtf8(pieces[2]);
-    result.Answer4 = mentrix::cp1251ToUtf8(pieces[3]);
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
+        result.setAnswer(k, mentrix::cp1251ToUtf8(pieces[std::size_t(k - 1)]));
     return result;
 }
 
-int rangeFrom(const Record &result) { return result.Score1; }
-int rangeTo(const Record &result) { return result.Score2 - 1; }
+int rangeFrom(const Record &result) { return mentrix::RecordRange::of(result).from(); }
+int rangeTo(const Record &result) { return mentrix::RecordRange::of(result).to(); }
 
 Record withRange(Record result, int from, int to)
 {
-    from = std::clamp(from, kLowestScore, kHighestRangeEnd);
-    to = std::clamp(to, kLowestScore - 1, kHighestRangeEnd);
-    result.Score1 = static_cast<std::int16_t>(from);
-    // An upper total below the lower one leaves the range empty; stored as a bound at the
-    // lowest total, since the bound below -32768 does not exist.
-    result.Score2 = static_cast<std::int16_t>(std::max(to + 1, from));
+    mentrix::RecordRange::inclusive(from, to).storeIn(result);
     return result;
 }
 
 OpenOutcome openTestFile(const std::string &path)
 {
     OpenOutcome outcome;
-    const std::string name = fileName(path);
+    const std::string name = mentrix::shownFileName(path);
     std::string bytes, problem;
     if (!tsttool::readWholeFile(path, bytes, &problem)) {
         outcome.problem = "Не удалось открыть «" + name + "»: " + problem + ".";
@@ -366,13 +358,15 @@ std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> 
 // question shows and scores, and the range of each result.
 std::vector<int> totalsSignature(const TestContent &content)
 {
-    std::vector<int> signature{content.header.Count, static_cast<int>(content.questions.size()),
+    std::vector<int> signature{content.header.count, static_cast<int>(content.questions.size()),
                                static_cast<int>(content.results.size())};
     signature.reserve(3 + content.questions.size() * 5 + content.results.size() * 2);
-    for (const Record &q : content.questions)
-        signature.insert(signature.end(), {q.Count, q.Score1, q.Score2, q.Score3, q.Score4});
+    for (const Record &q : content.questions) {
+        signature.push_back(q.count);
+        signature.insert(signature.end(), q.scores.begin(), q.scores.end());
+    }
     for (const Record &r : content.results)
-        signature.insert(signature.end(), {r.Score1, r.Score2});
+        signature.insert(signature.end(), {r.scores[0], r.scores[1]});
     return signature;
 }
 
@@ -410,6 +404,40 @@ std::vector<tsttool::Diagnostics> byRecord(const tsttool::Diagnostics &diagnosti
 // Changed records beyond this many are checked all at once.
 constexpr std::size_t kFewChanges = 8;
 
+// The totals' findings: the full check's, less those of the texts alone.
+tsttool::Diagnostics withoutTexts(tsttool::Diagnostics full, const tsttool::Diagnostics &texts)
+{
+    for (const tsttool::Diagnostic &d : texts) {
+        const auto same = std::find_if(full.begin(), full.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
+        if (same != full.end())
+            full.erase(same);
+    }
+    return full;
+}
+
+// The records with every one that did not change replaced by a stand-in: a record the check
+// finds nothing to say about and reads quickly, a one-letter question with two one-letter
+// answers, or a one-letter result of one total.
+std::vector<Record> withStandIns(std::vector<Record> records, const std::vector<std::size_t> &changed, std::size_t firstResult)
+{
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (std::find(changed.begin(), changed.end(), i) != changed.end())
+            continue;
+        Record standIn;
+        if (i < firstResult) {
+            standIn.text = "?";
+            standIn.setAnswer(1, "?");
+            standIn.setAnswer(2, "?");
+            standIn.count = 2;
+        } else {
+            standIn.setAnswer(1, "?");
+            standIn.setScore(2, 1);
+        }
+        records[i] = std::move(standIn);
+    }
+    return records;
+}
+
 }  // namespace
 
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
@@ -421,21 +449,14 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     const std::vector<Record> records = recordsOf(content);
     // A header that announces another number of questions than there are, or none, makes
     // the player take other records for questions; such tests are checked whole each time.
-    const bool usual = !content.questions.empty() && content.header.Count == static_cast<int>(content.questions.size());
+    const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
     std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature) {
         const tsttool::Diagnostics full = checkRecords(records);
         c.signature.reset();
         if (usual) {
-            // The totals' findings: the full check's, less those of the texts alone.
             const tsttool::Diagnostics texts = checkTexts(records);
-            tsttool::Diagnostics rest = full;
-            for (const tsttool::Diagnostic &d : texts) {
-                const auto same = std::find_if(rest.begin(), rest.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
-                if (same != rest.end())
-                    rest.erase(same);
-            }
-            c.totalsFindings = std::move(rest);
+            c.totalsFindings = withoutTexts(full, texts);
             c.textFindings = byRecord(texts, records.size());
             c.records = records;
             c.signature = std::move(signature);
@@ -454,23 +475,7 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     if (changed.size() > kFewChanges) {
         c.textFindings = byRecord(checkTexts(records), records.size());
     } else {
-        // A stand-in is a record the check finds nothing to say about and reads quickly: a
-        // one-letter question with two one-letter answers, or a one-letter result of one total.
-        const std::size_t firstResult = 1 + content.questions.size();
-        std::vector<Record> standIns = records;
-        for (std::size_t i = 1; i < standIns.size(); ++i) {
-            if (std::find(changed.begin(), changed.end(), i) != changed.end())
-                continue;
-            Record standIn;
-            if (i < firstResult) {
-                standIn.Text = standIn.Answer1 = standIn.Answer2 = "?";
-                standIn.Count = 2;
-            } else {
-                standIn.Answer1 = "?";
-                standIn.Score2 = 1;
-            }
-            standIns[i] = std::move(standIn);
-        }
+        const std::vector<Record> standIns = withStandIns(records, changed, 1 + content.questions.size());
         std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(standIns), records.size());
         for (std::size_t i : changed)
             c.textFindings[i] = std::move(fresh[i]);
@@ -519,8 +524,8 @@ TotalsPicture pictureTotals(const TestContent &content)
     std::vector<int> winner(width, -1), claimants(width, 0);
     for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records.size(); ++i) {
         const Record &r = records[i];
-        const int from = std::max<int>(r.Score1, picture.lowest);
-        const int to = std::min<int>(r.Score2 - 1, picture.highest);
+        const int from = std::max<int>(r.scores[0], picture.lowest);
+        const int to = std::min<int>(r.scores[1] - 1, picture.highest);
         for (int t = from; t <= to; ++t) {
             const auto at = static_cast<std::size_t>(t - picture.lowest);
             winner[at] = static_cast<int>(i + 1 - static_cast<std::size_t>(layout.firstResult));
@@ -552,12 +557,12 @@ struct QuestionPreview::State {
 QuestionPreview::QuestionPreview() : state_(std::make_unique<State>())
 {
     mentrix::PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
-    services.ClockMinute = [] { return 0; };
-    services.Drives = [] { return QList<mentrix::DriveEntry>(); };
+    services.showMessage = [](QWidget *, const QString &, mentrix::MessageKind) {};
+    services.clockMinute = [] { return 0; };
+    services.drives = [] { return QList<mentrix::DriveEntry>(); };
     const QString folder = state_->folder.path();
-    services.WorkingFolder = [folder] { return folder; };
-    services.Quit = [] {};
+    services.workingFolder = [folder] { return folder; };
+    services.quit = [] {};
     state_->player = std::make_unique<mentrix::Player>(std::move(services));
 }
 
@@ -571,8 +576,8 @@ QImage QuestionPreview::render(const std::string &heading, const Record &questio
         return {};
     const std::string path = QDir(state_->folder.path()).filePath(QStringLiteral("preview.tst")).toStdString();
     Record header;
-    header.Text = heading;
-    header.Count = 1;
+    header.text = heading;
+    header.count = 1;
     if (!mentrix::writeTestFile(path, {header, question}))
         return {};
     mentrix::PlayState &state = state_->player->state();

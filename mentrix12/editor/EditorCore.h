@@ -1,12 +1,12 @@
 // The editor's view of test files: what it reads, writes and checks. Everything the editor
-// needs from the test-file library, from tsttool's library and from the player's question
+// needs from the test-file library, from the authoring library and from the player's question
 // window passes through this one interface, so the rest of the editor deals only in the
-// types declared here.
+// types declared here; the authoring library's own headers are included by EditorCore.cpp
+// alone.
 #pragma once
 
-#include "PlayRules.h"
-#include "Source.h"
-#include "TstRecord.h"
+#include "tstfile/PlayRules.h"
+#include "tstfile/TstRecord.h"
 
 #include <QImage>
 #include <QString>
@@ -28,7 +28,7 @@ inline constexpr std::size_t kRecordTextBudget = mentrix::kMaxTextBytes;  // 780
 inline constexpr int kLowestScore = mentrix::kLowestTotal;    // -32768
 inline constexpr int kHighestScore = mentrix::kHighestTotal;  // 32767
 // A result's range is stored as its lowest total and the bound above its highest.
-inline constexpr int kHighestRangeEnd = tsttool::kHighestInclusiveBound;  // 32766
+inline constexpr int kHighestRangeEnd = mentrix::kHighestRangeEnd;  // 32766: the file holds the bound above
 
 // A test as the author edits it. The header keeps every field of record 1; its Count is the
 // number of questions it announces. Questions and results keep every field of their records,
@@ -66,7 +66,7 @@ int shownAnswers(std::int16_t count);
 std::string resultTextOf(const Record &result);
 // The result with its text stored as the player needs it (cut into four pieces).
 Record withResultText(Record result, const std::string &utf8);
-// The inclusive range of a result ("от A до B"): A is Score1, B is Score2 - 1.
+// The inclusive range of a result ("от A до B"), by the record's range rule.
 int rangeFrom(const Record &result);
 int rangeTo(const Record &result);
 Record withRange(Record result, int from, int to);

@@ -1,7 +1,7 @@
-#include "EditorScenes.h"
+#include "editor/EditorScenes.h"
 
-#include "EditorWindow.h"
-#include "TotalsStrip.h"
+#include "editor/EditorWindow.h"
+#include "editor/TotalsStrip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,15 +15,15 @@ namespace {
 EditorServices quiet()
 {
     EditorServices s;
-    s.ChooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.ChooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.Tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
-    s.AskToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
-    s.Confirm = [](QWidget *, const QString &) { return true; };
-    s.StartPlayer = [](const QString &, QString *) { return true; };
-    s.WriteFile = systemFileWriter();
-    s.LoadRecent = [] { return QStringList(); };
-    s.StoreRecent = [](const QStringList &) {};
+    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
+    s.askToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
+    s.confirm = [](QWidget *, const QString &) { return true; };
+    s.startPlayer = [](const QString &, QString *) { return true; };
+    s.writeFile = systemFileWriter();
+    s.loadRecent = [] { return QStringList(); };
+    s.storeRecent = [](const QStringList &) {};
     return s;
 }
 

@@ -1,60 +1,37 @@
 // The editor's main window: the heading, the lists of questions and results, the editor of
 // the selected one, the check's findings, the totals strip and the player's view of the
-// question.
+// question. Each of those is a panel of its own; the window lays them out, keeps the actions
+// and carries the author's edits from the panels to the document and the document's changes
+// back to the panels.
 #pragma once
 
-#include "EditorCore.h"
-#include "TestDocument.h"
+#include "editor/EditorCore.h"
+#include "editor/EditorServices.h"
+#include "editor/TestDocument.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
-class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class QTimer;
 class QWidget;
 
 namespace editor {
 
-class TextBox;
-class TextLine;
+class DamageBar;
+class FindingsPanel;
+class HeadingPanel;
+class ListPanel;
+class PreviewPanel;
+class QuestionPanel;
+class ResultPanel;
 class TotalsStrip;
-
-enum class SaveChoice { Save, Discard, Cancel };
-
-// What the window needs from the outside world; tests replace each of them.
-struct EditorServices {
-    // A file to open (empty: cancelled), starting in the folder.
-    std::function<QString(QWidget *parent, const QString &folder)> ChooseFileToOpen;
-    // Where to save (empty: cancelled), suggesting a path.
-    std::function<QString(QWidget *parent, const QString &suggested)> ChooseFileToSave;
-    // A message about something that went wrong.
-    std::function<void(QWidget *parent, const QString &text)> Tell;
-    // Unsaved changes: save them, drop them, or stay.
-    std::function<SaveChoice(QWidget *parent, const QString &text)> AskToSave;
-    // A yes-or-no question.
-    std::function<bool(QWidget *parent, const QString &text)> Confirm;
-    // Starts the player on a test file; false with the reason when it cannot.
-    std::function<bool(const QString &file, QString *problem)> StartPlayer;
-    // Writes a whole file safely.
-    FileWriter WriteFile;
-    // The recent files, most recent first.
-    std::function<QStringList()> LoadRecent;
-    std::function<void(const QStringList &)> StoreRecent;
-
-    // The real ones: Qt's dialogs, the installed player, the system's files, QSettings.
-    static EditorServices desktop();
-};
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -99,9 +76,13 @@ protected:
 
 private:
     void buildActions();
+    void buildListActions();
+    void buildMenus();
     void buildWidgets();
+    QWidget *buildLeftColumn();
+    QWidget *buildMiddleColumn();
+    void connectPanels();
     void connectDocument();
-    QPushButton *button(const QString &name, const QString &caption, const QString &accessible, QAction *action);
 
     bool maybeSave(const QString &why);
     bool saveTo(const QString &path);
@@ -113,8 +94,6 @@ private:
     void setEditable(bool editable);
 
     void reload();
-    // Gives the list one item for each of count records, each filled by update.
-    void rebuildList(QListWidget *list, int count, void (EditorWindow::*update)(int));
     void rebuildLists();
     void updateQuestionItem(int question);
     void updateResultItem(int result);
@@ -124,9 +103,10 @@ private:
     void requestCheck();
     void requestPreview();
     void updatePreview();
+    void markLists();
     void showNotes();
     void goTo(const Note &note);
-    void refused(char32_t character);
+    void refused(QWidget *field, char32_t character);
 
     EditorServices services_;
     TestDocument document_;
@@ -134,7 +114,6 @@ private:
     IncrementalCheck check_;
     std::unique_ptr<QTemporaryDir> playFolder_;
     bool readOnly_ = false;
-    bool filling_ = false;  // the fields are being set from the document, not by the author
     std::vector<Note> notes_;
     QTimer *checkTimer_;
     QTimer *previewTimer_;
@@ -146,29 +125,16 @@ private:
     QAction *addResultAction_, *duplicateResultAction_, *removeResultAction_, *resultUpAction_, *resultDownAction_;
     QMenu *recentMenu_;
 
-    QWidget *damageBar_;
-    QLabel *damageText_;
-    QPushButton *allowEditing_;
-    TextLine *heading_;
-    QLabel *headingBytes_, *headingNote_;
-    QListWidget *questionList_, *resultList_;
+    DamageBar *damageBar_;
+    HeadingPanel *heading_;
+    ListPanel *questionList_, *resultList_;
     QStackedWidget *pages_;
-    QLabel *questionTitle_;
-    TextBox *questionText_;
-    QLabel *questionBytes_, *questionNote_;
-    QSpinBox *answerCount_;
-    std::array<QLabel *, 4> answerLabels_{};
-    std::array<TextLine *, 4> answers_{};
-    std::array<QSpinBox *, 4> scores_{};
-    std::array<QLabel *, 4> answerNotes_{};
-    QLabel *resultTitle_;
-    QSpinBox *resultFrom_, *resultTo_;
-    TextBox *resultText_;
-    QLabel *resultBytes_, *resultNote_;
+    QuestionPanel *question_;
+    ResultPanel *result_;
     TotalsStrip *strip_;
     QLabel *totalsSummary_;
-    QListWidget *diagnostics_;
-    QLabel *previewTitle_, *previewImage_;
+    FindingsPanel *findings_;
+    PreviewPanel *previewPanel_;
 };
 
 }  // namespace editor

@@ -1,6 +1,6 @@
-#include "Fields.h"
+#include "editor/Fields.h"
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

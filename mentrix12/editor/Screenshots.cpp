@@ -2,8 +2,8 @@
 // test open, a question selected and the check's findings shown, and again with a result
 // selected, a damaged file and a new test. SCREENSHOT_PALETTE names a desktop palette to
 // render them under (DesktopPalettes.h).
-#include "DesktopPalettes.h"
-#include "EditorScenes.h"
+#include "common/DesktopPalettes.h"
+#include "editor/EditorScenes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "TestDocument.h"
+#include "editor/TestDocument.h"
 
 #include <QUndoCommand>
 
@@ -8,8 +8,11 @@ namespace editor {
 
 namespace {
 
-// Field keys of the edits that typing merges into one step.
-enum FieldKey { kHeading = 1, kQuestionText, kAnswer1, kScore1 = kAnswer1 + 4, kCount = kScore1 + 4, kResultText, kRange };
+// The keys of the edits that typing merges into one step: the record's field an edit
+// changes, or, for a result, its whole text or its range.
+constexpr int fieldKey(mentrix::RecordField field) { return static_cast<int>(field); }
+constexpr int kResultText = static_cast<int>(mentrix::kFieldCount);
+constexpr int kRange = kResultText + 1;
 
 class RecordCommand : public QUndoCommand {
 public:
@@ -65,7 +68,7 @@ private:
 Record newQuestion()
 {
     Record question;
-    question.Count = 2;
+    question.count = 2;
     return question;
 }
 
@@ -81,7 +84,7 @@ void TestDocument::reset()
     stack_.clear();
     content_ = TestContent{};
     content_.questions.push_back(newQuestion());
-    content_.header.Count = 1;
+    content_.header.count = 1;
     path_.clear();
     kind_ = FileKind::Source;
     savedContent_.reset();
@@ -174,39 +177,37 @@ void TestDocument::restructure(TestContent changed, Part part, int before, int s
 {
     // The header announces as many questions as the test has.
     if (part == Part::Question)
-        changed.header.Count = static_cast<std::int16_t>(std::min<std::size_t>(changed.questions.size(), 32767));
+        changed.header.count = static_cast<std::int16_t>(std::min<std::size_t>(changed.questions.size(), 32767));
     stack_.push(new ContentCommand(*this, content_, std::move(changed), part, before, select, text));
 }
 
 void TestDocument::setHeading(const std::string &text)
 {
     Record r = content_.header;
-    r.Text = text;
-    edit(Part::Header, 0, std::move(r), kHeading, tr("правку заголовка"));
+    r.text = text;
+    edit(Part::Header, 0, std::move(r), fieldKey(mentrix::RecordField::Text), tr("правку заголовка"));
 }
 
 void TestDocument::setQuestionText(int question, const std::string &text)
 {
     Record r = recordAt(Part::Question, question);
-    r.Text = text;
-    edit(Part::Question, question, std::move(r), kQuestionText, tr("правку вопроса %1").arg(question + 1));
+    r.text = text;
+    edit(Part::Question, question, std::move(r), fieldKey(mentrix::RecordField::Text), tr("правку вопроса %1").arg(question + 1));
 }
 
 void TestDocument::setAnswerText(int question, int answer, const std::string &text)
 {
     Record r = recordAt(Part::Question, question);
-    std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
-    *texts[answer - 1] = text;
-    edit(Part::Question, question, std::move(r), kAnswer1 + answer - 1,
+    r.setAnswer(answer, text);
+    edit(Part::Question, question, std::move(r), fieldKey(mentrix::answerField(answer)),
          tr("правку ответа %1 вопроса %2").arg(answer).arg(question + 1));
 }
 
 void TestDocument::setScore(int question, int answer, int score)
 {
     Record r = recordAt(Part::Question, question);
-    std::int16_t *scores[] = {&r.Score1, &r.Score2, &r.Score3, &r.Score4};
-    *scores[answer - 1] = static_cast<std::int16_t>(std::clamp(score, kLowestScore, kHighestScore));
-    edit(Part::Question, question, std::move(r), kScore1 + answer - 1,
+    r.setScore(answer, static_cast<std::int16_t>(std::clamp(score, kLowestScore, kHighestScore)));
+    edit(Part::Question, question, std::move(r), fieldKey(mentrix::scoreField(answer)),
          tr("изменение баллов ответа %1 вопроса %2").arg(answer).arg(question + 1));
 }
 
@@ -214,14 +215,12 @@ void TestDocument::setAnswerCount(int question, int count)
 {
     Record r = recordAt(Part::Question, question);
     count = std::clamp(count, 2, 4);
-    r.Count = static_cast<std::int16_t>(count);
-    std::string *texts[] = {&r.Answer1, &r.Answer2, &r.Answer3, &r.Answer4};
-    std::int16_t *scores[] = {&r.Score1, &r.Score2, &r.Score3, &r.Score4};
+    r.count = static_cast<std::int16_t>(count);
     for (int a = count + 1; a <= 4; ++a) {
-        texts[a - 1]->clear();
-        *scores[a - 1] = 0;
+        r.setAnswer(a, std::string());
+        r.setScore(a, 0);
     }
-    edit(Part::Question, question, std::move(r), kCount, tr("изменение числа ответов вопроса %1").arg(question + 1));
+    edit(Part::Question, question, std::move(r), fieldKey(mentrix::RecordField::Count), tr("изменение числа ответов вопроса %1").arg(question + 1));
 }
 
 void TestDocument::setResultText(int result, const std::string &text)

@@ -2,7 +2,7 @@
 // it came from, so that a file the author has not changed is written back byte for byte.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QObject>
 #include <QString>

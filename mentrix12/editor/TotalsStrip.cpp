@@ -1,4 +1,4 @@
-#include "TotalsStrip.h"
+#include "editor/TotalsStrip.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

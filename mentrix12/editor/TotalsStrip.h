@@ -3,7 +3,7 @@
 // stretches two or more results claim hatched.
 #pragma once
 
-#include "EditorCore.h"
+#include "editor/EditorCore.h"
 
 #include <QWidget>
 

@@ -1,10 +1,7 @@
 // mentrix12-editor: writes and edits tests for the player.
-#include "ProgramCommandLine.h"
-#include "EditorWindow.h"
-#include "Termination.h"
-#include "WindowLook.h"
+#include "editor/EditorWindow.h"
+#include "common/ProgramStart.h"
 
-#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -25,23 +22,19 @@ const commandline::ProgramTexts &editorTexts()
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = commandline::answerInfoOptions(argc, argv, editorTexts()))
-        return *status;
-    QApplication app(argc, argv);
-    look::prepareApplication(QStringLiteral("mentrix12-editor"));
-    termination::exitOnTerminateRequest();
+    const programstart::Started started = programstart::start(argc, argv, editorTexts());
+    if (!started.application)
+        return started.status;
     QApplication::setOrganizationName(QStringLiteral("mentrix12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Редактор тестов Mentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mentrix12-editor"));
-    const commandline::CommandLine command = commandline::readCommandLine(QCoreApplication::arguments(), editorTexts());
-    if (const auto status = commandline::answer(command))
-        return *status;
 
     editor::EditorWindow window(editor::EditorServices::desktop());
     window.show();
     // Once the window is up, the file opens as «Открыть…» would open it, its problems told
     // in a message over the window.
-    if (!command.file.isEmpty())
-        QTimer::singleShot(0, &window, [&] { window.openFile(command.file); });
-    return app.exec();
+    const QString file = started.command.file;
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
+    return QApplication::exec();
 }

@@ -1,9 +1,9 @@
-#include "ChooserWindow.h"
+#include "player/ChooserWindow.h"
 
-#include "FileNames.h"
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
+#include "tstfile/FileNames.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -47,7 +47,23 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
     look::setWindowColours(this, look::Window::PlayerChooser);
     setWindowTitle(QStringLiteral("Выбор теста"));
     setBackground(this, QColor(0x00, 0x00, 0xFF));
+    buildControls();
+    startInWorkingFolder();
 
+    connect(driveList_, &QComboBox::currentIndexChanged, this, &ChooserWindow::driveChanged);
+    connect(folderList_, &QListWidget::itemActivated, this, &ChooserWindow::folderActivated);
+    // A click or an arrow key selects a file; the focus arriving in the list only marks one
+    // as current, which chooses nothing.
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!fileList_->selectedItems().isEmpty())
+            fileChosen();
+    });
+    connect(startButton_, &QPushButton::clicked, this, &ChooserWindow::startClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &ChooserWindow::cancelClicked);
+}
+
+void ChooserWindow::buildControls()
+{
     folderList_ = new QListWidget(this);
     folderList_->setObjectName(QStringLiteral("Dir1"));
     folderList_->setAccessibleName(QStringLiteral("Папки"));
@@ -82,16 +98,19 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
     setFieldColour(headingBox_, QColor(0x00, 0x00, 0x80));
     setTextColour(headingBox_, QColor(0xFF, 0xFF, 0x00));
     headingBox_->setPlainText(chooserNotice());
+}
 
-    // The three lists start in the working folder and its drive.
+// The three lists start in the working folder and its drive.
+void ChooserWindow::startInWorkingFolder()
+{
     const PlayerServices &services = player_.services();
-    drives_ = services.Drives ? services.Drives() : QList<DriveEntry>{};
+    drives_ = services.drives ? services.drives() : QList<DriveEntry>{};
     for (const DriveEntry &drive : drives_)
         driveList_->addItem(drive.label.isEmpty() || drive.label == drive.root ? drive.root
                                                                             : drive.root + QStringLiteral(" [") + drive.label
                                                                                   + QLatin1Char(']'));
     const QString working =
-        QDir::cleanPath(QDir(services.WorkingFolder ? services.WorkingFolder() : QDir::currentPath()).absolutePath());
+        QDir::cleanPath(QDir(services.workingFolder ? services.workingFolder() : QDir::currentPath()).absolutePath());
     drive_ = driveOf(working);
     driveList_->setCurrentIndex(drive_);
     folder_ = working;
@@ -99,17 +118,6 @@ ChooserWindow::ChooserWindow(Player &player) : PlayerWindow(player, "Form2", 565
         folderOnDrive_.insert(drives_[drive_].root, folder_);
     fillFolders();
     fillFiles();
-
-    connect(driveList_, &QComboBox::currentIndexChanged, this, &ChooserWindow::driveChanged);
-    connect(folderList_, &QListWidget::itemActivated, this, &ChooserWindow::folderActivated);
-    // A click or an arrow key selects a file; the focus arriving in the list only marks one
-    // as current, which chooses nothing.
-    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!fileList_->selectedItems().isEmpty())
-            fileChosen();
-    });
-    connect(startButton_, &QPushButton::clicked, this, &ChooserWindow::startClicked);
-    connect(cancelButton_, &QPushButton::clicked, this, &ChooserWindow::cancelClicked);
 }
 
 int ChooserWindow::driveOf(const QString &folder) const
@@ -258,7 +266,7 @@ void ChooserWindow::readHeading(const std::string &path)
         player_.tell(this, QString::fromStdString(error->message()), MessageKind::Problem);
         return;
     }
-    headingBox_->setPlainText(QString::fromStdString(player_.state().currentRecord().Text));
+    headingBox_->setPlainText(QString::fromStdString(player_.state().currentRecord().text));
 }
 
 void ChooserWindow::startClicked()

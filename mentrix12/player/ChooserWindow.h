@@ -2,8 +2,8 @@
 // heading of the file clicked last.
 #pragma once
 
-#include "PlayerWindow.h"
-#include "Services.h"
+#include "player/PlayerWindow.h"
+#include "player/Services.h"
 
 #include <QHash>
 #include <QList>
@@ -50,6 +50,8 @@ public:
     QPlainTextEdit *headingBox() const { return headingBox_; }
 
 private:
+    void buildControls();
+    void startInWorkingFolder();
     int driveOf(const QString &folder) const;
     void fillFolders();
     void fillFiles();

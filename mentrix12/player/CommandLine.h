@@ -2,7 +2,7 @@
 // chooser opens at start.
 #pragma once
 
-#include "ProgramCommandLine.h"
+#include "common/ProgramCommandLine.h"
 
 namespace mentrix {
 

@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "player/Look.h"
 
 #include <QPalette>
 #include <QPushButton>

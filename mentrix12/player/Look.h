@@ -2,7 +2,7 @@
 // texts exactly as written when they become captions.
 #pragma once
 
-#include "WindowLook.h"
+#include "common/WindowLook.h"
 
 #include <QColor>
 #include <QFont>

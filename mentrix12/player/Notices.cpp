@@ -1,4 +1,4 @@
-#include "Notices.h"
+#include "player/Notices.h"
 
 #ifndef MENTRIX_WEB_SITE
 #define MENTRIX_WEB_SITE "mentrix.example.org"

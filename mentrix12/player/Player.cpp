@@ -1,9 +1,9 @@
-#include "Player.h"
+#include "player/Player.h"
 
-#include "ChooserWindow.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "StartWindow.h"
+#include "player/ChooserWindow.h"
+#include "player/QuestionWindow.h"
+#include "player/ResultWindow.h"
+#include "player/StartWindow.h"
 
 #include <QTimer>
 
@@ -82,8 +82,8 @@ void Player::exit()
         if (window)
             window->close();
     }
-    if (services_.Quit)
-        services_.Quit();
+    if (services_.quit)
+        services_.quit();
 }
 
 QuestionWindow *Player::openQuestionWindow()
@@ -107,17 +107,17 @@ void Player::startQuestions()
     raise(window);
 }
 
-void Player::showResult(const QString &text)
+void Player::showResult(const PlayState::Result &result)
 {
     ResultWindow *window = openResultWindow();
-    window->showResult(text);
+    window->showResult(result);
     raise(window);
 }
 
 void Player::tell(QWidget *parent, const QString &text, MessageKind kind)
 {
-    if (services_.ShowMessage)
-        services_.ShowMessage(parent, text, kind);
+    if (services_.showMessage)
+        services_.showMessage(parent, text, kind);
 }
 
 }  // namespace mentrix

@@ -2,8 +2,8 @@
 // shows and closes for one another.
 #pragma once
 
-#include "PlayState.h"
-#include "Services.h"
+#include "tstfile/PlayState.h"
+#include "player/Services.h"
 
 #include <QObject>
 #include <QPointer>
@@ -50,7 +50,7 @@ public:
     // A test has started: the question window shows its first question.
     void startQuestions();
     // A test has ended: the result window shows the text.
-    void showResult(const QString &text);
+    void showResult(const PlayState::Result &result);
 
     // A modal message box over parent.
     void tell(QWidget *parent, const QString &text, MessageKind kind);

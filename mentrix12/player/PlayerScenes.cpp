@@ -1,11 +1,11 @@
-#include "PlayerScenes.h"
+#include "player/PlayerScenes.h"
 
-#include "ChooserWindow.h"
-#include "Player.h"
-#include "QuestionWindow.h"
-#include "ResultWindow.h"
-#include "StartWindow.h"
-#include "TstFile.h"
+#include "player/ChooserWindow.h"
+#include "player/Player.h"
+#include "player/QuestionWindow.h"
+#include "player/ResultWindow.h"
+#include "player/StartWindow.h"
+#include "tstfile/TstFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,37 +22,21 @@ namespace {
 std::vector<TstRecord> sampleTest()
 {
     return {
-        {.Text = "Умеете ли Вы отдыхать?", .Count = 3},
-        {.Text = "Вы легко откладываете дела, когда устали?", .Count = 2, .Answer1 = "Да", .Answer2 = "Нет", .Score1 = 2},
-        {.Text = "Как Вы чаще всего проводите выходные: дома, на природе, в гостях или за работой, которую не успели "
+        {.text = "Умеете ли Вы отдыхать?", .count = 3},
+        {.text = "Вы легко откладываете дела, когда устали?", .count = 2, .answers = {"Да", "Нет"}, .scores = {2}},
+        {.text = "Как Вы чаще всего проводите выходные: дома, на природе, в гостях или за работой, которую не успели "
                  "закончить за неделю?",
-         .Count = 4,
-         .Answer1 = "Дома, с книгой или фильмом",
-         .Answer2 = "На природе, подальше от города",
-         .Answer3 = "В гостях у друзей или родных",
-         .Answer4 = "За работой",
-         .Score1 = 3,
-         .Score2 = 3,
-         .Score3 = 2,
-         .Score4 = -3},
-        {.Text = "Вы спите не меньше семи часов?",
-         .Count = 3,
-         .Answer1 = "Почти всегда",
-         .Answer2 = "Иногда",
-         .Answer3 = "Редко",
-         .Score1 = 2,
-         .Score2 = 1},
+         .count = 4,
+         .answers = {"Дома, с книгой или фильмом", "На природе, подальше от города", "В гостях у друзей или родных", "За работой"},
+         .scores = {3, 3, 2, -3}},
+        {.text = "Вы спите не меньше семи часов?", .count = 3, .answers = {"Почти всегда", "Иногда", "Редко"}, .scores = {2, 1}},
         // The results: below 4 and from 4 on.
-        {.Answer1 = "Вы почти не умеете отдыхать.",
-         .Answer2 = "Усталость копится, и её стоит замечать раньше, чем она скажется на здоровье.",
-         .Answer3 = "Начните с малого: один вечер в неделю без дел.",
-         .Score1 = -32768,
-         .Score2 = 4},
-        {.Answer1 = "Вы умеете отдыхать.",
-         .Answer2 = "Работа и отдых у Вас в равновесии, и близкие это ценят.",
-         .Answer3 = "Так держать!",
-         .Score1 = 4,
-         .Score2 = 32767},
+        {.answers = {"Вы почти не умеете отдыхать.",
+                     "Усталость копится, и её стоит замечать раньше, чем она скажется на здоровье.",
+                     "Начните с малого: один вечер в неделю без дел."},
+         .scores = {-32768, 4}},
+        {.answers = {"Вы умеете отдыхать.", "Работа и отдых у Вас в равновесии, и близкие это ценят.", "Так держать!"},
+         .scores = {4, 32767}},
     };
 }
 
@@ -78,13 +62,13 @@ bool drawScenes(const QString &testsFolder, const Shot &shot)
 
     int minute = 10;
     PlayerServices services;
-    services.ShowMessage = [](QWidget *, const QString &, MessageKind) {};
-    services.ClockMinute = [&minute] { return minute; };
-    services.Drives = [&testsFolder] {
+    services.showMessage = [](QWidget *, const QString &, MessageKind) {};
+    services.clockMinute = [&minute] { return minute; };
+    services.drives = [&testsFolder] {
         return QList<DriveEntry>{{QStringLiteral("/"), QString()}, {testsFolder, QStringLiteral("Тесты")}};
     };
-    services.WorkingFolder = [&testsFolder] { return testsFolder; };
-    services.Quit = [] {};
+    services.workingFolder = [&testsFolder] { return testsFolder; };
+    services.quit = [] {};
 
     bool ok = true;
     {

@@ -1,6 +1,6 @@
-#include "PlayerWindow.h"
+#include "player/PlayerWindow.h"
 
-#include "Look.h"
+#include "player/Look.h"
 
 #include <QCloseEvent>
 

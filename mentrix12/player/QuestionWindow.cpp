@@ -1,10 +1,9 @@
-#include "QuestionWindow.h"
+#include "player/QuestionWindow.h"
 
-#include "FileNames.h"
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
-#include "WindowLook.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
+#include "common/WindowLook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -92,7 +91,7 @@ void QuestionWindow::showQuestion()
         button->setVisible(k <= visible);
     }
     showChoice();
-    const QString text = QString::fromStdString(question.Text);
+    const QString text = QString::fromStdString(question.text);
     questionLabel_->setText(text);
     // A screen reader reads the question with the button or the option that has the focus. A
     // new question always comes with a focus change: the box with the total has just closed.
@@ -134,14 +133,8 @@ void QuestionWindow::showResult()
         giveUp(result.error);
         return;
     }
-    // The file is named as the chooser lists it: by the bytes of its name, shown readably.
-    const std::string &path = state.runningFilePath();
-    const QString text = result.kind == PlayState::ResultKind::Found
-                             ? QString::fromStdString(result.text)
-                             : noResultText(QString::fromStdString(readableName(std::string_view(path).substr(path.rfind('/') + 1))),
-                                            state.runningTotal());
     close();
-    player_.showResult(text);
+    player_.showResult(result);
 }
 
 void QuestionWindow::nextClicked()

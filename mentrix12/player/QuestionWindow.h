@@ -2,8 +2,8 @@
 // and "Далее >>". It shows the play state's question and choice and hands it the clicks.
 #pragma once
 
-#include "PlayState.h"
-#include "PlayerWindow.h"
+#include "tstfile/PlayState.h"
+#include "player/PlayerWindow.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
-#include "ResultWindow.h"
+#include "player/ResultWindow.h"
 
-#include "Look.h"
+#include "player/Look.h"
+#include "player/Notices.h"
 
 #include <QPlainTextEdit>
 
@@ -16,8 +17,11 @@ ResultWindow::ResultWindow(Player &player) : PlayerWindow(player, "Form4", 6315,
     resultBox_->setGeometry(twipsRect(120, 120, 6015, 2775));
 }
 
-void ResultWindow::showResult(const QString &text)
+void ResultWindow::showResult(const PlayState::Result &result)
 {
+    const QString text = result.kind == PlayState::ResultKind::Found
+                             ? QString::fromStdString(result.text)
+                             : noResultText(QString::fromStdString(result.fileName), result.total);
     resultBox_->setPlainText(text);
     resultBox_->setAccessibleDescription(text);
 }

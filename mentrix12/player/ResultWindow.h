@@ -1,7 +1,8 @@
 // The result window: one text box the user may select in and edit.
 #pragma once
 
-#include "PlayerWindow.h"
+#include "tstfile/PlayState.h"
+#include "player/PlayerWindow.h"
 
 class QPlainTextEdit;
 
@@ -13,9 +14,10 @@ public:
     explicit ResultWindow(Player &player);
 
     QPlainTextEdit *resultBox() const { return resultBox_; }
-    // Fills the text box with a result. A screen reader reads only the line at the cursor of
-    // a text box, so the whole result is its description too, read when the focus arrives.
-    void showResult(const QString &text);
+    // Fills the text box with the result the play state found, or says that the file has
+    // none for the total. A screen reader reads only the line at the cursor of a text box, so
+    // the whole text is its description too, read when the focus arrives.
+    void showResult(const PlayState::Result &result);
 
 private:
     QPlainTextEdit *resultBox_;

@@ -1,8 +1,8 @@
 // mentrix12-screenshots OUTPUT_FOLDER: renders every window of the player to PNG, taking a
 // small test from a temporary folder through the chooser, two questions and the result.
 // SCREENSHOT_PALETTE names a desktop palette to render them under (DesktopPalettes.h).
-#include "DesktopPalettes.h"
-#include "PlayerScenes.h"
+#include "common/DesktopPalettes.h"
+#include "player/PlayerScenes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Services.h"
+#include "player/Services.h"
 
-#include "Look.h"
+#include "player/Look.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,13 +51,13 @@ QList<DriveEntry> mountedDrives(const QString &workingFolder)
 PlayerServices PlayerServices::desktop()
 {
     PlayerServices services;
-    services.ShowMessage = [](QWidget *parent, const QString &text, MessageKind kind) {
+    services.showMessage = [](QWidget *parent, const QString &text, MessageKind kind) {
         makeMessageBox(parent, text, kind)->exec();
     };
-    services.ClockMinute = [] { return QTime::currentTime().minute(); };
-    services.WorkingFolder = [] { return QDir::currentPath(); };
-    services.Drives = [] { return mountedDrives(QDir::currentPath()); };
-    services.Quit = [] { QCoreApplication::quit(); };
+    services.clockMinute = [] { return QTime::currentTime().minute(); };
+    services.workingFolder = [] { return QDir::currentPath(); };
+    services.drives = [] { return mountedDrives(QDir::currentPath()); };
+    services.quit = [] { QCoreApplication::quit(); };
     return services;
 }
 

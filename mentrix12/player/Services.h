@@ -29,15 +29,15 @@ struct DriveEntry {
 
 struct PlayerServices {
     // Shows a modal message box with an OK button and waits until it is closed.
-    std::function<void(QWidget *parent, const QString &text, MessageKind kind)> ShowMessage;
+    std::function<void(QWidget *parent, const QString &text, MessageKind kind)> showMessage;
     // The minute of the system clock, 0 to 59.
-    std::function<int()> ClockMinute;
+    std::function<int()> clockMinute;
     // The drives the chooser offers.
-    std::function<QList<DriveEntry>()> Drives;
+    std::function<QList<DriveEntry>()> drives;
     // The folder the chooser starts in.
-    std::function<QString()> WorkingFolder;
+    std::function<QString()> workingFolder;
     // Ends the program.
-    std::function<void()> Quit;
+    std::function<void()> quit;
 
     // The real ones: QMessageBox, the system clock, the mounted volumes, the process's
     // current folder, QCoreApplication::quit.

@@ -1,8 +1,8 @@
-#include "StartWindow.h"
+#include "player/StartWindow.h"
 
-#include "Look.h"
-#include "Notices.h"
-#include "Player.h"
+#include "player/Look.h"
+#include "player/Notices.h"
+#include "player/Player.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ StartWindow::StartWindow(Player &player) : PlayerWindow(player, "Form1", 5025, 2
 
 void StartWindow::showClockNotice()
 {
-    const int minute = player_.services().ClockMinute ? player_.services().ClockMinute() : 0;
+    const int minute = player_.services().clockMinute ? player_.services().clockMinute() : 0;
     if (minute > 44)
         noticeLabel_->setText(horoscopeNotice());
 }

@@ -1,7 +1,7 @@
 // The start window: the title, a notice, "Выбор теста" and "Выход".
 #pragma once
 
-#include "PlayerWindow.h"
+#include "player/PlayerWindow.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "Cp1251.h"
+#include "tstfile/Cp1251.h"
 
-#include "Utf8.h"
+#include "tstfile/Utf8.h"
 
 #include <algorithm>
 #include <array>

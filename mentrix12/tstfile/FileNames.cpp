@@ -1,7 +1,7 @@
-#include "FileNames.h"
+#include "tstfile/FileNames.h"
 
-#include "Cp1251.h"
-#include "Utf8.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -94,6 +94,27 @@ void appendReadablePart(std::string &out, std::string_view name)
 }
 
 }  // namespace
+
+std::string_view lastPart(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view folderPart(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+std::string joinFolderAndName(const std::string &folder, const std::string &name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+std::string shownFileName(std::string_view path) { return readableName(lastPart(path)); }
 
 bool endsWithTst(std::string_view name)
 {

@@ -20,6 +20,17 @@ namespace mentrix {
 // the line and paragraph separators are escaped in every case.
 std::string readableName(std::string_view name);
 
+// The parts of a path: what follows its last slash ("a.tst" of "/tmp/a.tst", the whole path
+// when it has none), and what comes before it, slash included ("/tmp/", empty when none).
+std::string_view lastPart(std::string_view path);
+std::string_view folderPart(std::string_view path);
+// The folder and the file name with one separator between, none added when the folder
+// already ends in one (the root "/").
+std::string joinFolderAndName(const std::string &folder, const std::string &name);
+// A file as the player's and the editor's messages name it: the last part of its path, as
+// readableName shows it.
+std::string shownFileName(std::string_view path);
+
 // Whether a name (or path) ends in ".tst", in any case.
 bool endsWithTst(std::string_view name);
 

@@ -1,4 +1,4 @@
-#include "PlayRules.h"
+#include "tstfile/PlayRules.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ std::int16_t addScore(std::int16_t total, std::int16_t score)
 
 std::int16_t scoreOf(const TstRecord &question, int chosen)
 {
-    if (chosen < 1 || chosen > visibleAnswers(question.Count))
+    if (chosen < 1 || chosen > visibleAnswers(question.count))
         return 0;
     return question.score(chosen);
 }

@@ -3,7 +3,7 @@
 // when the next question appears.
 #pragma once
 
-#include "TstRecord.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 

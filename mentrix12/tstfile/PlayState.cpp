@@ -1,4 +1,6 @@
-#include "PlayState.h"
+#include "tstfile/PlayState.h"
+
+#include "tstfile/FileNames.h"
 
 namespace mentrix {
 
@@ -15,13 +17,6 @@ std::string totalText(std::int16_t total)
 {
     const std::string digits = std::to_string(total);
     return total >= 0 ? " " + digits : digits;
-}
-
-std::string joinFolderAndName(const std::string &folder, const std::string &name)
-{
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 std::optional<FileError> PlayState::chooseFile(const std::string &path)
@@ -58,9 +53,9 @@ PlayState::Start PlayState::startTest(FileError *error)
 
     running_ = true;
     runningFilePath_ = testFilePath_;
-    runningHeading_ = header->record.Text;
+    runningHeading_ = header->record.text;
     runningTotal_ = 0;
-    layout_ = layoutFor(header->record.Count, file->recordsPresent());
+    layout_ = layoutFor(header->record.count, file->recordsPresent());
     currentQuestion_ = 1;
     questionRecord_ = std::move(first->record);
     chosen_ = carriedChoice(chosen_, visibleOptions());
@@ -123,6 +118,10 @@ PlayState::Result PlayState::findResult()
     } else if (search->found) {
         result.kind = ResultKind::Found;
         result.text = std::move(search->text);
+        result.record = search->record;
+    } else {
+        result.fileName = shownFileName(runningFilePath_);
+        result.total = runningTotal_;
     }
     return result;
 }

@@ -6,9 +6,9 @@
 // file clicked in the chooser while a test runs only changes what the next start begins.
 #pragma once
 
-#include "PlayRules.h"
-#include "TstFile.h"
-#include "TstRecord.h"
+#include "tstfile/PlayRules.h"
+#include "tstfile/TstFile.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +25,6 @@ HintNotice hintAfterAnswer(int currentQuestion);
 // The total as the message box shows it: " 7", " 0", "-3".
 std::string totalText(std::int16_t total);
 
-// The folder and the file name with one separator between, none added when the folder
-// already ends in one (the root "/").
-std::string joinFolderAndName(const std::string &folder, const std::string &name);
 
 class PlayState {
 public:
@@ -56,7 +53,7 @@ public:
     std::int16_t runningTotal() const { return runningTotal_; }
     // The question on screen and the answers it shows (2 to 4).
     const TstRecord &questionRecord() const { return questionRecord_; }
-    int visibleOptions() const { return visibleAnswers(questionRecord_.Count); }
+    int visibleOptions() const { return visibleAnswers(questionRecord_.count); }
 
     // The option chosen on screen, 1 to 4, or 0 for none.
     int chosenOption() const { return chosen_; }
@@ -79,10 +76,16 @@ public:
     Step nextQuestion(FileError *error = nullptr);
 
     enum class ResultKind { Found, NoMatch, Failed };
+    // What the result window shows: the result, or why there is none.
     struct Result {
         ResultKind kind = ResultKind::NoMatch;
-        std::string text;  // Found: the result text
-        FileError error;   // Failed: why
+        std::string text;      // Found: the result text
+        std::int64_t record = 0;  // Found: the result record's number
+        // NoMatch: the file, named as the chooser lists it (by the bytes of its name, shown
+        // readably), and the total no result takes.
+        std::string fileName;
+        int total = 0;
+        FileError error;  // Failed: why
     };
     // 3. After the last question: searches the result records for the total and ends the test.
     Result findResult();

@@ -1,4 +1,4 @@
-#include "Plural.h"
+#include "tstfile/Plural.h"
 
 namespace mentrix {
 

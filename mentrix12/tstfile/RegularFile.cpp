@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "tstfile/RegularFile.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "SystemError.h"
+#include "tstfile/SystemError.h"
 
 #include <cerrno>
 

@@ -1,8 +1,8 @@
-#include "TstFile.h"
+#include "tstfile/TstFile.h"
 
-#include "FileNames.h"
-#include "RegularFile.h"
-#include "SystemError.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/RegularFile.h"
+#include "tstfile/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,7 +6,7 @@
 // size they had when they were opened.
 #pragma once
 
-#include "TstRecord.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "TstRecord.h"
+#include "tstfile/TstRecord.h"
 
-#include "Cp1251.h"
-#include "Plural.h"
+#include "tstfile/Cp1251.h"
+#include "tstfile/Plural.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,10 +9,6 @@
 namespace mentrix {
 
 namespace {
-
-constexpr RecordField kOrder[] = {RecordField::Text,    RecordField::Count,   RecordField::Answer1, RecordField::Answer2,
-                                  RecordField::Answer3, RecordField::Answer4, RecordField::Score1,  RecordField::Score2,
-                                  RecordField::Score3,  RecordField::Score4};
 
 std::uint16_t read16(const RecordBytes &bytes, std::size_t offset)
 {
@@ -38,7 +34,7 @@ template <typename Visit>
 bool walkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
 {
     std::size_t pos = 0;
-    for (RecordField field : kOrder) {
+    for (RecordField field : kRecordFields) {
         if (pos + 2 > kRecordSize) {
             if (damage)
                 *damage = {field, pos, 2};
@@ -63,24 +59,27 @@ bool walkFields(const RecordBytes &bytes, RecordDamage *damage, Visit &&visit)
 
 }  // namespace
 
-const std::string &TstRecord::answer(int k) const
+const std::string &TstRecord::textField(RecordField field) const
 {
-    switch (k) {
-    case 1: return Answer1;
-    case 2: return Answer2;
-    case 3: return Answer3;
-    default: return Answer4;
-    }
+    return field == RecordField::Text ? text : answers[std::size_t(int(field) - int(RecordField::Answer1))];
 }
 
-std::int16_t TstRecord::score(int k) const
+std::string &TstRecord::textField(RecordField field)
 {
-    switch (k) {
-    case 1: return Score1;
-    case 2: return Score2;
-    case 3: return Score3;
-    default: return Score4;
-    }
+    return field == RecordField::Text ? text : answers[std::size_t(int(field) - int(RecordField::Answer1))];
+}
+
+std::int16_t TstRecord::numberField(RecordField field) const
+{
+    return field == RecordField::Count ? count : scores[std::size_t(int(field) - int(RecordField::Score1))];
+}
+
+void TstRecord::setNumberField(RecordField field, std::int16_t value)
+{
+    if (field == RecordField::Count)
+        count = value;
+    else
+        scores[std::size_t(int(field) - int(RecordField::Score1))] = value;
 }
 
 const char *fieldName(RecordField field)
@@ -118,24 +117,10 @@ DecodedRecord decodeRecord(const RecordBytes &bytes)
     TstRecord &r = decoded.record;
     RecordDamage damage;
     const bool whole = walkFields(bytes, &damage, [&](RecordField field, std::size_t offset, std::size_t size) {
-        if (isTextField(field)) {
-            std::string *text = field == RecordField::Text      ? &r.Text
-                                : field == RecordField::Answer1 ? &r.Answer1
-                                : field == RecordField::Answer2 ? &r.Answer2
-                                : field == RecordField::Answer3 ? &r.Answer3
-                                                                : &r.Answer4;
-            appendCp1251AsUtf8(*text, bytes.data() + offset, size);
-            return;
-        }
-        const std::int16_t value = toSigned(read16(bytes, offset));
-        switch (field) {
-        case RecordField::Count: r.Count = value; break;
-        case RecordField::Score1: r.Score1 = value; break;
-        case RecordField::Score2: r.Score2 = value; break;
-        case RecordField::Score3: r.Score3 = value; break;
-        case RecordField::Score4: r.Score4 = value; break;
-        default: break;
-        }
+        if (isTextField(field))
+            appendCp1251AsUtf8(r.textField(field), bytes.data() + offset, size);
+        else
+            r.setNumberField(field, toSigned(read16(bytes, offset)));
     });
     if (!whole) {
         decoded.record = TstRecord{};
@@ -193,38 +178,42 @@ ScanResult scanRanges(const RecordBytes *records, std::size_t count, int total)
 
 int visibleAnswers(std::int16_t count) { return count >= 4 ? 4 : count >= 3 ? 3 : 2; }
 
-bool resultApplies(const TstRecord &record, int total) { return RecordRange{record.Score1, record.Score2}.holds(total); }
+RecordRange RecordRange::inclusive(int from, int to)
+{
+    constexpr int kLowest = -32768;
+    from = std::clamp(from, kLowest, kHighestRangeEnd);
+    to = std::clamp(to, kLowest - 1, kHighestRangeEnd);
+    return {static_cast<std::int16_t>(from), static_cast<std::int16_t>(std::max(to + 1, from))};
+}
 
 std::string resultText(const TstRecord &record)
 {
+    const auto &a = record.answers;
     std::string text;
-    text.reserve(record.Answer1.size() + record.Answer2.size() + record.Answer3.size() + record.Answer4.size() + 3);
-    text += record.Answer1;
-    text += ' ';
-    text += record.Answer2;
-    text += ' ';
-    text += record.Answer3;
-    text += ' ';
-    text += record.Answer4;
+    text.reserve(a[0].size() + a[1].size() + a[2].size() + a[3].size() + 3);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (k > 0)
+            text += ' ';
+        text += a[k];
+    }
     return text;
 }
 
 EncodedRecord encodeRecord(const TstRecord &record)
 {
     EncodedRecord encoded;
-    const std::pair<RecordField, const std::string *> texts[] = {
-        {RecordField::Text, &record.Text},       {RecordField::Answer1, &record.Answer1}, {RecordField::Answer2, &record.Answer2},
-        {RecordField::Answer3, &record.Answer3}, {RecordField::Answer4, &record.Answer4},
-    };
-    std::string converted[5];
+    std::array<std::string, kFieldCount> converted;
     std::size_t total = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (!utf8ToCp1251(*texts[i].second, converted[i])) {
+    for (RecordField field : kRecordFields) {
+        if (!isTextField(field))
+            continue;
+        std::string &bytes = converted[std::size_t(field)];
+        if (!utf8ToCp1251(record.textField(field), bytes)) {
             encoded.problem = EncodeProblem::NotCp1251;
-            encoded.field = texts[i].first;
+            encoded.field = field;
             return encoded;
         }
-        total += converted[i].size();
+        total += bytes.size();
     }
     encoded.textBytes = total;
     if (total > kMaxTextBytes) {
@@ -232,23 +221,17 @@ EncodedRecord encodeRecord(const TstRecord &record)
         return encoded;
     }
     std::size_t pos = 0;
-    auto putText = [&](const std::string &bytes) {
-        write16(encoded.bytes, pos, static_cast<std::uint16_t>(bytes.size()));
-        std::memcpy(encoded.bytes.data() + pos + 2, bytes.data(), bytes.size());
-        pos += 2 + bytes.size();
-    };
-    auto putNumber = [&](std::int16_t value) {
-        write16(encoded.bytes, pos, static_cast<std::uint16_t>(value));
-        pos += 2;
-    };
-    putText(converted[0]);
-    putNumber(record.Count);
-    for (int i = 1; i < 5; ++i)
-        putText(converted[i]);
-    putNumber(record.Score1);
-    putNumber(record.Score2);
-    putNumber(record.Score3);
-    putNumber(record.Score4);
+    for (RecordField field : kRecordFields) {
+        if (isTextField(field)) {
+            const std::string &bytes = converted[std::size_t(field)];
+            write16(encoded.bytes, pos, static_cast<std::uint16_t>(bytes.size()));
+            std::memcpy(encoded.bytes.data() + pos + 2, bytes.data(), bytes.size());
+            pos += 2 + bytes.size();
+        } else {
+            write16(encoded.bytes, pos, static_cast<std::uint16_t>(record.numberField(field)));
+            pos += 2;
+        }
+    }
     return encoded;
 }
 

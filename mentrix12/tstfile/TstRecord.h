@@ -1,7 +1,7 @@
 // One 800-byte record of a test file and its ten fields.
 //
-// A record is ten fields written one after another from its first byte: Text, Count,
-// Answer1..Answer4, Score1..Score4. A text is a 2-byte little-endian length L and L bytes of
+// A record is ten fields written one after another from its first byte, in the order of
+// kRecordFields: Text, Count, Answer1..answers[3], Score1..scores[3]. A text is a 2-byte little-endian length L and L bytes of
 // Windows-1251; a number is a signed 16-bit little-endian integer. The bytes after the last
 // field up to the end of the record belong to no field.
 #pragma once
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mentrix {
 
@@ -20,31 +21,44 @@ inline constexpr std::size_t kMaxTextBytes = kRecordSize - 10 * 2;
 
 using RecordBytes = std::array<std::uint8_t, kRecordSize>;
 
+// The ten fields in the order the record holds them; every reader and writer of records
+// (the codec, the source form, the dump, the editor) goes by this one list.
+enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1, Score2, Score3, Score4 };
+inline constexpr std::size_t kFieldCount = 10;
+inline constexpr std::array<RecordField, kFieldCount> kRecordFields = {
+    RecordField::Text,    RecordField::Count,  RecordField::Answer1, RecordField::Answer2, RecordField::Answer3,
+    RecordField::Answer4, RecordField::Score1, RecordField::Score2,  RecordField::Score3,  RecordField::Score4};
+// A record has four answers and four scores, answer k and score k for k from 1 to 4.
+inline constexpr int kAnswerSlots = 4;
+constexpr RecordField answerField(int k) { return RecordField(int(RecordField::Answer1) + k - 1); }
+constexpr RecordField scoreField(int k) { return RecordField(int(RecordField::Score1) + k - 1); }
+
 // Texts are held as UTF-8; the file holds them as Windows-1251.
 struct TstRecord {
-    std::string Text;
-    std::int16_t Count = 0;
-    std::string Answer1;
-    std::string Answer2;
-    std::string Answer3;
-    std::string Answer4;
-    std::int16_t Score1 = 0;
-    std::int16_t Score2 = 0;
-    std::int16_t Score3 = 0;
-    std::int16_t Score4 = 0;
+    std::string text;
+    std::int16_t count = 0;
+    std::array<std::string, kAnswerSlots> answers;  // answers[k - 1] is Answer k
+    std::array<std::int16_t, kAnswerSlots> scores{};
 
     // Answer k and score k, k from 1 to 4.
-    const std::string &answer(int k) const;
-    std::int16_t score(int k) const;
+    const std::string &answer(int k) const { return answers[std::size_t(k - 1)]; }
+    std::int16_t score(int k) const { return scores[std::size_t(k - 1)]; }
+    void setAnswer(int k, std::string text) { answers[std::size_t(k - 1)] = std::move(text); }
+    void setScore(int k, std::int16_t score) { scores[std::size_t(k - 1)] = score; }
+
+    // A text field (Text, Answer1..answers[3]) and a number field (Count, Score1..scores[3]) by its
+    // place in the record.
+    const std::string &textField(RecordField field) const;
+    std::string &textField(RecordField field);
+    std::int16_t numberField(RecordField field) const;
+    void setNumberField(RecordField field, std::int16_t value);
 
     bool operator==(const TstRecord &) const = default;
 };
 
-enum class RecordField { Text, Count, Answer1, Answer2, Answer3, Answer4, Score1, Score2, Score3, Score4 };
-
 // The field's name as the format calls it ("Answer2").
 const char *fieldName(RecordField field);
-// Text and Answer1..Answer4; the other five are numbers.
+// Text and Answer1..answers[3]; the other five are numbers.
 bool isTextField(RecordField field);
 
 // Where a record breaks its 800 bytes: the first field that does not fit, the byte at which
@@ -67,14 +81,34 @@ struct DecodedRecord {
 // Decodes one record; never looks outside the 800 bytes.
 DecodedRecord decodeRecord(const RecordBytes &bytes);
 
-// What a result search needs of a record: the range, found without decoding any text.
+// The totals a result record takes: from Score1 up to, not including, Score2. Sources and
+// the editor write a range inclusively, "от A до B": A is Score1 and B is Score2 - 1. This is
+// the one place that rule is written; the result search, the check, the dump and the editor
+// all go through it.
 struct RecordRange {
     std::int16_t lowest = 0;  // Score1, inclusive
     std::int16_t bound = 0;   // Score2, exclusive
 
+    static RecordRange of(const TstRecord &result) { return {result.scores[0], result.scores[1]}; }
+    // The range "от from до to", clamped to what a record can hold; a to below from makes it
+    // empty, stored with its bound at its lowest total (no bound below -32768 exists).
+    static RecordRange inclusive(int from, int to);
+    void storeIn(TstRecord &result) const
+    {
+        result.scores[0] = lowest;
+        result.scores[1] = bound;
+    }
+
     // Whether a result record of this range applies to a total: lowest <= total < bound, signed.
     bool holds(int total) const { return lowest <= total && total < bound; }
+    bool empty() const { return bound <= lowest; }
+    // The inclusive ends, "от from() до to()"; to() < from() when the range is empty.
+    int from() const { return lowest; }
+    int to() const { return bound - 1; }
 };
+// The highest total an inclusive range can end on: the file holds the bound above it.
+inline constexpr int kHighestRangeEnd = 32766;
+
 // Walks the field layout and returns the range, or the damage when a field does not fit.
 std::optional<RecordRange> readRange(const RecordBytes &bytes, RecordDamage *damage = nullptr);
 
@@ -89,9 +123,6 @@ ScanResult scanRanges(const RecordBytes *records, std::size_t count, int total);
 
 // The answers a question shows: 2 always, 3 from a Count of 3, 4 from a Count of 4.
 int visibleAnswers(std::int16_t count);
-
-// Whether a result record applies to a total: its range, Score1 to Score2, holds it.
-bool resultApplies(const TstRecord &record, int total);
 
 // The result text: the four pieces joined by single spaces, empty pieces included.
 std::string resultText(const TstRecord &record);

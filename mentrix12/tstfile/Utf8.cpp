@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "tstfile/Utf8.h"
 
 namespace mentrix {
 

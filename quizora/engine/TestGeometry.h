@@ -13,8 +13,8 @@ struct SlotPlace {
     int width = 0;
 };
 
-// The sizes and places of a test window that do not depend on its slots, in the order
-// they are written in the built-in tests.
+// The sizes and places of a test window that do not depend on its slots; the built-in tests
+// write them with designated initialisers, each by its name.
 struct WindowSizes {
     int clientWidth = 0, clientHeight = 0;
     int questionX = 0, questionWidth = 0;

@@ -1,4 +1,4 @@
-#include "TestRun.h"
+#include "engine/TestRun.h"
 
 namespace quizora {
 

@@ -2,7 +2,7 @@
 // Plain C++: no Qt.
 #pragma once
 
-#include "TestDefinition.h"
+#include "engine/TestDefinition.h"
 
 #include <array>
 #include <optional>

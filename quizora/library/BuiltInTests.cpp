@@ -1,6 +1,6 @@
 // The list of built-in tests in catalogue order: page 1, 2, 3, each top to bottom. A new
 // test is its module (TTestN.cpp, named in the CMake file) and one line here.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 // clang-format off
 #define QUIZORA_BUILT_IN_TESTS(X) \
@@ -62,9 +62,17 @@ namespace {
 const BuiltInTest *const kTests[] = {QUIZORA_BUILT_IN_TESTS(QUIZORA_ADDRESS)};
 #undef QUIZORA_ADDRESS
 
+constexpr CataloguePage kPages[kPageCount] = {
+    {.heading = "Выбор теста"},
+    {.heading = "Выбор теста"},
+    {.heading = "Тесты для женщин", .navyOnLinkHover = false},
+};
+
 }  // namespace
 
 std::span<const BuiltInTest *const> builtInTests() { return kTests; }
+
+std::span<const CataloguePage> cataloguePages() { return kPages; }
 
 const BuiltInTest *findBuiltInTest(std::string_view key)
 {

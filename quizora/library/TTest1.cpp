@@ -1,6 +1,6 @@
 // "Умеете ли Вы радоваться?": fifteen statements answered "Да" or "Нет".
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -36,6 +36,9 @@ constexpr ResultBand kBands[] = {
      "приносят радость Вам и Вашим близким."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik2", "Testik3"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest1 = {
@@ -53,7 +56,7 @@ extern constinit const BuiltInTest TTest1 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrowWide, kTwoTops, {153}),
-    .placement = {.labelName = "Testik1", .page = 1, .position = 1, .x = 8, .top = 40, .fontPx = 13},
+    .placement = {.labelName = "Testik1", .page = 1, .position = 1, .x = 8, .fontPx = 13, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Приятно ли с Вами общаться?": eleven questions answered "Да" or "Нет"; questions 4 and 5
 // count nothing whatever the answer, every other "Да" counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -33,6 +33,9 @@ constexpr ResultBand kBands[] = {
      "не играете ли Вы порой роль, будто на сцене?"},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik5", "Testik6", "Testik7", "Testik9", "Testik10"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest10 = {
@@ -50,7 +53,7 @@ extern constinit const BuiltInTest TTest10 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kTwoTops, {89}),
-    .placement = {.labelName = "Testik8", .page = 1, .position = 8, .x = 8, .top = 208, .fontPx = 15},
+    .placement = {.labelName = "Testik8", .page = 1, .position = 8, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Внимательны ли Вы?": fifteen questions answered "Да" or "Нет"; the attentive answer of
 // each counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -39,6 +39,9 @@ constexpr ResultBand kBands[] = {
     {50, "Вы на редкость внимательны и наблюдательны. Такая память и такое внимание даны немногим."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik6", "Testik7", "Testik8", "Testik10", "Testik11"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest11 = {
@@ -57,7 +60,7 @@ extern constinit const BuiltInTest TTest11 = {
             .bands = kBands,
         },
     .geometry = geometryOf(withResultFont(kNarrow, 15), kTwoTops, {89}),
-    .placement = {.labelName = "Testik9", .page = 1, .position = 9, .x = 8, .top = 232, .fontPx = 15},
+    .placement = {.labelName = "Testik9", .page = 1, .position = 9, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

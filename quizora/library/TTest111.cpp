@@ -1,7 +1,7 @@
 // "Есть ли у Вас артистические наклонности?": twenty-four questions answered "Да" or "Нет";
 // every question scores 1 for the answer of an artistic nature and 0 for the other.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -63,8 +63,9 @@ extern constinit const BuiltInTest TTest111 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = finishPlain(geometryOf({455, 302, 8, 441, 441, 256, 17, 112, 225, 352, 248, 264}, kTwoTops, {153})),
-    .placement = {.labelName = "Testik111", .page = 2, .position = 1, .x = 8, .top = 40, .fontPx = 15},
+    .geometry = finishPlain(geometryOf({.clientWidth = 455, .clientHeight = 302, .questionX = 8, .questionWidth = 441, .resultWidth = 441, .resultHeight = 256,
+                                        .resultFontPx = 17, .finishX = 112, .finishWidth = 225, .nextX = 352, .homeX = 248, .buttonTop = 264}, kTwoTops, {153})),
+    .placement = {.labelName = "Testik111", .page = 2, .position = 1, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Сделай мне подарок, и я скажу, кто ты...": ten questions about choosing gifts, three
 // answers each, scoring 5, 4 and 3 in an order that changes from question to question.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -61,7 +61,7 @@ extern constinit const BuiltInTest TTest112 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik112", .page = 2, .position = 2, .x = 8, .top = 64, .fontPx = 15},
+    .placement = {.labelName = "Testik112", .page = 2, .position = 2, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

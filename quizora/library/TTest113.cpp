@@ -1,7 +1,7 @@
 // "Ваша коммуникабельность.": sixteen questions with the same three answers; "Да" always
 // marks the less sociable answer and scores 2, "Иногда" 1, "Нет" 0.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -92,7 +92,7 @@ extern constinit const BuiltInTest TTest113 = {
             .bands = kBands,
         },
     .geometry = geometryOf(withResultFont(kWide446, 15), kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik113", .page = 2, .position = 3, .x = 8, .top = 88, .fontPx = 15},
+    .placement = {.labelName = "Testik113", .page = 2, .position = 3, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

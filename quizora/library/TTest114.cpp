@@ -1,7 +1,7 @@
 // "Какой Вы психолог?": ten situations, each with its own answers. questions 4 and 5 offer
 // two answers only, so the third slot is hidden while they are on screen.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -53,6 +53,9 @@ constexpr ResultBand kBands[] = {
      "это скорее раздражает, чем что-то меняет."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik121"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest114 = {
@@ -70,7 +73,7 @@ extern constinit const BuiltInTest TTest114 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik114", .page = 2, .position = 4, .x = 8, .top = 112, .fontPx = 15},
+    .placement = {.labelName = "Testik114", .page = 2, .position = 4, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

@@ -1,8 +1,8 @@
 // "Кто я? Что я?": eight everyday situations that show how businesslike the reader is.
 // Long answers run on to the label under their slot; a question that sets no second line
 // for a slot leaves that label empty.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -57,6 +57,9 @@ constexpr ResultBand kBands[] = {
      "недолго превратиться в холодную, одинокую, бездушную машину."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik124"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest115 = {
@@ -75,7 +78,7 @@ extern constinit const BuiltInTest TTest115 = {
         },
     .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 417}),
                                   {"Label1", "Label2", "Label3"}),
-    .placement = {.labelName = "Testik115", .page = 2, .position = 5, .x = 8, .top = 136, .fontPx = 15},
+    .placement = {.labelName = "Testik115", .page = 2, .position = 5, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Самостоятельны ли Вы?": eleven questions about decisions at school, at work and at home;
 // the first answer of each scores 4, the second 2, the third 0.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -78,7 +78,7 @@ extern constinit const BuiltInTest TTest116 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik116", .page = 2, .position = 6, .x = 8, .top = 160, .fontPx = 15},
+    .placement = {.labelName = "Testik116", .page = 2, .position = 6, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

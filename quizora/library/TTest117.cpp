@@ -1,7 +1,7 @@
 // "Ведущий или ведомый?": thirteen questions answered "Да" or "Нет", five points for the
 // answer of a leader.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -57,7 +57,7 @@ extern constinit const BuiltInTest TTest117 = {
             .bands = kBands,
         },
     .geometry = geometryOf(withResultFont(kTall441, 15), kTwoTops, {153}),
-    .placement = {.labelName = "Testik117", .page = 2, .position = 7, .x = 8, .top = 184, .fontPx = 15},
+    .placement = {.labelName = "Testik117", .page = 2, .position = 7, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Что Вы знаете о сексе?": twenty-five questions with three answers each, five points for the
 // answer counted as right; questions 5, 9, 13, 15 and 17 offer only two answers.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -107,7 +107,7 @@ extern constinit const BuiltInTest TTest118 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik118", .page = 2, .position = 8, .x = 8, .top = 208, .fontPx = 15},
+    .placement = {.labelName = "Testik118", .page = 2, .position = 8, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

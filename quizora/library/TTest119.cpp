@@ -1,7 +1,7 @@
 // "Сколько в Вас от женщины, сколько от мужчины?": fifteen statements about oneself with the
 // same three answers; "Затрудняюсь ответить" always scores 5.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -67,7 +67,7 @@ extern constinit const BuiltInTest TTest119 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik119", .page = 2, .position = 9, .x = 8, .top = 232, .fontPx = 15},
+    .placement = {.labelName = "Testik119", .page = 2, .position = 9, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,6 +1,6 @@
 // "Нервный срыв.": fifteen questions, each with five answers of its own; the more hurried and
 // tense the answer, the more it counts.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 
@@ -55,6 +55,9 @@ constexpr ResultBand kBands[] = {
      "И не пора ли Вам изменить образ жизни?"},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik7", "Testik8", "Testik9", "Testik11", "Testik12"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest12 = {
@@ -68,9 +71,10 @@ extern constinit const BuiltInTest TTest12 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({455, 303, 8, 440, 441, 265, 17, 96, 222, 352, 248, 264}, {128, 152, 176, 200, 224},
+    .geometry = geometryOf({.clientWidth = 455, .clientHeight = 303, .questionX = 8, .questionWidth = 440, .resultWidth = 441, .resultHeight = 265,
+                            .resultFontPx = 17, .finishX = 96, .finishWidth = 222, .nextX = 352, .homeX = 248, .buttonTop = 264}, {128, 152, 176, 200, 224},
                            {435}),
-    .placement = {.labelName = "Testik10", .page = 1, .position = 10, .x = 8, .top = 256, .fontPx = 15},
+    .placement = {.labelName = "Testik10", .page = 1, .position = 10, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

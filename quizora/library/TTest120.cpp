@@ -1,7 +1,7 @@
 // "Умеете ли Вы слушать?": sixteen questions answered "Да" or "Нет", one point for the answer
 // of a good listener.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -60,7 +60,7 @@ extern constinit const BuiltInTest TTest120 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kTall441, kTwoTops, {153}),
-    .placement = {.labelName = "Testik120", .page = 2, .position = 10, .x = 8, .top = 256, .fontPx = 15},
+    .placement = {.labelName = "Testik120", .page = 2, .position = 10, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Каковы вы, мужчины? (для мужчин)": ten questions answered "Да" or "Нет"; the helpful
 // husband scores 3, the other answer 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -47,7 +47,7 @@ extern constinit const BuiltInTest TTest121 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrowWide, kTwoTops, {153}),
-    .placement = {.labelName = "Testik121", .page = 2, .position = 11, .x = 8, .top = 280, .fontPx = 15},
+    .placement = {.labelName = "Testik121", .page = 2, .position = 11, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Ревнивы ли Вы?": twelve questions with three answers each; the answers score 1 to 3 points
 // of jealousy, and the first answer of questions 1, 3 and 5 runs on to a second line.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -76,7 +76,7 @@ extern constinit const BuiltInTest TTest122 = {
             .bands = kBands,
         },
     .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 417}), {"Label1", "", ""}),
-    .placement = {.labelName = "Testik122", .page = 2, .position = 12, .x = 8, .top = 304, .fontPx = 15},
+    .placement = {.labelName = "Testik122", .page = 2, .position = 12, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Умеете ли Вы воспитывать детей?": ten questions with three answers; the first two
 // questions offer only "Да" and "Нет", so the third slot stays hidden for them.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -38,6 +38,9 @@ constexpr ResultBand kBands[] = {
      "достаточно терпения, настойчивости и любви к ребенку."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik121"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest123 = {
@@ -54,7 +57,7 @@ extern constinit const BuiltInTest TTest123 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik123", .page = 2, .position = 13, .x = 8, .top = 328, .fontPx = 15},
+    .placement = {.labelName = "Testik123", .page = 2, .position = 13, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

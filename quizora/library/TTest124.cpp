@@ -1,6 +1,6 @@
 // "Быть или не быть?": twenty questions answered "Да" or "Нет", one point for every "Да".
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -46,6 +46,9 @@ constexpr ResultBand kBands[] = {
      "того заслуживала."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik121"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest124 = {
@@ -61,7 +64,7 @@ extern constinit const BuiltInTest TTest124 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide441, kTwoTops, {153}),
-    .placement = {.labelName = "Testik124", .page = 2, .position = 14, .x = 8, .top = 352, .fontPx = 15},
+    .placement = {.labelName = "Testik124", .page = 2, .position = 14, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

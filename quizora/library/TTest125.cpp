@@ -1,6 +1,6 @@
 // "Ваше здоровье.": fourteen questions with three answers, the healthiest answer first.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -58,6 +58,9 @@ constexpr ResultBand kBands[] = {
      "отказывайте себе в маленьких радостях — ведь радость — это тоже здоровье."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik121"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest125 = {
@@ -76,7 +79,7 @@ extern constinit const BuiltInTest TTest125 = {
             .bands = kBands,
         },
     .geometry = geometryOf(withResultFont(kWide446, 15), kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik125", .page = 2, .position = 15, .x = 8, .top = 376, .fontPx = 15},
+    .placement = {.labelName = "Testik125", .page = 2, .position = 15, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

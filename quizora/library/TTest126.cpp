@@ -1,6 +1,6 @@
 // "Ох уж эти нервы!": sixteen everyday irritants, each rated with the same three answers.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -48,6 +48,9 @@ constexpr ResultBand kBands[] = {
      "расшатанных нервов страдаете и Вы сами, и окружающие."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik121"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest126 = {
@@ -66,7 +69,7 @@ extern constinit const BuiltInTest TTest126 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide446, kThreeTops, {433, 433, 417}),
-    .placement = {.labelName = "Testik126", .page = 2, .position = 16, .x = 8, .top = 400, .fontPx = 15},
+    .placement = {.labelName = "Testik126", .page = 2, .position = 16, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

@@ -1,6 +1,6 @@
 // "Ненужные килограммы.": ten questions answered "Да" or "Нет", ten points for every "Да".
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -27,6 +27,9 @@ constexpr ResultBand kBands[] = {
     {110, "У Вас сильная воля, и Вы быстро сбросите ненужные килограммы."},
 };
 
+// The title of the page that keeps its colour while this one is hovered.
+constexpr std::string_view kKeptOnHover[] = {"Testik121"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest127 = {
@@ -44,7 +47,7 @@ extern constinit const BuiltInTest TTest127 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kWide441, kTwoTops, {153}),
-    .placement = {.labelName = "Testik127", .page = 2, .position = 17, .x = 8, .top = 424, .fontPx = 15},
+    .placement = {.labelName = "Testik127", .page = 2, .position = 17, .x = 8, .fontPx = 15, .keptOnHover = kKeptOnHover},
 };
 
 }  // namespace quizora

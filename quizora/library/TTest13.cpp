@@ -1,7 +1,7 @@
 // "Благоразумны ли Вы?": eleven questions answered "Да" or "Нет"; the prudent answer of each
 // counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -36,6 +36,9 @@ constexpr ResultBand kBands[] = {
      "Пожалуй, Вам не помешало бы чуть больше живости и напора — это облегчило бы общение с людьми."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik8", "Testik9", "Testik10", "Testik12", "Testik13"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest13 = {
@@ -54,7 +57,7 @@ extern constinit const BuiltInTest TTest13 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kTwoTops, {89}),
-    .placement = {.labelName = "Testik11", .page = 1, .position = 11, .x = 8, .top = 280, .fontPx = 15},
+    .placement = {.labelName = "Testik11", .page = 1, .position = 11, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

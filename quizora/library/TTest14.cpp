@@ -1,7 +1,7 @@
 // "Что Вы за человек?": fifteen questions, every one answered "Часто", "Иногда", "Редко" or
 // "Никогда", counting 4, 3, 2 and 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -44,6 +44,9 @@ constexpr ResultBand kBands[] = {
      "Вы всё принимаете слишком близко к сердцу. Пришло время пересмотреть весь свой образ жизни."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik9", "Testik10", "Testik11", "Testik13", "Testik14"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest14 = {
@@ -58,7 +61,7 @@ extern constinit const BuiltInTest TTest14 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kFourTops, {430}),
-    .placement = {.labelName = "Testik12", .page = 1, .position = 12, .x = 7, .top = 304, .fontPx = 15},
+    .placement = {.labelName = "Testik12", .page = 1, .position = 12, .x = 7, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

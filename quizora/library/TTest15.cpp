@@ -1,7 +1,7 @@
 // "Есть ли у Вас фантазия?": twelve questions answered "Да" or "Нет", each with its own pair
 // of scores.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -36,6 +36,9 @@ constexpr ResultBand kBands[] = {
      "а окружающим подарит немало радости."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik10", "Testik11", "Testik12", "Testik14", "Testik15"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest15 = {
@@ -54,7 +57,7 @@ extern constinit const BuiltInTest TTest15 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kTwoTops, {89}),
-    .placement = {.labelName = "Testik13", .page = 1, .position = 13, .x = 8, .top = 328, .fontPx = 15},
+    .placement = {.labelName = "Testik13", .page = 1, .position = 13, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

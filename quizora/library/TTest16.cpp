@@ -1,7 +1,7 @@
 // "Насколько Вы терпимы?": nine questions with two answers each; every question sets the
 // captions of both slots.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -53,6 +53,9 @@ constexpr ResultBand kBands[] = {
      "собеседнику."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik11", "Testik12", "Testik13", "Testik15", "Testik16"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest16 = {
@@ -70,7 +73,7 @@ extern constinit const BuiltInTest TTest16 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kTwoTops, {433}),
-    .placement = {.labelName = "Testik14", .page = 1, .position = 14, .x = 8, .top = 352, .fontPx = 15},
+    .placement = {.labelName = "Testik14", .page = 1, .position = 14, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -1,6 +1,6 @@
 // "Добры ли Вы?": twelve questions answered "Да" or "Нет"; the kinder answer scores 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -41,6 +41,9 @@ constexpr ResultBand kBands[] = {
      "угодишь."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik12", "Testik13", "Testik14", "Testik16", "Testik17"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest17 = {
@@ -58,7 +61,7 @@ extern constinit const BuiltInTest TTest17 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kTwoTops, {89}),
-    .placement = {.labelName = "Testik15", .page = 1, .position = 15, .x = 8, .top = 376, .fontPx = 15},
+    .placement = {.labelName = "Testik15", .page = 1, .position = 15, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Вы склонны к одиночеству?": eleven questions answered "Да" or "Нет"; the answer that
 // favours solitude scores 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -38,6 +38,9 @@ constexpr ResultBand kBands[] = {
      "людей."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik13", "Testik14", "Testik15", "Testik17"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest18 = {
@@ -56,7 +59,7 @@ extern constinit const BuiltInTest TTest18 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow, kTwoTops, {89}),
-    .placement = {.labelName = "Testik16", .page = 1, .position = 16, .x = 8, .top = 400, .fontPx = 15},
+    .placement = {.labelName = "Testik16", .page = 1, .position = 16, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -2,7 +2,7 @@
 // or third answer goes on in the continuation label under its slot; the second slot has
 // no such label. A continuation line starts at the left edge of its label, with no
 // leading spaces, as in every test that has second lines.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 
@@ -56,6 +56,9 @@ constexpr ResultBand kBands[] = {
      "Если Ваша спутница так же хорошо понимает мужчин, Ваша жизнь будет полна успехов и счастья."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik14", "Testik15", "Testik16"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest19 = {
@@ -71,9 +74,10 @@ extern constinit const BuiltInTest TTest19 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf({455, 313, 9, 440, 440, 265, 16, 96, 222, 352, 248, 264}, {168, 200, 232}, {433}),
+    .geometry = withContinuations(geometryOf({.clientWidth = 455, .clientHeight = 313, .questionX = 9, .questionWidth = 440, .resultWidth = 440, .resultHeight = 265,
+                                              .resultFontPx = 16, .finishX = 96, .finishWidth = 222, .nextX = 352, .homeX = 248, .buttonTop = 264}, {168, 200, 232}, {433}),
                                   {"Label2", "", "Label1"}),
-    .placement = {.labelName = "Testik17", .page = 1, .position = 17, .x = 7, .top = 424, .fontPx = 15},
+    .placement = {.labelName = "Testik17", .page = 1, .position = 17, .x = 7, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Ваш творческий потенциал.": eighteen questions with three answers each. The answers of
 // questions 1 to 17 score 3 / 1 / 2, those of question 18 score 3 / 2 / 1.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -76,6 +76,9 @@ constexpr ResultBand kBands[] = {
      "творчества."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik1", "Testik3", "Testik4"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest2 = {
@@ -91,7 +94,7 @@ extern constinit const BuiltInTest TTest2 = {
         },
     .geometry = withContinuations(geometryOf(kWide446, kThreeTops, {433, 433, 441}),
                                   {"Label1", "Label2", "Label3"}),
-    .placement = {.labelName = "Testik2", .page = 1, .position = 2, .x = 8, .top = 64, .fontPx = 13},
+    .placement = {.labelName = "Testik2", .page = 1, .position = 2, .x = 8, .fontPx = 13, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

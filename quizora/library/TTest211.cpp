@@ -1,7 +1,7 @@
 // "Должна быть в женщине какая-то загадка...": ten situations with a husband or partner,
 // four answers each.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -81,7 +81,7 @@ extern constinit const BuiltInTest TTest211 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow256, kFourTops, {430}),
-    .placement = {.labelName = "Testik211", .page = 3, .position = 1, .x = 8, .top = 40, .fontPx = 15},
+    .placement = {.labelName = "Testik211", .page = 3, .position = 1, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

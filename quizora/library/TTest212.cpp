@@ -1,7 +1,7 @@
 // "Тоска по нежности.": seventeen "Да"/"Нет" questions on the first two of the four slots,
 // then three questions with three or four answers.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -73,7 +73,7 @@ extern constinit const BuiltInTest TTest212 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kNarrow256, kFourTops, {430}),
-    .placement = {.labelName = "Testik212", .page = 3, .position = 2, .x = 8, .top = 64, .fontPx = 15},
+    .placement = {.labelName = "Testik212", .page = 3, .position = 2, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

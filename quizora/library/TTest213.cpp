@@ -1,7 +1,7 @@
 // "Сфера Вашей деятельности. В чем она?": ten questions with three answers each, on family
 // against work.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -64,9 +64,10 @@ extern constinit const BuiltInTest TTest213 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({460, 304, 9, 449, 449, 265, 17, 112, 219, 360, 256, 264}, kThreeTops,
+    .geometry = geometryOf({.clientWidth = 460, .clientHeight = 304, .questionX = 9, .questionWidth = 449, .resultWidth = 449, .resultHeight = 265,
+                            .resultFontPx = 17, .finishX = 112, .finishWidth = 219, .nextX = 360, .homeX = 256, .buttonTop = 264}, kThreeTops,
                            {433, 417, 433}),
-    .placement = {.labelName = "Testik213", .page = 3, .position = 3, .x = 8, .top = 88, .fontPx = 15},
+    .placement = {.labelName = "Testik213", .page = 3, .position = 3, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Она идет по жизни, смеясь...": five questions on clothes, presents and jewellery, three
 // answers each.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -51,7 +51,7 @@ extern constinit const BuiltInTest TTest214 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Wide, kThreeTops, {433, 417, 433}),
-    .placement = {.labelName = "Testik214", .page = 3, .position = 4, .x = 8, .top = 112, .fontPx = 15},
+    .placement = {.labelName = "Testik214", .page = 3, .position = 4, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

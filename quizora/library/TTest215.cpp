@@ -1,7 +1,7 @@
 // "Большая любовь или легкое увлечение?": ten questions about a boyfriend, three answers
 // each; every question scores its answers 2, 3 and 1 from the top.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -64,7 +64,7 @@ extern constinit const BuiltInTest TTest215 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Wide, kThreeTops, {433, 417, 433}),
-    .placement = {.labelName = "Testik215", .page = 3, .position = 5, .x = 8, .top = 136, .fontPx = 15},
+    .placement = {.labelName = "Testik215", .page = 3, .position = 5, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

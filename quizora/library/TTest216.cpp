@@ -1,6 +1,6 @@
 // "Вы собрались замуж.": fourteen questions with three answers each for a bride-to-be.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -72,7 +72,7 @@ extern constinit const BuiltInTest TTest216 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Wide, kThreeTops, {433, 417, 433}),
-    .placement = {.labelName = "Testik216", .page = 3, .position = 6, .x = 8, .top = 160, .fontPx = 15},
+    .placement = {.labelName = "Testik216", .page = 3, .position = 6, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

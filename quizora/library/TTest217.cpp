@@ -1,8 +1,8 @@
 // "Хорошая ли Вы жена?": ten everyday situations with three answers each. The harshest answer
 // of questions 1 to 9 takes five points off, and this test's total is signed, so a string of
 // such answers brings it below zero, where the first band lies.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -79,9 +79,10 @@ extern constinit const BuiltInTest TTest217 = {
             .bands = kBands,
             .signedTotal = true,
         },
-    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, kThreeTops,
+    .geometry = geometryOf({.clientWidth = 460, .clientHeight = 304, .questionX = 8, .questionWidth = 449, .resultWidth = 449, .resultHeight = 256,
+                            .resultFontPx = 17, .finishX = 112, .finishWidth = 219, .nextX = 360, .homeX = 256, .buttonTop = 264}, kThreeTops,
                            {433, 417, 433}),
-    .placement = {.labelName = "Testik217", .page = 3, .position = 7, .x = 8, .top = 184, .fontPx = 15},
+    .placement = {.labelName = "Testik217", .page = 3, .position = 7, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Какая Вы хозяйка?": a choice among four purchases, then eleven questions answered "Да" or
 // "Нет" on the two upper slots of the four.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -57,7 +57,7 @@ extern constinit const BuiltInTest TTest218 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Narrow, kFourTops, {289, 289, 289, 273}),
-    .placement = {.labelName = "Testik218", .page = 3, .position = 8, .x = 8, .top = 208, .fontPx = 15},
+    .placement = {.labelName = "Testik218", .page = 3, .position = 8, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

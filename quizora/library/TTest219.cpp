@@ -1,7 +1,7 @@
 // "Хорошо ли Вы знаете своего супруга?": ten questions answered "Да" or "Нет"; every "Да"
 // scores five.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -51,8 +51,9 @@ extern constinit const BuiltInTest TTest219 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({455, 310, 8, 441, 441, 273, 17, 112, 225, 352, 248, 270}, kTwoTops, {153}),
-    .placement = {.labelName = "Testik219", .page = 3, .position = 9, .x = 8, .top = 232, .fontPx = 15},
+    .geometry = geometryOf({.clientWidth = 455, .clientHeight = 310, .questionX = 8, .questionWidth = 441, .resultWidth = 441, .resultHeight = 273,
+                            .resultFontPx = 17, .finishX = 112, .finishWidth = 225, .nextX = 352, .homeX = 248, .buttonTop = 270}, kTwoTops, {153}),
+    .placement = {.labelName = "Testik219", .page = 3, .position = 9, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

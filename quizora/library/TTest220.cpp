@@ -1,7 +1,7 @@
 // "Романтик ли Ваш муж?": eight questions with four answers each about the husband's tastes
 // and habits.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -66,7 +66,7 @@ extern constinit const BuiltInTest TTest220 = {
             .bands = kBands,
         },
     .geometry = geometryOf(kPage3Narrow, kFourTops, {417}),
-    .placement = {.labelName = "Testik220", .page = 3, .position = 10, .x = 8, .top = 256, .fontPx = 15},
+    .placement = {.labelName = "Testik220", .page = 3, .position = 10, .x = 8, .fontPx = 15},
 };
 
 }  // namespace quizora

@@ -1,7 +1,7 @@
 // "Не будите во мне зверя...": eleven everyday situations with three answers each, scoring
 // 4 / 2 / 0 from the most peaceable answer to the most combative one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -67,6 +67,9 @@ constexpr ResultBand kBands[] = {
      "помочь другим Вы решаетесь не всегда, а это может стоить Вам уважения."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik2", "Testik4", "Testik5"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest4 = {
@@ -80,9 +83,10 @@ extern constinit const BuiltInTest TTest4 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = withContinuations(geometryOf({461, 304, 8, 449, 449, 256, 16, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}),
+    .geometry = withContinuations(geometryOf({.clientWidth = 461, .clientHeight = 304, .questionX = 8, .questionWidth = 449, .resultWidth = 449, .resultHeight = 256,
+                                              .resultFontPx = 16, .finishX = 112, .finishWidth = 219, .nextX = 360, .homeX = 256, .buttonTop = 264}, kThreeTops, {433, 433, 441}),
                                   {"Label2", "Label1", "Label3"}),
-    .placement = {.labelName = "Testik3", .page = 1, .position = 3, .x = 8, .top = 88, .fontPx = 15},
+    .placement = {.labelName = "Testik3", .page = 1, .position = 3, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

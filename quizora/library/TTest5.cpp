@@ -1,6 +1,6 @@
 // "Самооценка.": fifteen statements, each answered with how often it holds. Only "Очень
 // часто" (4) and "Часто" (3) count; the three rarer answers score nothing.
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 
@@ -41,6 +41,9 @@ constexpr ResultBand kBands[] = {
     {90, "Вы себя недооцениваете."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik2", "Testik3", "Testik5", "Testik6"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest5 = {
@@ -54,9 +57,10 @@ extern constinit const BuiltInTest TTest5 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = geometryOf({460, 304, 8, 449, 449, 256, 17, 112, 219, 360, 256, 264}, {128, 152, 176, 200, 224},
+    .geometry = geometryOf({.clientWidth = 460, .clientHeight = 304, .questionX = 8, .questionWidth = 449, .resultWidth = 449, .resultHeight = 256,
+                            .resultFontPx = 17, .finishX = 112, .finishWidth = 219, .nextX = 360, .homeX = 256, .buttonTop = 264}, {128, 152, 176, 200, 224},
                            {433, 433, 441, 441, 441}),
-    .placement = {.labelName = "Testik4", .page = 1, .position = 4, .x = 8, .top = 112, .fontPx = 15},
+    .placement = {.labelName = "Testik4", .page = 1, .position = 4, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

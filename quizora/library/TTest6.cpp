@@ -1,8 +1,8 @@
 // "Капитан? Рулевой? Пассажир?": fifteen statements answered "Да", "Нет" or "Не знаю".
 // The answer that takes responsibility for one's own life scores 10, the other one 0, and
 // "Не знаю" always 5.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -54,6 +54,9 @@ constexpr ResultBand kBands[] = {
      "загадкой."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik2", "Testik4", "Testik6", "Testik7"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest6 = {
@@ -70,9 +73,10 @@ extern constinit const BuiltInTest TTest6 = {
             .questions = kQuestions,
             .bands = kBands,
         },
-    .geometry = maximisable(geometryOf({460, 304, 8, 449, 449, 256, 15, 112, 219, 360, 256, 264}, kThreeTops, {433, 433, 441}),
+    .geometry = maximisable(geometryOf({.clientWidth = 460, .clientHeight = 304, .questionX = 8, .questionWidth = 449, .resultWidth = 449, .resultHeight = 256,
+                                        .resultFontPx = 15, .finishX = 112, .finishWidth = 219, .nextX = 360, .homeX = 256, .buttonTop = 264}, kThreeTops, {433, 433, 441}),
                             "Roridid uruvoz"),
-    .placement = {.labelName = "Testik5", .page = 1, .position = 5, .x = 8, .top = 136, .fontPx = 15},
+    .placement = {.labelName = "Testik5", .page = 1, .position = 5, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

@@ -1,6 +1,6 @@
 // "Счастье.": ten questions answered "Да" or "Нет", each with scores of its own.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -33,6 +33,9 @@ constexpr ResultBand kBands[] = {
      "трезвого взгляда на себя? Спросите об этом своих близких."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik2", "Testik4", "Testik5", "Testik7", "Testik8"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest7 = {
@@ -48,7 +51,7 @@ extern constinit const BuiltInTest TTest7 = {
             .bands = kBands,
         },
     .geometry = maximisable(geometryOf(kNarrow, kTwoTops, {153, 89})),
-    .placement = {.labelName = "Testik6", .page = 1, .position = 6, .x = 8, .top = 160, .fontPx = 15},
+    .placement = {.labelName = "Testik6", .page = 1, .position = 6, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

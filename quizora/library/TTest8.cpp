@@ -1,6 +1,6 @@
 // "Насколько Вы обаятельны?": eight questions answered "Да" or "Нет"; every "Да" counts one.
-#include "BuiltInTest.h"
-#include "Geometries.h"
+#include "library/BuiltInTest.h"
+#include "library/Geometries.h"
 
 namespace quizora {
 
@@ -36,6 +36,9 @@ constexpr ResultBand kBands[] = {
      "приходит, что кому-то Вы можете не понравиться."},
 };
 
+// The titles that turn back to navy while this one is hovered.
+constexpr std::string_view kNavyOnHover[] = {"Testik4", "Testik5", "Testik6", "Testik8", "Testik9"};
+
 }  // namespace
 
 extern constinit const BuiltInTest TTest8 = {
@@ -54,7 +57,7 @@ extern constinit const BuiltInTest TTest8 = {
             .bands = kBands,
         },
     .geometry = maximisable(geometryOf(kNarrow, kTwoTops, {153, 89})),
-    .placement = {.labelName = "Testik7", .page = 1, .position = 7, .x = 8, .top = 184, .fontPx = 15},
+    .placement = {.labelName = "Testik7", .page = 1, .position = 7, .x = 8, .fontPx = 15, .navyOnHover = kNavyOnHover},
 };
 
 }  // namespace quizora

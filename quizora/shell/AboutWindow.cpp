@@ -1,6 +1,6 @@
-#include "AboutWindow.h"
+#include "shell/AboutWindow.h"
 
-#include "Fonts.h"
+#include "window/Fonts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,7 +16,7 @@ QLabel *addLabel(QWidget *parent, const char *name, int x, int y, int px, const 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(fontFor(QStringLiteral("MS Sans Serif"), px, Regular));
+    label->setFont(fontFor(QStringLiteral("MS Sans Serif"), px, kRegular));
     label->move(x, y);
     fitToText(label);
     return label;

@@ -1,7 +1,7 @@
 // The about window: the program's name, its credit and two links.
 #pragma once
 
-#include "Desktop.h"
+#include "shell/Desktop.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "CatalogueWindow.h"
+#include "shell/CatalogueWindow.h"
 
-#include "AboutWindow.h"
-#include "Desktop.h"
-#include "Fonts.h"
-#include "ScreenReader.h"
-#include "TestWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/Desktop.h"
+#include "window/Fonts.h"
+#include "window/ScreenReader.h"
+#include "window/TestWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -42,38 +44,14 @@ QVector<int> navyOnHover(int index)
     const auto tests = builtInTests();
     const CataloguePlacement &hovered = tests[static_cast<std::size_t>(index)]->placement;
     QVector<int> result;
-    auto add = [&](std::string_view label) { result.push_back(indexOfLabel(label)); };
-    if (hovered.page == 1) {
-        // The first six titles carry their own sets; from the seventh on, the three titles
-        // above and the two below.
-        static const std::vector<std::vector<std::string_view>> kFirstSix = {
-            {"Testik2", "Testik3"},
-            {"Testik1", "Testik3", "Testik4"},
-            {"Testik2", "Testik4", "Testik5"},
-            {"Testik2", "Testik3", "Testik5", "Testik6"},
-            {"Testik2", "Testik4", "Testik6", "Testik7"},
-            {"Testik2", "Testik4", "Testik5", "Testik7", "Testik8"},
-        };
-        if (hovered.position <= 6) {
-            for (std::string_view label : kFirstSix[static_cast<std::size_t>(hovered.position - 1)])
-                add(label);
-        } else {
-            for (int position = hovered.position - 3; position <= hovered.position + 2; ++position) {
-                if (position >= 1 && position <= 17 && position != hovered.position)
-                    add("Testik" + std::to_string(position));
-            }
-        }
+    for (std::string_view label : hovered.navyOnHover)
+        result.push_back(indexOfLabel(label));
+    if (!hovered.navyOnHover.empty())
         return result;
-    }
-    const bool keeps121 = hovered.labelName == "Testik114"
-        || (hovered.labelName >= std::string_view("Testik123") && hovered.labelName <= std::string_view("Testik127"));
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const CataloguePlacement &entry = tests[i]->placement;
-        if (entry.page != hovered.page || static_cast<int>(i) == index)
-            continue;
-        if (keeps121 && entry.labelName == "Testik121")
-            continue;
-        if (hovered.labelName == "Testik115" && entry.labelName == "Testik124")
+        if (entry.page != hovered.page || static_cast<int>(i) == index
+            || std::find(hovered.keptOnHover.begin(), hovered.keptOnHover.end(), entry.labelName) != hovered.keptOnHover.end())
             continue;
         result.push_back(static_cast<int>(i));
     }
@@ -97,7 +75,20 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
+    buildFrames(client);
 
+    // Page 1 is shown at start; pages 2 and 3 are built when first needed.
+    titles_.resize(static_cast<qsizetype>(builtInTests().size()));
+    buildPage(1);
+    buildPageLinks();
+
+    setFocusPolicy(Qt::StrongFocus);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+// The list of titles and the description beside it.
+void CatalogueWindow::buildFrames(QWidget *client)
+{
     // Each frame gets its font before its title, so that the title is measured once, in the
     // font it is shown in.
     const QFont frameFont = fontFor(QStringLiteral("MS Sans Serif"), 16);
@@ -127,11 +118,11 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description_->setMouseTracking(true);
     description_->installEventFilter(this);
+}
 
-    // Page 1 is shown at start; pages 2 and 3 are built when first needed.
-    titles_.resize(static_cast<qsizetype>(builtInTests().size()));
-    buildPage(1);
-
+// "стр.1", "стр.2" and "стр.3" under the titles.
+void CatalogueWindow::buildPageLinks()
+{
     struct LinkPlace {
         const char *name;
         const char *text;
@@ -142,7 +133,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
                                    LinkPlace{"Label4", "стр.3", 136, 15}}) {
         auto *link = new QLabel(QString::fromUtf8(place.text), titleList_);
         link->setObjectName(QLatin1String(place.name));
-        link->setFont(fontFor(QStringLiteral("MS Sans Serif"), place.px, BoldItalic | Underline));
+        link->setFont(fontFor(QStringLiteral("MS Sans Serif"), place.px, kBoldItalic | FontStyle::Underline));
         // 45 × 16, grown in height where the font's underline would fall below 16 pixels.
         link->setGeometry(place.x, 456, 45, std::max(16, QFontMetrics(link->font()).height()));
         setTextColour(link, kBlack);
@@ -151,9 +142,6 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         link->installEventFilter(this);
         pageLinks_.push_back(link);
     }
-
-    setFocusPolicy(Qt::StrongFocus);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 CatalogueWindow::~CatalogueWindow() = default;
@@ -180,7 +168,7 @@ void CatalogueWindow::buildPage(int page)
         if (!navy)
             navy = withTextColour(title->palette(), kNavy);
         title->setPalette(*navy);
-        title->move(entry.x, entry.top);
+        title->move(entry.x, entry.top());
         fitToText(title);  // the mouse meets all of the text, and only it
         title->setCursor(Qt::PointingHandCursor);
         title->setMouseTracking(true);
@@ -290,7 +278,8 @@ void CatalogueWindow::pageLinkClicked(int page)
         if (titles_[i])
             titles_[i]->setVisible(tests[static_cast<std::size_t>(i)]->placement.page == page);
     }
-    titleList_->setTitle(page == 3 ? QStringLiteral("Тесты для женщин") : QStringLiteral("Выбор теста"));
+    const std::string_view heading = cataloguePages()[static_cast<std::size_t>(page - 1)].heading;
+    titleList_->setTitle(QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
     keyboardIndex_ = -1;
 }
 
@@ -300,7 +289,8 @@ void CatalogueWindow::pageLinkHovered(int page)
         setTextColour(pageLinks_[i], i == page - 1 ? kRed : kBlack);
     const auto tests = builtInTests();
     for (int i = 0; i < titles_.size(); ++i) {
-        if (tests[static_cast<std::size_t>(i)]->placement.page != 3)
+        const int page = tests[static_cast<std::size_t>(i)]->placement.page;
+        if (cataloguePages()[static_cast<std::size_t>(page - 1)].navyOnLinkHover)
             setTitleColour(i, kNavy);
     }
 }

@@ -1,7 +1,7 @@
 // The catalogue: three pages of test titles, descriptions under the mouse, the about command.
 #pragma once
 
-#include "BuiltInTest.h"
+#include "library/BuiltInTest.h"
 
 #include <QMainWindow>
 #include <QVector>
@@ -66,6 +66,8 @@ protected:
 private:
     void setTitleColour(int index, const QColor &colour);
     void moveKeyboardHighlight(int step);
+    void buildFrames(QWidget *client);
+    void buildPageLinks();
     void buildPage(int page);
 
     QGroupBox *titleList_ = nullptr;

@@ -1,4 +1,6 @@
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
+
+#include "library/BuiltInTest.h"
 
 namespace quizora {
 
@@ -6,9 +8,11 @@ const commandline::ProgramTexts &catalogueTexts()
 {
     static const commandline::ProgramTexts texts{
         QStringLiteral("quizora"),
-        QStringLiteral("«Roridid uruvoz»: сборник из 44 популярных психологических тестов.\n"
+        // The number of tests is the list's.
+        QStringLiteral("«Roridid uruvoz»: сборник из %1 популярных психологических тестов.\n"
                        "Наведите указатель на название теста, чтобы прочитать его описание,\n"
-                       "и щёлкните название, чтобы пройти тест."),
+                       "и щёлкните название, чтобы пройти тест.")
+            .arg(builtInTests().size()),
         QString()};
     return texts;
 }

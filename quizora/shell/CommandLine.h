@@ -1,7 +1,7 @@
 // The catalogue's command line: --help and --version; the program takes no arguments.
 #pragma once
 
-#include "ProgramCommandLine.h"
+#include "common/ProgramCommandLine.h"
 
 namespace quizora {
 

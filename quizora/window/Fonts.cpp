@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "window/Fonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,20 +11,20 @@ namespace quizora {
 
 namespace {
 
-QFont makeFont(const QString &family, int pixelSize, int style)
+QFont makeFont(const QString &family, int pixelSize, FontStyles style)
 {
     QFont font(look::faceFor(family));
     font.setPixelSize(pixelSize);
-    font.setBold(style & Bold);
-    font.setItalic(style & Italic);
-    font.setUnderline(style & Underline);
+    font.setBold(style.testFlag(FontStyle::Bold));
+    font.setItalic(style.testFlag(FontStyle::Italic));
+    font.setUnderline(style.testFlag(FontStyle::Underline));
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
 }  // namespace
 
-QFont fontFor(const QString &family, int pixelSize, int style)
+QFont fontFor(const QString &family, int pixelSize, FontStyles style)
 {
     // The windows ask for a handful of fonts again and again: every title of the catalogue,
     // every opening of a test window. Each is made once and kept, and a kept font holds on to
@@ -33,7 +33,7 @@ QFont fontFor(const QString &family, int pixelSize, int style)
     struct Made {
         QString family;
         int pixelSize;
-        int style;
+        FontStyles style;
         QFont font;
     };
     static std::vector<Made> made;

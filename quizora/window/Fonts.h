@@ -2,9 +2,10 @@
 // designed with; fontFor maps each to the installed face that stands in for it.
 #pragma once
 
-#include "WindowLook.h"
+#include "common/WindowLook.h"
 
 #include <QColor>
+#include <QFlags>
 #include <QFont>
 #include <QString>
 
@@ -19,11 +20,15 @@ inline const QColor kRed{0xFF, 0x00, 0x00};
 inline const QColor kBlack{0x00, 0x00, 0x00};
 inline const QColor kBlue{0x00, 0x00, 0xFF};
 
-enum FontStyle { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3, Underline = 4 };
+enum class FontStyle { Bold = 1, Italic = 2, Underline = 4 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
+inline constexpr FontStyles kRegular{};
+inline constexpr FontStyles kBoldItalic = FontStyle::Bold | FontStyle::Italic;
 
 // "MS Sans Serif" and "Comic Sans MS" → PT Sans, "Arial" → Liberation Sans,
 // "Times New Roman" → Liberation Serif; the size is a character height in pixels.
-QFont fontFor(const QString &family, int pixelSize, int style = BoldItalic);
+QFont fontFor(const QString &family, int pixelSize, FontStyles style = kBoldItalic);
 
 // The tooltip-background colour (clInfoBk) and button-face colour of the windows' own look.
 QColor infoBackground();

@@ -1,4 +1,4 @@
-#include "ScreenReader.h"
+#include "window/ScreenReader.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

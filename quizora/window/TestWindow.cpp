@@ -1,8 +1,8 @@
-#include "TestWindow.h"
+#include "window/TestWindow.h"
 
-#include "Fonts.h"
-#include "ScreenReader.h"
-#include "WindowLook.h"
+#include "window/Fonts.h"
+#include "window/ScreenReader.h"
+#include "common/WindowLook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -48,7 +48,21 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     } else {
         setFixedSize(client);
     }
+    buildViews(definition, geometry);
+    buildSlots(definition, geometry);
+    buildButtons(geometry);
 
+    // The run has started (question 1) with the window's construction.
+    finishView_->hide();
+    resultView_->hide();
+    questionView_->show();
+    nextButton_->show();
+    showQuestion();
+}
+
+// The frame and the three texts in it: the question, "ТЕСТ ОКОНЧЕН" and the result.
+void TestWindow::buildViews(const TestDefinition &definition, const TestGeometry &geometry)
+{
     frame_ = new QGroupBox(QString::fromUtf8(definition.frameCaption), this);
     frame_->setObjectName(QStringLiteral("GroupBox1"));
     frame_->setGeometry(0, 0, geometry.clientWidth, geometry.clientHeight);
@@ -62,7 +76,7 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     questionView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     finishView_ = makeLabel(frame_, "FinishView",
-                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, geometry.finishPlain ? Regular : BoldItalic),
+                            fontFor(QStringLiteral("MS Sans Serif"), kFinishFontPx, geometry.finishPlain ? kRegular : kBoldItalic),
                             kMaroon);
     finishView_->setGeometry(geometry.finishX, kFinishTop, geometry.finishWidth, kFinishHeight);
     finishView_->setText(QStringLiteral("ТЕСТ ОКОНЧЕН"));
@@ -72,7 +86,11 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     resultView_->setWordWrap(true);
     resultView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultView_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
+// The answer slots and the continuation labels under the first three.
+void TestWindow::buildSlots(const TestDefinition &definition, const TestGeometry &geometry)
+{
     const QFont slotFont = fontFor(QStringLiteral("MS Sans Serif"), kSlotFontPx);
     slotGroup_ = new QButtonGroup(this);
     for (int i = 0; i < definition.slotCount && i < geometry.slotRows; ++i) {
@@ -96,7 +114,11 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
         continuation_[i] = makeLabel(frame_, std::string(name).c_str(), slotFont, kNavy);
         continuation_[i]->move(kContinuationX, geometry.slotPlaces[static_cast<std::size_t>(i)].top + kContinuationBelowSlot);
     }
+}
 
+// "Далее >>" and "На главную", and the tab order through the slots and them.
+void TestWindow::buildButtons(const TestGeometry &geometry)
+{
     const QFont buttonFont = fontFor(QStringLiteral("MS Sans Serif"), kButtonFontPx);
     nextButton_ = new QPushButton(QStringLiteral("Далее >>"), frame_);
     nextButton_->setObjectName(QStringLiteral("GoBtn"));
@@ -125,13 +147,6 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-
-    // The run has started (question 1) with the window's construction.
-    finishView_->hide();
-    resultView_->hide();
-    questionView_->show();
-    nextButton_->show();
-    showQuestion();
 }
 
 QLabel *TestWindow::continuationLabel(int slot) const

@@ -1,8 +1,8 @@
 // The one window that runs any built-in test: questions, the end screen, the result.
 #pragma once
 
-#include "TestGeometry.h"
-#include "TestRun.h"
+#include "engine/TestGeometry.h"
+#include "engine/TestRun.h"
 
 #include <QDialog>
 #include <QVector>
@@ -42,6 +42,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildViews(const TestDefinition &definition, const TestGeometry &geometry);
+    void buildSlots(const TestDefinition &definition, const TestGeometry &geometry);
+    void buildButtons(const TestGeometry &geometry);
     void showQuestion();
     void showEndScreen();
     void showResultScreen();

@@ -1,6 +1,6 @@
-#include "Json.h"
+#include "tsttool/Json.h"
 
-#include "Text.h"
+#include "authoring/Text.h"
 
 namespace tsttool {
 
@@ -37,8 +37,8 @@ std::string jsonString(std::string_view utf8)
 std::string recordJson(const ImageRecord &entry)
 {
     const mentrix::TstRecord &r = entry.record;
-    std::string line = "{\"record\":" + std::to_string(entry.number) + ",\"text\":" + jsonString(r.Text)
-                       + ",\"count\":" + std::to_string(r.Count) + ",\"answers\":[";
+    std::string line = "{\"record\":" + std::to_string(entry.number) + ",\"text\":" + jsonString(r.text)
+                       + ",\"count\":" + std::to_string(r.count) + ",\"answers\":[";
     for (int k = 1; k <= 4; ++k)
         line += (k > 1 ? "," : "") + jsonString(r.answer(k));
     line += "],\"scores\":[";

@@ -1,7 +1,7 @@
 // The records of a test file as JSON, one object per line, for scripts.
 #pragma once
 
-#include "Image.h"
+#include "authoring/Image.h"
 
 #include <string>
 #include <string_view>

@@ -1,54 +1,32 @@
-#include "Tool.h"
+#include "tsttool/Tool.h"
 
-#include "Check.h"
-#include "Diagnostic.h"
-#include "Dump.h"
-#include "Files.h"
-#include "Image.h"
-#include "Json.h"
-#include "Source.h"
-#include "FileNames.h"
-#include "TstFile.h"
+#include "authoring/Check.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Dump.h"
+#include "authoring/Files.h"
+#include "authoring/Image.h"
+#include "tsttool/Json.h"
+#include "authoring/Source.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/TstFile.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 
-#ifndef TSTTOOL_VERSION
-#define TSTTOOL_VERSION "1.0"
-#endif
+// TSTTOOL_VERSION is the project's version, given by the build (tools/tsttool/CMakeLists.txt).
 
 namespace tsttool {
 
 namespace {
 
-const char kUsage[] =
-    "Использование:\n"
-    "  tsttool build ФАЙЛ.tsts [-o ФАЙЛ.tst]\n"
-    "  tsttool dump ФАЙЛ.tst [-o ФАЙЛ.tsts]\n"
-    "  tsttool check ФАЙЛ\n"
-    "  tsttool records ФАЙЛ.tst\n"
-    "  tsttool --help | --version\n";
-
-const char kHelp[] =
+const char kAbout[] =
     "tsttool собирает файлы тестов для плеера mentrix12 из исходного текста, записывает их\n"
     "обратно исходным текстом и проверяет их перед публикацией.\n"
     "\n"
-    "Команды:\n"
-    "  build ФАЙЛ.tsts [-o ФАЙЛ.tst]  собрать файл теста из исходного текста; без -o\n"
-    "                                 он появится рядом, с расширением .tst\n"
-    "  dump ФАЙЛ.tst [-o ФАЙЛ.tsts]   записать файл теста исходным текстом (без -o —\n"
-    "                                 на стандартный вывод); из него build соберёт\n"
-    "                                 те же байты, а где это невозможно, dump\n"
-    "                                 предупредит\n"
-    "  check ФАЙЛ                     отчёт о тесте: заголовок, вопросы с ответами\n"
-    "                                 и баллами, результаты; предупреждения о суммах,\n"
-    "                                 к которым не подходит ни один результат, о\n"
-    "                                 пересечениях и пропусках в диапазонах, о\n"
-    "                                 текстах, которые не уместятся в окне вопроса.\n"
-    "                                 Файл с расширением .tst проверяется как файл\n"
-    "                                 теста, любой другой — как исходный текст\n"
-    "  records ФАЙЛ.tst               записи файла в JSON, по объекту на строку\n"
-    "\n"
+    "Команды:\n";
+
+const char kOptionsAndFormat[] =
     "Параметры:\n"
     "  -o, --output ФАЙЛ              выходной файл (build, dump)\n"
     "  -h, --help                     показать эту справку и выйти\n"
@@ -72,8 +50,10 @@ const char kHelp[] =
     "Ошибки и предупреждения выводятся в стандартный поток ошибок в виде\n"
     "«tsttool: ФАЙЛ:СТРОКА:СТОЛБЕЦ: ошибка: …».\n";
 
+struct Command;
+
 struct Call {
-    std::string command;
+    const Command *command = nullptr;
     std::vector<std::string> files;
     std::optional<std::string> output;
 };
@@ -81,9 +61,11 @@ struct Call {
 // A file's name as messages show it: readable, and no control character reaches the terminal.
 std::string name(const std::string &path) { return "«" + mentrix::readableName(path) + "»"; }
 
+std::string usage();
+
 int usageError(std::ostream &err, const std::string &message, bool withUsage = false)
 {
-    err << "tsttool: " << message << "\n" << (withUsage ? kUsage : "") << "Справка: tsttool --help\n";
+    err << "tsttool: " << message << "\n" << (withUsage ? usage() : std::string()) << "Справка: tsttool --help\n";
     return kErrors;
 }
 
@@ -125,7 +107,7 @@ std::optional<std::string> encoded(const std::string &file, const ParsedSource &
     return bytes;
 }
 
-int build(const Call &call, std::ostream &err)
+int build(const Call &call, std::ostream &, std::ostream &err)
 {
     const std::string &source = call.files.front();
     const std::string target = call.output.value_or(defaultOutput(source));
@@ -238,16 +220,80 @@ int records(const Call &call, std::ostream &out, std::ostream &err)
     return report(err, file, damage);
 }
 
+// The commands: dispatch, the usage lines and the list in --help all come from this table.
+struct Command {
+    const char *name;
+    const char *arguments;               // as the usage and the help write them
+    std::vector<const char *> help;      // the lines of its entry in --help
+    bool takesOutput;                    // -o names the file it writes
+    bool writesAlways;                   // writes a file even without -o
+    int (*handler)(const Call &call, std::ostream &out, std::ostream &err);
+};
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> table = {
+        {"build", "ФАЙЛ.tsts [-o ФАЙЛ.tst]",
+         {"собрать файл теста из исходного текста; без -o", "он появится рядом, с расширением .tst"}, true, true, build},
+        {"dump", "ФАЙЛ.tst [-o ФАЙЛ.tsts]",
+         {"записать файл теста исходным текстом (без -o —", "на стандартный вывод); из него build соберёт",
+          "те же байты, а где это невозможно, dump", "предупредит"},
+         true, false, dump},
+        {"check", "ФАЙЛ",
+         {"отчёт о тесте: заголовок, вопросы с ответами", "и баллами, результаты; предупреждения о суммах,",
+          "к которым не подходит ни один результат, о", "пересечениях и пропусках в диапазонах, о",
+          "текстах, которые не уместятся в окне вопроса.", "Файл с расширением .tst проверяется как файл",
+          "теста, любой другой — как исходный текст"},
+         false, false, check},
+        {"records", "ФАЙЛ.tst", {"записи файла в JSON, по объекту на строку"}, false, false, records},
+    };
+    return table;
+}
+
+const Command *findCommand(const std::string &name)
+{
+    for (const Command &command : commands()) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
+
+std::size_t characters(const std::string &utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string usage()
+{
+    std::string text = "Использование:\n";
+    for (const Command &command : commands())
+        text += std::string("  tsttool ") + command.name + " " + command.arguments + "\n";
+    return text + "  tsttool --help | --version\n";
+}
+
+std::string help()
+{
+    constexpr std::size_t kColumn = 33;  // where the help lines begin
+    std::string text = kAbout;
+    for (const Command &command : commands()) {
+        const std::string head = std::string("  ") + command.name + " " + command.arguments;
+        for (std::size_t i = 0; i < command.help.size(); ++i) {
+            const std::string lead = i == 0 ? head : std::string();
+            text += lead + std::string(kColumn - std::min(kColumn - 1, characters(lead)), ' ') + command.help[i] + "\n";
+        }
+    }
+    return text + "\n" + kOptionsAndFormat;
+}
+
 // Whether the command writes a file: build always, dump with -o.
-bool writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
+bool writes(const Call &call) { return call.command->writesAlways || (call.command->takesOutput && call.output); }
 constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
 
 int run(const Call &call, std::ostream &out, std::ostream &err)
 {
-    const std::string &c = call.command;
     try {
-        return c == "build" ? build(call, err) : c == "dump" ? dump(call, out, err) : c == "check" ? check(call, out, err)
-                                                                                  : records(call, out, err);
+        return call.command->handler(call, out, err);
     } catch (const ReadError &error) {
         return fileError(err, call.files.front(), error.what());
     } catch (const std::bad_alloc &) {
@@ -258,18 +304,40 @@ int run(const Call &call, std::ostream &out, std::ostream &err)
     return kErrors;
 }
 
-}  // namespace
+// The arguments as a call: the command's name, its files and -o. Nothing when they are
+// wrong (reported) or asked for the help or the version (written, status set).
+struct Arguments {
+    std::string command;
+    std::vector<std::string> files;
+    std::optional<std::string> output;
+};
 
-int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+std::optional<int> readOutput(const std::vector<std::string> &arguments, std::size_t &i, Arguments &read, std::ostream &err)
 {
-    if (arguments.empty())
-        return usageError(err, "не указана команда", true);
-    Call call;
+    const std::string &a = arguments[i];
+    std::string value;
+    if (a == "-o" || a == "--output") {
+        if (i + 1 == arguments.size())
+            return usageError(err, "после " + a + " нужно имя файла");
+        value = arguments[++i];
+    } else {
+        value = a.substr(a[1] == 'o' ? 2 : 9);
+    }
+    if (value.empty())
+        return usageError(err, "после " + a.substr(0, 2 + (a[1] == '-' ? 6 : 0)) + " нужно имя файла");
+    if (read.output)
+        return usageError(err, "параметр -o указан дважды");
+    read.output = value;
+    return std::nullopt;
+}
+
+std::optional<int> readArguments(const std::vector<std::string> &arguments, Arguments &read, std::ostream &out, std::ostream &err)
+{
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &a = arguments[i];
         if (!optionsEnd && (a == "-h" || a == "--help" || (i == 0 && a == "help"))) {
-            out << kUsage << "\n" << kHelp;
+            out << usage() << "\n" << help();
             return out ? kClean : kErrors;
         }
         if (!optionsEnd && a == "--version") {
@@ -279,40 +347,42 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
         if (!optionsEnd && a == "--") {
             optionsEnd = true;
         } else if (!optionsEnd && (a == "-o" || a == "--output" || a.rfind("--output=", 0) == 0 || a.rfind("-o", 0) == 0)) {
-            std::string value;
-            if (a == "-o" || a == "--output") {
-                if (i + 1 == arguments.size())
-                    return usageError(err, "после " + a + " нужно имя файла");
-                value = arguments[++i];
-            } else {
-                value = a.substr(a[1] == 'o' ? 2 : 9);
-            }
-            if (value.empty())
-                return usageError(err, "после " + a.substr(0, 2 + (a[1] == '-' ? 6 : 0)) + " нужно имя файла");
-            if (call.output)
-                return usageError(err, "параметр -o указан дважды");
-            call.output = value;
+            if (const std::optional<int> status = readOutput(arguments, i, read, err))
+                return status;
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
             return usageError(err, "неизвестный параметр " + name(a));
-        } else if (call.command.empty()) {
-            call.command = a;
+        } else if (read.command.empty()) {
+            read.command = a;
         } else {
-            call.files.push_back(a);
+            read.files.push_back(a);
         }
     }
-    const std::string &c = call.command;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+{
+    if (arguments.empty())
+        return usageError(err, "не указана команда", true);
+    Arguments read;
+    if (const std::optional<int> status = readArguments(arguments, read, out, err))
+        return *status;
+    const std::string &c = read.command;
     if (c.empty())
         return usageError(err, "не указана команда", true);
-    if (c != "build" && c != "dump" && c != "check" && c != "records")
+    const Command *command = findCommand(c);
+    if (!command)
         return usageError(err, "неизвестная команда " + name(c));
-    if (call.files.empty())
+    if (read.files.empty())
         return usageError(err, "команде " + c + " нужен файл");
-    if (call.files.size() > 1)
-        return usageError(err, "команда " + c + " работает с одним файлом, а указано " + std::to_string(call.files.size()));
-    if (call.output && (c == "check" || c == "records"))
+    if (read.files.size() > 1)
+        return usageError(err, "команда " + c + " работает с одним файлом, а указано " + std::to_string(read.files.size()));
+    if (read.output && !command->takesOutput)
         return usageError(err, "у команды " + c + " нет параметра -o: она пишет на стандартный вывод");
 
-    int status = run(call, out, err);
+    int status = run(Call{command, std::move(read.files), std::move(read.output)}, out, err);
     out.flush();
     if (!out) {
         err << "tsttool: не удалось записать на стандартный вывод\n";

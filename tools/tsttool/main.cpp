@@ -1,5 +1,5 @@
 // tsttool: builds, dumps and checks test files for the player mentrix12.
-#include "Tool.h"
+#include "tsttool/Tool.h"
 
 #include <csignal>
 #include <iostream>

@@ -2,8 +2,8 @@
 // (docs/tst-source-format.md), read into the records of a test file.
 #pragma once
 
-#include "Diagnostic.h"
-#include "TstRecord.h"
+#include "authoring/Diagnostic.h"
+#include "tstfile/TstRecord.h"
 
 #include <array>
 #include <string>
@@ -43,7 +43,5 @@ std::array<std::string, 4> splitResultText(std::string_view cp1251);
 // The longest line a source may have, in bytes. A record holds at most 780 bytes of text,
 // which a line writes in at most four bytes each (an escape such as \x98), with a keyword.
 inline constexpr std::size_t kLongestLine = 64 * 1024;
-
-inline constexpr int kHighestInclusiveBound = 32766;  // the file holds the bound above, + 1
 
 }  // namespace tsttool

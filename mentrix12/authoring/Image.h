@@ -6,8 +6,8 @@
 // memory of a few records; a file on disk is read a block of records at a time.
 #pragma once
 
-#include "PlayRules.h"
-#include "TstRecord.h"
+#include "tstfile/PlayRules.h"
+#include "tstfile/TstRecord.h"
 
 #include <cstdint>
 #include <memory>

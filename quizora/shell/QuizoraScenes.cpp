@@ -1,9 +1,9 @@
-#include "QuizoraScenes.h"
+#include "shell/QuizoraScenes.h"
 
-#include "AboutWindow.h"
-#include "CatalogueWindow.h"
-#include "TestGeometry.h"
-#include "TestWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/CatalogueWindow.h"
+#include "engine/TestGeometry.h"
+#include "window/TestWindow.h"
 
 #include <QApplication>
 #include <QRadioButton>

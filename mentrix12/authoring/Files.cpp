@@ -1,7 +1,8 @@
-#include "Files.h"
+#include "authoring/Files.h"
 
-#include "RegularFile.h"
-#include "SystemError.h"
+#include "tstfile/FileNames.h"
+#include "tstfile/RegularFile.h"
+#include "tstfile/SystemError.h"
 
 #include <cerrno>
 #include <climits>
@@ -23,12 +24,6 @@ bool fail(std::string *problem, std::string text)
     if (problem)
         *problem = std::move(text);
     return false;
-}
-
-std::string folderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The file a write to path lands in: path itself, or the end of the chain of symbolic links
@@ -62,7 +57,7 @@ bool finalTarget(const std::string &path, std::string &target, bool &exists, str
             return false;
         }
         link.resize(static_cast<std::size_t>(size));
-        at = !link.empty() && link.front() == '/' ? link : folderOf(at) + link;
+        at = !link.empty() && link.front() == '/' ? link : std::string(mentrix::folderPart(at)) + link;
     }
     error = ELOOP;
     return false;
@@ -146,7 +141,7 @@ bool FileWriter::begin(const std::string &path, std::string *problem)
 
     // A short name of its own, so that a target whose name is as long as the system allows
     // still gets one.
-    temporary_ = folderOf(target_) + ".tsttool-XXXXXX";
+    temporary_ = std::string(mentrix::folderPart(target_)) + ".tsttool-XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         const int saved = errno;

@@ -1,6 +1,6 @@
-#include "Text.h"
+#include "authoring/Text.h"
 
-#include "Cp1251.h"
+#include "tstfile/Cp1251.h"
 
 #include <cstdint>
 
@@ -89,5 +89,25 @@ std::string escapeText(std::string_view cp1251, bool guardEdges)
 }
 
 std::string shown(std::string_view utf8) { return escapeText(toCp1251(utf8), true); }
+
+std::size_t skipBlanks(std::u32string_view line, std::size_t pos)
+{
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+    return pos;
+}
+
+// The letters from pos on, folded; end receives the position after them.
+std::u32string wordAt(std::u32string_view line, std::size_t pos, std::size_t &end)
+{
+    std::u32string word;
+    end = pos;
+    while (end < line.size() && isLetter(line[end]))
+        word.push_back(foldCase(line[end++]));
+    return word;
+}
+
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isSign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212; }
 
 }  // namespace tsttool

@@ -1,7 +1,7 @@
-#include "Check.h"
+#include "authoring/Check.h"
 
-#include "Text.h"
-#include "Totals.h"
+#include "authoring/Text.h"
+#include "authoring/Totals.h"
 
 #include <algorithm>
 #include <deque>
@@ -118,13 +118,15 @@ private:
     void damage();
     void heading();
     void questions();
+    // One question: what the report lists of it, and the checks of its text and answers.
+    void printQuestion(const mentrix::TstRecord &r);
+    void questionText(std::int64_t number, const std::string &name, const std::string &text);
+    void answers(std::int64_t number, const std::string &name, const mentrix::TstRecord &r);
     void results();
     // The totals: which the questions reach, which results they show, where results overlap
     // and which totals no result takes.
-    struct ResultRange {
+    struct ResultRange : mentrix::RecordRange {
         std::int64_t record;
-        int lowest;
-        int bound;  // exclusive
     };
     void totals();
     void reportReach(const Reach &reach);
@@ -134,6 +136,9 @@ private:
     // firstFrom gets, for each lowest total, the first result whose range begins there.
     std::unique_ptr<TotalSet> neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom);
     void overlaps();
+    // The next ranges of the sweep for overlaps, in its order; swept once none are left.
+    std::vector<ResultRange> sweepBatch(int &from, bool &swept, std::vector<std::uint8_t> &sameLowest) const;
+    void reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> overlaps, bool more);
     void uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom);
 
     const TestImage &image_;
@@ -167,14 +172,14 @@ void Checker::heading()
     const std::optional<ImageRecord> header = record(1);
     const mentrix::TstRecord empty;
     const mentrix::TstRecord &r = header ? header->record : empty;
-    out_ += "Заголовок: " + quoted(r.Text) + "\n";
+    out_ += "Заголовок: " + quoted(r.text) + "\n";
     if (!header) {
         say(Severity::Warning, 0, At::Block, "файл пуст: плеер покажет тест без заголовка с одним пустым вопросом");
-    } else if (r.Text.empty() && !header->damaged()) {
+    } else if (r.text.empty() && !header->damaged()) {
         warn(1, At::Text, "у теста пустой заголовок: ни в окне выбора, ни в заголовке окна вопросов его не будет");
-    } else if (characterCount(r.Text) > kHeadingFits) {
+    } else if (characterCount(r.text) > kHeadingFits) {
         warn(1, At::Text,
-             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(characterCount(r.Text))
+             "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(characterCount(r.text))
                  + "): в заголовке окна вопросов он, скорее всего, не уместится");
     }
     const int n = layout_.declaredQuestions;
@@ -208,74 +213,88 @@ void Checker::questions()
         const std::int64_t number = mentrix::TestLayout::questionRecord(static_cast<int>(k));
         flush();
         const ImageRecord entry = *record(number);
-        const mentrix::TstRecord &r = entry.record;
-        const std::string name = "вопрос " + std::to_string(k);
         out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
         if (entry.damaged()) {
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += quoted(r.Text) + "\n";
-        const int visible = mentrix::visibleAnswers(r.Count);
-        int shown = visible;
-        for (int a = visible + 1; a <= 4; ++a) {
-            if (!r.answer(a).empty() || r.score(a) != 0)
-                shown = a;
-        }
-        for (int a = 1; a <= shown; ++a) {
-            std::string score = std::to_string(r.score(a));
-            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + quoted(r.answer(a))
-                    + (a > visible ? "  (не показывается)" : "") + "\n";
-        }
-
-        if (r.Count < 2 || r.Count > 4)
+        const mentrix::TstRecord &r = entry.record;
+        printQuestion(r);
+        const std::string name = "вопрос " + std::to_string(k);
+        if (r.count < 2 || r.count > 4)
             warn(number, At::Block,
-                 name + ": число ответов Count = " + std::to_string(r.Count) + " вне пределов 2–4, плеер покажет "
-                     + std::to_string(visible));
-        if (r.Text.empty()) {
-            warn(number, At::Text, name + ": нет текста вопроса");
-        } else {
-            const std::size_t size = characterCount(r.Text);
-            // Each line the text breaks itself takes at least one line of the label.
-            std::size_t lines = 0;
-            std::size_t begin = 0;
-            for (;;) {
-                const std::size_t end = std::min(r.Text.find('\n', begin), r.Text.size());
-                const std::size_t length = characterCount(std::string_view(r.Text).substr(begin, end - begin));
-                lines += std::max<std::size_t>(1, (length + kQuestionLineFits - 1) / kQuestionLineFits);
-                if (end == r.Text.size())
-                    break;
-                begin = end + 1;
-            }
-            if (size > kQuestionFits)
-                warn(number, At::Text,
-                     name + ": текст длиннее " + std::to_string(kQuestionFits) + " знаков (" + std::to_string(size)
-                         + ") и в окне вопроса, скорее всего, не уместится");
-            else if (lines > kQuestionLinesFit)
-                warn(number, At::Text,
-                     name + ": с переводами строк текст займёт около "
-                         + counted(static_cast<long long>(lines), "строки", "строк", "строк")
-                         + ", а в окне вопроса помещаются две");
+                 name + ": число ответов Count = " + std::to_string(r.count) + " вне пределов 2–4, плеер покажет "
+                     + std::to_string(mentrix::visibleAnswers(r.count)));
+        questionText(number, name, r.text);
+        answers(number, name, r);
+    }
+}
+
+void Checker::printQuestion(const mentrix::TstRecord &r)
+{
+    out_ += quoted(r.text) + "\n";
+    const int visible = mentrix::visibleAnswers(r.count);
+    // The hidden answers that hold something are listed too, marked.
+    int shown = visible;
+    for (int a = visible + 1; a <= 4; ++a) {
+        if (!r.answer(a).empty() || r.score(a) != 0)
+            shown = a;
+    }
+    for (int a = 1; a <= shown; ++a) {
+        std::string score = std::to_string(r.score(a));
+        out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + quoted(r.answer(a))
+                + (a > visible ? "  (не показывается)" : "") + "\n";
+    }
+}
+
+void Checker::questionText(std::int64_t number, const std::string &name, const std::string &text)
+{
+    if (text.empty()) {
+        warn(number, At::Text, name + ": нет текста вопроса");
+        return;
+    }
+    const std::size_t size = characterCount(text);
+    // Each line the text breaks itself takes at least one line of the label.
+    std::size_t lines = 0;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        const std::size_t length = characterCount(std::string_view(text).substr(begin, end - begin));
+        lines += std::max<std::size_t>(1, (length + kQuestionLineFits - 1) / kQuestionLineFits);
+        if (end == text.size())
+            break;
+        begin = end + 1;
+    }
+    if (size > kQuestionFits)
+        warn(number, At::Text,
+             name + ": текст длиннее " + std::to_string(kQuestionFits) + " знаков (" + std::to_string(size)
+                 + ") и в окне вопроса, скорее всего, не уместится");
+    else if (lines > kQuestionLinesFit)
+        warn(number, At::Text,
+             name + ": с переводами строк текст займёт около " + counted(static_cast<long long>(lines), "строки", "строк", "строк")
+                 + ", а в окне вопроса помещаются две");
+}
+
+void Checker::answers(std::int64_t number, const std::string &name, const mentrix::TstRecord &r)
+{
+    const int visible = mentrix::visibleAnswers(r.count);
+    for (int a = 1; a <= 4; ++a) {
+        const At at = static_cast<At>(static_cast<int>(At::Answer1) + a - 1);
+        const std::string answer = name + ", ответ " + std::to_string(a);
+        const std::string &text = r.answer(a);
+        if (a > visible) {
+            if (!text.empty() || r.score(a) != 0)
+                warn(number, at, answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.count));
+            continue;
         }
-        for (int a = 1; a <= 4; ++a) {
-            const At at = static_cast<At>(static_cast<int>(At::Answer1) + a - 1);
-            const std::string answer = name + ", ответ " + std::to_string(a);
-            const std::string &text = r.answer(a);
-            if (a > visible) {
-                if (!text.empty() || r.score(a) != 0)
-                    warn(number, at,
-                         answer + ": задан, но плеер его не покажет, потому что Count = " + std::to_string(r.Count));
-                continue;
-            }
-            if (text.empty())
-                warn(number, at, answer + ": пустой");
-            else if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
-                warn(number, at, answer + ": в тексте перевод строки, а кнопка ответа показывает одну строку");
-            else if (characterCount(text) > kAnswerFits)
-                warn(number, at,
-                     answer + ": текст длиннее " + std::to_string(kAnswerFits) + " знаков ("
-                         + std::to_string(characterCount(text)) + ") и на кнопке, скорее всего, не уместится");
-        }
+        if (text.empty())
+            warn(number, at, answer + ": пустой");
+        else if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
+            warn(number, at, answer + ": в тексте перевод строки, а кнопка ответа показывает одну строку");
+        else if (characterCount(text) > kAnswerFits)
+            warn(number, at,
+                 answer + ": текст длиннее " + std::to_string(kAnswerFits) + " знаков (" + std::to_string(characterCount(text))
+                     + ") и на кнопке, скорее всего, не уместится");
     }
 }
 
@@ -294,12 +313,12 @@ void Checker::results()
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += range(r.Score1, r.Score2) + ": " + quoted(mentrix::resultText(r)) + "\n";
-        if (r.Score2 <= r.Score1)
+        out_ += range(r.scores[0], r.scores[1]) + ": " + quoted(mentrix::resultText(r)) + "\n";
+        if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
-                 name + ": пустой диапазон (Score1 = " + std::to_string(r.Score1) + ", Score2 = " + std::to_string(r.Score2)
+                 name + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
                      + "), этот результат никогда не будет показан");
-        if (r.Answer1.empty() && r.Answer2.empty() && r.Answer3.empty() && r.Answer4.empty())
+        if (r.answers[0].empty() && r.answers[1].empty() && r.answers[2].empty() && r.answers[3].empty())
             warn(number, At::Text, name + ": нет текста");
     }
 }
@@ -334,10 +353,10 @@ void Checker::reportReach(const Reach &reach)
 
 std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 {
-    const mentrix::TstRecord r = image_.at(number).record;
-    if (r.Score1 < r.Score2)
-        return ResultRange{number, r.Score1, r.Score2};
-    return std::nullopt;
+    const mentrix::RecordRange range = mentrix::RecordRange::of(image_.at(number).record);
+    if (range.empty())
+        return std::nullopt;
+    return ResultRange{range, number};
 }
 
 std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)
@@ -378,25 +397,59 @@ std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vec
     return later;
 }
 
+namespace {
+
+// Of the ranges with one lowest total only the first kSameLowest can take part in the sweep
+// for overlaps: they all hold that total, so that many make more pairs than are shown.
+constexpr std::size_t kSameLowest = [] {
+    std::size_t k = 2;
+    while (k * (k - 1) / 2 <= kOverlapsShown)
+        ++k;
+    return k;
+}();
+// The ranges the sweep holds at once.
+constexpr std::size_t kBatch = 4096;
+
+}  // namespace
+
+std::vector<Checker::ResultRange> Checker::sweepBatch(int &from, bool &swept, std::vector<std::uint8_t> &sameLowest) const
+{
+    const auto bySweep = [](const ResultRange &a, const ResultRange &b) {
+        return std::make_pair(a.lowest, a.record) < std::make_pair(b.lowest, b.record);
+    };
+    // A heap of the first kBatch ranges in sweep order from lowest total "from" on.
+    std::vector<ResultRange> batch;
+    std::fill(sameLowest.begin(), sameLowest.end(), std::uint8_t{0});
+    for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
+        const std::optional<ResultRange> result = rangeOf(number);
+        if (!result || result->lowest < from || sameLowest[slot(result->lowest)] == kSameLowest)
+            continue;
+        ++sameLowest[slot(result->lowest)];
+        batch.push_back(*result);
+        std::push_heap(batch.begin(), batch.end(), bySweep);
+        if (batch.size() > kBatch) {
+            std::pop_heap(batch.begin(), batch.end(), bySweep);
+            batch.pop_back();
+        }
+    }
+    std::sort_heap(batch.begin(), batch.end(), bySweep);
+    // A full batch may hold only some of the ranges with its greatest lowest total; they
+    // are swept with the next batch.
+    swept = batch.size() < kBatch;
+    if (!swept) {
+        from = batch.back().lowest;
+        while (!batch.empty() && batch.back().lowest == from)
+            batch.pop_back();
+    }
+    return batch;
+}
+
 void Checker::overlaps()
 {
     // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total
     // (of equal ones, the first in the file first), until kOverlapsShown are found. The
     // ranges come in batches of the first ones in that order, each batch from one pass over
     // the file, so that a file of any size needs the memory of one batch.
-    //
-    // Of the ranges with one lowest total only the first kSameLowest can take part: they
-    // all hold that total, so that many make more pairs than are shown.
-    constexpr std::size_t kSameLowest = [] {
-        std::size_t k = 2;
-        while (k * (k - 1) / 2 <= kOverlapsShown)
-            ++k;
-        return k;
-    }();
-    constexpr std::size_t kBatch = 4096;
-    const auto bySweep = [](const ResultRange &a, const ResultRange &b) {
-        return std::make_pair(a.lowest, a.record) < std::make_pair(b.lowest, b.record);
-    };
     std::vector<ResultRange> open;
     std::vector<std::pair<ResultRange, ResultRange>> overlaps;
     bool more = false;
@@ -404,31 +457,7 @@ void Checker::overlaps()
     int from = kLowestTotal;  // the least lowest total not yet swept
     std::vector<std::uint8_t> sameLowest(kTotals);
     while (!more && !swept) {
-        // A heap of the first kBatch ranges in sweep order from lowest total "from" on.
-        std::vector<ResultRange> batch;
-        std::fill(sameLowest.begin(), sameLowest.end(), std::uint8_t{0});
-        for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
-            const std::optional<ResultRange> result = rangeOf(number);
-            if (!result || result->lowest < from || sameLowest[slot(result->lowest)] == kSameLowest)
-                continue;
-            ++sameLowest[slot(result->lowest)];
-            batch.push_back(*result);
-            std::push_heap(batch.begin(), batch.end(), bySweep);
-            if (batch.size() > kBatch) {
-                std::pop_heap(batch.begin(), batch.end(), bySweep);
-                batch.pop_back();
-            }
-        }
-        std::sort_heap(batch.begin(), batch.end(), bySweep);
-        // A full batch may hold only some of the ranges with its greatest lowest total; they
-        // are swept with the next batch.
-        swept = batch.size() < kBatch;
-        if (!swept) {
-            from = batch.back().lowest;
-            while (!batch.empty() && batch.back().lowest == from)
-                batch.pop_back();
-        }
-        const std::vector<ResultRange> sorted = std::move(batch);
+        const std::vector<ResultRange> sorted = sweepBatch(from, swept, sameLowest);
         for (const ResultRange &e : sorted) {
             open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
             for (const ResultRange &o : open) {
@@ -443,6 +472,11 @@ void Checker::overlaps()
             open.push_back(e);
         }
     }
+    reportOverlaps(std::move(overlaps), more);
+}
+
+void Checker::reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> overlaps, bool more)
+{
     std::sort(overlaps.begin(), overlaps.end(), [](const auto &a, const auto &b) {
         return std::make_pair(a.second.record, a.first.record) < std::make_pair(b.second.record, b.first.record);
     });

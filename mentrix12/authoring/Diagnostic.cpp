@@ -1,6 +1,6 @@
-#include "Diagnostic.h"
+#include "authoring/Diagnostic.h"
 
-#include "FileNames.h"
+#include "tstfile/FileNames.h"
 
 #include <algorithm>
 

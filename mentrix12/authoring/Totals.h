@@ -2,9 +2,9 @@
 // 16-bit totals, one bit per total.
 #pragma once
 
-#include "Image.h"
-#include "PlayRules.h"
-#include "TstRecord.h"
+#include "authoring/Image.h"
+#include "tstfile/PlayRules.h"
+#include "tstfile/TstRecord.h"
 
 #include <array>
 #include <bitset>

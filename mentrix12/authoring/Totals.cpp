@@ -1,4 +1,4 @@
-#include "Totals.h"
+#include "authoring/Totals.h"
 
 namespace tsttool {
 
@@ -48,7 +48,7 @@ std::unique_ptr<Reach> reachOfTest(const TestImage &image)
 AskedQuestion askedFrom(const mentrix::TstRecord &question)
 {
     AskedQuestion asked;
-    asked.visible = mentrix::visibleAnswers(question.Count);
+    asked.visible = mentrix::visibleAnswers(question.count);
     for (int k = 1; k <= 4; ++k)
         asked.scores[static_cast<std::size_t>(k - 1)] = question.score(k);
     return asked;

@@ -2,9 +2,9 @@
 // player will show, errors for damaged records and warnings for what will go wrong.
 #pragma once
 
-#include "Diagnostic.h"
-#include "Image.h"
-#include "Source.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Image.h"
+#include "authoring/Source.h"
 
 #include <ostream>
 #include <string>

@@ -2,8 +2,8 @@
 // form in which texts appear in sources, reports and messages.
 #pragma once
 
-#include "Plural.h"
-#include "Utf8.h"
+#include "tstfile/Plural.h"
+#include "tstfile/Utf8.h"
 
 #include <cstddef>
 #include <string>
@@ -23,6 +23,13 @@ bool decodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColu
 char32_t foldCase(char32_t c);
 bool isLetter(char32_t c);
 inline bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isDigit(char32_t c);
+// +, - and the minus sign U+2212.
+bool isSign(char32_t c);
+// The position of the first character from pos on that is not a blank.
+std::size_t skipBlanks(std::u32string_view line, std::size_t pos);
+// The letters from pos on, folded; end receives the position after them.
+std::u32string wordAt(std::u32string_view line, std::size_t pos, std::size_t &end);
 
 // A record's texts are UTF-8 made from Windows-1251, so they always convert back.
 std::string toCp1251(std::string_view utf8);

@@ -1,7 +1,7 @@
-#include "Source.h"
+#include "authoring/Source.h"
 
-#include "Cp1251.h"
-#include "Text.h"
+#include "tstfile/Cp1251.h"
+#include "authoring/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,25 +12,6 @@ namespace tsttool {
 
 namespace {
 
-std::size_t skipBlanks(std::u32string_view line, std::size_t pos)
-{
-    while (pos < line.size() && isBlank(line[pos]))
-        ++pos;
-    return pos;
-}
-
-// The letters from pos on, folded; end receives the position after them.
-std::u32string wordAt(std::u32string_view line, std::size_t pos, std::size_t &end)
-{
-    std::u32string word;
-    end = pos;
-    while (end < line.size() && isLetter(line[end]))
-        word.push_back(foldCase(line[end++]));
-    return word;
-}
-
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool isSign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212; }  // U+2212 is the minus sign
 
 std::string codePoint(char32_t c)
 {
@@ -62,8 +43,10 @@ std::string characterName(char32_t c)
     return name + "(" + codePoint(c) + ")";
 }
 
-// The fields in the order of the record, as mentrix::RecordField has them.
-enum Field { kText, kCount, kAnswer1, kAnswer2, kAnswer3, kAnswer4, kScore1, kScore2, kScore3, kScore4, kFields };
+using mentrix::RecordField;
+
+// The slot of a field in the block's per-field arrays: its place in the record.
+constexpr std::size_t slot(RecordField field) { return static_cast<std::size_t>(field); }
 
 std::string folded(std::string_view ascii)
 {
@@ -87,9 +70,12 @@ struct Block {
     bool textOpen = false;  // a result's text goes on on the next line
     std::int64_t errorsBefore = 0;  // errors reported before the block began
     // Fields set with "@Name:", and the line of each.
-    std::array<int, kFields> fieldLine{};
-    std::optional<std::string> fieldTexts[kFields];
-    std::optional<std::int16_t> fieldNumbers[kFields];
+    std::array<int, mentrix::kFieldCount> fieldLine{};
+    std::array<std::optional<std::string>, mentrix::kFieldCount> fieldTexts;
+    std::array<std::optional<std::int16_t>, mentrix::kFieldCount> fieldNumbers;
+
+    std::optional<std::string> &fieldText(RecordField field) { return fieldTexts[slot(field)]; }
+    std::optional<std::int16_t> &fieldNumber(RecordField field) { return fieldNumbers[slot(field)]; }
 };
 
 class Parser {
@@ -122,6 +108,13 @@ private:
     // read as though a heading had come first, so that its other mistakes show as well.
     bool ensureHeader(int line, std::size_t index);
     void finishBlock();
+    // The record a block makes: its texts (Text, Answer1..answers[3], in Windows-1251) and numbers.
+    using RecordTexts = std::array<std::string, 1 + mentrix::kAnswerSlots>;
+    void fillHeader(Block &b, RecordTexts &texts, mentrix::TstRecord &record);
+    void fillQuestion(Block &b, RecordTexts &texts, mentrix::TstRecord &record);
+    void fillResult(Block &b, RecordTexts &texts, mentrix::TstRecord &record);
+    // The field a "@Name:" line names, or nothing when it cannot be set there (reported).
+    std::optional<RecordField> settableField(Block &b, int line, std::u32string_view text, std::size_t index, std::size_t &pos);
     void begin(Block::Kind kind, int line, std::size_t index);
 
     // The text after the keyword's colon becomes the block's text.
@@ -262,78 +255,86 @@ void Parser::begin(Block::Kind kind, int line, std::size_t index)
     block_->errorsBefore = out_.errors.errors();
 }
 
+void Parser::fillHeader(Block &b, RecordTexts &texts, mentrix::TstRecord &record)
+{
+    texts[0] = b.text;
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k) {
+        texts[std::size_t(k)] = b.fieldText(mentrix::answerField(k)).value_or(std::string());
+        record.setScore(k, b.fieldNumber(mentrix::scoreField(k)).value_or(0));
+    }
+    headerCount_ = b.fieldNumber(RecordField::Count);
+    headerIndex_ = static_cast<int>(out_.records.size());
+}
+
+void Parser::fillQuestion(Block &b, RecordTexts &texts, mentrix::TstRecord &record)
+{
+    // After a mistake inside the question its lines may well have been meant as answers.
+    if (b.answerLines < 2 && out_.errors.errors() == b.errorsBefore)
+        error(b.places.block.line, static_cast<std::size_t>(b.places.block.column - 1),
+              b.answerLines == 0 ? "у вопроса нет ни одного ответа, а нужно от двух до четырёх"
+                                 : "у вопроса только один ответ, а нужно от двух до четырёх");
+    texts[0] = b.text;
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k) {
+        texts[std::size_t(k)] = b.answers[std::size_t(k - 1)];
+        record.setScore(k, b.scores[std::size_t(k - 1)]);
+    }
+    record.count = b.fieldNumber(RecordField::Count).value_or(static_cast<std::int16_t>(b.answerLines));
+}
+
+void Parser::fillResult(Block &b, RecordTexts &texts, mentrix::TstRecord &record)
+{
+    if (!b.hasRange && !(b.fieldNumber(RecordField::Score1) && b.fieldNumber(RecordField::Score2)))
+        error(b.places.block.line, static_cast<std::size_t>(b.places.block.column - 1),
+              "у результата нет диапазона сумм: напишите, например, «Результат от 0 до 5:»");
+    texts[0] = b.fieldText(RecordField::Text).value_or(std::string());
+    bool byFields = false;
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
+        byFields = byFields || b.fieldText(mentrix::answerField(k)).has_value();
+    if (byFields) {
+        for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
+            texts[std::size_t(k)] = b.fieldText(mentrix::answerField(k)).value_or(std::string());
+    } else {
+        std::string joined;
+        for (std::size_t i = 0; i < b.resultLines.size(); ++i)
+            joined += (i ? " " : "") + b.resultLines[i];
+        const std::array<std::string, 4> pieces = splitResultText(joined);
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            texts[1 + k] = pieces[k];
+    }
+    record.count = b.fieldNumber(RecordField::Count).value_or(0);
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
+        record.setScore(k, b.fieldNumber(mentrix::scoreField(k)).value_or(0));
+    if (b.hasRange) {
+        record.setScore(1, b.lowest);
+        record.setScore(2, b.bound);
+    }
+}
+
 void Parser::finishBlock()
 {
     if (!block_)
         return;
     Block &b = *block_;
-    const int line = b.places.block.line;
-    const std::size_t index = static_cast<std::size_t>(b.places.block.column - 1);
     mentrix::TstRecord record;
-    std::string texts[5];
-    const char *what = "заголовка";
-    if (b.kind == Block::Header) {
-        texts[0] = b.text;
-        for (int k = 0; k < 4; ++k) {
-            texts[1 + k] = b.fieldTexts[kAnswer1 + k].value_or(std::string());
-            const std::int16_t score = b.fieldNumbers[kScore1 + k].value_or(0);
-            (k == 0 ? record.Score1 : k == 1 ? record.Score2 : k == 2 ? record.Score3 : record.Score4) = score;
-        }
-        headerCount_ = b.fieldNumbers[kCount];
-        headerIndex_ = static_cast<int>(out_.records.size());
-    } else if (b.kind == Block::Question) {
-        what = "вопроса";
-        // After a mistake inside the question its lines may well have been meant as answers.
-        if (b.answerLines < 2 && out_.errors.errors() == b.errorsBefore)
-            error(line, index,
-                  b.answerLines == 0 ? "у вопроса нет ни одного ответа, а нужно от двух до четырёх"
-                                     : "у вопроса только один ответ, а нужно от двух до четырёх");
-        texts[0] = b.text;
-        for (int k = 0; k < 4; ++k)
-            texts[1 + k] = b.answers[static_cast<std::size_t>(k)];
-        record.Count = b.fieldNumbers[kCount].value_or(static_cast<std::int16_t>(b.answerLines));
-        record.Score1 = b.scores[0];
-        record.Score2 = b.scores[1];
-        record.Score3 = b.scores[2];
-        record.Score4 = b.scores[3];
-    } else {
-        what = "результата";
-        if (!b.hasRange && !(b.fieldNumbers[kScore1] && b.fieldNumbers[kScore2]))
-            error(line, index, "у результата нет диапазона сумм: напишите, например, «Результат от 0 до 5:»");
-        texts[0] = b.fieldTexts[kText].value_or(std::string());
-        bool byFields = false;
-        for (int k = 0; k < 4; ++k)
-            byFields = byFields || b.fieldTexts[kAnswer1 + k].has_value();
-        if (byFields) {
-            for (int k = 0; k < 4; ++k)
-                texts[1 + k] = b.fieldTexts[kAnswer1 + k].value_or(std::string());
-        } else {
-            std::string joined;
-            for (std::size_t i = 0; i < b.resultLines.size(); ++i)
-                joined += (i ? " " : "") + b.resultLines[i];
-            const std::array<std::string, 4> pieces = splitResultText(joined);
-            for (int k = 0; k < 4; ++k)
-                texts[1 + k] = pieces[static_cast<std::size_t>(k)];
-        }
-        record.Count = b.fieldNumbers[kCount].value_or(0);
-        record.Score1 = b.hasRange ? b.lowest : b.fieldNumbers[kScore1].value_or(0);
-        record.Score2 = b.hasRange ? b.bound : b.fieldNumbers[kScore2].value_or(0);
-        record.Score3 = b.fieldNumbers[kScore3].value_or(0);
-        record.Score4 = b.fieldNumbers[kScore4].value_or(0);
-    }
+    RecordTexts texts;
+    const char *what = b.kind == Block::Header ? "заголовка" : b.kind == Block::Question ? "вопроса" : "результата";
+    if (b.kind == Block::Header)
+        fillHeader(b, texts, record);
+    else if (b.kind == Block::Question)
+        fillQuestion(b, texts, record);
+    else
+        fillResult(b, texts, record);
     std::size_t total = 0;
     for (const std::string &t : texts)
         total += t.size();
     if (total > mentrix::kMaxTextBytes)
-        error(line, index,
+        error(b.places.block.line, static_cast<std::size_t>(b.places.block.column - 1),
               std::string("тексты ") + what + " занимают " + counted(static_cast<long long>(total), "байт", "байта", "байт")
                   + " — на " + counted(static_cast<long long>(total - mentrix::kMaxTextBytes), "байт", "байта", "байт")
                   + " больше, чем помещается в запись (" + std::to_string(mentrix::kMaxTextBytes) + ")");
-    record.Text = mentrix::cp1251ToUtf8(texts[0]);
-    record.Answer1 = mentrix::cp1251ToUtf8(texts[1]);
-    record.Answer2 = mentrix::cp1251ToUtf8(texts[2]);
-    record.Answer3 = mentrix::cp1251ToUtf8(texts[3]);
-    record.Answer4 = mentrix::cp1251ToUtf8(texts[4]);
+    record.text = mentrix::cp1251ToUtf8(texts[0]);
+    for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
+        record.setAnswer(k, mentrix::cp1251ToUtf8(texts[std::size_t(k)]));
     out_.records.push_back(std::move(record));
     out_.places.push_back(b.places);
     block_.reset();
@@ -416,7 +417,7 @@ void Parser::onResult(int line, std::u32string_view text, std::size_t index)
         const auto highest = number(line, text, pos, "наибольшая сумма результата");
         if (!highest)
             return fail();
-        if (*highest > kHighestInclusiveBound) {
+        if (*highest > mentrix::kHighestRangeEnd) {
             error(line, highestAt, "наибольшая сумма результата может быть не больше 32766: в файле хранится граница "
                                    "на единицу больше, а она не может превышать 32767");
             return fail();
@@ -438,55 +439,65 @@ void Parser::onResult(int line, std::u32string_view text, std::size_t index)
     }
 }
 
+std::optional<RecordField> Parser::settableField(Block &b, int line, std::u32string_view text, std::size_t index, std::size_t &pos)
+{
+    pos = index + 1;
+    std::string name;
+    while (pos < text.size() && text[pos] < 0x80 && (isLetter(text[pos]) || isDigit(text[pos])))
+        name.push_back(static_cast<char>(text[pos++]));
+    std::optional<RecordField> field;
+    for (RecordField f : mentrix::kRecordFields) {
+        if (folded(name) == folded(mentrix::fieldName(f)))
+            field = f;
+    }
+    if (!field) {
+        error(line, index + 1, (name.empty() ? std::string("после «@» ожидается имя поля")
+                                             : "неизвестное поле «" + name + "»")
+                                   + ": бывают Text, Count, Answer1–Answer4 и Score1–Score4");
+        return std::nullopt;
+    }
+    const std::string fieldName = mentrix::fieldName(*field);
+    pos = skipBlanks(text, pos);
+    if (pos >= text.size() || text[pos] != U':') {
+        error(line, pos, "после имени поля ожидается двоеточие, а за ним значение: «@" + fieldName + ": …»");
+        return std::nullopt;
+    }
+    ++pos;
+    // Fields that the block's own lines set cannot be set again.
+    const RecordField f = *field;
+    const bool answerText = f >= RecordField::Answer1 && f <= RecordField::Answer4;
+    const char *taken = nullptr;
+    if (b.kind == Block::Header && f == RecordField::Text)
+        taken = "заголовок теста задаёт строка «Тест: …»";
+    if (b.kind == Block::Question && f == RecordField::Text)
+        taken = "текст вопроса задаёт строка «Вопрос: …»";
+    if (b.kind == Block::Question && f >= RecordField::Answer1)
+        taken = "ответы и их баллы задают строки ответов вида «2: Да»";
+    if (b.kind == Block::Result && (f == RecordField::Score1 || f == RecordField::Score2) && b.hasRange)
+        taken = "диапазон сумм уже задан строкой «Результат от … до …:»";
+    if (b.kind == Block::Result && answerText && !b.resultLines.empty())
+        taken = "текст результата уже написан; по частям Answer1–Answer4 его задают только вместо текста";
+    if (taken) {
+        error(line, index, "поле " + fieldName + " здесь задать нельзя: " + taken);
+        return std::nullopt;
+    }
+    if (b.fieldLine[slot(f)]) {
+        error(line, index, "поле " + fieldName + " уже задано в строке " + std::to_string(b.fieldLine[slot(f)]));
+        return std::nullopt;
+    }
+    return field;
+}
+
 void Parser::onField(int line, std::u32string_view text, std::size_t index)
 {
     ensureHeader(line, index);
     Block &b = *block_;
     b.textOpen = false;
-    std::size_t pos = index + 1;
-    std::string name;
-    while (pos < text.size() && text[pos] < 0x80 && (isLetter(text[pos]) || isDigit(text[pos])))
-        name.push_back(static_cast<char>(text[pos++]));
-    int field = -1;
-    for (int f = 0; f < kFields; ++f) {
-        if (folded(name) == folded(mentrix::fieldName(static_cast<mentrix::RecordField>(f))))
-            field = f;
-    }
-    if (field < 0) {
-        error(line, index + 1, (name.empty() ? std::string("после «@» ожидается имя поля")
-                                             : "неизвестное поле «" + name + "»")
-                                   + ": бывают Text, Count, Answer1–Answer4 и Score1–Score4");
+    std::size_t pos = 0;
+    const std::optional<RecordField> field = settableField(b, line, text, index, pos);
+    if (!field)
         return;
-    }
-    const std::string fieldName = mentrix::fieldName(static_cast<mentrix::RecordField>(field));
-    pos = skipBlanks(text, pos);
-    if (pos >= text.size() || text[pos] != U':') {
-        error(line, pos, "после имени поля ожидается двоеточие, а за ним значение: «@" + fieldName + ": …»");
-        return;
-    }
-    ++pos;
-    // Fields that the block's own lines set cannot be set again.
-    const char *taken = nullptr;
-    if (b.kind == Block::Header && field == kText)
-        taken = "заголовок теста задаёт строка «Тест: …»";
-    if (b.kind == Block::Question && field == kText)
-        taken = "текст вопроса задаёт строка «Вопрос: …»";
-    if (b.kind == Block::Question && field >= kAnswer1)
-        taken = "ответы и их баллы задают строки ответов вида «2: Да»";
-    if (b.kind == Block::Result && (field == kScore1 || field == kScore2) && b.hasRange)
-        taken = "диапазон сумм уже задан строкой «Результат от … до …:»";
-    if (b.kind == Block::Result && field >= kAnswer1 && field <= kAnswer4 && !b.resultLines.empty())
-        taken = "текст результата уже написан; по частям Answer1–Answer4 его задают только вместо текста";
-    if (taken) {
-        error(line, index, "поле " + fieldName + " здесь задать нельзя: " + taken);
-        return;
-    }
-    if (b.fieldLine[static_cast<std::size_t>(field)]) {
-        error(line, index, "поле " + fieldName + " уже задано в строке "
-                               + std::to_string(b.fieldLine[static_cast<std::size_t>(field)]));
-        return;
-    }
-    if (field == kCount || field >= kScore1) {
+    if (!mentrix::isTextField(*field)) {
         pos = skipBlanks(text, pos);
         const auto parsed = number(line, text, pos, "значение поля");
         if (!parsed)
@@ -496,14 +507,14 @@ void Parser::onField(int line, std::u32string_view text, std::size_t index)
             error(line, pos, "после числа в строке поля не должно быть ничего");
             return;
         }
-        b.fieldNumbers[field] = *parsed;
+        b.fieldNumber(*field) = *parsed;
     } else {
         auto parsed = value(line, text, pos, text.size());
         if (!parsed)
             return;
-        b.fieldTexts[field] = *parsed;
+        b.fieldText(*field) = *parsed;
     }
-    b.fieldLine[static_cast<std::size_t>(field)] = line;
+    b.fieldLine[slot(*field)] = line;
 }
 
 void Parser::onAnswer(int line, std::u32string_view text, std::size_t index)
@@ -596,93 +607,12 @@ void Parser::finish(int lines)
         if (!headerCount_ && questions_ > 32767)
             error(out_.places[static_cast<std::size_t>(headerIndex_)].block.line, 0,
                   "вопросов больше 32767: их число не помещается в заголовок");
-        out_.records[static_cast<std::size_t>(headerIndex_)].Count =
+        out_.records[static_cast<std::size_t>(headerIndex_)].count =
             headerCount_.value_or(static_cast<std::int16_t>(questions_));
     }
 }
 
 }  // namespace
-
-LineKind classifyLine(std::u32string_view line)
-{
-    const std::size_t start = skipBlanks(line, 0);
-    if (start == line.size())
-        return LineKind::Blank;
-    const char32_t first = line[start];
-    if (first == U'#')
-        return LineKind::Comment;
-    if (first == U'@')
-        return LineKind::Field;
-    std::size_t end;
-    const std::u32string word = wordAt(line, start, end);
-    if (word == U"тест" || word == U"вопрос") {
-        const std::size_t pos = skipBlanks(line, end);
-        if (pos < line.size() && line[pos] == U':')
-            return word == U"тест" ? LineKind::Heading : LineKind::Question;
-        return LineKind::Text;
-    }
-    if (word == U"результат") {
-        const std::size_t pos = skipBlanks(line, end);
-        if (pos < line.size() && line[pos] == U':')
-            return LineKind::Result;
-        // "Результат от …" and also a range written some other way ("Результат 0-5:"), so
-        // that the mistake is reported instead of being taken for text.
-        std::size_t after;
-        if (pos > end && pos < line.size() && (wordAt(line, pos, after) == U"от" || isSign(line[pos]) || isDigit(line[pos])))
-            return LineKind::Result;
-        return LineKind::Text;
-    }
-    std::size_t pos = start;
-    if (isSign(line[pos]))
-        ++pos;
-    if (pos < line.size() && isDigit(line[pos])) {
-        while (pos < line.size() && isDigit(line[pos]))
-            ++pos;
-        pos = skipBlanks(line, pos);
-        if (pos < line.size() && line[pos] == U':')
-            return LineKind::Answer;
-    }
-    return LineKind::Text;
-}
-
-std::array<std::string, 4> splitResultText(std::string_view text)
-{
-    std::array<std::string, 4> pieces;
-    std::vector<std::size_t> spaces;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ')
-            spaces.push_back(i);
-    }
-    std::vector<std::size_t> cuts;
-    if (spaces.size() <= 3) {
-        cuts = spaces;
-    } else {
-        // Cut k (1 to 3) at the space nearest to k quarters of the text, among those that
-        // leave room for the cuts after it; of two equally near, the earlier.
-        const std::size_t m = spaces.size();
-        const auto length = static_cast<long long>(text.size());
-        std::size_t from = 0;
-        for (int k = 1; k <= 3; ++k) {
-            const std::size_t last = m - static_cast<std::size_t>(4 - k);
-            std::size_t best = from;
-            for (std::size_t i = from; i <= last; ++i) {
-                const long long distance = std::llabs(4 * static_cast<long long>(spaces[i]) - k * length);
-                const long long bestDistance = std::llabs(4 * static_cast<long long>(spaces[best]) - k * length);
-                if (distance < bestDistance)
-                    best = i;
-            }
-            cuts.push_back(spaces[best]);
-            from = best + 1;
-        }
-    }
-    std::size_t begin = 0;
-    for (std::size_t k = 0; k < cuts.size(); ++k) {
-        pieces[k] = std::string(text.substr(begin, cuts[k] - begin));
-        begin = cuts[k] + 1;
-    }
-    pieces[cuts.size()] = std::string(text.substr(begin));
-    return pieces;
-}
 
 ParsedSource parseSource(std::string_view text, std::size_t errorsKept)
 {

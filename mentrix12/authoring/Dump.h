@@ -1,8 +1,8 @@
 // A test file written back in the source form.
 #pragma once
 
-#include "Diagnostic.h"
-#include "Image.h"
+#include "authoring/Diagnostic.h"
+#include "authoring/Image.h"
 
 #include <ostream>
 #include <string>

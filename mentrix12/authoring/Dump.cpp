@@ -1,7 +1,7 @@
-#include "Dump.h"
+#include "authoring/Dump.h"
 
-#include "Source.h"
-#include "Text.h"
+#include "authoring/Source.h"
+#include "authoring/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -91,8 +91,8 @@ void wrappedText(std::string &out, std::size_t firstColumn, const std::string &e
 void header(std::string &out, const ImageRecord &entry, const mentrix::TestLayout &layout)
 {
     const mentrix::TstRecord &r = entry.record;
-    out += keywordLine("Тест", r.Text);
-    fieldLine(out, "Count", r.Count, static_cast<int>(layout.questionRecords));
+    out += keywordLine("Тест", r.text);
+    fieldLine(out, "Count", r.count, static_cast<int>(layout.questionRecords));
     for (int k = 1; k <= 4; ++k)
         fieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
     for (int k = 1; k <= 4; ++k)
@@ -102,7 +102,7 @@ void header(std::string &out, const ImageRecord &entry, const mentrix::TestLayou
 void question(std::string &out, const ImageRecord &entry)
 {
     const mentrix::TstRecord &r = entry.record;
-    out += keywordLine("Вопрос", r.Text);
+    out += keywordLine("Вопрос", r.text);
     int lines = 2;
     for (int k = 3; k <= 4; ++k) {
         if (!r.answer(k).empty() || r.score(k) != 0)
@@ -118,8 +118,8 @@ void question(std::string &out, const ImageRecord &entry)
             out += " " + escaped(r.answer(k));
         out += "\n";
     }
-    if (r.Count != lines)
-        out += "  @Count: " + std::to_string(r.Count) + "\n";
+    if (r.count != lines)
+        out += "  @Count: " + std::to_string(r.count) + "\n";
 }
 
 void result(std::string &out, const ImageRecord &entry)
@@ -144,8 +144,9 @@ void result(std::string &out, const ImageRecord &entry)
     }
 
     std::string head;
-    if (r.Score2 != -32768) {
-        head = "Результат от " + std::to_string(r.Score1) + " до " + std::to_string(r.Score2 - 1) + ":";
+    const mentrix::RecordRange stored = mentrix::RecordRange::of(r);
+    if (stored.bound != -32768) {
+        head = "Результат от " + std::to_string(stored.from()) + " до " + std::to_string(stored.to()) + ":";
     } else {
         head = "Результат:";  // no inclusive bound below -32768: the range goes in fields
     }
@@ -166,16 +167,16 @@ void result(std::string &out, const ImageRecord &entry)
     } else {
         out += '\n';
     }
-    if (r.Score2 == -32768)
-        out += "@Score1: " + std::to_string(r.Score1) + "\n@Score2: -32768\n";
+    if (r.scores[1] == -32768)
+        out += "@Score1: " + std::to_string(r.scores[0]) + "\n@Score2: -32768\n";
     if (!text) {
         for (int k = 1; k <= 4; ++k)
             fieldLine(out, ("Answer" + std::to_string(k)).c_str(), r.answer(k));
     }
-    fieldLine(out, "Text", r.Text);
-    fieldLine(out, "Count", r.Count);
-    fieldLine(out, "Score3", r.Score3);
-    fieldLine(out, "Score4", r.Score4);
+    fieldLine(out, "Text", r.text);
+    fieldLine(out, "Count", r.count);
+    fieldLine(out, "Score3", r.scores[2]);
+    fieldLine(out, "Score4", r.scores[3]);
 }
 
 }  // namespace

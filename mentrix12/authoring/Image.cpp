@@ -1,8 +1,8 @@
-#include "Image.h"
+#include "authoring/Image.h"
 
-#include "Files.h"
-#include "RegularFile.h"
-#include "SystemError.h"
+#include "authoring/Files.h"
+#include "tstfile/RegularFile.h"
+#include "tstfile/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -116,7 +116,7 @@ ImageRecord TestImage::at(std::int64_t number) const
 
 mentrix::TestLayout layoutOf(const TestImage &image)
 {
-    const std::int16_t declared = image.empty() ? std::int16_t{0} : image.at(1).record.Count;
+    const std::int16_t declared = image.empty() ? std::int16_t{0} : image.at(1).record.count;
     return mentrix::layoutFor(declared, image.count());
 }
 

@@ -2,8 +2,8 @@
 // the catalogue's pages and a hovered title, the about window, and the stages of test
 // windows (every key named after the folder, or a representative set). SCREENSHOT_PALETTE
 // names a desktop palette to render them under (DesktopPalettes.h).
-#include "DesktopPalettes.h"
-#include "QuizoraScenes.h"
+#include "common/DesktopPalettes.h"
+#include "shell/QuizoraScenes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,53 @@
+#include "editor/DamageBar.h"
+
+#include "editor/PanelLook.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace editor {
+
+DamageBar::DamageBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("damageBar"));
+    auto *layout = new QHBoxLayout(this);
+    text_ = new QLabel;
+    text_->setObjectName(QStringLiteral("damageText"));
+    text_->setAccessibleName(QStringLiteral("Повреждения файла"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    allowEditing_ = new QPushButton(QStringLiteral("Разрешить п&равку"));
+    allowEditing_->setObjectName(QStringLiteral("allowEditing"));
+    allowEditing_->setAccessibleName(QStringLiteral("Разрешить правку повреждённого файла"));
+    connect(allowEditing_, &QPushButton::clicked, this, &DamageBar::allowEditingClicked);
+    layout->addWidget(text_, 1);
+    layout->addWidget(allowEditing_, 0, Qt::AlignTop);
+    setAutoFillBackground(true);
+    QPalette warm = palette();
+    warm.setColor(QPalette::Window, QColor(255, 240, 200));
+    warm.setColor(QPalette::WindowText, Qt::black);
+    setPalette(warm);
+    setVisible(false);
+}
+
+void DamageBar::showDamage(const std::vector<std::string> &damage, bool damaged)
+{
+    if (!damage.empty()) {
+        QStringList lines;
+        for (const std::string &line : damage)
+            lines << QStringLiteral("• ") + uiText(line);
+        text_->setText((damaged ? QStringLiteral("Файл повреждён, плеер его не откроет. Открыто то, что удалось прочитать; "
+                                                 "файл открыт только для чтения, пока Вы не разрешите правку.\n")
+                                : QStringLiteral("Файл хранит то, что редактор не сможет записать обратно. Пока Вы не измените тест, "
+                                                 "файл сохранится без изменений.\n"))
+                       + lines.join(QLatin1Char('\n')));
+    }
+    setVisible(!damage.empty());
+    allowEditing_->setVisible(damaged);
+}
+
+void DamageBar::hideAllowEditing() { allowEditing_->setVisible(false); }
+
+}  // namespace editor

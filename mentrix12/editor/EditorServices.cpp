@@ -1,0 +1,82 @@
+#include "editor/EditorServices.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace editor {
+
+EditorServices EditorServices::desktop()
+{
+    EditorServices s;
+    const QString filter = QStringLiteral("Тесты (*.tst *.tsts);;Файлы тестов (*.tst);;Исходные тексты тестов (*.tsts);;Все файлы (*)");
+    s.chooseFileToOpen = [filter](QWidget *parent, const QString &folder) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть тест"), folder, filter);
+    };
+    s.chooseFileToSave = [](QWidget *parent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить тест"), suggested,
+                                            QStringLiteral("Исходные тексты тестов (*.tsts);;Файлы тестов (*.tst)"));
+    };
+    s.tell = [](QWidget *parent, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kEditorTitle), text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    s.askToSave = [](QWidget *parent, const QString &text) {
+        QMessageBox box(QMessageBox::Question, QString::fromUtf8(kEditorTitle), text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+        box.setDefaultButton(QMessageBox::Save);
+        const int answer = box.exec();
+        return answer == QMessageBox::Save ? SaveChoice::Save : answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
+    };
+    s.confirm = [](QWidget *parent, const QString &text) {
+        QMessageBox box(QMessageBox::Question, QString::fromUtf8(kEditorTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        return box.exec() == QMessageBox::Yes;
+    };
+    s.startPlayer = [](const QString &file, QString *problem) {
+        // The player installed beside the editor, or the one in the build tree, or on PATH.
+        const QString here = QCoreApplication::applicationDirPath();
+        QString program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"), {here, here + QStringLiteral("/..")});
+        if (program.isEmpty())
+            program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"), {here + QStringLiteral("/../mentrix12")});
+        if (program.isEmpty())
+            program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"));
+        if (program.isEmpty()) {
+            *problem = QStringLiteral("Плеер не найден: программы mentrix12 нет ни рядом с редактором, ни в PATH");
+            return false;
+        }
+        // The player's chooser starts in its working folder, where the test lies.
+        QProcess player;
+        player.setProgram(program);
+        player.setArguments({file});
+        player.setWorkingDirectory(QFileInfo(file).absolutePath());
+        if (!player.startDetached()) {
+            // Qt names the failed call first ("execv: Доступ запрещён"): the reason alone.
+            QString reason = player.errorString();
+            reason = reason.mid(reason.lastIndexOf(QLatin1String(": ")) + 1).trimmed();
+            if (!reason.isEmpty())
+                reason[0] = reason[0].toLower();
+            *problem = QStringLiteral("Плеер «%1» не запустился: %2").arg(program, reason);
+            return false;
+        }
+        return true;
+    };
+    s.writeFile = systemFileWriter();
+    s.loadRecent = [] { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); };
+    s.storeRecent = [](const QStringList &files) { QSettings().setValue(QStringLiteral("recentFiles"), files); };
+    return s;
+}
+
+}  // namespace editor

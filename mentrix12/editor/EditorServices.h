@@ -1,0 +1,45 @@
+// What the editor's window needs from the outside world: dialogs, messages, the player, the
+// file writer and the recent files. The suites replace each of them.
+#pragma once
+
+#include "editor/EditorCore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace editor {
+
+// The program's name in titles and messages.
+inline constexpr char kEditorTitle[] = "Редактор тестов Mentrix";
+
+enum class SaveChoice { Save, Discard, Cancel };
+
+// What the window needs from the outside world; tests replace each of them.
+struct EditorServices {
+    // A file to open (empty: cancelled), starting in the folder.
+    std::function<QString(QWidget *parent, const QString &folder)> chooseFileToOpen;
+    // Where to save (empty: cancelled), suggesting a path.
+    std::function<QString(QWidget *parent, const QString &suggested)> chooseFileToSave;
+    // A message about something that went wrong.
+    std::function<void(QWidget *parent, const QString &text)> tell;
+    // Unsaved changes: save them, drop them, or stay.
+    std::function<SaveChoice(QWidget *parent, const QString &text)> askToSave;
+    // A yes-or-no question.
+    std::function<bool(QWidget *parent, const QString &text)> confirm;
+    // Starts the player on a test file; false with the reason when it cannot.
+    std::function<bool(const QString &file, QString *problem)> startPlayer;
+    // Writes a whole file safely.
+    FileWriter writeFile;
+    // The recent files, most recent first.
+    std::function<QStringList()> loadRecent;
+    std::function<void(const QStringList &)> storeRecent;
+
+    // The real ones: Qt's dialogs, the installed player, the system's files, QSettings.
+    static EditorServices desktop();
+};
+
+}  // namespace editor
