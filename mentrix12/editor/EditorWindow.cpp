@@ -57,6 +57,7 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     : QMainWindow(parent), services_(std::move(services)), preview_(std::make_unique<QuestionPreview>())
 {
     setObjectName(QStringLiteral("EditorWindow"));
+    giveWindowBackAfterDialogs();
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);
@@ -77,6 +78,32 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
 }
 
 EditorWindow::~EditorWindow() = default;
+
+// When a dialog closes, the window it came from takes the keyboard again. Not every window
+// manager gives it back by itself; and a window that is not active leaves a screen reader
+// without a window to read, silent until another dialog comes and goes.
+void EditorWindow::giveWindowBackAfterDialogs()
+{
+    auto giveBack = [this] {
+        if (isVisible() && !isActiveWindow())
+            activateWindow();
+    };
+    auto wrap = [giveBack](auto &service) {
+        service = [giveBack, inner = service](auto &&...arguments) {
+            auto answer = inner(std::forward<decltype(arguments)>(arguments)...);
+            giveBack();
+            return answer;
+        };
+    };
+    wrap(services_.ChooseFileToOpen);
+    wrap(services_.ChooseFileToSave);
+    wrap(services_.AskToSave);
+    wrap(services_.Confirm);
+    services_.Tell = [giveBack, inner = services_.Tell](QWidget *parent, const QString &text) {
+        inner(parent, text);
+        giveBack();
+    };
+}
 
 void EditorWindow::setCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
 
@@ -215,8 +242,31 @@ void EditorWindow::buildWidgets()
     splitter->setSizes({300, 440, 440});
 
     setCentralWidget(central);
+    setTabOrderOfPanels();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Строка состояния"));
+}
+
+// The keyboard goes from a list and its buttons to the fields of its record, and then to the
+// next list: the fields of a question come after the questions, those of a result after the
+// results. The middle shows one record at a time; the hidden fields are passed over.
+void EditorWindow::setTabOrderOfPanels()
+{
+    std::vector<QWidget *> order{heading_->field()};
+    auto fieldsOf = [&order](QWidget *panel) {
+        // The panel's own order of creation, which is that of its rows on screen.
+        for (QWidget *w = panel->nextInFocusChain(); w != panel && panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                order.push_back(w);
+        }
+    };
+    auto add = [&order](const std::vector<QWidget *> &widgets) { order.insert(order.end(), widgets.begin(), widgets.end()); };
+    add(questionList_->controls());
+    fieldsOf(question_);
+    add(resultList_->controls());
+    fieldsOf(result_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // The heading and the two lists.
@@ -274,7 +324,7 @@ QWidget *EditorWindow::buildMiddleColumn()
     strip_->setAccessibleName(QStringLiteral("Полоса сумм баллов"));
     totalsSummary_ = new QLabel;
     totalsSummary_->setObjectName(QStringLiteral("totalsSummary"));
-    totalsSummary_->setAccessibleName(QStringLiteral("Суммы баллов словами"));
+    makeInformative(totalsSummary_, QStringLiteral("Суммы баллов словами"));
     totalsSummary_->setTextFormat(Qt::PlainText);
     totalsSummary_->setWordWrap(true);
     totalsLayout->addWidget(strip_);
@@ -381,6 +431,7 @@ void EditorWindow::connectDocument()
 
 void EditorWindow::reload()
 {
+    findings_->startAfresh();
     fillHeading();
     rebuildLists();
     showQuestion(0);
@@ -441,7 +492,7 @@ void EditorWindow::showQuestion(int question)
         return;
     }
     questionList_->setCurrentRow(std::clamp(question, 0, count - 1));
-    resultList_->setCurrentRow(-1);
+    resultList_->clearSelection();
     pages_->setCurrentIndex(1);
     fillShown();
     updateActions();
@@ -464,7 +515,7 @@ void EditorWindow::showResult(int result)
         return;
     }
     resultList_->setCurrentRow(std::clamp(result, 0, count - 1));
-    questionList_->setCurrentRow(-1);
+    questionList_->clearSelection();
     pages_->setCurrentIndex(2);
     fillShown();
     updateActions();

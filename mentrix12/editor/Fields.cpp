@@ -78,6 +78,28 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+// A screen reader entering a box of several lines reads the line under the cursor only. When
+// the text takes more than one line, the box carries all of it as its description, which is
+// read after the line; it is set as the focus arrives and not while the author types, so that
+// no keystroke reads the whole text again.
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    const QString text = toPlainText();
+    const bool severalLines = text.contains(QLatin1Char('\n'))
+                              || fontMetrics().horizontalAdvance(text) > viewport()->width() - 2 * int(document()->documentMargin());
+    const QString description = severalLines ? text : QString();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    if (!accessibleDescription().isEmpty())
+        setAccessibleDescription(QString());
+    QPlainTextEdit::focusOutEvent(event);
+}
+
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     char32_t bad = 0;
