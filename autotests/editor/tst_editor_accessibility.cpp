@@ -436,6 +436,15 @@ void AccessibilityTest::textFieldsReadWhatTheyHold()
     QCOMPARE(face->text(QAccessible::Value), words);
     if (line)
         QVERIFY2(!face->text(QAccessible::Description).contains(QStringLiteral("Например")), qPrintable(face->text(QAccessible::Description)));
+    // The text is one run of attributes, which a screen reader joins into the line it reads.
+    for (int offset = 0; offset < int(words.size()); ++offset) {
+        int start = -1, end = -1;
+        face->textInterface()->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QStringLiteral("at %1: %2–%3").arg(offset).arg(start).arg(end)));
+    }
+    // The line under the cursor at the end of the text is all of it.
+    int lineStart = -1, lineEnd = -1;
+    QCOMPARE(face->textInterface()->textAtOffset(int(words.size()), QAccessible::LineBoundary, &lineStart, &lineEnd), words);
     // Shift+Home selects all of it, and all of it is read.
     QTest::keyClick(widget, Qt::Key_Home, Qt::ShiftModifier);
     int start = -1, end = -1;
