@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,16 @@ QString focusName()
     while (focus && (focus->objectName().isEmpty() || focus->objectName().startsWith(QLatin1String("qt_"))))
         focus = focus->parentWidget();
     return focus ? focus->objectName() : QString();
+}
+
+// Where the tool tip stands on screen (empty when none is shown).
+QRect tipGeometry()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return top->geometry();
+    }
+    return QRect();
 }
 
 QString sample() { return QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts"); }
@@ -403,7 +414,21 @@ void AccessibilityTest::refusalTipStays()
     QTest::qWait(1200);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), refusalMessage(0x2212));
+    // Refused again with the mouse pointer resting where the tip stood: the tip goes
+    // elsewhere, for a tip under the pointer vanishes as the pointer leaves the field for it.
+    const QRect first = tipGeometry();
     QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCursor::setPos(first.center());
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, minus, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, minus, Qt::NoModifier);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(!tipGeometry().contains(QCursor::pos()), qPrintable(QStringLiteral("tip %1,%2 %3x%4, pointer %5,%6")
+             .arg(tipGeometry().x()).arg(tipGeometry().y()).arg(tipGeometry().width()).arg(tipGeometry().height())
+             .arg(QCursor::pos().x()).arg(QCursor::pos().y())));
+    QVERIFY(tipGeometry().intersects(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).adjusted(-60, -60, 60, 60)));
+    QToolTip::hideText();
+    QCursor::setPos(0, 0);
 }
 
 void AccessibilityTest::textFieldsReadWhatTheyHold_data()

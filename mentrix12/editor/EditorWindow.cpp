@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -635,9 +638,28 @@ void EditorWindow::refused(QWidget *field, char32_t character)
 {
     const QString message = refusalMessage(character);
     statusBar()->showMessage(message, 8000);
-    // Said where it was typed, too: under the text cursor of the field that refused it.
+    // Said where it was typed, too: under the text cursor of the field that refused it. A tip
+    // that appears under the mouse pointer is gone at once (the pointer leaves the field for
+    // it), so where the pointer rests it stands above the line instead.
     const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QPoint at = field->mapToGlobal(cursor.isValid() ? cursor.bottomLeft() : field->rect().bottomLeft());
+    const QRect line = cursor.isValid() ? cursor : QRect(field->rect().bottomLeft(), QSize(1, 1));
+    QPoint at = field->mapToGlobal(line.bottomLeft());
+    const QFontMetrics metrics(QToolTip::font());
+    // The tip's place as Qt puts it, a little below and right of the point, with its frame.
+    const QSize tip(metrics.horizontalAdvance(message) + 12, metrics.height() + 12);
+    const QPoint offset(2, 16);
+    QRect shown(at + offset, tip);
+    // Moved back onto the screen as Qt moves it.
+    const QScreen *screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at) : field->screen();
+    const QRect area = screen->geometry();
+    if (shown.right() > area.right())
+        shown.moveLeft(shown.left() - 4 - shown.width());
+    if (shown.left() < area.left())
+        shown.moveLeft(area.left() + 2);
+    if (shown.bottom() > area.bottom())
+        shown.moveTop(shown.top() - 24 - shown.height());
+    if (shown.adjusted(-4, -4, 4, 4).contains(QCursor::pos()))
+        at = field->mapToGlobal(line.topLeft()) - QPoint(0, tip.height() + offset.y() + 4);
     QToolTip::showText(at, message, field, QRect(), 8000);
 }
 
