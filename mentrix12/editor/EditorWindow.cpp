@@ -92,6 +92,8 @@ void EditorWindow::giveWindowBackAfterDialogs()
             activateWindow();
     };
     auto wrap = [giveBack](auto &service) {
+        if (!service)
+            return;
         service = [giveBack, inner = service](auto &&...arguments) {
             auto answer = inner(std::forward<decltype(arguments)>(arguments)...);
             giveBack();
@@ -102,10 +104,12 @@ void EditorWindow::giveWindowBackAfterDialogs()
     wrap(services_.ChooseFileToSave);
     wrap(services_.AskToSave);
     wrap(services_.Confirm);
-    services_.Tell = [giveBack, inner = services_.Tell](QWidget *parent, const QString &text) {
-        inner(parent, text);
-        giveBack();
-    };
+    if (services_.Tell) {
+        services_.Tell = [giveBack, inner = services_.Tell](QWidget *parent, const QString &text) {
+            inner(parent, text);
+            giveBack();
+        };
+    }
 }
 
 void EditorWindow::setCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace editor {
 
 FindingsPanel::FindingsPanel(QObject *parent) : QObject(parent)
