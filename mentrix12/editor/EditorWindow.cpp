@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -59,7 +62,7 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     look::setWindowColours(this, look::Window::Editor);
-    look::setWindowColours(this, look::Window::Editor);
+    giveWindowBackAfterDialogs();
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);
@@ -80,6 +83,36 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
 }
 
 EditorWindow::~EditorWindow() = default;
+
+// When a dialog closes, the window it came from takes the keyboard again. Not every window
+// manager gives it back by itself; and a window that is not active leaves a screen reader
+// without a window to read, silent until another dialog comes and goes.
+void EditorWindow::giveWindowBackAfterDialogs()
+{
+    auto giveBack = [this] {
+        if (isVisible() && !isActiveWindow())
+            activateWindow();
+    };
+    auto wrap = [giveBack](auto &service) {
+        if (!service)
+            return;
+        service = [giveBack, inner = service](auto &&...arguments) {
+            auto answer = inner(std::forward<decltype(arguments)>(arguments)...);
+            giveBack();
+            return answer;
+        };
+    };
+    wrap(services_.chooseFileToOpen);
+    wrap(services_.chooseFileToSave);
+    wrap(services_.askToSave);
+    wrap(services_.confirm);
+    if (services_.tell) {
+        services_.tell = [giveBack, inner = services_.tell](QWidget *parent, const QString &text) {
+            inner(parent, text);
+            giveBack();
+        };
+    }
+}
 
 void EditorWindow::setCheckDelay(int milliseconds) { checkTimer_->setInterval(milliseconds); }
 
@@ -218,8 +251,31 @@ void EditorWindow::buildWidgets()
     splitter->setSizes({300, 440, 440});
 
     setCentralWidget(central);
+    setTabOrderOfPanels();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Строка состояния"));
+}
+
+// The keyboard goes from a list and its buttons to the fields of its record, and then to the
+// next list: the fields of a question come after the questions, those of a result after the
+// results. The middle shows one record at a time; the hidden fields are passed over.
+void EditorWindow::setTabOrderOfPanels()
+{
+    std::vector<QWidget *> order{heading_->field()};
+    auto fieldsOf = [&order](QWidget *panel) {
+        // The panel's own order of creation, which is that of its rows on screen.
+        for (QWidget *w = panel->nextInFocusChain(); w != panel && panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                order.push_back(w);
+        }
+    };
+    auto add = [&order](const std::vector<QWidget *> &widgets) { order.insert(order.end(), widgets.begin(), widgets.end()); };
+    add(questionList_->controls());
+    fieldsOf(question_);
+    add(resultList_->controls());
+    fieldsOf(result_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // The heading and the two lists.
@@ -277,7 +333,7 @@ QWidget *EditorWindow::buildMiddleColumn()
     strip_->setAccessibleName(QStringLiteral("Полоса сумм баллов"));
     totalsSummary_ = new QLabel;
     totalsSummary_->setObjectName(QStringLiteral("totalsSummary"));
-    totalsSummary_->setAccessibleName(QStringLiteral("Суммы баллов словами"));
+    makeInformative(totalsSummary_, QStringLiteral("Суммы баллов словами"));
     totalsSummary_->setTextFormat(Qt::PlainText);
     totalsSummary_->setWordWrap(true);
     totalsLayout->addWidget(strip_);
@@ -384,6 +440,7 @@ void EditorWindow::connectDocument()
 
 void EditorWindow::reload()
 {
+    findings_->startAfresh();
     fillHeading();
     rebuildLists();
     showQuestion(0);
@@ -444,7 +501,7 @@ void EditorWindow::showQuestion(int question)
         return;
     }
     questionList_->setCurrentRow(std::clamp(question, 0, count - 1));
-    resultList_->setCurrentRow(-1);
+    resultList_->clearSelection();
     pages_->setCurrentIndex(1);
     fillShown();
     updateActions();
@@ -467,7 +524,7 @@ void EditorWindow::showResult(int result)
         return;
     }
     resultList_->setCurrentRow(std::clamp(result, 0, count - 1));
-    questionList_->setCurrentRow(-1);
+    questionList_->clearSelection();
     pages_->setCurrentIndex(2);
     fillShown();
     updateActions();
@@ -587,9 +644,28 @@ void EditorWindow::refused(QWidget *field, char32_t character)
 {
     const QString message = refusalMessage(character);
     statusBar()->showMessage(message, 8000);
-    // Said where it was typed, too: under the text cursor of the field that refused it.
+    // Said where it was typed, too: under the text cursor of the field that refused it. A tip
+    // that appears under the mouse pointer is gone at once (the pointer leaves the field for
+    // it), so where the pointer rests it stands above the line instead.
     const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QPoint at = field->mapToGlobal(cursor.isValid() ? cursor.bottomLeft() : field->rect().bottomLeft());
+    const QRect line = cursor.isValid() ? cursor : QRect(field->rect().bottomLeft(), QSize(1, 1));
+    QPoint at = field->mapToGlobal(line.bottomLeft());
+    const QFontMetrics metrics(QToolTip::font());
+    // The tip's place as Qt puts it, a little below and right of the point, with its frame.
+    const QSize tip(metrics.horizontalAdvance(message) + 12, metrics.height() + 12);
+    const QPoint offset(2, 16);
+    QRect shown(at + offset, tip);
+    // Moved back onto the screen as Qt moves it.
+    const QScreen *screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at) : field->screen();
+    const QRect area = screen->geometry();
+    if (shown.right() > area.right())
+        shown.moveLeft(shown.left() - 4 - shown.width());
+    if (shown.left() < area.left())
+        shown.moveLeft(area.left() + 2);
+    if (shown.bottom() > area.bottom())
+        shown.moveTop(shown.top() - 24 - shown.height());
+    if (shown.adjusted(-4, -4, 4, 4).contains(QCursor::pos()))
+        at = field->mapToGlobal(line.topLeft()) - QPoint(0, tip.height() + offset.y() + 4);
     QToolTip::showText(at, message, field, QRect(), 8000);
 }
 

@@ -79,6 +79,8 @@ private:
     void buildListActions();
     void buildMenus();
     void buildWidgets();
+    void setTabOrderOfPanels();
+    void giveWindowBackAfterDialogs();
     QWidget *buildLeftColumn();
     QWidget *buildMiddleColumn();
     void connectPanels();

@@ -1,10 +1,13 @@
 #include "editor/FindingsPanel.h"
 
 #include "editor/PanelLook.h"
+#include "editor/ScreenReader.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -24,6 +27,7 @@ FindingsPanel::FindingsPanel(QObject *parent) : QObject(parent)
     };
     connect(list_, &QListWidget::itemClicked, this, chosen);
     connect(list_, &QListWidget::itemActivated, this, chosen);
+    sayCurrentRowOnEntry(list_);
 }
 
 void FindingsPanel::addTo(QBoxLayout *column, int stretch)
@@ -32,8 +36,46 @@ void FindingsPanel::addTo(QBoxLayout *column, int stretch)
     column->addWidget(list_, stretch);
 }
 
+namespace {
+
+std::tuple<int, int, int, int, int> aboutWhat(const Note &note)
+{
+    return {int(note.part), note.index, int(note.field), note.answer, int(note.severity)};
+}
+
+}  // namespace
+
+void FindingsPanel::announceChange(const std::vector<Note> &notes)
+{
+    std::vector<std::tuple<int, int, int, int, int>> now;
+    for (const Note &note : notes)
+        now.push_back(aboutWhat(note));
+    const bool first = fresh_;
+    fresh_ = false;
+    if (now == shown_) {
+        return;
+    }
+    QStringList added;
+    for (const Note &note : notes) {
+        if (std::find(shown_.begin(), shown_.end(), aboutWhat(note)) == shown_.end())
+            added << noteText(note);
+    }
+    shown_ = std::move(now);
+    if (first)
+        return;
+    if (notes.empty())
+        announce(list_, QStringLiteral("Замечаний нет: тест готов к публикации."));
+    else if (added.size() == 1)
+        announce(list_, QStringLiteral("Новое замечание проверки. %1").arg(added.constFirst()));
+    else if (!added.isEmpty())
+        announce(list_, QStringLiteral("Новые замечания проверки: %1. %2").arg(added.size()).arg(added.join(QLatin1Char(' '))));
+    else
+        announce(list_, QStringLiteral("Замечаний проверки осталось: %1.").arg(notes.size()));
+}
+
 void FindingsPanel::showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning)
 {
+    announceChange(notes);
     const int rows = std::max<int>(int(notes.size()), 1);
     while (list_->count() > rows)
         delete list_->takeItem(list_->count() - 1);

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QObject>
 
+#include <tuple>
 #include <vector>
 
 class QBoxLayout;
@@ -23,15 +24,24 @@ public:
     void addTo(QBoxLayout *column, int stretch);
     // Rows are rewritten in place, and only where they change: while the author types, one
     // finding's text changes (a length in it) and the rest of the panel stays as it is.
+    // A change of the findings (one more, one fewer, none left) is announced once to a screen
+    // reader; a finding whose text only changed (a length in it) is not a change.
     void showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning);
+    // The next findings shown are those of a test just opened or begun: nothing is announced.
+    void startAfresh() { fresh_ = true; }
 
 signals:
     // A click on a finding, or Enter on it: its index in the notes shown.
     void noteChosen(int index);
 
 private:
+    void announceChange(const std::vector<Note> &notes);
+
     QLabel *label_;
     QListWidget *list_;
+    bool fresh_ = true;
+    // What each finding shown is about and how grave it is.
+    std::vector<std::tuple<int, int, int, int, int>> shown_;
 };
 
 }  // namespace editor

@@ -15,8 +15,11 @@ HeadingPanel::HeadingPanel(QObject *parent) : QObject(parent)
     heading_ = new TextLine;
     heading_->setObjectName(QStringLiteral("heading"));
     heading_->setAccessibleName(QStringLiteral("Заголовок теста"));
-    heading_->setPlaceholderText(QStringLiteral("Например: Хорошо ли Вы спите?"));
     label_->setBuddy(heading_);
+    // The example shows only in an empty field, and a screen reader reads it as the field's
+    // description: it is there only while the field is empty, never read after a heading.
+    showExampleWhenEmpty();
+    connect(heading_, &QLineEdit::textChanged, this, &HeadingPanel::showExampleWhenEmpty);
     bytes_ = counterLabel(QStringLiteral("headingBytes"), QStringLiteral("Байты заголовка"));
     note_ = noteLabel(QStringLiteral("headingNote"), QStringLiteral("Замечания к заголовку"));
     connect(heading_, &QLineEdit::textEdited, this, [this](const QString &text) { emit edited(text.toStdString()); });
@@ -37,8 +40,16 @@ void HeadingPanel::showHeading(const Record &header)
     if (heading_->text() != text) {
         const QSignalBlocker blocker(heading_);
         heading_->setText(text);
+        showExampleWhenEmpty();
     }
     setBytes(bytes_, textBytes(header));
+}
+
+void HeadingPanel::showExampleWhenEmpty()
+{
+    const QString example = heading_->text().isEmpty() ? QStringLiteral("Например: Хорошо ли Вы спите?") : QString();
+    if (heading_->placeholderText() != example)
+        heading_->setPlaceholderText(example);
 }
 
 void HeadingPanel::showNotes(const std::vector<Note> &notes)

@@ -33,6 +33,8 @@ signals:
     void refused(QWidget *field, char32_t character);
 
 private:
+    void showExampleWhenEmpty();
+
     QLabel *label_;
     TextLine *heading_;
     QLabel *bytes_, *note_;

@@ -1,6 +1,7 @@
 #include "editor/ListPanel.h"
 
 #include "editor/PanelLook.h"
+#include "editor/ScreenReader.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -23,12 +24,20 @@ ListPanel::ListPanel(const Names &names, const std::vector<Button> &buttons, QOb
     list_->setIconSize(QSize(16, 16));
     label_->setBuddy(list_);
     buttons_ = new QGridLayout;
-    for (const Button &b : buttons)
-        buttons_->addWidget(actionButton(b.name, b.caption, b.accessible, b.action), b.row, b.column);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    controls_.push_back(list_);
+    for (const Button &b : buttons) {
+        controls_.push_back(actionButton(b.name, b.caption, b.accessible, b.action));
+        buttons_->addWidget(controls_.back(), b.row, b.column);
+    }
+    // A row is chosen when it becomes selected: by the arrow keys, a click, or Space on the
+    // current row. The focus arriving gives an empty list's first row the current mark
+    // without selecting it, and so shows no other record.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const int row = list_->currentRow();
+        if (row >= 0 && list_->item(row)->isSelected())
             emit rowChosen(row);
     });
+    sayCurrentRowOnEntry(list_);
     connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) { emit rowPressed(list_->row(item)); });
 }
 
@@ -47,6 +56,14 @@ void ListPanel::resize(int count)
     while (list_->count() < count)
         list_->addItem(new QListWidgetItem);
 }
+
+void ListPanel::clearSelection()
+{
+    const QSignalBlocker blocker(list_);
+    list_->clearSelection();
+}
+
+std::vector<QWidget *> ListPanel::controls() const { return controls_; }
 
 int ListPanel::count() const { return list_->count(); }
 

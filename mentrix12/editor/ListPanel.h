@@ -37,6 +37,8 @@ public:
 
     void addTo(QBoxLayout *column, int stretch);
     QListWidget *list() const { return list_; }
+    // The list and then its buttons, in the order the keyboard visits them.
+    std::vector<QWidget *> controls() const;
 
     // Makes the list count rows long, keeping the rows it has; no signal.
     void resize(int count);
@@ -44,6 +46,9 @@ public:
     int currentRow() const;
     // Makes the row current (-1: none, and nothing selected); no signal.
     void setCurrentRow(int row);
+    // Nothing selected, the current row kept, so that a screen reader entering the list says
+    // which record it was on; no signal.
+    void clearSelection();
     void setText(int row, const QString &text);
     // The row's mark (kMarkRole) and decoration, set only when the mark changes.
     int mark(int row) const;
@@ -60,6 +65,7 @@ private:
     QLabel *label_;
     QListWidget *list_;
     QGridLayout *buttons_;
+    std::vector<QWidget *> controls_;
 };
 
 }  // namespace editor

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kListTextLength = 60;
 
+// The words that say what an informative label is about, kept on the label.
+constexpr char kAboutProperty[] = "accessibleAbout";
+
 }  // namespace
 
 QString listLine(const std::string &utf8, const QString &empty)
@@ -43,8 +46,18 @@ void setLabelColour(QLabel *label, const QColor &colour)
 
 void setLabelText(QLabel *label, const QString &text)
 {
-    if (label->text() != text)
-        label->setText(text);
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    const QString about = label->property(kAboutProperty).toString();
+    if (!about.isEmpty())
+        label->setAccessibleName(text.isEmpty() ? about : QStringLiteral("%1: %2").arg(about, text));
+}
+
+void makeInformative(QLabel *label, const QString &about)
+{
+    label->setProperty(kAboutProperty, about);
+    label->setAccessibleName(label->text().isEmpty() ? about : QStringLiteral("%1: %2").arg(about, label->text()));
 }
 
 void setNote(QLabel *label, const QStringList &lines, bool error)
@@ -59,7 +72,7 @@ QLabel *noteLabel(const QString &name, const QString &accessible)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
-    label->setAccessibleName(accessible);
+    makeInformative(label, accessible);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setVisible(false);
@@ -70,7 +83,7 @@ QLabel *counterLabel(const QString &name, const QString &accessible)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
-    label->setAccessibleName(accessible);
+    makeInformative(label, accessible);
     const QFontMetrics metrics(label->font());
     label->setFixedSize(metrics.horizontalAdvance(QStringLiteral("00000 из 780 байт записи")) + 8, metrics.height() + 4);
     return label;

@@ -32,7 +32,10 @@ QString noteText(const Note &note);
 // The setters below change a label only when what it shows changes: every change costs a
 // layout and a repaint, and they run on every keystroke.
 void setLabelColour(QLabel *label, const QColor &colour);
+// A label made informative (below) is named by what it is about and then what it shows, so
+// that a screen reader reads its text, not only its purpose.
 void setLabelText(QLabel *label, const QString &text);
+void makeInformative(QLabel *label, const QString &about);
 // The notes beside a field: hidden when there are none, red for an error.
 void setNote(QLabel *label, const QStringList &lines, bool error);
 QLabel *noteLabel(const QString &name, const QString &accessible);

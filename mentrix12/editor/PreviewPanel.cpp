@@ -15,7 +15,7 @@ PreviewPanel::PreviewPanel(QAction *run, QWidget *parent) : QGroupBox(QStringLit
     auto *layout = new QVBoxLayout(this);
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("previewTitle"));
-    title_->setAccessibleName(QStringLiteral("Заголовок окна вопроса"));
+    makeInformative(title_, QStringLiteral("Заголовок окна вопроса"));
     title_->setTextFormat(Qt::PlainText);
     title_->setAutoFillBackground(true);
     QPalette titleBar = title_->palette();
@@ -36,7 +36,7 @@ PreviewPanel::PreviewPanel(QAction *run, QWidget *parent) : QGroupBox(QStringLit
 
 void PreviewPanel::showWindow(const QString &title, const QImage &image)
 {
-    title_->setText(title);
+    setLabelText(title_, title);
     if (image.isNull()) {
         image_->setPixmap(QPixmap());
         image_->setText(QStringLiteral("Вопрос не помещается в запись, и плеер не сможет его показать."));
@@ -49,7 +49,7 @@ void PreviewPanel::showWindow(const QString &title, const QImage &image)
 
 void PreviewPanel::showNothing(const QString &why)
 {
-    title_->setText(QString());
+    setLabelText(title_, QString());
     image_->setPixmap(QPixmap());
     image_->setText(why);
 }
