@@ -1,5 +1,7 @@
 #include "WindowLook.h"
 
+#include "Accessibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -48,6 +50,7 @@ void prepareApplication(const QString &name)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(name);
+    a11y::install();
 }
 
 void uncheckAll(QButtonGroup *group)

@@ -151,6 +151,8 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
         pageLinks_.push_back(link);
     }
 
+    nameTitleList();
+
     setFocusPolicy(Qt::StrongFocus);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
@@ -290,7 +292,14 @@ void CatalogueWindow::pageLinkClicked(int page)
             titles_[i]->setVisible(tests[static_cast<std::size_t>(i)]->placement.page == page);
     }
     titleList_->setTitle(page == 3 ? QStringLiteral("Тесты для женщин") : QStringLiteral("Выбор теста"));
+    nameTitleList();
     keyboardIndex_ = -1;
+}
+
+void CatalogueWindow::nameTitleList()
+{
+    // Pages 1 and 2 share a caption: the page link's text tells them apart.
+    titleList_->setAccessibleName(titleList_->title().trimmed() + QStringLiteral(", ") + pageLinks_.value(page_ - 1)->text());
 }
 
 void CatalogueWindow::pageLinkHovered(int page)
@@ -391,6 +400,12 @@ void CatalogueWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_2:
     case Qt::Key_3:
         pageLinkClicked(event->key() - Qt::Key_0);
+        // The list takes the focus, and a screen reader reads its name with the page; where the
+        // focus is on the list already, the name is announced.
+        if (titleList_->hasFocus())
+            announce(titleList_, titleList_->accessibleName());
+        else
+            titleList_->setFocus();
         return;
     default:
         QMainWindow::keyPressEvent(event);

@@ -66,6 +66,8 @@ protected:
 private:
     void setTitleColour(int index, const QColor &colour);
     void moveKeyboardHighlight(int step);
+    // The title list's name for a screen reader: its caption and the page it shows.
+    void nameTitleList();
     void buildPage(int page);
 
     QGroupBox *titleList_ = nullptr;

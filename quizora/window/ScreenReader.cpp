@@ -95,6 +95,8 @@ QAccessibleInterface *linkFactory(const QString &className, QObject *object)
 
 void setAnnouncer(Announcer announcer) { announcer_ = announcer ? announcer : notifyOnBus; }
 
+void announce(QWidget *context, const QString &text) { announcer_(context, text); }
+
 void focusAndAnnounce(QWidget *target, const QWidget *focusBefore)
 {
     if (target == focusBefore && target->hasFocus())

@@ -20,6 +20,9 @@ namespace quizora {
 using Announcer = void (*)(QWidget *context, const QString &text);
 void setAnnouncer(Announcer announcer);
 
+// Speaks a text through the announcer set above (the accessibility bus by default).
+void announce(QWidget *context, const QString &text);
+
 // Gives `target` the keyboard focus so that its accessible description is read. When it had
 // the focus already before the window changed (`focusBefore`, QApplication::focusWidget()
 // noted then), the description is announced instead. A focus that the change itself moved

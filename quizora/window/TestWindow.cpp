@@ -125,6 +125,13 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
         previous = widget;
     }
 
+    // A question is read once, with the option the focus comes to; the option keeps it only
+    // until the focus leaves it, so that moving among the options reads each option alone.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (auto *slot = qobject_cast<QRadioButton *>(old); slot && answerSlots_.contains(slot))
+            slot->setAccessibleDescription(QString());
+    });
+
     // The run has started (question 1) with the window's construction.
     finishView_->hide();
     resultView_->hide();
@@ -146,13 +153,18 @@ void TestWindow::setSlotsVisible(int count)
 
 void TestWindow::showQuestion()
 {
-    const QWidget *focusBefore = QApplication::focusWidget();
     const Question &question = run_.currentQuestion();
     const QString line = QString::fromStdString(questionLine(run_.questionNumber(), question.text));
-    // A screen reader reads the question with whichever answer or "Далее >>" has the focus.
-    // Set first: disabling the button or hiding a slot may move the focus on its own.
+    QRadioButton *const first = answerSlots_.value(0);
+    // Where the focus is on the first option already, it would not move, and nothing of the new
+    // question and its options would be read: it passes through the frame on its way back.
+    if (first && isVisible() && first->hasFocus())
+        frame_->setFocus();
+    // A screen reader reads the question with the first option, where the focus comes with
+    // every question, and with "Далее >>". Set first: disabling the button or hiding a slot
+    // may move the focus on its own.
     for (QRadioButton *slot : answerSlots_)
-        slot->setAccessibleDescription(line);
+        slot->setAccessibleDescription(slot == first ? line : QString());
     nextButton_->setAccessibleDescription(line);
     nextButton_->setEnabled(false);
     look::uncheckAll(slotGroup_);
@@ -170,8 +182,15 @@ void TestWindow::showQuestion()
                                                                        : QString());
         fitToText(continuation_[i]);
     }
-    if (!answerSlots_.isEmpty() && isVisible())
-        focusAndAnnounce(answerSlots_.first(), focusBefore);
+    // An option on two lines reads as both: its caption and the continuation under it.
+    for (int i = 0; i < answerSlots_.size(); ++i) {
+        QLabel *continuation = continuationLabel(i + 1);
+        answerSlots_[i]->setAccessibleName(continuation && !continuation->text().isEmpty()
+                                               ? answerSlots_[i]->text() + QLatin1Char(' ') + continuation->text()
+                                               : QString());
+    }
+    if (first && isVisible())
+        first->setFocus();
 }
 
 void TestWindow::showEndScreen()
