@@ -1,12 +1,16 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace a11y {
 
@@ -95,6 +99,35 @@ public:
     }
 };
 
+class CurrentItemOnFocus : public QObject {
+public:
+    explicit CurrentItemOnFocus(QAbstractItemView *view) : QObject(view), view_(view) { view->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { tell(); });
+        return false;
+    }
+
+private:
+    void tell()
+    {
+        const QModelIndex current = view_->currentIndex();
+        if (!view_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view_);
+        QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+        QAccessibleInterface *item = table ? table->cellAt(current.row(), current.column()) : nullptr;
+        if (!item)
+            return;
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView *view_;
+};
+
 QAccessibleInterface *radioButtonFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QRadioButton") && object && object->isWidgetType())
@@ -112,6 +145,17 @@ void install()
     installed = true;
     qApp->installEventFilter(new EnterPressesButtons(qApp));
     QAccessible::installFactory(radioButtonFactory);
+}
+
+void readCurrentItemOnFocus(QAbstractItemView *view) { new CurrentItemOnFocus(view); }
+
+void setTabStop(QButtonGroup *group, QAbstractButton *stop)
+{
+    for (QAbstractButton *button : group->buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 }  // namespace a11y

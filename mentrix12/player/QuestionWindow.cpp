@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "Notices.h"
 #include "Player.h"
+#include "Accessibility.h"
 #include "WindowLook.h"
 
 #include <QButtonGroup>
@@ -91,6 +92,9 @@ void QuestionWindow::showQuestion()
         button->setVisible(k <= visible);
     }
     showChoice();
+    // Tab from "Далее >>" reaches the options at the chosen one, or the first.
+    const int chosen = state.chosenOption();
+    a11y::setTabStop(group_, option(chosen > 0 && chosen <= visible ? chosen : 1));
     const QString text = QString::fromStdString(question.Text);
     questionLabel_->setText(text);
     // A screen reader reads the question with the button or the option that has the focus. A

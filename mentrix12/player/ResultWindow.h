@@ -14,7 +14,8 @@ public:
 
     QPlainTextEdit *resultBox() const { return resultBox_; }
     // Fills the text box with a result. A screen reader reads only the line at the cursor of
-    // a text box, so the whole result is its description too, read when the focus arrives.
+    // a text box when the focus arrives; what follows that line is its description, read
+    // after it.
     void showResult(const QString &text);
 
 private:
