@@ -8,6 +8,7 @@
 #include "ScratchDisk.h"
 #include "TestDocument.h"
 #include "TotalsStrip.h"
+#include "WindowLook.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
@@ -225,6 +226,8 @@ private slots:
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void WindowTest::buildATestFromNothing()
@@ -906,6 +909,37 @@ void WindowTest::everyControlHasAnAccessibleName()
         if (!action->objectName().isEmpty())
             QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
     }
+}
+
+void WindowTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter);
+}
+
+void WindowTest::enterPressesTheFocusedButton()
+{
+    // As in every window of the programs (the editor's main installs it, as the others' do).
+    QFETCH(int, key);
+    look::prepareApplication(QStringLiteral("mentrix12-editor"));
+    Harness h;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QPushButton *add = find<QPushButton>(w, "addQuestion");
+    QVERIFY(add && add->isEnabled());
+    const std::size_t before = w.document().content().questions.size();
+    add->setFocus();
+    QCOMPARE(QApplication::focusWidget(), add);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(add, Qt::Key(key), modifiers);
+    QCOMPARE(w.document().content().questions.size(), before + 1);
+    // A held key presses it once.
+    QTest::sendKeyEvent(QTest::Press, add, Qt::Key(key), QString(), modifiers);
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(add, &repeat);
+    QTest::sendKeyEvent(QTest::Release, add, Qt::Key(key), QString(), modifiers);
+    QCOMPARE(w.document().content().questions.size(), before + 2);
 }
 
 QTEST_MAIN(WindowTest)
