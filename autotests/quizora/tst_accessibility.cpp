@@ -246,14 +246,19 @@ void Accessibility::everyStepReachesTheScreenReader()
     // Answers alternate between the second slot and the first: the focus comes back to the
     // first slot with a question, or was there already, and still arrives there anew.
     int number = 1;
+    QAccessible::Id firstSlotBefore = 0;
     for (const Question &question : definition.questions) {
         QCOMPARE(form.run().stage(), RunStage::Answering);
         const QString line = QString::fromStdString(questionLine(number, question.text));
         QCOMPARE(form.questionView()->text(), line);
         QCOMPARE(QApplication::focusWidget(), form.answerSlots().first());
+        // The focus came to the first option, or was there and it is a new object for a
+        // screen reader, which reads it whole.
+        const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form.answerSlots().first()));
         if (number > 1) {
             const QList<QWidget *> arrivals = focus.take();
-            QVERIFY2(!arrivals.isEmpty() && arrivals.last() == form.answerSlots().first(),
+            const bool arrived = !arrivals.isEmpty() && arrivals.last() == form.answerSlots().first();
+            QVERIFY2(arrived || id != firstSlotBefore,
                      qPrintable(QStringLiteral("question %1 came with no focus event on its first option").arg(number)));
         }
         // The question is read once, with the first option; the others read alone.
@@ -266,6 +271,7 @@ void Accessibility::everyStepReachesTheScreenReader()
         QTest::keyClick(&form, second ? Qt::Key_2 : Qt::Key_1);
         QCOMPARE(QApplication::focusWidget(), form.answerSlots()[second ? 1 : 0]);
         focus.take();
+        firstSlotBefore = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form.answerSlots().first()));
         QTest::keyClick(&form, Qt::Key_Return);
         ++number;
     }

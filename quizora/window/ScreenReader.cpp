@@ -97,6 +97,14 @@ void setAnnouncer(Announcer announcer) { announcer_ = announcer ? announcer : no
 
 void announce(QWidget *context, const QString &text) { announcer_(context, text); }
 
+void focusAnew(QWidget *target)
+{
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(target))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent arrived(target, QAccessible::Focus);
+    QAccessible::updateAccessibility(&arrived);
+}
+
 void focusAndAnnounce(QWidget *target, const QWidget *focusBefore)
 {
     if (target == focusBefore && target->hasFocus())

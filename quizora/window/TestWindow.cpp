@@ -156,17 +156,12 @@ void TestWindow::showQuestion()
     const Question &question = run_.currentQuestion();
     const QString line = QString::fromStdString(questionLine(run_.questionNumber(), question.text));
     QRadioButton *const first = answerSlots_.value(0);
-    // Where the focus is on the first option already, it would not move, and nothing of the new
-    // question and its options would be read: it passes through the frame on its way back.
-    if (first && isVisible() && first->hasFocus())
-        frame_->setFocus();
+    const bool focusStays = first && isVisible() && first->hasFocus();
     // A screen reader reads the question with the first option, where the focus comes with
-    // every question, and with "Далее >>". Set first: disabling the button or hiding a slot
-    // may move the focus on its own.
+    // every question, and with "Далее >>"; the other options read alone.
     for (QRadioButton *slot : answerSlots_)
         slot->setAccessibleDescription(slot == first ? line : QString());
     nextButton_->setAccessibleDescription(line);
-    nextButton_->setEnabled(false);
     look::uncheckAll(slotGroup_);
     questionView_->setText(line);
     const auto options = question.options();
@@ -189,8 +184,14 @@ void TestWindow::showQuestion()
                                                ? answerSlots_[i]->text() + QLatin1Char(' ') + continuation->text()
                                                : QString());
     }
-    if (first && isVisible())
+    // Where the focus is on the first option already, it does not move, and a screen reader
+    // would read nothing of the new question and its options: it is told the focus came anew.
+    if (focusStays)
+        focusAnew(first);
+    else if (first && isVisible())
         first->setFocus();
+    // Disabled once the focus has left it, which then goes nowhere else on its own.
+    nextButton_->setEnabled(false);
 }
 
 void TestWindow::showEndScreen()
