@@ -58,7 +58,8 @@ def stop(process):
             process.wait()
 
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", re.S)
+# One utterance of the debug log: its text, then its voice settings, alone or in a list.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{", re.S)
 
 
 def log_text(since=0):
