@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 
