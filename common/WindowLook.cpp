@@ -1,6 +1,8 @@
 #include "common/WindowLook.h"
 #include "common/QtTranslations.h"
 
+#include "common/Accessibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -166,6 +168,7 @@ void prepareApplication(const QString &name)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(name);
     installQtTranslations();
+    a11y::install();
 }
 
 void uncheckAll(QButtonGroup *group)

@@ -54,8 +54,9 @@ void setTextColour(QWidget *widget, const QColor &colour);
 QPalette withTextColour(QPalette palette, const QColor &colour);
 
 // What every program sets on its application object before its first window: the Fusion
-// style, which the windows' geometry is made for, the program's name, and Qt's own words (file
-// dialogs, standard buttons) in Russian.
+// style, which the windows' geometry is made for, the program's name, Qt's own words (file
+// dialogs, standard buttons) in Russian, and what every window does alike for the keyboard and
+// screen readers (a11y::install).
 void prepareApplication(const QString &name);
 
 // Turns every button of the group off, which an exclusive group alone refuses to do; the

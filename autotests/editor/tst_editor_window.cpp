@@ -9,6 +9,7 @@
 #include "ScratchDisk.h"
 #include "editor/TestDocument.h"
 #include "editor/TotalsStrip.h"
+#include "common/WindowLook.h"
 #include "EditorFixtures.h"
 #include "ToolFixtures.h"
 
@@ -231,8 +232,10 @@ private slots:
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
-    // Last: it installs Qt's translations on the application for good.
+    // Last: they install Qt's translations (and the Enter key's filter) on the application for good.
     void fileDialogsSpeakRussian();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void WindowTest::buildATestFromNothing()
@@ -998,6 +1001,37 @@ void WindowTest::fileDialogsSpeakRussian()
     QCOMPARE(fileName->text().remove(QLatin1Char('&')), QStringLiteral("Имя файла:"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QCOMPARE(buttons->button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Сохранить"));
+}
+
+void WindowTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter);
+}
+
+void WindowTest::enterPressesTheFocusedButton()
+{
+    // As in every window of the programs (the editor's main installs it, as the others' do).
+    QFETCH(int, key);
+    look::prepareApplication(QStringLiteral("mentrix12-editor"));
+    Harness h;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QPushButton *add = find<QPushButton>(w, "addQuestion");
+    QVERIFY(add && add->isEnabled());
+    const std::size_t before = w.document().content().questions.size();
+    add->setFocus();
+    QCOMPARE(QApplication::focusWidget(), add);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(add, Qt::Key(key), modifiers);
+    QCOMPARE(w.document().content().questions.size(), before + 1);
+    // A held key presses it once.
+    QTest::sendKeyEvent(QTest::Press, add, Qt::Key(key), QString(), modifiers);
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(add, &repeat);
+    QTest::sendKeyEvent(QTest::Release, add, Qt::Key(key), QString(), modifiers);
+    QCOMPARE(w.document().content().questions.size(), before + 2);
 }
 
 QTEST_MAIN(WindowTest)

@@ -228,6 +228,8 @@ private slots:
     void initTestCase();
     void accessibleNames();
     void screenReaderHearsQuestionsAndResult();
+    void screenReaderHearsLongResultOnce();
+    void optionsReadWithoutTheFrameCaption();
 
     void geometryAndCaptions_data();
     void geometryAndCaptions();
@@ -264,6 +266,8 @@ private slots:
     void optionVisibility_data();
     void optionVisibility();
     void hiddenChoiceIsCleared();
+    void shownOptionsReachableByKeys_data();
+    void shownOptionsReachableByKeys();
     void hintLine_data();
     void hintLine();
     void focusWhenTheWindowOpens();
@@ -278,7 +282,7 @@ private slots:
 
 void PlayerWindowsTest::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    look::prepareApplication(QStringLiteral("mentrix12"));
 }
 
 void PlayerWindowsTest::geometryAndCaptions_data()
@@ -504,6 +508,15 @@ void PlayerWindowsTest::messageBox()
     QCOMPARE(total->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(total->buttons().size(), 1);
     QCOMPARE(total->textFormat(), Qt::PlainText);
+    // Read in words: a bare "1" or "12" is taken by a screen reader for part of the title.
+    for (const QString &shown : {QStringLiteral(" 1"), QStringLiteral(" 12"), QStringLiteral("-3")}) {
+        const auto box = makeMessageBox(nullptr, shown, MessageKind::Total);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 QStringLiteral("Сумма баллов: ") + shown.trimmed());
+    }
 
     const auto problem = makeMessageBox(nullptr, QStringLiteral("<b>x.tst</b>"), MessageKind::Problem);
     QCOMPARE(problem->windowTitle(), QStringLiteral("Mentrix 12"));
@@ -1104,6 +1117,76 @@ void PlayerWindowsTest::hiddenChoiceIsCleared()
     QCOMPARE(harness.totals(), (QStringList{" 1", " 1", " 1", " 1"}));
 }
 
+void PlayerWindowsTest::shownOptionsReachableByKeys_data()
+{
+    QTest::addColumn<int>("answered");  // the option chosen in the four-answer question
+    QTest::addColumn<int>("nextCount"); // how many answers the next question shows
+    QTest::newRow("4th, then two") << 4 << 2;
+    QTest::newRow("4th, then three") << 4 << 3;
+    QTest::newRow("3rd, then two") << 3 << 2;
+    QTest::newRow("2nd, then two") << 2 << 2;
+}
+
+void PlayerWindowsTest::shownOptionsReachableByKeys()
+{
+    // Taken with the keyboard alone: Tab from "Далее >>" to the options, the arrows to the
+    // answer, Shift+Tab back, Space. Whatever the previous answer was, Tab and Shift+Tab from
+    // the button then reach a shown option of the next question, and Enter presses the button.
+    QFETCH(int, answered);
+    QFETCH(int, nextCount);
+    Harness harness;
+    harness.write(QStringLiteral("t.tst"),
+                  {header("H", 3), question("four", 4, {"a", "b", "c", "d"}, {1, 2, 3, 4}),
+                   question("fewer", nextCount, {"a", "b", "c", "d"}, {10, 20, 30, 40}),
+                   question("last", 2, {"a", "b", "", ""}, {100, 200})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(QApplication::focusWidget(), form->nextButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->option(1));
+    for (int k = 1; k < answered; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), form->option(answered));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(form->chosenOption(), answered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->nextButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(form->questionLabel()->text(), QStringLiteral("fewer"));
+    QCOMPARE(QApplication::focusWidget(), form->nextButton());
+
+    for (Qt::Key way : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        form->nextButton()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), way);
+        QWidget *reached = QApplication::focusWidget();
+        QVERIFY2(reached != form->nextButton(), "the focus stays on «Далее >>»");
+        auto *option = qobject_cast<QRadioButton *>(reached);
+        QVERIFY2(option && option->isVisible(), qPrintable(reached ? reached->objectName() : QStringLiteral("none")));
+    }
+    // Every shown option is reached with the arrows; the last one is chosen and scored.
+    form->nextButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QSet<QWidget *> reached{QApplication::focusWidget()};
+    for (Qt::Key arrow : {Qt::Key_Up, Qt::Key_Down}) {
+        for (int k = 1; k < nextCount; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), arrow);
+            reached.insert(QApplication::focusWidget());
+        }
+    }
+    QCOMPARE(reached.size(), nextCount);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const int chosen = form->chosenOption();
+    QVERIFY(chosen >= 1 && chosen <= nextCount);
+    form->nextButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(form->questionLabel()->text(), QStringLiteral("last"));
+    QCOMPARE(harness.totals(), (QStringList{QStringLiteral(" %1").arg(answered),
+                                            QStringLiteral(" %1").arg(answered + 10 * chosen)}));
+}
+
 void PlayerWindowsTest::hintLine_data()
 {
     QTest::addColumn<int>("questions");
@@ -1150,13 +1233,18 @@ void PlayerWindowsTest::focusWhenTheWindowOpens()
     QCOMPARE(form->chosenOption(), 0);
     for (int k = 1; k <= 4; ++k)
         QVERIFY(!form->option(k)->isChecked());
-    // The tab order: the button, then the options top to bottom, then the button again.
+    // The focus order: the button, then the options top to bottom, then the button again. Tab
+    // stops at one option of the group, the first while none is chosen; the arrows go on.
     QStringList order;
+    QStringList tabStops;
     for (QWidget *next = form->nextButton()->nextInFocusChain(); next != form->nextButton(); next = next->nextInFocusChain()) {
-        if (next->focusPolicy() & Qt::TabFocus)
+        if (qobject_cast<QAbstractButton *>(next))
             order << next->objectName();
+        if (next->focusPolicy() & Qt::TabFocus)
+            tabStops << next->objectName();
     }
     QCOMPARE(order, (QStringList{"Option1", "Option2", "Option3", "Option4"}));
+    QCOMPARE(tabStops, QStringList{"Option1"});
     QVERIFY(form->nextButton()->isEnabled());
 }
 
@@ -1373,7 +1461,65 @@ void PlayerWindowsTest::screenReaderHearsQuestionsAndResult()
     result->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(result));
     QCOMPARE(QApplication::focusWidget(), result->resultBox());
-    QCOMPARE(description(result->resultBox()), result->resultBox()->toPlainText());
+    // Read once and whole: the line at the cursor, then what follows it.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(result->resultBox());
+    QVERIFY(box->textInterface());
+    int start = -1, end = -1;
+    const QString line = box->textInterface()->textAtOffset(box->textInterface()->cursorPosition(),
+                                                             QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    const QString rest = description(result->resultBox());
+    QCOMPARE((line.trimmed() + u' ' + rest).trimmed(), result->resultBox()->toPlainText());
+}
+
+void PlayerWindowsTest::screenReaderHearsLongResultOnce()
+{
+    // A result over several lines: the first line is read as the line at the cursor and not
+    // again in the description, and the rest of it is read after it.
+    Harness harness;
+    const std::string first = "Вы страстный читатель. Книги Вас вдохновляют, утешают и дают пищу для долгих";
+    const std::string second = "разговоров. Вы знаете, что нового вышло у любимых авторов, и охотно делитесь";
+    const std::string third = "находками с друзьями. Возможно, Вам стоит попробовать вести читательский дневник.";
+    harness.write(QStringLiteral("t.tst"), {header("Заголовок", 1), question("Вопрос?", 2, {"a", "b"}, {1, 2}),
+                                            result(0, 10, {first, second, third, ""})});
+    Player player(harness.services());
+    QuestionWindow *form = startTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    click(form->option(1));
+    click(form->nextButton());
+    ResultWindow *result = player.resultWindow();
+    QVERIFY(result);
+    result->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    QCOMPARE(QApplication::focusWidget(), result->resultBox());
+    const QString whole = result->resultBox()->toPlainText();
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(result->resultBox());
+    int start = -1, end = -1;
+    const QString line = box->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(end < whole.size(), "the result fits one line: make it longer");
+    const QString rest = description(result->resultBox());
+    QVERIFY(!rest.isEmpty());
+    QVERIFY2(!rest.contains(line.trimmed()), qPrintable(rest));
+    QCOMPARE(line.trimmed() + u' ' + rest, whole.trimmed());
+}
+
+void PlayerWindowsTest::optionsReadWithoutTheFrameCaption()
+{
+    // "Выберите вариант ответа" is read once, as the frame the focus enters; an option labelled
+    // by it would read it again after the frame at every move.
+    Harness harness;
+    Player player(harness.services());
+    auto *form = qobject_cast<QuestionWindow *>(openWindow(harness, player, QStringLiteral("Form3")));
+    QVERIFY(form);
+    for (int k = 1; k <= 4; ++k) {
+        QAccessibleInterface *option = QAccessible::queryAccessibleInterface(form->option(k));
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QCOMPARE(option->text(QAccessible::Name), shown(form->option(k)));
+        for (const auto &relation : option->relations(QAccessible::Label))
+            QVERIFY(relation.first->object() != form->answerFrame());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->answerFrame())->text(QAccessible::Name),
+             QStringLiteral("Выберите вариант ответа"));
 }
 
 void PlayerWindowsTest::accessibleNames()

@@ -3,6 +3,9 @@
 // control that has the keyboard focus carries what has just appeared (the question, the end
 // of the test, the result, the highlighted test's description) as its accessible description,
 // which a screen reader reads when the focus arrives; where the focus stays, it is announced.
+// A question comes with a real move of the focus to its first option, which reads it once;
+// moving among the options reads each option alone, both lines of a two-line one.
+#include "common/WindowLook.h"
 #include "shell/AboutWindow.h"
 #include "shell/CatalogueWindow.h"
 #include "window/ScreenReader.h"
@@ -11,11 +14,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 using namespace quizora;
 
@@ -68,12 +75,31 @@ QString focusedDescription()
 QStringList announced;
 void record(QWidget *, const QString &text) { announced << text; }
 
+// Where the keyboard focus arrived, in order: each is a focus event for a screen reader.
+class FocusArrivals : public QObject {
+public:
+    FocusArrivals()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { arrivals << now; });
+    }
+    QList<QWidget *> take() { return std::exchange(arrivals, {}); }
+    QList<QWidget *> arrivals;
+};
+
+// Whether a screen reader is told that the control is labelled by `label`.
+bool labelledBy(QWidget *control, QWidget *label)
+{
+    const auto relations = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+    return std::any_of(relations.begin(), relations.end(),
+                       [label](const auto &relation) { return relation.first && relation.first->object() == label; });
+}
+
 }  // namespace
 
 class Accessibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { look::prepareApplication(QStringLiteral("quizora")); }
     void catalogue();
     void testWindow_data();
     void testWindow();
@@ -84,6 +110,12 @@ private slots:
     void everyStepReachesTheScreenReader_data() { testWindow_data(); }
     void everyStepReachesTheScreenReader();
     void endAndResultUnderAnUnmovedFocus();
+    void optionsReadAloneAfterTheQuestion();
+    void twoLineOptionsReadWhole_data();
+    void twoLineOptionsReadWhole();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void pageKeysNameThePage();
     void cleanup() { setAnnouncer(nullptr); }
 };
 
@@ -123,8 +155,12 @@ void Accessibility::testWindow()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
     QVERIFY(names.contains(form.questionView()->text()));
     for (QRadioButton *slot : form.answerSlots()) {
-        if (slot->isVisible())
-            QVERIFY(names.contains(slot->text()));
+        if (!slot->isVisible())
+            continue;
+        // Its caption, and the continuation under it where there is one.
+        const QString name = QAccessible::queryAccessibleInterface(slot)->text(QAccessible::Name);
+        QVERIFY(names.contains(name));
+        QVERIFY(name.startsWith(slot->text()));
     }
     QVERIFY(names.contains(QStringLiteral("На главную")));
     while (form.run().stage() == RunStage::Answering) {
@@ -206,29 +242,37 @@ void Accessibility::everyStepReachesTheScreenReader()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    FocusArrivals focus;
     // Answers alternate between the second slot and the first: the focus comes back to the
-    // first slot with a question, or has stayed there, which only an announcement can tell.
+    // first slot with a question, or was there already, and still arrives there anew.
     int number = 1;
-    bool focusStayed = false;
+    QAccessible::Id firstSlotBefore = 0;
     for (const Question &question : definition.questions) {
         QCOMPARE(form.run().stage(), RunStage::Answering);
         const QString line = QString::fromStdString(questionLine(number, question.text));
         QCOMPARE(form.questionView()->text(), line);
         QCOMPARE(QApplication::focusWidget(), form.answerSlots().first());
-        QCOMPARE(focusedDescription(), line);
-        for (QRadioButton *slot : form.answerSlots()) {
-            if (slot->isVisible())
-                QCOMPARE(QAccessible::queryAccessibleInterface(slot)->text(QAccessible::Description), line);
+        // The focus came to the first option, or was there and it is a new object for a
+        // screen reader, which reads it whole.
+        const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form.answerSlots().first()));
+        if (number > 1) {
+            const QList<QWidget *> arrivals = focus.take();
+            const bool arrived = !arrivals.isEmpty() && arrivals.last() == form.answerSlots().first();
+            QVERIFY2(arrived || id != firstSlotBefore,
+                     qPrintable(QStringLiteral("question %1 came with no focus event on its first option").arg(number)));
         }
+        // The question is read once, with the first option; the others read alone.
+        QCOMPARE(focusedDescription(), line);
+        for (QRadioButton *slot : form.answerSlots().mid(1))
+            QCOMPARE(QAccessible::queryAccessibleInterface(slot)->text(QAccessible::Description), QString());
         QCOMPARE(QAccessible::queryAccessibleInterface(form.nextButton())->text(QAccessible::Description), line);
-        QCOMPARE(announced, focusStayed ? QStringList{line} : QStringList{});
-        announced.clear();
+        QCOMPARE(announced, QStringList{});
         const bool second = number % 2 == 1 && question.options().size() > 1;
         QTest::keyClick(&form, second ? Qt::Key_2 : Qt::Key_1);
         QCOMPARE(QApplication::focusWidget(), form.answerSlots()[second ? 1 : 0]);
-        QCOMPARE(focusedDescription(), line);
+        focus.take();
+        firstSlotBefore = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(form.answerSlots().first()));
         QTest::keyClick(&form, Qt::Key_Return);
-        focusStayed = !second;
         ++number;
     }
     QCOMPARE(form.run().stage(), RunStage::Finished);
@@ -268,6 +312,154 @@ void Accessibility::endAndResultUnderAnUnmovedFocus()
     QCOMPARE(QApplication::focusWidget(), form.homeButton());
     QCOMPARE(focusedDescription(), form.resultView()->text());
     QCOMPARE(announced.size(), static_cast<qsizetype>(1));
+}
+
+void Accessibility::optionsReadAloneAfterTheQuestion()
+{
+    // The frame's caption (the test's title) is read once, as the frame the focus enters; an
+    // option labelled by it would repeat it at every arrow key, and so would the question.
+    const BuiltInTest &test = *findBuiltInTest("TTest5");
+    TestWindow form(test.definition, test.geometry, nullptr);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto options = form.answerSlots();
+    QVERIFY(options.size() >= 3);
+    for (QRadioButton *slot : options) {
+        QVERIFY(!labelledBy(slot, form.frame()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(slot)->role(), QAccessible::RadioButton);
+    }
+    const QString line = form.questionView()->text();
+    QCOMPARE(focusedDescription(), line);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), options[1]);
+    QCOMPARE(focused()->text(QAccessible::Name), options[1]->text());
+    QCOMPARE(focusedDescription(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), options[0]);
+    QCOMPARE(focusedDescription(), QString());  // read once already
+    // Checked and unchecked read as the option's state.
+    QTest::keyClick(&form, Qt::Key_1);
+    QVERIFY(focused()->state().checkable);
+    QVERIFY(focused()->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(options[1])->state().checked);
+    QCOMPARE(focused()->text(QAccessible::Name), options[0]->text());
+}
+
+void Accessibility::twoLineOptionsReadWhole_data()
+{
+    QTest::addColumn<QString>("key");
+    int rows = 0;
+    for (const BuiltInTest *test : builtInTests()) {
+        const auto &names = test->geometry.continuationNames;
+        if (std::any_of(names.begin(), names.end(), [](std::string_view name) { return !name.empty(); })) {
+            QTest::newRow(test->definition.key.data()) << QString::fromUtf8(test->definition.key);
+            ++rows;
+        }
+    }
+    QVERIFY(rows > 0);
+}
+
+void Accessibility::twoLineOptionsReadWhole()
+{
+    QFETCH(QString, key);
+    const BuiltInTest &test = *findBuiltInTest(key.toStdString());
+    TestWindow form(test.definition, test.geometry, nullptr);
+    form.show();
+    int twoLine = 0;
+    while (form.run().stage() == RunStage::Answering) {
+        for (int slot = 1; slot <= form.answerSlots().size(); ++slot) {
+            QRadioButton *button = form.answerSlots()[slot - 1];
+            if (!button->isVisible())
+                continue;
+            QLabel *continuation = form.continuationLabel(slot);
+            const bool second = continuation && !continuation->text().isEmpty();
+            twoLine += second;
+            const QString name = second ? button->text() + u' ' + continuation->text() : button->text();
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+        }
+        form.answerSlots().first()->setChecked(true);
+        form.slotClicked();
+        form.nextClicked();
+    }
+    QVERIFY(twoLine > 0);
+}
+
+void Accessibility::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("questionAfter");
+    QTest::newRow("На главную during the questions") << "CancelBtn" << 1 << true << 1;
+    QTest::newRow("Далее >> after a choice") << "GoBtn" << 1 << false << 2;
+    QTest::newRow("На главную on the result") << "CancelBtn" << -1 << true << 0;
+}
+
+void Accessibility::enterPressesTheFocusedButton()
+{
+    // Enter on an option goes on, as the digit-and-Enter path does; on a focused button it
+    // presses that button, as the space bar would.
+    QFETCH(QString, button);
+    QFETCH(int, answers);
+    QFETCH(bool, closes);
+    QFETCH(int, questionAfter);
+    const BuiltInTest &test = *builtInTests().front();
+    TestWindow form(test.definition, test.geometry, nullptr);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (answers < 0) {
+        while (form.run().stage() != RunStage::ResultShown) {
+            QTest::keyClick(&form, Qt::Key_1);
+            QTest::keyClick(&form, Qt::Key_Return);
+        }
+    } else {
+        QTest::keyClick(&form, Qt::Key_1);
+    }
+    auto *target = form.findChild<QPushButton *>(button);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(form.isVisible(), !closes);
+    if (questionAfter > 0)
+        QCOMPARE(form.run().questionNumber(), questionAfter);
+}
+
+void Accessibility::pageKeysNameThePage()
+{
+    // Pages 1 and 2 share their caption; the list's name says which page it shows, read as
+    // the focus comes to the list, or announced where the focus is on it already.
+    setAnnouncer(record);
+    announced.clear();
+    CatalogueWindow catalogue;
+    catalogue.show();
+    catalogue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&catalogue));
+    QTest::keyClick(&catalogue, Qt::Key_Down);
+    QCOMPARE(focused()->role(), QAccessible::Link);
+    // From a title the focus comes to the list; from then on it stays there, and each page's
+    // name is announced.
+    QStringList names;
+    for (int page : {2, 1, 3, 3}) {
+        FocusArrivals focus;
+        announced.clear();
+        const bool fromTitle = names.isEmpty();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + page));
+        QCOMPARE(catalogue.page(), page);
+        QCOMPARE(QApplication::focusWidget(), catalogue.titleList());
+        const QString name = focused()->text(QAccessible::Name);
+        QVERIFY2(name.contains(catalogue.pageLink(page)->text()), qPrintable(name));
+        QVERIFY(name.startsWith(catalogue.titleList()->title().trimmed()));
+        QCOMPARE(focus.take().contains(catalogue.titleList()), fromTitle);
+        QCOMPARE(announced, fromTitle ? QStringList{} : QStringList{name});
+        names << name;
+    }
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 3);
+    // Down still walks the page's titles from the list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focused()->role(), QAccessible::Link);
 }
 
 QTEST_MAIN(Accessibility)

@@ -1,5 +1,6 @@
 #include "player/ChooserWindow.h"
 
+#include "common/Accessibility.h"
 #include "tstfile/FileNames.h"
 #include "player/Look.h"
 #include "player/Notices.h"
@@ -83,6 +84,11 @@ void ChooserWindow::buildControls()
     fileList_->setAccessibleName(QStringLiteral("Файлы тестов"));
     fileList_->setGeometry(twipsRect(2040, 120, 2055, 3015));
     setFieldColour(fileList_, QColor(0xC0, 0xFF, 0xC0));
+
+    // Entered with Tab, each list says which entry is current: the folder shown, the file
+    // chosen or the first.
+    a11y::readCurrentItemOnFocus(folderList_);
+    a11y::readCurrentItemOnFocus(fileList_);
 
     startButton_ = addButton(this, "Command1", QStringLiteral("Начать тест"), twipsRect(4320, 240, 1215, 495));
     setButtonColour(startButton_, QColor(0xFF, 0xFF, 0x00));

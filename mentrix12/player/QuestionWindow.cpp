@@ -1,8 +1,10 @@
 #include "player/QuestionWindow.h"
 
+#include "tstfile/FileNames.h"
 #include "player/Look.h"
 #include "player/Notices.h"
 #include "player/Player.h"
+#include "common/Accessibility.h"
 #include "common/WindowLook.h"
 
 #include <QButtonGroup>
@@ -91,6 +93,9 @@ void QuestionWindow::showQuestion()
         button->setVisible(k <= visible);
     }
     showChoice();
+    // Tab from "Далее >>" reaches the options at the chosen one, or the first.
+    const int chosen = state.chosenOption();
+    a11y::setTabStop(group_, option(chosen > 0 && chosen <= visible ? chosen : 1));
     const QString text = QString::fromStdString(question.text);
     questionLabel_->setText(text);
     // A screen reader reads the question with the button or the option that has the focus. A

@@ -15,8 +15,8 @@ public:
 
     QPlainTextEdit *resultBox() const { return resultBox_; }
     // Fills the text box with the result the play state found, or says that the file has
-    // none for the total. A screen reader reads only the line at the cursor of a text box, so
-    // the whole text is its description too, read when the focus arrives.
+    // none for the total. A screen reader reads only the line at the cursor of a text box when
+    // the focus arrives; what follows that line is its description, read after it.
     void showResult(const PlayState::Result &result);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSet>
 #include <QStorageInfo>
@@ -20,6 +21,12 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text
     box->setObjectName(QStringLiteral("MessageBox"));
     box->setTextFormat(Qt::PlainText);  // file names and texts are shown as they are
     box->setFont(dialogFont());
+    if (kind == MessageKind::Total) {
+        // A screen reader drops a label whose text it finds in the box's title ("1" in
+        // "Mentrix 12"): the total is read in words, and shown as it is.
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(QStringLiteral("Сумма баллов: %1").arg(text.trimmed()));
+    }
     return box;
 }
 

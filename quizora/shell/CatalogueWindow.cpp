@@ -81,6 +81,7 @@ CatalogueWindow::CatalogueWindow(QWidget *parent) : QMainWindow(parent)
     titles_.resize(static_cast<qsizetype>(builtInTests().size()));
     buildPage(1);
     buildPageLinks();
+    nameTitleList();
 
     setFocusPolicy(Qt::StrongFocus);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -280,7 +281,14 @@ void CatalogueWindow::pageLinkClicked(int page)
     }
     const std::string_view heading = cataloguePages()[static_cast<std::size_t>(page - 1)].heading;
     titleList_->setTitle(QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    nameTitleList();
     keyboardIndex_ = -1;
+}
+
+void CatalogueWindow::nameTitleList()
+{
+    // Pages 1 and 2 share a caption: the page link's text tells them apart.
+    titleList_->setAccessibleName(titleList_->title().trimmed() + QStringLiteral(", ") + pageLinks_.value(page_ - 1)->text());
 }
 
 void CatalogueWindow::pageLinkHovered(int page)
@@ -382,6 +390,12 @@ void CatalogueWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_2:
     case Qt::Key_3:
         pageLinkClicked(event->key() - Qt::Key_0);
+        // The list takes the focus, and a screen reader reads its name with the page; where the
+        // focus is on the list already, the name is announced.
+        if (titleList_->hasFocus())
+            announce(titleList_, titleList_->accessibleName());
+        else
+            titleList_->setFocus();
         return;
     default:
         QMainWindow::keyPressEvent(event);

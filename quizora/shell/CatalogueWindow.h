@@ -68,6 +68,8 @@ private:
     void moveKeyboardHighlight(int step);
     void buildFrames(QWidget *client);
     void buildPageLinks();
+    // The title list's name for a screen reader: its caption and the page it shows.
+    void nameTitleList();
     void buildPage(int page);
 
     QGroupBox *titleList_ = nullptr;

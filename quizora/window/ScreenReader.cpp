@@ -95,6 +95,16 @@ QAccessibleInterface *linkFactory(const QString &className, QObject *object)
 
 void setAnnouncer(Announcer announcer) { announcer_ = announcer ? announcer : notifyOnBus; }
 
+void announce(QWidget *context, const QString &text) { announcer_(context, text); }
+
+void focusAnew(QWidget *target)
+{
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(target))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent arrived(target, QAccessible::Focus);
+    QAccessible::updateAccessibility(&arrived);
+}
+
 void focusAndAnnounce(QWidget *target, const QWidget *focusBefore)
 {
     if (target == focusBefore && target->hasFocus())

@@ -20,6 +20,16 @@ namespace quizora {
 using Announcer = void (*)(QWidget *context, const QString &text);
 void setAnnouncer(Announcer announcer);
 
+// Speaks a text through the announcer set above (the accessibility bus by default).
+void announce(QWidget *context, const QString &text);
+
+// Tells a screen reader that the focus has come to `target` afresh, when it has the focus
+// already and what it reads has changed (the first option of a new question): its accessible
+// object is made anew, which the screen reader meets as a new object and reads whole. A
+// screen reader drops a focus event for the object it is on, and of two focus events that
+// come together it keeps the later one only, so neither a second event nor a detour helps.
+void focusAnew(QWidget *target);
+
 // Gives `target` the keyboard focus so that its accessible description is read. When it had
 // the focus already before the window changed (`focusBefore`, QApplication::focusWidget()
 // noted then), the description is announced instead. A focus that the change itself moved

@@ -52,6 +52,13 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     buildSlots(definition, geometry);
     buildButtons(geometry);
 
+    // A question is read once, with the option the focus comes to; the option keeps it only
+    // until the focus leaves it, so that moving among the options reads each option alone.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (auto *slot = qobject_cast<QRadioButton *>(old); slot && answerSlots_.contains(slot))
+            slot->setAccessibleDescription(QString());
+    });
+
     // The run has started (question 1) with the window's construction.
     finishView_->hide();
     resultView_->hide();
@@ -162,15 +169,15 @@ void TestWindow::setSlotsVisible(int count)
 
 void TestWindow::showQuestion()
 {
-    const QWidget *focusBefore = QApplication::focusWidget();
     const Question &question = run_.currentQuestion();
     const QString line = QString::fromStdString(questionLine(run_.questionNumber(), question.text));
-    // A screen reader reads the question with whichever answer or "Далее >>" has the focus.
-    // Set first: disabling the button or hiding a slot may move the focus on its own.
+    QRadioButton *const first = answerSlots_.value(0);
+    const bool focusStays = first && isVisible() && first->hasFocus();
+    // A screen reader reads the question with the first option, where the focus comes with
+    // every question, and with "Далее >>"; the other options read alone.
     for (QRadioButton *slot : answerSlots_)
-        slot->setAccessibleDescription(line);
+        slot->setAccessibleDescription(slot == first ? line : QString());
     nextButton_->setAccessibleDescription(line);
-    nextButton_->setEnabled(false);
     look::uncheckAll(slotGroup_);
     questionView_->setText(line);
     const auto options = question.options();
@@ -186,8 +193,21 @@ void TestWindow::showQuestion()
                                                                        : QString());
         fitToText(continuation_[i]);
     }
-    if (!answerSlots_.isEmpty() && isVisible())
-        focusAndAnnounce(answerSlots_.first(), focusBefore);
+    // An option on two lines reads as both: its caption and the continuation under it.
+    for (int i = 0; i < answerSlots_.size(); ++i) {
+        QLabel *continuation = continuationLabel(i + 1);
+        answerSlots_[i]->setAccessibleName(continuation && !continuation->text().isEmpty()
+                                               ? answerSlots_[i]->text() + QLatin1Char(' ') + continuation->text()
+                                               : QString());
+    }
+    // Where the focus is on the first option already, it does not move, and a screen reader
+    // would read nothing of the new question and its options: it is told the focus came anew.
+    if (focusStays)
+        focusAnew(first);
+    else if (first && isVisible())
+        first->setFocus();
+    // Disabled once the focus has left it, which then goes nowhere else on its own.
+    nextButton_->setEnabled(false);
 }
 
 void TestWindow::showEndScreen()
