@@ -17,6 +17,11 @@ std::string totalText(std::int16_t total)
     return total >= 0 ? " " + digits : digits;
 }
 
+std::string noResultText(std::string_view fileName, int total)
+{
+    return "В файле теста «" + std::string(fileName) + "» нет результата для суммы баллов " + std::to_string(total) + ".";
+}
+
 std::string joinFolderAndName(const std::string &folder, const std::string &name)
 {
     if (folder.empty())

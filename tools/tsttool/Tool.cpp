@@ -9,6 +9,7 @@
 #include "Source.h"
 #include "FileNames.h"
 #include "TstFile.h"
+#include "Web.h"
 
 #include <new>
 #include <optional>
@@ -27,6 +28,7 @@ const char kUsage[] =
     "  tsttool dump ФАЙЛ.tst [-o ИСХОДНИК]\n"
     "  tsttool check ФАЙЛ\n"
     "  tsttool records ФАЙЛ.tst\n"
+    "  tsttool web ФАЙЛ [-o ФАЙЛ.html]\n"
     "  tsttool --help | --version\n";
 
 const char kHelp[] =
@@ -48,9 +50,12 @@ const char kHelp[] =
     "                                 Файл с расширением .tst проверяется как файл\n"
     "                                 теста, любой другой — как исходный текст\n"
     "  records ФАЙЛ.tst               записи файла в JSON, по объекту на строку\n"
+    "  web ФАЙЛ [-o ФАЙЛ.html]        веб-страница, которая проводит тест по правилам\n"
+    "                                 плеера в любом браузере, без сети; файл, в\n"
+    "                                 котором check находит ошибки, не публикуется\n"
     "\n"
     "Параметры:\n"
-    "  -o, --output ФАЙЛ              куда записать результат (build, dump)\n"
+    "  -o, --output ФАЙЛ              куда записать результат (build, dump, web)\n"
     "  -h, --help                     эта справка\n"
     "      --version                  версия программы\n"
     "\n"
@@ -239,7 +244,7 @@ int records(const Call &call, std::ostream &out, std::ostream &err)
 }
 
 // Whether the command writes a file: build always, dump with -o.
-bool writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
+bool writes(const Call &call) { return call.command == "build" || call.command == "web" || (call.command == "dump" && call.output); }
 constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
 
 int run(const Call &call, std::ostream &out, std::ostream &err)
@@ -247,7 +252,8 @@ int run(const Call &call, std::ostream &out, std::ostream &err)
     const std::string &c = call.command;
     try {
         return c == "build" ? build(call, err) : c == "dump" ? dump(call, out, err) : c == "check" ? check(call, out, err)
-                                                                                  : records(call, out, err);
+               : c == "web"   ? writeWebPage(call.files.front(), call.output, err)
+                              : records(call, out, err);
     } catch (const ReadError &error) {
         return fileError(err, call.files.front(), error.what());
     } catch (const std::bad_alloc &) {
@@ -303,7 +309,7 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     const std::string &c = call.command;
     if (c.empty())
         return usageError(err, "не указана команда", true);
-    if (c != "build" && c != "dump" && c != "check" && c != "records")
+    if (c != "build" && c != "dump" && c != "check" && c != "records" && c != "web")
         return usageError(err, "неизвестная команда " + name(c));
     if (call.files.empty())
         return usageError(err, "команде " + c + " нужен файл");
