@@ -276,7 +276,7 @@ async function catalogueSuite(browser) {
     }
   }
   for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 640 }]) {
-    await check(`the catalogue at ${viewport.width} px lists every title on its page and shows its description on hover and focus`, async () => {
+    await check(`the catalogue at ${viewport.width} px lists every title on its page and shows its description on hover (desktop) and focus`, async () => {
       const s = await browserTools.open(browser, path.join(site, 'index.html'), viewport);
       const { page } = s;
       for (let p = 1; p <= 3; ++p) {
@@ -287,7 +287,7 @@ async function catalogueSuite(browser) {
         for (const t of titles) assert.ok(fs.existsSync(path.join(site, t.href)), t.href + ' exists');
         for (const [i, t] of wanted.entries()) {
           const link = (await page.$$('#titles a.title'))[i];
-          if (i % 2 === 0) await link.hover(); else await link.focus();
+          if (viewport.width > 700 && i % 2 === 0) await link.hover(); else await link.focus();
           const shown = await page.$eval('#description-text', (e) => e.textContent);
           assert.strictEqual(shown, t.description, 'the description of ' + t.key);
         }

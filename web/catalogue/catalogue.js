@@ -20,6 +20,7 @@
     const wide = window.matchMedia('(min-width: 48rem)');
     let selected = null;
     let touch = false;
+    let shownBefore = false;
 
     function select(entry, item, link) {
       if (selected) selected.link.removeAttribute('aria-current');
@@ -46,12 +47,18 @@
         link.href = pageFile(entry.key);
         link.textContent = entry.title;
         link.dataset.key = entry.key;
-        link.addEventListener('mouseenter', () => select(entry, item, link));
+        // Hovering shows the description beside the list; where it opens under the title
+        // (a narrow window), hovering would move the titles under the pointer, so only focus
+        // and taps show it there.
+        link.addEventListener('mouseenter', () => { if (wide.matches) select(entry, item, link); });
         link.addEventListener('focus', () => select(entry, item, link));
-        link.addEventListener('pointerdown', (event) => { touch = event.pointerType === 'touch'; });
+        link.addEventListener('pointerdown', (event) => {
+          touch = event.pointerType === 'touch';
+          shownBefore = selected !== null && selected.link === link;
+        });
         // On a phone the first tap on a title shows its description; the next one opens it.
         link.addEventListener('click', (event) => {
-          if (touch && (!selected || selected.link !== link)) {
+          if (touch && !shownBefore) {
             event.preventDefault();
             select(entry, item, link);
           }
