@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 #include "TotalsStrip.h"
+#include "WebExport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,6 +133,7 @@ EditorServices EditorServices::desktop()
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить тест"), suggested,
                                             QStringLiteral("Исходные тексты тестов (*.tsts);;Файлы тестов (*.tst)"));
     };
+    s.ChooseWebPageToSave = chooseWebPageToSave;
     s.Tell = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
@@ -229,6 +231,10 @@ void EditorWindow::buildActions()
     saveAction_ = make(QStringLiteral("actionSave"), QStringLiteral("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
     saveAsAction_ = make(QStringLiteral("actionSaveAs"), QStringLiteral("Сохранить &как…"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
+    webPageAction_ = make(QStringLiteral("actionSaveWebPage"), QStringLiteral("Сохранить как &веб-страницу…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+        if (!saveAsWebPage(this, document_, {services_.ChooseWebPageToSave, services_.Tell, services_.WriteFile}).isEmpty())
+            statusBar()->showMessage(QStringLiteral("Веб-страница сохранена"), 5000);
+    });
     runAction_ = make(QStringLiteral("actionRun"), QStringLiteral("&Пройти тест"), QKeySequence(Qt::Key_F5), [this] { runTest(); });
     quitAction_ = make(QStringLiteral("actionQuit"), QStringLiteral("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
@@ -287,7 +293,7 @@ void EditorWindow::buildActions()
     recentMenu_ = file->addMenu(QStringLiteral("&Недавние файлы"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     file->addSeparator();
-    file->addActions({saveAction_, saveAsAction_});
+    file->addActions({saveAction_, saveAsAction_, webPageAction_});
     file->addSeparator();
     file->addAction(runAction_);
     file->addSeparator();

@@ -48,6 +48,8 @@ struct EditorServices {
     std::function<bool(const QString &file, QString *problem)> StartPlayer;
     // Writes a whole file safely.
     FileWriter WriteFile;
+    // Where to save a web page (empty: cancelled), suggesting a path.
+    std::function<QString(QWidget *parent, const QString &suggested)> ChooseWebPageToSave;
     // The recent files, most recent first.
     std::function<QStringList()> LoadRecent;
     std::function<void(const QStringList &)> StoreRecent;
@@ -140,6 +142,7 @@ private:
     QTimer *previewTimer_;
 
     QAction *newAction_, *openAction_, *saveAction_, *saveAsAction_, *runAction_, *quitAction_;
+    QAction *webPageAction_;
     QAction *undoAction_, *redoAction_;
     QAction *addQuestionAction_, *insertQuestionAction_, *duplicateQuestionAction_, *removeQuestionAction_;
     QAction *questionUpAction_, *questionDownAction_;
