@@ -113,7 +113,7 @@ async function playPlayerPage(browser, pageFile, rng, keyboard) {
     }
     await page.waitForFunction((b) => Number(document.body.dataset.answers) > b, { timeout: 5000 }, before);
     const total = await page.evaluate(() => { const t = document.getElementById('total'); return t ? t.textContent : null; });
-    steps.push({ question: shown.question, options: shown.options, total });
+    steps.push({ question: shown.question, options: shown.options, chosen: shown.chosen, total });
   }
   const end = await page.evaluate(() => ({
     stage: document.body.dataset.stage,
@@ -136,6 +136,7 @@ function compareRun(what, played, expected, headingShown) {
     const e = expected.steps[i];
     if (p.question !== e.question) problems.push(`question ${i + 1}: page ${JSON.stringify(p.question)}, reference ${JSON.stringify(e.question)}`);
     if (JSON.stringify(p.options) !== JSON.stringify(e.options)) problems.push(`answers of question ${i + 1}: page ${JSON.stringify(p.options)}, reference ${JSON.stringify(e.options)}`);
+    if ('chosen' in e && p.chosen !== e.chosen) problems.push(`answer checked on arrival at question ${i + 1}: page ${p.chosen}, reference ${e.chosen}`);
     if ('total' in e && p.total !== e.total) problems.push(`total after answer ${i + 1}: page ${JSON.stringify(p.total)}, reference ${JSON.stringify(e.total)}`);
   }
   if (played.end.stage !== expected.stage) problems.push(`end: page ${played.end.stage}, reference ${expected.stage}`);

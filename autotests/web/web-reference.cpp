@@ -86,7 +86,7 @@ int play(const std::string &path, const std::vector<int> &actions)
         steps += "\"question\":" + jsonText(q.Text) + ",\"options\":[";
         for (int k = 1; k <= state.visibleOptions(); ++k)
             steps += (k > 1 ? "," : "") + jsonText(q.answer(k));
-        steps += "]";
+        steps += "],\"chosen\":" + std::to_string(state.chosenOption());
         if (actions[i] > 0)
             state.chooseOption(actions[i]);
         const std::optional<mentrix::PlayState::Answer> answer = state.submitAnswer();
