@@ -86,8 +86,9 @@
     form.classList.add('hidden');
     const outcome = $('outcome');
     $('outcome-heading').textContent = view.stage === 'problem' ? 'Тест не удалось пройти до конца' : 'Результат теста';
-    $('outcome-text').textContent = view.message;
+    // Shown first, then filled: the live region tells the text as it arrives.
     outcome.classList.remove('hidden');
+    $('outcome-text').textContent = view.message;
     $('outcome-heading').focus();
   }
 
