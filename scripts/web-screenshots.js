@@ -27,9 +27,9 @@ async function answer(page, option) {
     || !['question'].includes(document.body.dataset.stage), {}, before);
 }
 
-async function answerAll(page) {
-  while (await page.evaluate(() => document.body.dataset.stage) === 'question') await answer(page, 1);
-}
+const answerAll = (option) => async (page) => {
+  while (await page.evaluate(() => document.body.dataset.stage) === 'question') await answer(page, option);
+};
 
 (async () => {
   const browser = await browserTools.launch(work);
@@ -57,9 +57,9 @@ async function answerAll(page) {
       }],
       ['file-question', sample, async () => {}],
       ['file-total', sample, async (p) => { await answer(p, 1); await p.click('#option2'); }],
-      ['file-result', sample, answerAll],
-      ['file-no-result', noResult, answerAll],
-      ['file-damaged', damaged, answerAll],
+      ['file-result', sample, answerAll(1)],
+      ['file-no-result', noResult, answerAll(2)],
+      ['file-damaged', damaged, answerAll(1)],
     ];
     fs.mkdirSync(out, { recursive: true });
     for (const [name, file, bring] of shots) {

@@ -339,14 +339,17 @@ async function auditSuite(browser) {
   const noResult = page('no-result', path.join(fixtures, 'odd/no-result.tst'));
   const damaged = page('damaged', path.join(fixtures, 'damaged/damaged-header.tst'));
   const markup = page('markup', path.join(fixtures, 'odd/markup.tst'));
+  const damagedLater = page('damaged-later', path.join(fixtures, 'damaged/damaged-question.tst'));
   // Each kind of page, brought to its stage by the clicks a user makes.
-  const answerAll = async (p) => {
+  // Answers every question with the option given and requires the page to end as expected.
+  const answerAll = (option, end) => async (p) => {
     while (await p.evaluate(() => document.body.dataset.stage) === 'question') {
       const before = await p.evaluate(() => Number(document.body.dataset.answers));
-      await p.click('#option1');
+      await p.click('#option' + option);
       await p.click('#next');
       await p.waitForFunction((b) => Number(document.body.dataset.answers) > b, {}, before);
     }
+    assert.strictEqual(await p.evaluate(() => document.body.dataset.stage), end);
   };
   const answerTest = async (p, stop) => {
     while (await p.evaluate(() => document.body.dataset.stage) === 'question') {
@@ -367,9 +370,10 @@ async function auditSuite(browser) {
     ['built-in test result', path.join(site, 'TTest217.html'), async (p) => answerTest(p, 'result')],
     ['test file question', sample, async (p) => p.click('#option2')],
     ['test file total', sample, async (p) => { await p.click('#option1'); await p.click('#next'); }],
-    ['test file result', sample, answerAll],
-    ['test file without a result', noResult, answerAll],
-    ['damaged test file', damaged, async () => {}],
+    ['test file result', sample, answerAll(1, 'result')],
+    ['test file without a result', noResult, answerAll(2, 'noresult')],
+    ['damaged test file', damaged, async (p) => assert.strictEqual(await p.evaluate(() => document.body.dataset.stage), 'problem')],
+    ['test file damaged after its first question', damagedLater, answerAll(1, 'problem')],
     ['test file with markup in its texts', markup, async () => {}],
   ];
   for (const [kind, file, bring] of kinds) {
@@ -411,7 +415,7 @@ async function auditSuite(browser) {
     assert.strictEqual(first.question, '<img src=x onerror=alert(1)>');
     assert.deepStrictEqual(first.options, ['<script>alert(2)</script>', '&amp; "кавычки" \'апострофы\'', '</label><b>жирный</b>']);
     assert.strictEqual(first.injected, 0);
-    await answerAll(p);
+    await answerAll(1, 'result')(p);
     const end = await p.evaluate(() => ({
       text: document.getElementById('outcome-text').textContent,
       injected: document.querySelectorAll('main img, main script, main svg, main a[href^="http"], main style').length,
