@@ -298,6 +298,31 @@ async function catalogueSuite(browser) {
       await page.close();
     });
   }
+  await check('from the keyboard alone: Tab reaches the pages and the titles, focus shows a description, Enter opens the test', async () => {
+    const s = await browserTools.open(browser, path.join(site, 'index.html'));
+    const { page } = s;
+    const focused = () => page.evaluate(() => ({
+      id: document.activeElement.id, page: document.activeElement.dataset.page, key: document.activeElement.dataset.key,
+    }));
+    await page.keyboard.press('Tab');
+    assert.strictEqual((await focused()).page, '1', 'the first stop is «стр.1»');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.strictEqual((await focused()).page, '3');
+    await page.keyboard.press('Enter');
+    assert.strictEqual(await page.$eval('#list-heading', (e) => e.textContent), 'Тесты для женщин');
+    await page.keyboard.press('Tab');
+    const first = list.filter((t) => t.page === 3)[0];
+    assert.strictEqual((await focused()).key, first.key, 'then the first title of page 3');
+    assert.strictEqual(await page.$eval('#description-text', (e) => e.textContent), first.description);
+    await page.keyboard.press('Tab');
+    const second = list.filter((t) => t.page === 3)[1];
+    assert.strictEqual(await page.$eval('#description-text', (e) => e.textContent), second.description);
+    assert.deepStrictEqual(await browserTools.misbehaviour(s), []);
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    assert.ok(page.url().endsWith('/' + second.key + '.html'), page.url());
+    await page.close();
+  });
   await check('on a phone the first tap on a title shows its description, the second opens the test', async () => {
     const s = await browserTools.open(browser, path.join(site, 'index.html'), { width: 360, height: 640 }, { touch: true });
     const { page } = s;
