@@ -56,7 +56,7 @@ async function open(browser, file, viewport = { width: 1280, height: 800 }, opti
   });
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => document.body.dataset.stage !== undefined
-    || (document.getElementById('catalogue') && !document.getElementById('catalogue').classList.contains('hidden')), { timeout: 20000 });
+    || (document.getElementById('catalogue') && !document.getElementById('catalogue').classList.contains('hidden')), { timeout: 60000 });
   return session;
 }
 

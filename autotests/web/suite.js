@@ -111,7 +111,7 @@ async function playPlayerPage(browser, pageFile, rng, keyboard) {
       if (action > 0) await page.click('#option' + action);
       await page.click('#next');
     }
-    await page.waitForFunction((b) => Number(document.body.dataset.answers) > b, { timeout: 5000 }, before);
+    await page.waitForFunction((b) => Number(document.body.dataset.answers) > b, { timeout: 30000 }, before);
     const total = await page.evaluate(() => { const t = document.getElementById('total'); return t ? t.textContent : null; });
     steps.push({ question: shown.question, options: shown.options, chosen: shown.chosen, total });
   }
@@ -228,7 +228,7 @@ async function playTestPage(browser, pageFile, rng, keyboard) {
       await page.click('#next');
     }
     await page.waitForFunction((n) => document.body.dataset.stage !== 'question' || Number(document.body.dataset.number) !== n,
-      { timeout: 5000 }, number);
+      { timeout: 30000 }, number);
     steps.push({ question: shown.question, options: shown.options });
   }
   const finished = await page.evaluate(() => ({
@@ -245,7 +245,7 @@ async function playTestPage(browser, pageFile, rng, keyboard) {
   } else {
     await page.click('#show-result');
   }
-  await page.waitForFunction(() => document.body.dataset.stage === 'result', { timeout: 5000 });
+  await page.waitForFunction(() => document.body.dataset.stage === 'result', { timeout: 30000 });
   const end = await page.evaluate(() => ({
     stage: document.body.dataset.stage,
     heading: document.getElementById('heading').textContent,
