@@ -85,49 +85,65 @@ async function arrowTo(page, from, k) {
 
 // --- the player's pages ---
 
-async function playPlayerPage(browser, pageFile, rng, keyboard) {
+// Plays the page's test `runs` times, «Пройти тест ещё раз» between the runs.
+async function playPlayerPage(browser, pageFile, rng, keyboard, runs = 1) {
   const s = await browserTools.open(browser, pageFile);
   const { page } = s;
-  const actions = [];
-  const steps = [];
-  for (let guard = 0; guard < 500; ++guard) {
-    const stage = await page.evaluate(() => document.body.dataset.stage);
-    if (stage !== 'question') break;
-    const shown = await shownQuestion(page);
-    const n = shown.options.length;
-    const action = rng() < 0.25 ? 0 : 1 + Math.floor(rng() * n);
-    actions.push(action);
-    const before = await page.evaluate(() => Number(document.body.dataset.answers));
-    if (keyboard) {
-      assert.strictEqual(await activeId(page), 'question', 'the focus is on the new question');
-      await page.keyboard.press('Tab');
-      const radio = await activeId(page);
-      assert.match(String(radio), /^option[1-4]$/, 'Tab reaches the answers');
-      if (action > 0) await arrowTo(page, shown.chosen, action);
-      await page.keyboard.press('Tab');
-      assert.strictEqual(await activeId(page), 'next', 'Tab reaches «Далее >>»');
-      await page.keyboard.press('Enter');
-    } else {
-      if (action > 0) await page.click('#option' + action);
-      await page.click('#next');
+  const played = [];
+  for (let r = 0; r < runs; ++r) {
+    if (r > 0) {
+      if (keyboard) {
+        assert.strictEqual(await activeId(page), 'outcome-heading');
+        await page.keyboard.press('Tab');
+        assert.strictEqual(await activeId(page), 'again', 'Tab reaches «Пройти тест ещё раз»');
+        await page.keyboard.press('Enter');
+      } else {
+        await page.click('#again');
+      }
+      await page.waitForFunction(() => document.body.dataset.answers === '0' || document.body.dataset.stage === 'problem', { timeout: 30000 });
     }
-    await page.waitForFunction((b) => Number(document.body.dataset.answers) > b, { timeout: 30000 }, before);
-    const total = await page.evaluate(() => { const t = document.getElementById('total'); return t ? t.textContent : null; });
-    steps.push({ question: shown.question, options: shown.options, chosen: shown.chosen, total });
+    const actions = [];
+    const steps = [];
+    for (let guard = 0; guard < 500; ++guard) {
+      const stage = await page.evaluate(() => document.body.dataset.stage);
+      if (stage !== 'question') break;
+      const shown = await shownQuestion(page);
+      const n = shown.options.length;
+      const action = rng() < 0.25 ? 0 : 1 + Math.floor(rng() * n);
+      actions.push(action);
+      const before = await page.evaluate(() => Number(document.body.dataset.answers));
+      if (keyboard) {
+        assert.strictEqual(await activeId(page), 'question', 'the focus is on the new question');
+        await page.keyboard.press('Tab');
+        const radio = await activeId(page);
+        assert.match(String(radio), /^option[1-4]$/, 'Tab reaches the answers');
+        if (action > 0) await arrowTo(page, shown.chosen, action);
+        await page.keyboard.press('Tab');
+        assert.strictEqual(await activeId(page), 'next', 'Tab reaches «Далее >>»');
+        await page.keyboard.press('Enter');
+      } else {
+        if (action > 0) await page.click('#option' + action);
+        await page.click('#next');
+      }
+      await page.waitForFunction((b) => Number(document.body.dataset.answers) > b, { timeout: 30000 }, before);
+      const total = await page.evaluate(() => { const t = document.getElementById('total'); return t ? t.textContent : null; });
+      steps.push({ question: shown.question, options: shown.options, chosen: shown.chosen, total });
+    }
+    const end = await page.evaluate(() => ({
+      stage: document.body.dataset.stage,
+      heading: document.getElementById('heading').textContent,
+      message: document.getElementById('outcome-text').textContent,
+      focus: document.activeElement && document.activeElement.id,
+    }));
+    played.push({ actions, steps, end });
   }
-  const end = await page.evaluate(() => ({
-    stage: document.body.dataset.stage,
-    heading: document.getElementById('heading').textContent,
-    message: document.getElementById('outcome-text').textContent,
-    focus: document.activeElement && document.activeElement.id,
-  }));
   const bad = await browserTools.misbehaviour(s);
   await page.close();
-  return { actions, steps, end, bad };
+  return played.map((run) => ({ ...run, bad }));
 }
 
 function compareRun(what, played, expected, headingShown) {
-  const sequence = 'answers ' + played.actions.join(',');
+  const sequence = "answers " + played.actions.join(",");
   const problems = [];
   if (played.bad.length) problems.push('the page misbehaved: ' + played.bad.join('; '));
   if (played.steps.length !== expected.steps.length) problems.push(`questions: page ${played.steps.length}, reference ${expected.steps.length}`);
@@ -187,9 +203,12 @@ async function playerSuite(browser) {
     for (let seed = 1; seed <= 4; ++seed) {
       const keyboard = seed % 2 === 0;
       await check(`${part}/${name}: seed ${seed} by ${keyboard ? 'keyboard' : 'clicks'} gives PlayState's totals and result`, async () => {
-        const played = await playPlayerPage(browser, pageFile, seeded(seed * 7919 + name.length), keyboard);
-        const expected = referenceJson(['play', file, played.actions.join(',')]);
-        compareRun(`${part}/${name} seed ${seed}`, played, expected, expected.heading !== '' ? expected.heading : 'Тест');
+        // Seeds 1 and 2 play the test a second time on the same page.
+        const runs = await playPlayerPage(browser, pageFile, seeded(seed * 7919 + name.length), keyboard, seed <= 2 ? 2 : 1);
+        const expected = referenceJson(['play', file, runs.map((r) => r.actions.join(',')).join('/')]);
+        const heading = expected.heading !== '' ? expected.heading : 'Тест';
+        compareRun(`${part}/${name} seed ${seed}`, runs[0], expected, heading);
+        if (runs.length > 1) compareRun(`${part}/${name} seed ${seed}, played again`, runs[1], expected.again[0], heading);
       });
     }
   }

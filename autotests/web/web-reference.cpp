@@ -2,7 +2,8 @@
 // give for an answer sequence, the fixtures the pages are made from, and a page made of any
 // bytes (tsttool web refuses damaged files; the suite still plays them as the player would).
 //
-//   web-reference play FILE.tst A1,A2,...   A = option clicked before "Далее >>", 0 for none
+//   web-reference play FILE.tst A1,A2,...   A = option clicked before "Далее >>", 0 for none;
+//                                           "/" goes on with «Пройти тест ещё раз»
 //   web-reference quiz KEY S1,S2,...        S = the slot checked before "Далее >>"
 //   web-reference catalogue                 the built-in tests in catalogue order
 //   web-reference fixtures FOLDER           odd/, damaged/ and generated/ test files
@@ -62,21 +63,18 @@ std::vector<int> numbers(const std::string &list)
 
 std::string baseName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
-int play(const std::string &path, const std::vector<int> &actions)
+// One run through the chosen file's test on the state, as the question window plays it; the JSON of its
+// questions, answers and totals, and how it ended.
+std::string run(mentrix::PlayState &state, const std::string &shownName, const std::vector<int> &actions)
 {
-    const std::string shownName = mentrix::readableName(baseName(path));
     auto problem = [&](mentrix::FileError error) {
         error.path = shownName;
         return error.message();
     };
-    mentrix::PlayState state;
     std::string end = "question", text;
     std::string steps;
     mentrix::FileError error;
-    if (std::optional<mentrix::FileError> chosen = state.chooseFile(path)) {
-        end = "problem";
-        text = problem(*chosen);
-    } else if (state.startTest(&error) != mentrix::PlayState::Start::Started) {
+    if (state.startTest(&error) != mentrix::PlayState::Start::Started) {
         end = "problem";
         text = problem(error);
     }
@@ -113,8 +111,36 @@ int play(const std::string &path, const std::vector<int> &actions)
             text = problem(result.error);
         }
     }
-    std::cout << "{\"heading\":" << jsonText(state.runningHeading()) << ",\"steps\":[" << steps << "],\"stage\":" << jsonText(end)
-              << ",\"message\":" << jsonText(text) << "}\n";
+    return "\"steps\":[" + steps + "],\"stage\":" + jsonText(end) + ",\"message\":" + jsonText(text);
+}
+
+// ACTIONS of one run; "/" starts the next run on the same state («Пройти тест ещё раз»).
+int play(const std::string &path, const std::string &actions)
+{
+    const std::string shownName = mentrix::readableName(baseName(path));
+    mentrix::PlayState state;
+    std::string first;
+    if (std::optional<mentrix::FileError> chosen = state.chooseFile(path)) {
+        mentrix::FileError error = *chosen;
+        error.path = shownName;
+        first = "\"steps\":[],\"stage\":\"problem\",\"message\":" + jsonText(error.message());
+    }
+    std::vector<std::string> runs(1);
+    for (char c : actions) {
+        if (c == '/')
+            runs.emplace_back();
+        else
+            runs.back() += c;
+    }
+    std::cout << "{";
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string body = !first.empty() ? first : run(state, shownName, numbers(runs[r]));
+        if (r == 0)
+            std::cout << "\"heading\":" << jsonText(state.runningHeading()) << "," << body << ",\"again\":[";
+        else
+            std::cout << (r > 1 ? "," : "") << "{" << body << "}";
+    }
+    std::cout << "]}\n";
     return 0;
 }
 
@@ -340,7 +366,7 @@ int main(int argc, char **argv)
 {
     const std::vector<std::string> a(argv + 1, argv + argc);
     if (a.size() == 3 && a[0] == "play")
-        return play(a[1], numbers(a[2]));
+        return play(a[1], a[2]);
     if (a.size() == 3 && a[0] == "quiz")
         return quiz(a[1], numbers(a[2]));
     if (a.size() == 1 && a[0] == "catalogue")

@@ -151,4 +151,21 @@ EMSCRIPTEN_KEEPALIVE const char *playerNext()
     return answer();
 }
 
+// «Пройти тест ещё раз»: the same file started afresh on the same state, as the player's
+// start does; a choice left from the last question stays where the first question shows it.
+EMSCRIPTEN_KEEPALIVE const char *playerAgain()
+{
+    Page &p = page();
+    if (p.state.testFilePath().empty())
+        return answer();
+    p.stage = "question";
+    p.message.clear();
+    p.total.clear();
+    p.answers = 0;
+    mentrix::FileError error;
+    if (p.state.startTest(&error) != mentrix::PlayState::Start::Started)
+        fail(error);
+    return answer();
+}
+
 }  // extern "C"
