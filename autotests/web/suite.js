@@ -273,7 +273,7 @@ async function playTestPage(browser, pageFile, rng, keyboard) {
     home: document.getElementById('home').getAttribute('href'),
     homeText: document.getElementById('home').textContent,
   }));
-  assert.strictEqual(end.home, 'index.html');
+  assert.match(end.home, /^index\.html#page[123]$/);
   assert.strictEqual(end.homeText, 'На главную');
   const bad = await browserTools.misbehaviour(s);
   await page.close();
@@ -292,6 +292,7 @@ async function catalogueSuite(browser) {
         const played = await playTestPage(browser, path.join(site, test.key + '.html'), seeded(seed * 104729 + test.page * 31 + test.key.length), keyboard);
         const expected = referenceJson(['quiz', test.key, played.actions.join(',')]);
         compareRun(test.key + ' seed ' + seed, played, expected, test.title);
+        assert.strictEqual(played.end.home, 'index.html#page' + test.page, '«На главную» leads to the page that lists the test');
       });
     }
   }
@@ -317,6 +318,22 @@ async function catalogueSuite(browser) {
       await page.close();
     });
   }
+  await check('«На главную» goes back to the catalogue page that lists the test', async () => {
+    const test = list.filter((t) => t.page === 3)[1];
+    const s = await browserTools.open(browser, path.join(site, test.key + '.html'));
+    const { page } = s;
+    while (await page.evaluate(() => document.body.dataset.stage) === 'question') {
+      await page.click('#option1');
+      await page.click('#next');
+    }
+    await page.click('#show-result');
+    assert.deepStrictEqual(await browserTools.misbehaviour(s), []);
+    await Promise.all([page.waitForNavigation(), page.click('#home')]);
+    await page.waitForFunction(() => !document.getElementById('catalogue').classList.contains('hidden'));
+    assert.strictEqual(await page.$eval('#list-heading', (e) => e.textContent), 'Тесты для женщин');
+    assert.ok((await page.$$eval('#titles a.title', (links) => links.map((a) => a.dataset.key))).includes(test.key));
+    await page.close();
+  });
   await check('from the keyboard alone: Tab reaches the pages and the titles, focus shows a description, Enter opens the test', async () => {
     const s = await browserTools.open(browser, path.join(site, 'index.html'));
     const { page } = s;

@@ -15,6 +15,7 @@ namespace {
 
 struct Run {
     std::unique_ptr<quizora::TestRun> run;
+    int page = 1;  // the catalogue page that lists the test
     std::string view;
 };
 
@@ -38,6 +39,7 @@ const char *answer()
     v = "{\"stage\":\"" + std::string(stages[static_cast<int>(run.stage())]) + "\"";
     v += ",\"title\":" + web::jsonString(d.title);
     v += ",\"frame\":" + web::jsonString(d.frameCaption);
+    v += ",\"page\":" + std::to_string(r.page);
     if (run.stage() == quizora::RunStage::Answering) {
         const quizora::Question &question = run.currentQuestion();
         v += ",\"number\":" + std::to_string(run.questionNumber());
@@ -88,6 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char *catalogueStart(const char *key)
 {
     const quizora::BuiltInTest *test = quizora::findBuiltInTest(key);
     current().run = test ? std::make_unique<quizora::TestRun>(test->definition) : nullptr;
+    current().page = test ? test->placement.page : 1;
     return answer();
 }
 

@@ -147,6 +147,8 @@
     }
     $('heading').textContent = first.title;
     document.title = first.title;
+    // «На главную» goes back to the catalogue page that lists the test.
+    $('home').href = 'index.html#page' + first.page;
     $('options').addEventListener('change', () => { $('next').disabled = checkedSlot() === 0; });
     // As in the desktop program: the digit keys choose an answer.
     document.addEventListener('keydown', (event) => {
