@@ -100,10 +100,10 @@
     event.preventDefault();
     show(call('playerNext', [], []), false);
   });
+  // «Пройти тест ещё раз»: the same file on the same play state, as the player starts it again.
   $('again').addEventListener('click', () => {
     $('outcome').classList.add('hidden');
-    view = null;
-    start();
+    show(call('playerAgain', [], []), true);
   });
 
   // The module is compiled as the page loads (the page may fetch nothing, not even its own
