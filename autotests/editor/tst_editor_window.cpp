@@ -37,6 +37,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace editor;
@@ -53,6 +55,7 @@ struct Harness {
     bool confirm = true;
     QString openPath;
     QStringList savePaths;  // answered in turn
+    QStringList webPaths;   // answered in turn
     QStringList played;
     QByteArray playedBytes;
     QStringList recent;
@@ -63,6 +66,10 @@ struct Harness {
         EditorServices s;
         s.chooseFileToOpen = [this](QWidget *, const QString &) { return openPath; };
         s.chooseFileToSave = [this](QWidget *, const QString &) { return savePaths.isEmpty() ? QString() : savePaths.takeFirst(); };
+        s.chooseWebPageToSave = [this](QWidget *, const QString &suggested) {
+            asked << suggested;
+            return webPaths.isEmpty() ? QString() : webPaths.takeFirst();
+        };
         s.tell = [this](QWidget *, const QString &text) { told << text; };
         s.askToSave = [this](QWidget *, const QString &text) {
             asked << text;
@@ -229,6 +236,7 @@ private slots:
     void failedSave();
     void saveOnAFullDisk();
     void playTheTest();
+    void saveAsWebPage();
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
@@ -891,6 +899,54 @@ void WindowTest::playTheTest()
     QTest::keyClick(&w, Qt::Key_F5);
     QCOMPARE(h.played.size(), 2);
     QCOMPARE(h.played.at(1), test);
+}
+
+// «Сохранить как веб-страницу…» (Ctrl+E): the page carries the very bytes of the test file the
+// player would read; a test with errors is refused, as tsttool web refuses it.
+void WindowTest::saveAsWebPage()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const QString test = QStringLiteral(SAMPLES_BUILT_DIR "/son.tst");
+    QVERIFY(w.openFile(test));
+    const QString page = folder.filePath(QStringLiteral("сон.html"));
+    h.webPaths << page;
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(h.asked.constLast(), QStringLiteral(SAMPLES_BUILT_DIR "/son.html"));
+    const QByteArray html = fixtures::readFile(page);
+    QVERIFY(html.startsWith("<!DOCTYPE html>"));
+    QVERIFY(html.contains("default-src 'none'"));
+    auto data = [&html](const QByteArray &id) {
+        const QByteArray open = "id=\"" + id + "\">";
+        const qsizetype start = html.indexOf(open);
+        if (start < 0)
+            return QByteArray("(none)");
+        const qsizetype from = start + open.size();
+        return QByteArray::fromBase64(html.mid(from, html.indexOf('<', from) - from));
+    };
+    QCOMPARE(data("test-file"), fixtures::readFile(test));
+    QCOMPARE(data("test-name"), QByteArray("son.tst"));
+    QVERIFY(h.told.isEmpty());
+
+    // Cancelled: nothing written.
+    QVERIFY(QFile::remove(page));
+    w.findChild<QAction *>(QStringLiteral("actionSaveWebPage"))->trigger();
+    QVERIFY(!QFileInfo::exists(page));
+    QVERIFY(h.told.isEmpty());
+
+    // A question too long for its record is an error of the check: no page, and the author is told.
+    w.showQuestion(0);
+    find<QPlainTextEdit>(w, "questionText")->setPlainText(QString(800, QChar(0x416)));
+    w.checkNow();
+    QVERIFY(std::any_of(w.notes().begin(), w.notes().end(), [](const Note &n) { return n.severity == NoteSeverity::Error; }));
+    h.webPaths << page;
+    w.findChild<QAction *>(QStringLiteral("actionSaveWebPage"))->trigger();
+    QVERIFY(!QFileInfo::exists(page));
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Веб-страница не сохранена: в тесте есть ошибки")), qPrintable(h.told.constFirst()));
+    QCOMPARE(h.webPaths.size(), 1);  // refused before asking where
 }
 
 void WindowTest::findingsLeadToTheirFields()

@@ -83,6 +83,9 @@ private slots:
     void dumpStatuses();
     void dumpToAFile();
     void recordsAsJson();
+    void webRefusesWhatCheckRefuses_data();
+    void webRefusesWhatCheckRefuses();
+    void webPageNamesAndOutputs();
 
 private:
     Run tool(const QStringList &arguments, const Limits &limits = {});
@@ -593,6 +596,83 @@ void CliTest::checkStatuses()
     QCOMPARE(run.status, status);
     QCOMPARE(run.err, err);
     QVERIFY2(run.out.startsWith(QStringLiteral("Заголовок: «Проверка»\nВопросов: 2 (записи 2–3)\n")), qPrintable(run.out));
+}
+
+void CliTest::webRefusesWhatCheckRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::newRow("clean") << "file.tst" << fixtures::toBytes(encode(fixtures::cleanTest())) << 0;
+    std::vector<mentrix::TstRecord> records = fixtures::cleanTest();
+    records[1].answers[1].clear();
+    QTest::newRow("warnings") << "file.tst" << fixtures::toBytes(encode(records)) << 1;
+    std::string damaged = encode(fixtures::cleanTest());
+    damaged.replace(4 * 800, 800, fixtures::damagedRecord());
+    QTest::newRow("damaged result") << "file.tst" << fixtures::toBytes(damaged) << 2;
+    damaged = encode(fixtures::cleanTest());
+    damaged.replace(0, 800, fixtures::damagedRecord());
+    QTest::newRow("damaged header") << "file.tst" << fixtures::toBytes(damaged) << 2;
+    QTest::newRow("empty") << "file.tst" << QByteArray() << 2;
+    QTest::newRow("source") << "file.tsts" << QByteArray(fixtures::kCleanTestSource) << 0;
+    QTest::newRow("source with errors") << "file.tsts" << QByteArray("Вопрос: где заголовок?\n 1: а\n 0: б\n") << 2;
+}
+
+// A file check finds errors in gets the same messages and status from web, and no page; an
+// empty one, of which check only warns, is refused after check's warning.
+void CliTest::webRefusesWhatCheckRefuses()
+{
+#ifndef TSTTOOL_WEB_PAGES
+    QSKIP("this build makes no web pages (no em++)");
+#endif
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    put(name, file);
+    const Run checked = tool({QStringLiteral("check"), name});
+    const Run made = tool({QStringLiteral("web"), name, QStringLiteral("-o"), QStringLiteral("page.html")});
+    QCOMPARE(made.status, status);
+    QCOMPARE(made.out, QString());
+    if (file.isEmpty()) {
+        QCOMPARE(checked.status, 1);
+        QCOMPARE(made.err, checked.err + QStringLiteral("tsttool: file.tst: ошибка: пустой файл не публикуется: в нём нет ни заголовка, ни вопросов\n"));
+    } else {
+        QCOMPARE(made.status, checked.status);
+        QCOMPARE(made.err, checked.err);
+    }
+    if (status == 2) {
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("page.html"))));
+        return;
+    }
+    const QByteArray page = get(QStringLiteral("page.html"));
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QVERIFY(page.contains("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none';"));
+    // The page carries the bytes the player would read: the file, or the one its source builds.
+    const QByteArray open = "id=\"test-file\">";
+    const qsizetype from = page.indexOf(open) + open.size();
+    QVERIFY(from > open.size());
+    const QByteArray carried = QByteArray::fromBase64(page.mid(from, page.indexOf('<', from) - from));
+    QCOMPARE(carried, name.endsWith(QStringLiteral(".tst")) ? file : get(QStringLiteral("clean.tst")));
+}
+
+void CliTest::webPageNamesAndOutputs()
+{
+#ifndef TSTTOOL_WEB_PAGES
+    QSKIP("this build makes no web pages (no em++)");
+#endif
+    // Without -o the page goes beside the file, named after it.
+    Run run = tool({QStringLiteral("web"), QStringLiteral("clean.tst")});
+    QCOMPARE(run.status, 0);
+    QVERIFY(get(QStringLiteral("clean.html")).startsWith("<!DOCTYPE html>"));
+    // The page never replaces the test it is made of, by any name.
+    const QByteArray clean = get(QStringLiteral("clean.tst"));
+    QVERIFY(QFile::link(path(QStringLiteral("clean.tst")), path(QStringLiteral("link.html"))));
+    for (const QString &output : {QStringLiteral("clean.tst"), QStringLiteral("./clean.tst"), QStringLiteral("link.html")}) {
+        run = tool({QStringLiteral("web"), QStringLiteral("clean.tst"), QStringLiteral("-o"), output});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("страница записалась бы на место теста")), qPrintable(run.err));
+        QCOMPARE(get(QStringLiteral("clean.tst")), clean);
+    }
 }
 
 void CliTest::checkOfASource()

@@ -1,5 +1,7 @@
 #include "editor/EditorServices.h"
 
+#include "editor/WebExport.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +24,7 @@ EditorServices EditorServices::desktop()
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить тест"), suggested,
                                             QStringLiteral("Исходные тексты тестов (*.tsts);;Файлы тестов (*.tst)"));
     };
+    s.chooseWebPageToSave = &editor::chooseWebPageToSave;
     s.tell = [](QWidget *parent, const QString &text) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kEditorTitle), text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);

@@ -24,6 +24,8 @@ struct EditorServices {
     std::function<QString(QWidget *parent, const QString &folder)> chooseFileToOpen;
     // Where to save (empty: cancelled), suggesting a path.
     std::function<QString(QWidget *parent, const QString &suggested)> chooseFileToSave;
+    // Where to save a web page (empty: cancelled), suggesting a path.
+    std::function<QString(QWidget *parent, const QString &suggested)> chooseWebPageToSave;
     // A message about something that went wrong.
     std::function<void(QWidget *parent, const QString &text)> tell;
     // Unsaved changes: save them, drop them, or stay.

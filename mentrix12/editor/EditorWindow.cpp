@@ -11,6 +11,7 @@
 #include "editor/ResultPanel.h"
 #include "editor/TotalsStrip.h"
 #include "common/WindowLook.h"
+#include "editor/WebExport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,6 +133,12 @@ void EditorWindow::buildActions()
     saveAction_ = makeAction(this, QStringLiteral("actionSave"), QStringLiteral("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
     saveAsAction_ = makeAction(this, QStringLiteral("actionSaveAs"), QStringLiteral("Сохранить &как…"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
+    webPageAction_ = makeAction(this, QStringLiteral("actionSaveWebPage"), QStringLiteral("Сохранить как &веб-страницу…"),
+                                QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+                                    if (!saveAsWebPage(this, document_, {services_.chooseWebPageToSave, services_.tell, services_.writeFile})
+                                             .isEmpty())
+                                        statusBar()->showMessage(QStringLiteral("Веб-страница сохранена"), 5000);
+                                });
     runAction_ = makeAction(this, QStringLiteral("actionRun"), QStringLiteral("&Пройти тест"), QKeySequence(Qt::Key_F5), [this] { runTest(); });
     quitAction_ = makeAction(this, QStringLiteral("actionQuit"), QStringLiteral("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
@@ -200,7 +207,7 @@ void EditorWindow::buildMenus()
     recentMenu_ = file->addMenu(QStringLiteral("&Недавние файлы"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     file->addSeparator();
-    file->addActions({saveAction_, saveAsAction_});
+    file->addActions({saveAction_, saveAsAction_, webPageAction_});
     file->addSeparator();
     file->addAction(runAction_);
     file->addSeparator();

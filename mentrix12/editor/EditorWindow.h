@@ -121,6 +121,7 @@ private:
     QTimer *previewTimer_;
 
     QAction *newAction_, *openAction_, *saveAction_, *saveAsAction_, *runAction_, *quitAction_;
+    QAction *webPageAction_;
     QAction *undoAction_, *redoAction_;
     QAction *addQuestionAction_, *insertQuestionAction_, *duplicateQuestionAction_, *removeQuestionAction_;
     QAction *questionUpAction_, *questionDownAction_;

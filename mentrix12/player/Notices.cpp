@@ -1,5 +1,7 @@
 #include "player/Notices.h"
 
+#include "tstfile/PlayState.h"
+
 #ifndef MENTRIX_WEB_SITE
 #define MENTRIX_WEB_SITE "mentrix.example.org"
 #endif
@@ -33,7 +35,7 @@ QString affiliateHint()
 
 QString noResultText(const QString &fileName, int total)
 {
-    return QStringLiteral("В файле теста «%1» нет результата для суммы баллов %2.").arg(fileName).arg(total);
+    return QString::fromStdString(noResultText(fileName.toStdString(), total));
 }
 
 QString driveNotReadyText(const QString &root) { return QStringLiteral("Диск «%1» недоступен.").arg(root); }

@@ -19,6 +19,11 @@ std::string totalText(std::int16_t total)
     return total >= 0 ? " " + digits : digits;
 }
 
+std::string noResultText(std::string_view fileName, int total)
+{
+    return "В файле теста «" + std::string(fileName) + "» нет результата для суммы баллов " + std::to_string(total) + ".";
+}
+
 std::optional<FileError> PlayState::chooseFile(const std::string &path)
 {
     Outcome<TstFile> file = TstFile::open(path);

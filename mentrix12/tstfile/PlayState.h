@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mentrix {
 
@@ -25,6 +26,9 @@ HintNotice hintAfterAnswer(int currentQuestion);
 // The total as the message box shows it: " 7", " 0", "-3".
 std::string totalText(std::int16_t total);
 
+// What the result window says when no result record of the file holds the total; fileName
+// as lists show it (readableName).
+std::string noResultText(std::string_view fileName, int total);
 
 class PlayState {
 public:

@@ -9,6 +9,7 @@
 #include "authoring/Source.h"
 #include "tstfile/FileNames.h"
 #include "tstfile/TstFile.h"
+#include "tsttool/Web.h"
 
 #include <algorithm>
 #include <new>
@@ -28,7 +29,7 @@ const char kAbout[] =
 
 const char kOptionsAndFormat[] =
     "Параметры:\n"
-    "  -o, --output ФАЙЛ              выходной файл (build, dump)\n"
+    "  -o, --output ФАЙЛ              выходной файл (build, dump, web)\n"
     "  -h, --help                     показать эту справку и выйти\n"
     "      --version                  показать версию программы и выйти\n"
     "\n"
@@ -230,6 +231,8 @@ struct Command {
     int (*handler)(const Call &call, std::ostream &out, std::ostream &err);
 };
 
+int web(const Call &call, std::ostream &, std::ostream &err) { return writeWebPage(call.files.front(), call.output, err); }
+
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
@@ -246,6 +249,10 @@ const std::vector<Command> &commands()
           "теста, любой другой — как исходный текст"},
          false, false, check},
         {"records", "ФАЙЛ.tst", {"записи файла в JSON, по объекту на строку"}, false, false, records},
+        {"web", "ФАЙЛ [-o ФАЙЛ.html]",
+         {"веб-страница, которая проводит тест по правилам", "плеера в любом браузере, без сети; файл, в",
+          "котором check находит ошибки, не публикуется"},
+         true, true, web},
     };
     return table;
 }
