@@ -210,6 +210,8 @@ private slots:
     void samplesThroughTheWindow_data();
     void samplesThroughTheWindow();
     void keyboardOnly();
+    void typedTextsStayAsTyped_data();
+    void typedTextsStayAsTyped();
     void refusedCharacters_data();
     void refusedCharacters();
     void refusedPaste();
@@ -450,6 +452,52 @@ void WindowTest::keyboardOnly()
     QCOMPARE(w.shownResult(), 0);
     QCOMPARE(resultTextOf(w.document().content().results[1]), std::string("Итог"));
     QCOMPARE(questionTexts(w.document().content()).constFirst(), QStringLiteral("Второй"));
+}
+
+void WindowTest::typedTextsStayAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // Texts whose spaces fall where a result's text is cut into its stored pieces, a double
+    // space among them; typed into every text field the window has.
+    const QStringList texts{QStringLiteral("aa bbbbbbb cccccccccc dddd eee"),
+                            QStringLiteral("Вы держите равновесие между  работой и отдыхом, так и продолжайте."),
+                            QStringLiteral("один два три четыре пять")};
+    for (const char *field : {"heading", "questionText", "answer1", "answer2", "resultText"}) {
+        for (int t = 0; t < texts.size(); ++t)
+            QTest::addRow("%s, text %d", field, t + 1) << QString::fromLatin1(field) << texts[t];
+    }
+}
+
+void WindowTest::typedTextsStayAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Harness h;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const bool onResult = field == QLatin1String("resultText");
+    // Three results, each typed into in turn: the fault showed from the second one on.
+    const int records = onResult ? 3 : 1;
+    for (int r = 0; r < records && onResult; ++r)
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    for (int r = 0; r < records; ++r) {
+        if (onResult)
+            w.showResult(r);
+        QWidget *widget = w.findChild<QWidget *>(field);
+        QVERIFY(widget);
+        type(widget, text);
+        auto *line = qobject_cast<QLineEdit *>(widget);
+        const QString shown = line ? line->text() : qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
+        QCOMPARE(shown, text);
+        const TestContent &c = w.document().content();
+        const std::string stored = field == QLatin1String("heading")        ? c.header.text
+                                   : field == QLatin1String("questionText") ? c.questions[0].text
+                                   : field == QLatin1String("answer1")      ? c.questions[0].answer(1)
+                                   : field == QLatin1String("answer2")      ? c.questions[0].answer(2)
+                                                                            : resultTextOf(c.results[std::size_t(r)]);
+        QCOMPARE(QString::fromStdString(stored), text);
+    }
 }
 
 void WindowTest::refusedCharacters_data()

@@ -6,7 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -65,6 +68,15 @@ TextLine::TextLine(QWidget *parent) : QLineEdit(parent)
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+}
+
+void TextBox::replaceText(const QString &text)
+{
+    const int position = textCursor().position();
+    setPlainText(text);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, int(text.size())));
+    setTextCursor(cursor);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

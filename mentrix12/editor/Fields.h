@@ -21,6 +21,9 @@ class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    // Puts another text in the field (an undo, another record) with the cursor where it was,
+    // as far as the new text reaches.
+    void replaceText(const QString &text);
 
 signals:
     void refused(char32_t character);
