@@ -222,6 +222,9 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSave();
+    void fileChangedOnDisk_data();
+    void fileChangedOnDisk();
+    void reloadOrKeepMine();
     void saveOnAFullDisk();
     void playTheTest();
     void findingsLeadToTheirFields();
@@ -797,6 +800,136 @@ void WindowTest::failedSave()
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.document().modified());
     QVERIFY(fixtures::readFile(path) != old);
+}
+
+void WindowTest::fileChangedOnDisk_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("edited");  // whether the author had typed before
+    for (const char *change : {"append", "replace", "remove", "second editor"}) {
+        QTest::addRow("%s, no edit", change) << QString::fromLatin1(change) << false;
+        QTest::addRow("%s, edited", change) << QString::fromLatin1(change) << true;
+    }
+}
+
+// Another program writes, replaces or removes the open file: the bar says so at once, a save
+// asks before it writes over that, and a «no» leaves the file as the other program left it
+// with the test still open in the editor.
+void WindowTest::fileChangedOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, edited);
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("son.tsts"));
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    QLineEdit *heading = find<QLineEdit>(w, "heading");
+    if (edited) {
+        heading->setFocus();
+        QTest::keyClick(heading, Qt::Key_End);
+        type(heading, QStringLiteral(" и ещё"));
+    }
+    QWidget *bar = find<QWidget>(w, "diskChangeBar");
+    QVERIFY(bar && !bar->isVisible());
+    const QByteArray other = QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Чужой тест");
+    if (change == QLatin1String("append")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write("# дописано другой программой\n") > 0);
+    } else if (change == QLatin1String("replace")) {
+        QVERIFY(fixtures::writeFile(folder.filePath(QStringLiteral("other.tsts")), other));
+        QVERIFY(::rename(qPrintable(folder.filePath(QStringLiteral("other.tsts"))), qPrintable(path)) == 0);
+    } else if (change == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        Harness h2;
+        EditorWindow second(h2.services());
+        QVERIFY(second.openFile(path));
+        second.document().setHeading("Чужой тест");
+        QVERIFY(second.save());
+    }
+    const bool removed = change == QLatin1String("remove");
+    const QByteArray onDisk = removed ? QByteArray() : fixtures::readFile(path);
+    QTRY_VERIFY(bar->isVisible());
+    const QString said = find<QLabel>(w, "diskChangeText")->text();
+    QVERIFY2(said.startsWith(removed ? QStringLiteral("Файл удалён или переименован другой программой")
+                                     : QStringLiteral("Файл изменён другой программой")),
+             qPrintable(said));
+    QCOMPARE(find<QPushButton>(w, "reloadFromDisk")->isVisible(), !removed);
+    QVERIFY(find<QPushButton>(w, "keepMine")->isVisible());
+
+    h.confirm = false;
+    const TestContent mine = w.document().content();
+    QVERIFY(!w.save());
+    QCOMPARE(h.asked.size(), 1);
+    QVERIFY2(h.asked.constFirst().contains(removed ? QStringLiteral("удалён или переименован") : QStringLiteral("изменён другой программой")),
+             qPrintable(h.asked.constFirst()));
+    QCOMPARE(QFileInfo::exists(path), !removed);
+    if (!removed)
+        QCOMPARE(fixtures::readFile(path), onDisk);
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(w.document().content(), mine);
+    QCOMPARE(w.document().modified(), edited);
+    QVERIFY(h.told.isEmpty());
+
+    // Asked and agreed, the editor's version goes to disk, and the bar goes.
+    h.confirm = true;
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+    const OpenOutcome saved = openTestFile(path.toStdString());
+    QVERIFY(saved.opened);
+    QCOMPARE(saved.test.content, mine);
+    QVERIFY(!bar->isVisible());
+    // Its own save is no change: the next one asks nothing.
+    w.checkDisk();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+}
+
+void WindowTest::reloadOrKeepMine()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("son.tsts"));
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    QLineEdit *heading = find<QLineEdit>(w, "heading");
+    QWidget *bar = find<QWidget>(w, "diskChangeBar");
+    w.document().setHeading("Моя правка");
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Чужой тест")));
+    QTRY_VERIFY(bar->isVisible());
+    // Loading again asks first, since the edits in the editor would go; «no» keeps them.
+    h.confirm = false;
+    click(w, "reloadFromDisk");
+    QCOMPARE(h.asked.size(), 1);
+    QCOMPARE(heading->text(), QStringLiteral("Моя правка"));
+    h.confirm = true;
+    click(w, "reloadFromDisk");
+    QCOMPARE(h.asked.size(), 2);
+    QCOMPARE(heading->text(), QStringLiteral("Чужой тест"));
+    QVERIFY(!w.document().modified());
+    QVERIFY(!bar->isVisible());
+
+    // Kept: the author's version is written over that change without another question, and
+    // a later change shows again.
+    w.document().setHeading("Моя правка");
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Третий")));
+    QTRY_VERIFY(bar->isVisible());
+    click(w, "keepMine");
+    QVERIFY(!bar->isVisible());
+    w.checkDisk();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+    QCOMPARE(openTestFile(path.toStdString()).test.content.header.text, std::string("Моя правка"));
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    QTRY_VERIFY(bar->isVisible());
 }
 
 void WindowTest::saveOnAFullDisk()

@@ -269,6 +269,20 @@ bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::s
 
 FileWriter systemFileWriter() { return &writeTestFileSafely; }
 
+DiskStamp diskStampOf(const std::string &path)
+{
+    struct stat st {};
+    DiskStamp stamp;
+    if (::stat(path.c_str(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 namespace {
 
 // Each record's places name the record by line and the field by column, so that the

@@ -99,6 +99,19 @@ bool serialise(const TestContent &content, FileKind kind, std::string &bytes, st
 using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem)>;
 FileWriter systemFileWriter();
 
+// What tells one state of a file on disk from another: which file the name leads to, its
+// size and the time it was last written. Taken before a file is read and after it is
+// written, it shows whether another program has written, replaced or removed it since.
+struct DiskStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since 1970
+    bool operator==(const DiskStamp &) const = default;
+};
+DiskStamp diskStampOf(const std::string &path);
+
 // --- checking ---
 
 enum class NoteSeverity { Error, Warning };

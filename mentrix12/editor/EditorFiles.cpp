@@ -3,6 +3,7 @@
 #include "EditorWindow.h"
 
 #include "DamageBar.h"
+#include "DiskChangeBar.h"
 #include "HeadingPanel.h"
 #include "Fields.h"
 #include "PanelLook.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMenu>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -52,6 +54,7 @@ bool EditorWindow::newTest()
         return false;
     damageBar_->setVisible(false);
     document_.reset();
+    watchFile();
     setEditable(true);
     statusBar()->clearMessage();
     heading_->field()->setFocus();
@@ -60,13 +63,86 @@ bool EditorWindow::newTest()
 
 bool EditorWindow::openFile(const QString &path)
 {
+    // Taken before the file is read: a change made while it is read shows as a change.
+    const DiskStamp stamp = diskStampOf(QFileInfo(path).absoluteFilePath().toStdString());
     OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
     if (!outcome.opened) {
         services_.Tell(this, uiText(outcome.problem));
         return false;
     }
     opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
+    diskStamp_ = stamp;
+    watchFile();
     return true;
+}
+
+// Watches the open file, and its folder, which tells when a file of that name comes back
+// after it was removed or replaced.
+void EditorWindow::watchFile()
+{
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    keptOver_.reset();
+    diskBar_->setVisible(false);
+    const QString path = document_.path();
+    if (path.isEmpty())
+        return;
+    watcher_->addPath(QFileInfo(path).absolutePath());
+    if (QFileInfo::exists(path))
+        watcher_->addPath(path);
+}
+
+void EditorWindow::checkDisk()
+{
+    const QString path = document_.path();
+    if (path.isEmpty())
+        return;
+    // A file replaced by a rename is a new one, which the watcher does not know yet.
+    if (!watcher_->files().contains(path) && QFileInfo::exists(path))
+        watcher_->addPath(path);
+    const DiskStamp now = diskStampOf(path.toStdString());
+    if (now == diskStamp_ || (keptOver_ && now == *keptOver_)) {
+        if (now == diskStamp_)
+            diskBar_->setVisible(false);
+        return;
+    }
+    if (now.exists)
+        diskBar_->showChanged();
+    else
+        diskBar_->showRemoved();
+}
+
+void EditorWindow::reloadFromDisk()
+{
+    const QString path = document_.path();
+    if (document_.modified()
+        && !services_.Confirm(this, QStringLiteral("Загрузить «%1» заново с диска? Несохранённые правки в редакторе пропадут.")
+                                        .arg(QFileInfo(path).fileName())))
+        return;
+    openFile(path);
+}
+
+// Before the open file is written over: when another program has written, replaced or
+// removed it since the editor read or saved it, the author decides.
+bool EditorWindow::mayWriteOver(const QString &path)
+{
+    if (path != document_.path() || !diskStamp_.exists)
+        return true;
+    const DiskStamp now = diskStampOf(path.toStdString());
+    if (now == diskStamp_ || (keptOver_ && now == *keptOver_))
+        return true;
+    const QString name = QFileInfo(path).fileName();
+    const QString question =
+        now.exists ? QStringLiteral("Файл «%1» изменён другой программой после того, как редактор его прочитал. "
+                                    "Записать поверх него Ваш вариант? То, что записала другая программа, пропадёт.")
+                         .arg(name)
+                   : QStringLiteral("Файл «%1» удалён или переименован другой программой. Записать тест снова под этим именем?").arg(name);
+    if (services_.Confirm(this, question))
+        return true;
+    statusBar()->showMessage(QStringLiteral("Тест не сохранён: файл на диске остался, как его оставила другая программа"), 5000);
+    return false;
 }
 
 void EditorWindow::opened(const QString &path, OpenedTest opened)
@@ -111,12 +187,16 @@ bool EditorWindow::saveAs()
 
 bool EditorWindow::saveTo(const QString &path)
 {
+    if (!mayWriteOver(path))
+        return false;
     std::string problem;
     if (!document_.save(path, services_.WriteFile, &problem)) {
         services_.Tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
                                  .arg(QFileInfo(path).fileName(), uiText(problem)));
         return false;
     }
+    diskStamp_ = diskStampOf(path.toStdString());
+    watchFile();
     addRecent(path);
     updateTitle();
     statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(QFileInfo(path).fileName()), 5000);
@@ -190,6 +270,13 @@ void EditorWindow::fillRecentMenu()
         });
     }
     recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void EditorWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        checkDisk();
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

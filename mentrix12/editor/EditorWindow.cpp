@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "DamageBar.h"
+#include "DiskChangeBar.h"
 #include "Fields.h"
 #include "FindingsPanel.h"
 #include "HeadingPanel.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -199,6 +201,16 @@ void EditorWindow::buildWidgets()
     damageBar_ = new DamageBar;
     connect(damageBar_, &DamageBar::allowEditingClicked, this, [this] { allowEditing(); });
     outer->addWidget(damageBar_);
+    diskBar_ = new DiskChangeBar;
+    connect(diskBar_, &DiskChangeBar::reloadClicked, this, &EditorWindow::reloadFromDisk);
+    connect(diskBar_, &DiskChangeBar::keepClicked, this, [this] {
+        keptOver_ = diskStampOf(document_.path().toStdString());
+        diskBar_->setVisible(false);
+    });
+    outer->addWidget(diskBar_);
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::checkDisk);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &EditorWindow::checkDisk);
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("splitter"));

@@ -14,8 +14,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -25,6 +27,7 @@ class QWidget;
 namespace editor {
 
 class DamageBar;
+class DiskChangeBar;
 class FindingsPanel;
 class HeadingPanel;
 class ListPanel;
@@ -52,6 +55,10 @@ public:
     // Lets the author edit a damaged file that opened read-only.
     bool allowEditing();
     bool readOnly() const { return readOnly_; }
+    // Looks whether another program has written, replaced or removed the open file since the
+    // editor read or saved it, and says so in the bar. The file is watched, and looked at
+    // whenever the window becomes active; this does the same at once.
+    void checkDisk();
 
     // The findings currently shown; checks at once instead of after the pause; and does that
     // and redraws the preview, if it waits.
@@ -73,6 +80,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildActions();
@@ -86,6 +94,9 @@ private:
 
     bool maybeSave(const QString &why);
     bool saveTo(const QString &path);
+    bool mayWriteOver(const QString &path);
+    void watchFile();
+    void reloadFromDisk();
     void opened(const QString &path, OpenedTest opened);
     void addRecent(const QString &path);
     void fillRecentMenu();
@@ -114,6 +125,11 @@ private:
     IncrementalCheck check_;
     std::unique_ptr<QTemporaryDir> playFolder_;
     bool readOnly_ = false;
+    // The open file as the editor last read or wrote it, and a later state of it that the
+    // author chose to write over («Оставить мой вариант»).
+    DiskStamp diskStamp_;
+    std::optional<DiskStamp> keptOver_;
+    QFileSystemWatcher *watcher_;
     std::vector<Note> notes_;
     QTimer *checkTimer_;
     QTimer *previewTimer_;
@@ -126,6 +142,7 @@ private:
     QMenu *recentMenu_;
 
     DamageBar *damageBar_;
+    DiskChangeBar *diskBar_;
     HeadingPanel *heading_;
     ListPanel *questionList_, *resultList_;
     QStackedWidget *pages_;
