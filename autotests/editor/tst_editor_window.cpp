@@ -381,8 +381,10 @@ void WindowTest::buildATestFromNothing()
     click(w, "runTest");
     QCOMPARE(h.played, QStringList{test});
 
-    // Every control took a part; the banner of a damaged file has its own test.
-    const QStringList unused = log.unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
+    // Every control took a part; the banners of a damaged file and of a file changed on disk
+    // have tests of their own.
+    const QStringList unused = log.unused({QStringLiteral("allowEditing"), QStringLiteral("damageText"),
+                                           QStringLiteral("reloadFromDisk"), QStringLiteral("keepMine")});
     QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
 }
 
