@@ -6,15 +6,20 @@
 #include "Tool.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +63,8 @@ private slots:
     void init();
     void failedWritesLeaveTheOldFile_data();
     void failedWritesLeaveTheOldFile();
+    void renameRaceNeverLosesTheInput_data();
+    void renameRaceNeverLosesTheInput();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -130,6 +137,75 @@ void WritesTest::failedWritesLeaveTheOldFile()
     QCOMPARE(outcome.status, 0);
     QCOMPARE(fixtures::readFile(path(target)), expected);
     QCOMPARE(entries(folders), listed);
+}
+
+void WritesTest::renameRaceNeverLosesTheInput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("build") << "build";
+    QTest::newRow("dump") << "dump";
+}
+
+// While the tool writes, another process keeps turning the output's name into a link to the
+// input, into a file of its own and into nothing. Whatever moment the link appears at, the
+// input stays as it was, and the tool either writes the output or refuses with status 2.
+// Bounded by a count of tries and a time, whichever ends first.
+void WritesTest::renameRaceNeverLosesTheInput()
+{
+    QFETCH(QString, command);
+    const bool build = command == QLatin1String("build");
+    const QString input = path(build ? QStringLiteral("race.tsts") : QStringLiteral("race.tst"));
+    const QByteArray bytes = build ? QByteArray(fixtures::kCleanTestSource) : fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(input, bytes));
+    const std::string output = path(build ? QStringLiteral("out.tst") : QStringLiteral("out.tsts")).toStdString();
+    const std::string link = path(QStringLiteral("link.new")).toStdString();
+    const std::string plain = path(QStringLiteral("plain.new")).toStdString();
+    const std::string target = QFileInfo(input).fileName().toStdString();
+
+    std::atomic<bool> stop{false};
+    std::atomic<long> swaps{0};
+    std::thread swapper([&] {
+        for (long i = 0; !stop.load(); ++i) {
+            switch (i % 3) {
+            case 0:
+                ::unlink(link.c_str());
+                if (::symlink(target.c_str(), link.c_str()) == 0)
+                    ::rename(link.c_str(), output.c_str());
+                break;
+            case 1: {
+                const int fd = ::open(plain.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (fd >= 0) {
+                    ::close(fd);
+                    ::rename(plain.c_str(), output.c_str());
+                }
+                break;
+            }
+            default: ::unlink(output.c_str());
+            }
+            swaps.fetch_add(1);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    int tries = 0, refused = 0;
+    QString failure;
+    for (; tries < 3000 && clock.elapsed() < 4000 && failure.isEmpty(); ++tries) {
+        std::ostringstream out, err;
+        const int status = tsttool::runTool({command.toStdString(), input.toStdString(), "-o", output}, out, err);
+        refused += status == 2;
+        if (status != 0 && status != 2)
+            failure = QStringLiteral("try %1: status %2: %3").arg(tries).arg(status).arg(QString::fromStdString(err.str()));
+        else if (QFileInfo(input).isSymLink() || fixtures::readFile(input) != bytes)
+            failure = QStringLiteral("try %1: the input was replaced (status %2)").arg(tries).arg(status);
+    }
+    stop = true;
+    swapper.join();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(tries > 100 && swaps.load() > 100);
+    qInfo("%d tries, %d refused, %ld swaps", tries, refused, swaps.load());
+    // No temporary file of the tool's is left behind.
+    for (const QString &entry : entries({dir_->path()}))
+        QVERIFY2(!QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")), qPrintable(entry));
 }
 
 QTEST_GUILESS_MAIN(WritesTest)

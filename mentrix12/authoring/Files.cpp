@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,10 @@ namespace {
 
 // Links followed before a chain counts as a loop, as the system counts them.
 constexpr int kLinksFollowed = 40;
+
+// The target is the file being read; no errno value has this number.
+constexpr int kInputInPlace = -1;
+constexpr const char *kIsTheInput = "это тот же файл, что и читаемый: новый файл записался бы на его место; ничего не записано";
 
 bool fail(std::string *problem, std::string text)
 {
@@ -81,13 +86,23 @@ bool openedToRead(const mentrix::RegularFile &opened, std::string *problem)
     return true;
 }
 
-bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem)
+FileIdentity identityOf(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino};
+}
+
+bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem, FileIdentity *identity)
 {
     bytes.clear();
     const mentrix::RegularFile opened = mentrix::openRegularFile(path);
     if (!openedToRead(opened, problem))
         return false;
     const int fd = opened.fd;
+    if (identity)
+        *identity = identityOf(fd);
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -143,6 +158,9 @@ bool FileWriter::begin(const std::string &path, std::string *problem)
         return fail(problem, "это папка, а не файл");
     if (exists && !S_ISREG(st.st_mode))
         return fail(problem, "это не обычный файл (канал, устройство или сокет), в него tsttool не пишет");
+    if (exists && isInput(st))
+        return fail(problem, kIsTheInput);
+    targetExisted_ = exists;
 
     // A short name of its own, so that a target whose name is as long as the system allows
     // still gets one.
@@ -193,14 +211,43 @@ bool FileWriter::finish(std::string *problem)
     if (::close(fd_) != 0 && failure == 0)
         failure = errno;
     fd_ = -1;
-    if (failure == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
-        failure = errno;
+    if (failure == 0)
+        failure = putInPlace();
+    if (failure == kInputInPlace) {
+        abandon();
+        return fail(problem, kIsTheInput);
+    }
     if (failure != 0) {
         abandon();
         return fail(problem, "не удалось записать: " + mentrix::systemErrorText(failure));
     }
     temporary_.clear();
     return true;
+}
+
+bool FileWriter::isInput(const struct stat &st) const
+{
+    return input_ && st.st_dev == input_->device && st.st_ino == input_->inode;
+}
+
+// Renames the temporary file over the target; 0, an errno value, or kInputInPlace when the
+// target's name now holds the input. A target that did not exist is only created, never
+// replaced, so that an input moved to its name meanwhile is seen; one that existed is looked
+// at once more just before the rename.
+int FileWriter::putInPlace()
+{
+    struct stat st {};
+    if (!targetExisted_) {
+        if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // Something took the name meanwhile, or the file system cannot tell: a name that now
+        // holds the input is left alone, anything else is replaced as usual.
+    }
+    if (::lstat(target_.c_str(), &st) == 0 && isInput(st))
+        return kInputInPlace;
+    return ::rename(temporary_.c_str(), target_.c_str()) == 0 ? 0 : errno;
 }
 
 WriterBuffer::WriterBuffer(FileWriter &writer) : writer_(writer), buffer_(64 * 1024)

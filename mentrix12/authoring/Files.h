@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace mentrix {
@@ -16,9 +17,19 @@ struct RegularFile;
 
 namespace tsttool {
 
+// Which file a name led to when it was opened: the same device and inode are the same file,
+// whatever its names.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+// The file an open descriptor reads.
+FileIdentity identityOf(int fd);
+
 // Reads a regular file whole. A folder, a FIFO or a device is refused without waiting on it.
-// On failure returns false and says why in *problem ("нет такого файла").
-bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem);
+// On failure returns false and says why in *problem ("нет такого файла"). *identity, when
+// given, is the file that was read.
+bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem, FileIdentity *identity = nullptr);
 
 // Whether mentrix::openRegularFile opened the file; when it refused, *problem (when given)
 // says why: the system's words, or that it is a folder or no regular file.
@@ -41,6 +52,10 @@ public:
     FileWriter &operator=(const FileWriter &) = delete;
     ~FileWriter();  // a write that was not finished leaves no temporary file behind
 
+    // The file the command reads, which the new one must never replace: not when the target
+    // is that file as the writer begins, nor when another program puts it (or a link to it)
+    // under the target's name while the bytes are written. Given before begin().
+    void keepOff(FileIdentity input) { input_ = input; }
     // Finds the target and makes the temporary file; false, with *problem, when it cannot.
     bool begin(const std::string &path, std::string *problem);
     // Appends bytes; after a failure nothing more is written and finish() reports it.
@@ -50,7 +65,11 @@ public:
 
 private:
     void abandon();
+    bool isInput(const struct stat &st) const;
+    int putInPlace();
 
+    std::optional<FileIdentity> input_;
+    bool targetExisted_ = false;
     int fd_ = -1;
     int failure_ = 0;  // the errno value of the first write that failed
     std::string temporary_;

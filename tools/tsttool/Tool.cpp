@@ -137,7 +137,8 @@ int build(const Call &call, std::ostream &err)
         return usageError(err, name(target) + " — это тот же файл, что и исходник " + name(source)
                                    + ": собранный тест записался бы на место исходного текста; укажите в -o другой файл");
     std::string text, problem;
-    if (!readWholeFile(source, text, &problem))
+    FileIdentity read;
+    if (!readWholeFile(source, text, &problem, &read))
         return fileError(err, source, problem);
     const ParsedSource parsed = parseSource(text, kDiagnosticsShown);
     text = std::string();
@@ -146,6 +147,7 @@ int build(const Call &call, std::ostream &err)
     // Record by record into the new file, never the whole test in memory at once. A record
     // that cannot be encoded leaves the old file as it was.
     FileWriter writer;
+    writer.keepOff(read);
     if (!writer.begin(target, &problem))
         return fileError(err, target, problem);
     bool encoded = false;
@@ -176,6 +178,7 @@ int dump(const Call &call, std::ostream &out, std::ostream &err)
     DiagnosticLog diagnostics;
     if (call.output) {
         FileWriter writer;
+        writer.keepOff(identityOf(image->descriptor()));
         if (!writer.begin(*call.output, &problem))
             return fileError(err, *call.output, problem);
         {
