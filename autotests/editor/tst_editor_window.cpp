@@ -32,6 +32,9 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace editor;
@@ -226,6 +229,8 @@ private slots:
     void fileChangedOnDisk();
     void reloadOrKeepMine();
     void saveOnAFullDisk();
+    void saveFaults_data();
+    void saveFaults();
     void playTheTest();
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
@@ -972,6 +977,117 @@ void WindowTest::saveOnAFullDisk()
     QVERIFY(!w.document().modified());
     const OpenOutcome saved = openTestFile(other.toStdString());
     QVERIFY(saved.opened && saved.test.content == w.document().content());
+}
+
+void WindowTest::saveFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("limit");  // for "file size limit": the bytes a write may reach
+    // The new file is five records of 800 bytes: a write that stops at every 200th byte of it.
+    for (int limit = 0; limit < 4000; limit += 200)
+        QTest::addRow("writes stop at byte %d", limit) << "file size limit" << limit;
+    QTest::newRow("writes stop one byte short") << "file size limit" << 3999;
+    QTest::newRow("full disk (ENOSPC)") << "full disk" << 0;
+    QTest::newRow("read-only disk (EROFS)") << "read-only disk" << 0;
+    QTest::newRow("folder not writable (EACCES)") << "no permission" << 0;
+    QTest::newRow("changed on disk, author says no") << "changed on disk" << 0;
+}
+
+// A save that fails or is refused, with the real writer: the file on disk stays byte for byte
+// as it was (or as another program left it, when the author said not to write over that), no
+// temporary file is left, and the test is still open in the editor, unsaved; once the fault
+// is gone the same save goes through.
+void WindowTest::saveFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, limit);
+    Harness h;
+    QTemporaryDir folder;
+    const QString where = folder.path();
+    if (fault == QLatin1String("full disk") || fault == QLatin1String("read-only disk")) {
+        QString why;
+        if (!scratch::mount(folder.path(), fault == QLatin1String("full disk") ? 8 : 64, &why))
+            QSKIP(qPrintable(why));
+    }
+    const QString path = QDir(where).filePath(QStringLiteral("t.tst"));
+    // The old file; the new one has a longer heading, so that a file written part way or in
+    // place would show.
+    QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
+    if (fault == QLatin1String("read-only disk")) {
+        QString why;
+        QVERIFY2(scratch::makeReadOnly(folder.path(), &why), qPrintable(why));
+    }
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    w.document().setHeading(std::string("Проверка и ещё"));
+    if (fault == QLatin1String("full disk")) {
+        for (int i = 0; i < 12; ++i) {
+            click(w, "addQuestion");
+            w.document().setQuestionText(w.shownQuestion(), std::string(700, 'x'));
+        }
+    }
+    const TestContent mine = w.document().content();
+    if (fault == QLatin1String("changed on disk")) {
+        old = QByteArray(old).replace("Проверка", "Чужая правка");
+        QVERIFY(fixtures::writeFile(path, old));
+        h.confirm = false;
+    }
+    const QStringList before = QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    bool saved = true;
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        if (fault == QLatin1String("file size limit")) {
+            const rlimit limited{rlim_t(limit), previous.rlim_max};
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        }
+        if (fault == QLatin1String("no permission"))
+            QVERIFY(::chmod(QFile::encodeName(where).constData(), 0555) == 0);
+        {
+            const scratch::AsOrdinaryUser ordinary;
+            saved = w.save();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        if (fault == QLatin1String("no permission"))
+            ::chmod(QFile::encodeName(where).constData(), 0700);
+    }
+    const QByteArray after = fixtures::readFile(path);
+    const QStringList left = QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (fault == QLatin1String("read-only disk") || fault == QLatin1String("full disk"))
+        scratch::unmount(folder.path());
+    QVERIFY(!saved);
+    QCOMPARE(after, old);
+    QCOMPARE(left, before);
+    QVERIFY(w.document().modified());
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(w.document().content(), mine);
+    QCOMPARE(find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
+    const QString expected = fault == QLatin1String("file size limit")  ? QStringLiteral("файл превысил допустимый размер")
+                             : fault == QLatin1String("full disk")      ? QStringLiteral("на диске нет места")
+                             : fault == QLatin1String("read-only disk") ? QStringLiteral("только для чтения")
+                             : fault == QLatin1String("no permission")  ? QStringLiteral("доступ")
+                                                                        : QString();
+    if (expected.isEmpty()) {
+        QVERIFY(h.told.isEmpty());
+        QCOMPARE(h.asked.size(), 1);
+    } else {
+        QCOMPARE(h.told.size(), 1);
+        QVERIFY2(h.told.constFirst().contains(expected) && h.told.constFirst().endsWith(QStringLiteral("Файл на диске остался прежним, правки — в редакторе.")),
+                 qPrintable(h.told.constFirst()));
+    }
+    // Without the fault the same save goes through (the mounted disks are gone by now).
+    if (fault == QLatin1String("read-only disk") || fault == QLatin1String("full disk"))
+        return;
+    h.confirm = true;
+    QVERIFY(w.save());
+    QVERIFY(!w.document().modified());
+    const OpenOutcome reread = openTestFile(path.toStdString());
+    QVERIFY(reread.opened);
+    QCOMPARE(reread.test.content, mine);
 }
 
 void WindowTest::playTheTest()
