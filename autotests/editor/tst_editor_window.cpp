@@ -229,6 +229,7 @@ private slots:
     void fileChangedOnDisk();
     void reloadOrKeepMine();
     void saveOnAFullDisk();
+    void outOfMemory();
     void saveFaults_data();
     void saveFaults();
     void playTheTest();
@@ -977,6 +978,57 @@ void WindowTest::saveOnAFullDisk()
     QVERIFY(!w.document().modified());
     const OpenOutcome saved = openTestFile(other.toStdString());
     QVERIFY(saved.opened && saved.test.content == w.document().content());
+}
+
+// Memory that runs out while a file opens or a test is saved: a message, the test in the
+// editor as it was, nothing written.
+void WindowTest::outOfMemory()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    w.document().setHeading(std::string("Проверка и ещё"));
+    const TestContent mine = w.document().content();
+    h.writer = [](const std::string &, std::string_view, std::string *) -> bool { throw std::bad_alloc(); };
+    QVERIFY(!w.save());
+    QCOMPARE(h.told.size(), 1);
+    QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: не хватает памяти. Файл на диске остался прежним, правки — в редакторе."));
+    QCOMPARE(fixtures::readFile(path), old);
+    QVERIFY(w.document().modified());
+    QCOMPARE(w.document().content(), mine);
+
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("an address space limit does not go with the address sanitizer's shadow memory");
+#endif
+    // A file of 512 MB (sparse: it takes no room on the disk) opened with the address space
+    // limited to 128 MB more than the process has.
+    const QString big = folder.filePath(QStringLiteral("big.tst"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(512) << 20));
+    }
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').constFirst().toLongLong();
+    QVERIFY(pages > 0);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_AS, &previous);
+    const rlimit limited{rlim_t(pages * ::sysconf(_SC_PAGESIZE) + (qint64(128) << 20)), previous.rlim_max};
+    QVERIFY(::setrlimit(RLIMIT_AS, &limited) == 0);
+    const bool opened = w.openFile(big);
+    ::setrlimit(RLIMIT_AS, &previous);
+    QVERIFY(!opened);
+    QCOMPARE(h.told.size(), 2);
+    QCOMPARE(h.told.at(1), QStringLiteral("Не хватает памяти, чтобы открыть «big.tst». Открытый в редакторе тест остался прежним."));
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(w.document().content(), mine);
+    QVERIFY(w.document().modified());
 }
 
 void WindowTest::saveFaults_data()

@@ -428,6 +428,8 @@ constexpr std::size_t kFewChanges = 8;
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
 IncrementalCheck::~IncrementalCheck() = default;
 
+void IncrementalCheck::forget() { cache_ = std::make_unique<Cache>(); }
+
 std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {
     Cache &c = *cache_;

@@ -165,6 +165,8 @@ public:
     ~IncrementalCheck();
     std::vector<Note> diagnose(const TestContent &content);
     const TotalsPicture &totals(const TestContent &content);
+    // Forgets what it remembered (after a check that ran out of memory half way).
+    void forget();
     // How many times the totals had to be worked out afresh.
     int totalsRuns() const { return totalsRuns_; }
 

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <new>
+
 namespace editor {
 
 namespace {
@@ -65,12 +67,19 @@ bool EditorWindow::openFile(const QString &path)
 {
     // Taken before the file is read: a change made while it is read shows as a change.
     const DiskStamp stamp = diskStampOf(QFileInfo(path).absoluteFilePath().toStdString());
-    OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
-    if (!outcome.opened) {
-        services_.Tell(this, uiText(outcome.problem));
+    try {
+        OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
+        if (!outcome.opened) {
+            services_.Tell(this, uiText(outcome.problem));
+            return false;
+        }
+        opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
+    } catch (const std::bad_alloc &) {
+        // What was read so far is freed again; the test that was open stays as it was.
+        services_.Tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
+                                 .arg(QFileInfo(path).fileName()));
         return false;
     }
-    opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
     diskStamp_ = stamp;
     watchFile();
     return true;
@@ -190,7 +199,13 @@ bool EditorWindow::saveTo(const QString &path)
     if (!mayWriteOver(path))
         return false;
     std::string problem;
-    if (!document_.save(path, services_.WriteFile, &problem)) {
+    bool saved = false;
+    try {
+        saved = document_.save(path, services_.WriteFile, &problem);
+    } catch (const std::bad_alloc &) {
+        problem = "не хватает памяти";
+    }
+    if (!saved) {
         services_.Tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
                                  .arg(QFileInfo(path).fileName(), uiText(problem)));
         return false;

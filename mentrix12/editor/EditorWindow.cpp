@@ -515,11 +515,23 @@ void EditorWindow::checkNow()
 {
     checkTimer_->stop();
     const TestContent &content = document_.content();
-    std::vector<Note> notes = check_.diagnose(content);
-    const TotalsPicture &picture = check_.totals(content);
-    if (!(picture == strip_->picture())) {
-        strip_->setPicture(picture);
-        setLabelText(totalsSummary_, strip_->summary());
+    std::vector<Note> notes;
+    try {
+        notes = check_.diagnose(content);
+        const TotalsPicture &picture = check_.totals(content);
+        if (!(picture == strip_->picture())) {
+            strip_->setPicture(picture);
+            setLabelText(totalsSummary_, strip_->summary());
+        }
+    } catch (const std::bad_alloc &) {
+        // The test stays as it is; the check says it could not run and tries again after the
+        // next edit.
+        check_.forget();
+        notes.clear();
+        Note note;
+        note.severity = NoteSeverity::Error;
+        note.message = "не хватает памяти, чтобы проверить тест; проверка повторится после следующей правки";
+        notes.push_back(std::move(note));
     }
     notes_ = std::move(notes);
     findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning));
