@@ -274,6 +274,8 @@ private slots:
     void fileTextsShownPlainly();
     void damagedOrVanishedDuringTest_data();
     void damagedOrVanishedDuringTest();
+    void runningTestKeepsItsFile_data();
+    void runningTestKeepsItsFile();
 };
 
 void PlayerWindowsTest::initTestCase()
@@ -1291,7 +1293,6 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest_data()
     QTest::addColumn<QString>("words");
     QTest::newRow("a damaged question record") << "question" << QStringList{" 1"} << "записи 3";
     QTest::newRow("a damaged result record") << "result" << QStringList{" 1", " 2", " 2"} << "записи 5";
-    QTest::newRow("the file removed") << "removed" << QStringList{" 1"} << "не найден";
 }
 
 void PlayerWindowsTest::damagedOrVanishedDuringTest()
@@ -1314,8 +1315,6 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     Player player(harness.services());
     QPointer<QuestionWindow> form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    if (kind == QLatin1String("removed"))
-        QVERIFY(QFile::remove(path));
     click(form->option(1));
     click(form->nextButton());
     if (form && form->isVisible())
@@ -1328,6 +1327,48 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QVERIFY(!player.questionWindow());
     QVERIFY(!player.state().testRunning());
     QVERIFY(!player.resultWindow());
+}
+
+void PlayerWindowsTest::runningTestKeepsItsFile_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("removed") << false;
+    QTest::newRow("replaced by another test") << true;
+}
+
+// The file of a running test removed or replaced under its name: the test goes on from the
+// file it started on, to that file's own result.
+void PlayerWindowsTest::runningTestKeepsItsFile()
+{
+    QFETCH(bool, replaced);
+    auto bytes = [](const TstRecord &record) {
+        const EncodedRecord encoded = encodeRecord(record);
+        return QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800);
+    };
+    Harness harness;
+    const QString path = fixtures::writeBytes(harness.dir.path(), QStringLiteral("t.tst"),
+                                              bytes(header("H", 2)) + bytes(question("1", 2, {"a", "b"}, {1, 0}))
+                                                  + bytes(question("2", 2, {"a", "b"}, {1, 0})) + bytes(result(0, 10, {"fine", "", "", ""})));
+    const QString other = fixtures::writeBytes(harness.dir.path(), QStringLiteral("other.tst"),
+                                               bytes(header("O", 3)) + bytes(question("other", 2, {"c", "d"}, {7, 7}))
+                                                   + bytes(question("other", 2, {"c", "d"}, {7, 7}))
+                                                   + bytes(question("other", 2, {"c", "d"}, {7, 7})) + bytes(result(0, 100, {"other", "", "", ""})));
+    Player player(harness.services());
+    QPointer<QuestionWindow> form = startTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    if (replaced)
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    else
+        QVERIFY(QFile::remove(path));
+    click(form->option(1));
+    click(form->nextButton());
+    QVERIFY(form && form->isVisible());
+    click(form->option(1));
+    click(form->nextButton());
+    QCOMPARE(harness.totals(), QStringList({" 1", " 2", " 2"}));
+    QVERIFY(harness.problems().isEmpty());
+    QVERIFY(player.resultWindow() && player.resultWindow()->isVisible());
+    QCOMPARE(player.resultWindow()->resultBox()->toPlainText(), QStringLiteral("fine   "));
 }
 
 void PlayerWindowsTest::screenReaderHearsQuestionsAndResult()
