@@ -53,6 +53,7 @@ struct Harness {
     QStringList savePaths;  // answered in turn
     QStringList played;
     QByteArray playedBytes;
+    QSet<qint64> ended;  // the players that have ended
     QStringList recent;
     FileWriter writer = systemFileWriter();
 
@@ -73,8 +74,9 @@ struct Harness {
         s.StartPlayer = [this](const QString &file, QString *) {
             played << file;
             playedBytes = fixtures::readFile(file);
-            return true;
+            return qint64(played.size());  // the players are numbered from 1
         };
+        s.PlayerRunning = [this](qint64 player) { return !ended.contains(player); };
         s.WriteFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
         s.LoadRecent = [this] { return recent; };
         s.StoreRecent = [this](const QStringList &files) { recent = files; };
@@ -233,6 +235,7 @@ private slots:
     void saveFaults_data();
     void saveFaults();
     void playTheTest();
+    void eachPlayHasItsOwnFile();
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
@@ -1171,6 +1174,31 @@ void WindowTest::playTheTest()
     QTest::keyClick(&w, Qt::Key_F5);
     QCOMPARE(h.played.size(), 2);
     QCOMPARE(h.played.at(1), test);
+}
+
+// A second «Пройти тест» leaves the first player's test file where it is; each goes when its
+// own player ends.
+void WindowTest::eachPlayHasItsOwnFile()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("сон.tsts"));
+    QVERIFY(fixtures::writeFile(source, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(source));
+    QVERIFY(w.runTest());
+    QVERIFY(w.runTest());
+    QCOMPARE(h.played.size(), 2);
+    const QString first = h.played.at(0), second = h.played.at(1);
+    QVERIFY(QFileInfo(first).absolutePath() != QFileInfo(second).absolutePath());
+    QVERIFY(QFileInfo::exists(first) && QFileInfo::exists(second));
+    h.ended << 1;
+    QTRY_VERIFY(!QFileInfo::exists(first));
+    QVERIFY(!QFileInfo::exists(QFileInfo(first).absolutePath()));
+    QVERIFY(QFileInfo::exists(second));
+    h.ended << 2;
+    QTRY_VERIFY(!QFileInfo::exists(second));
 }
 
 void WindowTest::findingsLeadToTheirFields()

@@ -15,6 +15,7 @@
 #include <QFileSystemWatcher>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <new>
@@ -233,20 +234,37 @@ bool EditorWindow::runTest()
             services_.Tell(this, QStringLiteral("Тест нельзя пройти: %1.").arg(uiText(problem)));
             return false;
         }
-        playFolder_ = std::make_unique<QTemporaryDir>();
-        file = QDir(playFolder_->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
-        if (!playFolder_->isValid() || !services_.WriteFile(file.toStdString(), bytes, &problem)) {
+        // A folder of its own for each play: a second one leaves the first player's file.
+        auto folder = std::make_unique<QTemporaryDir>();
+        file = QDir(folder->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
+        if (!folder->isValid() || !services_.WriteFile(file.toStdString(), bytes, &problem)) {
             services_.Tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(uiText(problem)));
             return false;
         }
-    }
-    QString problem;
-    if (!services_.StartPlayer(file, &problem)) {
-        services_.Tell(this, QStringLiteral("Не удалось запустить плеер: %1.").arg(problem));
-        return false;
+        QString why;
+        const qint64 player = services_.StartPlayer(file, &why);
+        if (!player) {
+            services_.Tell(this, QStringLiteral("Не удалось запустить плеер: %1.").arg(why));
+            return false;
+        }
+        plays_.push_back({std::move(folder), player});
+        playsTimer_->start();
+    } else {
+        QString problem;
+        if (!services_.StartPlayer(file, &problem)) {
+            services_.Tell(this, QStringLiteral("Не удалось запустить плеер: %1.").arg(problem));
+            return false;
+        }
     }
     statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(QFileInfo(file).fileName()), 5000);
     return true;
+}
+
+void EditorWindow::forgetEndedPlays()
+{
+    std::erase_if(plays_, [this](const Play &play) { return services_.PlayerRunning && !services_.PlayerRunning(play.player); });
+    if (plays_.empty())
+        playsTimer_->stop();
 }
 
 void EditorWindow::addRecent(const QString &path)

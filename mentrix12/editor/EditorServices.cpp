@@ -9,6 +9,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <signal.h>
+
 namespace editor {
 
 EditorServices EditorServices::desktop()
@@ -55,15 +59,17 @@ EditorServices EditorServices::desktop()
             program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"));
         if (program.isEmpty()) {
             *problem = QStringLiteral("плеер mentrix12 не найден");
-            return false;
+            return qint64(0);
         }
         // The player's chooser starts in its working folder, where the test lies.
-        if (!QProcess::startDetached(program, {file}, QFileInfo(file).absolutePath())) {
+        qint64 player = 0;
+        if (!QProcess::startDetached(program, {file}, QFileInfo(file).absolutePath(), &player) || player == 0) {
             *problem = QStringLiteral("не удалось запустить плеер «%1»").arg(program);
-            return false;
+            return qint64(0);
         }
-        return true;
+        return player;
     };
+    s.PlayerRunning = [](qint64 player) { return ::kill(pid_t(player), 0) == 0 || errno == EPERM; };
     s.WriteFile = systemFileWriter();
     s.LoadRecent = [] { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); };
     s.StoreRecent = [](const QStringList &files) { QSettings().setValue(QStringLiteral("recentFiles"), files); };

@@ -30,8 +30,11 @@ struct EditorServices {
     std::function<SaveChoice(QWidget *parent, const QString &text)> AskToSave;
     // A yes-or-no question.
     std::function<bool(QWidget *parent, const QString &text)> Confirm;
-    // Starts the player on a test file; false with the reason when it cannot.
-    std::function<bool(const QString &file, QString *problem)> StartPlayer;
+    // Starts the player on a test file: the started player's process id (any value but 0),
+    // or 0 with the reason when it cannot.
+    std::function<qint64(const QString &file, QString *problem)> StartPlayer;
+    // Whether the player of that process id still runs; its test file is kept till it ends.
+    std::function<bool(qint64 player)> PlayerRunning;
     // Writes a whole file safely.
     FileWriter WriteFile;
     // The recent files, most recent first.

@@ -59,6 +59,9 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     : QMainWindow(parent), services_(std::move(services)), preview_(std::make_unique<QuestionPreview>())
 {
     setObjectName(QStringLiteral("EditorWindow"));
+    playsTimer_ = new QTimer(this);
+    playsTimer_->setInterval(1000);
+    connect(playsTimer_, &QTimer::timeout, this, &EditorWindow::forgetEndedPlays);
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);

@@ -123,7 +123,14 @@ private:
     TestDocument document_;
     std::unique_ptr<QuestionPreview> preview_;
     IncrementalCheck check_;
-    std::unique_ptr<QTemporaryDir> playFolder_;
+    // The folder of each player started on a built source, kept until that player ends.
+    struct Play {
+        std::unique_ptr<QTemporaryDir> folder;
+        qint64 player = 0;
+    };
+    std::vector<Play> plays_;
+    QTimer *playsTimer_;
+    void forgetEndedPlays();
     bool readOnly_ = false;
     // The open file as the editor last read or wrote it, and a later state of it that the
     // author chose to write over («Оставить мой вариант»).
