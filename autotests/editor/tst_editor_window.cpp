@@ -1046,6 +1046,7 @@ void WindowTest::saveFaults_data()
     QTest::newRow("read-only disk (EROFS)") << "read-only disk" << 0;
     QTest::newRow("folder not writable (EACCES)") << "no permission" << 0;
     QTest::newRow("changed on disk, author says no") << "changed on disk" << 0;
+    QTest::newRow("file protected from writing, author says no") << "protected" << 0;
 }
 
 // A save that fails or is refused, with the real writer: the file on disk stays byte for byte
@@ -1089,6 +1090,10 @@ void WindowTest::saveFaults()
         QVERIFY(fixtures::writeFile(path, old));
         h.confirm = false;
     }
+    if (fault == QLatin1String("protected")) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        h.confirm = false;
+    }
     const QStringList before = QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     bool saved = true;
@@ -1129,6 +1134,8 @@ void WindowTest::saveFaults()
     if (expected.isEmpty()) {
         QVERIFY(h.told.isEmpty());
         QCOMPARE(h.asked.size(), 1);
+        if (fault == QLatin1String("protected"))
+            QCOMPARE(h.asked.constFirst(), QStringLiteral("Файл «t.tst» защищён от записи. Всё равно заменить его?"));
     } else {
         QCOMPARE(h.told.size(), 1);
         QVERIFY2(h.told.constFirst().contains(expected) && h.told.constFirst().endsWith(QStringLiteral("Файл на диске остался прежним, правки — в редакторе.")),
@@ -1138,7 +1145,10 @@ void WindowTest::saveFaults()
     if (fault == QLatin1String("read-only disk") || fault == QLatin1String("full disk"))
         return;
     h.confirm = true;
-    QVERIFY(w.save());
+    {
+        const scratch::AsOrdinaryUser ordinary;
+        QVERIFY(w.save());
+    }
     QVERIFY(!w.document().modified());
     const OpenOutcome reread = openTestFile(path.toStdString());
     QVERIFY(reread.opened);

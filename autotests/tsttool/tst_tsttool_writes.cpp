@@ -4,6 +4,7 @@
 // limit, which the tool is run under here, in this process.
 #include "ToolFixtures.h"
 #include "Tool.h"
+#include "../editor/ScratchDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +65,8 @@ private slots:
     void init();
     void failedWritesLeaveTheOldFile_data();
     void failedWritesLeaveTheOldFile();
+    void replacedFileKeepsWhatItHad_data();
+    void replacedFileKeepsWhatItHad();
     void renameRaceNeverLosesTheInput_data();
     void renameRaceNeverLosesTheInput();
 
@@ -137,6 +141,74 @@ void WritesTest::failedWritesLeaveTheOldFile()
     QCOMPARE(outcome.status, 0);
     QCOMPARE(fixtures::readFile(path(target)), expected);
     QCOMPARE(entries(folders), listed);
+}
+
+void WritesTest::replacedFileKeepsWhatItHad_data()
+{
+    QTest::addColumn<QString>("old");  // what the file replaced has
+    QTest::addColumn<bool>("force");
+    QTest::newRow("protected from writing") << "read-only" << false;
+    QTest::newRow("protected from writing, --force") << "read-only" << true;
+    QTest::newRow("a second name (hard link)") << "hard link" << false;
+    QTest::newRow("another owner") << "other owner" << false;
+}
+
+// The file a build replaces: one the user may not write is refused unless --force says so
+// (and keeps its permissions then); a second name of it sees the new test; another user's
+// file stays theirs. Run with the permission bits obeyed as by an ordinary user, but for
+// another user's file, which root writes.
+void WritesTest::replacedFileKeepsWhatItHad()
+{
+    QFETCH(QString, old);
+    QFETCH(bool, force);
+    const QString source = path(QStringLiteral("t.tsts"));
+    const QString target = path(QStringLiteral("old.tst"));
+    const QByteArray oldBytes("old test file");
+    QVERIFY(fixtures::writeFile(source, QByteArray(fixtures::kCleanTestSource)));
+    QVERIFY(fixtures::writeFile(target, oldBytes));
+    const QByteArray built = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    const QByteArray where = QFile::encodeName(target);
+    if (old == QLatin1String("read-only"))
+        QVERIFY(::chmod(where.constData(), 0444) == 0);
+    if (old == QLatin1String("hard link"))
+        QVERIFY(::link(where.constData(), QFile::encodeName(path(QStringLiteral("second.tst"))).constData()) == 0);
+    if (old == QLatin1String("other owner")) {
+        if (::geteuid() != 0)
+            QSKIP("only root has a file of another user to write over");
+        QVERIFY(::chown(where.constData(), 65534, 65534) == 0);
+    }
+    struct stat before {};
+    QVERIFY(::stat(where.constData(), &before) == 0);
+    std::vector<std::string> arguments{"build", source.toStdString(), "-o", target.toStdString()};
+    if (force)
+        arguments.push_back("--force");
+    std::ostringstream out, err;
+    int status = -1;
+    if (old == QLatin1String("other owner")) {
+        status = tsttool::runTool(arguments, out, err);  // root, who may write anyone's file
+    } else {
+        const scratch::AsOrdinaryUser ordinary;
+        status = tsttool::runTool(arguments, out, err);
+    }
+    struct stat after {};
+    QVERIFY(::stat(where.constData(), &after) == 0);
+    if (old == QLatin1String("read-only") && !force) {
+        QCOMPARE(status, 2);
+        QVERIFY2(err.str().find("защищён от записи") != std::string::npos && err.str().find("--force") != std::string::npos, err.str().c_str());
+        QCOMPARE(fixtures::readFile(target), oldBytes);
+        return;
+    }
+    QVERIFY2(status == 0, err.str().c_str());
+    QCOMPARE(fixtures::readFile(target), built);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    if (old == QLatin1String("hard link")) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(fixtures::readFile(path(QStringLiteral("second.tst"))), built);
+    }
+    for (const QString &entry : entries({dir_->path()}))
+        QVERIFY2(!QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")), qPrintable(entry));
 }
 
 void WritesTest::renameRaceNeverLosesTheInput_data()

@@ -126,6 +126,14 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string *pro
     return true;
 }
 
+bool writeProtected(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 bool sameFile(const std::string &a, const std::string &b)
 {
     struct stat first {}, second {};
@@ -161,6 +169,9 @@ bool FileWriter::begin(const std::string &path, std::string *problem)
     if (exists && isInput(st))
         return fail(problem, kIsTheInput);
     targetExisted_ = exists;
+    targetIdentity_ = exists ? FileIdentity{st.st_dev, st.st_ino} : FileIdentity{};
+    targetLinks_ = exists ? st.st_nlink : 0;
+    notice_.clear();
 
     // A short name of its own, so that a target whose name is as long as the system allows
     // still gets one.
@@ -170,6 +181,13 @@ bool FileWriter::begin(const std::string &path, std::string *problem)
         const int saved = errno;
         temporary_.clear();
         return fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::systemErrorText(saved));
+    }
+    // The owner and the group first: a change of owner clears the set-id bits of the mode.
+    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+        if (::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) == 0)
+            notice_ = "владельцем нового файла стали Вы, а не прежний владелец: сменить владельца может только администратор";
+        else
+            notice_ = "владельцем и группой нового файла стали Вы и Ваша группа, а не прежние: сменить их может только администратор";
     }
     mode_t mode;
     if (exists) {
@@ -208,6 +226,8 @@ bool FileWriter::finish(std::string *problem)
     int failure = failure_;
     if (failure == 0 && ::fsync(fd_) != 0)
         failure = errno;
+    if (failure == 0 && targetLinks_ > 1)
+        return writeInPlace(problem);
     if (::close(fd_) != 0 && failure == 0)
         failure = errno;
     fd_ = -1;
@@ -222,6 +242,70 @@ bool FileWriter::finish(std::string *problem)
         return fail(problem, "не удалось записать: " + mentrix::systemErrorText(failure));
     }
     temporary_.clear();
+    return true;
+}
+
+// The whole new file is on the disk in the temporary one; its bytes now go into the target
+// itself, so that its other names see them. When that fails half way, the temporary file
+// stays, and the message says where the whole new file is.
+bool FileWriter::writeInPlace(std::string *problem)
+{
+    const std::string kept = temporary_;
+    auto failed = [&](int error) {
+        ::close(fd_);
+        fd_ = -1;
+        temporary_.clear();  // kept: the only whole copy while the target may be cut short
+        return fail(problem, "не удалось записать на место файла, у которого несколько имён: " + mentrix::systemErrorText(error)
+                                 + "; весь новый файл — в «" + kept + "»");
+    };
+    const int target = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (target < 0) {
+        const int saved = errno;
+        abandon();
+        return fail(problem, "не удалось записать: " + mentrix::systemErrorText(saved));
+    }
+    struct stat st {};
+    if (::fstat(target, &st) != 0 || st.st_dev != targetIdentity_.device || st.st_ino != targetIdentity_.inode
+        || (input_ && st.st_dev == input_->device && st.st_ino == input_->inode)) {
+        ::close(target);
+        abandon();
+        return fail(problem, "файл заменила другая программа, пока шла запись; ничего не записано");
+    }
+    std::vector<char> buffer(64 * 1024);
+    off_t size = 0;
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd_, buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int saved = errno;
+            ::close(target);
+            return failed(saved);
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(target, buffer.data() + done, std::size_t(got - done), at + done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                const int saved = put < 0 ? errno : EIO;
+                ::close(target);
+                return failed(saved);
+            }
+            done += put;
+        }
+        at += got;
+        size = at;
+    }
+    if (::ftruncate(target, size) != 0 || ::fsync(target) != 0) {
+        const int saved = errno;
+        ::close(target);
+        return failed(saved);
+    }
+    if (::close(target) != 0)
+        return failed(errno);
+    abandon();
     return true;
 }
 

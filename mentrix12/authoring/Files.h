@@ -35,6 +35,10 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string *pro
 // says why: the system's words, or that it is a folder or no regular file.
 bool openedToRead(const mentrix::RegularFile &opened, std::string *problem);
 
+// Whether the file a name leads to exists and the user may not write it, as the shell would
+// refuse to: a file protected from writing is replaced only when the user insists.
+bool writeProtected(const std::string &path);
+
 // Whether both names lead to the same file: through symbolic links, as hard links or
 // spelled differently. A name that leads to nothing is no file at all.
 bool sameFile(const std::string &a, const std::string &b);
@@ -60,16 +64,27 @@ public:
     bool begin(const std::string &path, std::string *problem);
     // Appends bytes; after a failure nothing more is written and finish() reports it.
     void write(std::string_view bytes);
-    // Puts the file in the target's place.
+    // Puts the file in the target's place. The new file keeps the old one's permissions, and
+    // its owner and group where the process may give them; a file with more than one name
+    // (hard links) is written in place once the whole new file is on the disk beside it, so
+    // that every name keeps leading to the test.
     bool finish(std::string *problem);
+    // What the user should know about a write that went through ("владелец файла ..."),
+    // empty when nothing.
+    const std::string &notice() const { return notice_; }
 
 private:
     void abandon();
     bool isInput(const struct stat &st) const;
     int putInPlace();
 
+    bool writeInPlace(std::string *problem);
+
     std::optional<FileIdentity> input_;
     bool targetExisted_ = false;
+    FileIdentity targetIdentity_;
+    nlink_t targetLinks_ = 0;
+    std::string notice_;
     int fd_ = -1;
     int failure_ = 0;  // the errno value of the first write that failed
     std::string temporary_;

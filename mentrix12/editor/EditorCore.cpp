@@ -269,6 +269,8 @@ bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::s
 
 FileWriter systemFileWriter() { return &writeTestFileSafely; }
 
+bool writeProtected(const std::string &path) { return tsttool::writeProtected(path); }
+
 DiskStamp diskStampOf(const std::string &path)
 {
     struct stat st {};

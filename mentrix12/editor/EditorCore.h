@@ -111,6 +111,8 @@ struct DiskStamp {
     bool operator==(const DiskStamp &) const = default;
 };
 DiskStamp diskStampOf(const std::string &path);
+// Whether the file exists and the user may not write it (as the shell would refuse to).
+bool writeProtected(const std::string &path);
 
 // --- checking ---
 

@@ -199,6 +199,9 @@ bool EditorWindow::saveTo(const QString &path)
 {
     if (!mayWriteOver(path))
         return false;
+    if (writeProtected(path.toStdString())
+        && !services_.Confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(QFileInfo(path).fileName())))
+        return false;
     std::string problem;
     bool saved = false;
     try {

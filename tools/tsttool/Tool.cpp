@@ -23,8 +23,8 @@ namespace {
 
 const char kUsage[] =
     "Использование:\n"
-    "  tsttool build ИСХОДНИК [-o ФАЙЛ.tst]\n"
-    "  tsttool dump ФАЙЛ.tst [-o ИСХОДНИК]\n"
+    "  tsttool build ИСХОДНИК [-o ФАЙЛ.tst] [--force]\n"
+    "  tsttool dump ФАЙЛ.tst [-o ИСХОДНИК] [--force]\n"
     "  tsttool check ФАЙЛ\n"
     "  tsttool records ФАЙЛ.tst\n"
     "  tsttool --help | --version\n";
@@ -51,6 +51,7 @@ const char kHelp[] =
     "\n"
     "Параметры:\n"
     "  -o, --output ФАЙЛ              куда записать результат (build, dump)\n"
+    "  -f, --force                    заменить и файл, защищённый от записи\n"
     "  -h, --help                     эта справка\n"
     "      --version                  версия программы\n"
     "\n"
@@ -76,7 +77,9 @@ struct Call {
     std::string command;
     std::vector<std::string> files;
     std::optional<std::string> output;
+    bool force = false;  // replace an output the user may not write
 };
+
 
 // A file's name as messages show it: readable, and no control character reaches the terminal.
 std::string name(const std::string &path) { return "«" + mentrix::readableName(path) + "»"; }
@@ -99,6 +102,26 @@ int fileError(std::ostream &err, const std::string &file, const std::string &pro
     d.message = problem;
     err << formatDiagnostic(file, d) << "\n";
     return kErrors;
+}
+
+// Before an output is replaced: one the user may not write is refused, as the shell refuses,
+// unless --force says to replace it. 0 to go on, or the status.
+int refuseProtected(const Call &call, const std::string &target, std::ostream &err)
+{
+    if (call.force || !writeProtected(target))
+        return kClean;
+    return fileError(err, target, "файл защищён от записи, и tsttool его не заменит; чтобы заменить его, укажите --force");
+}
+
+// What the writer had to say about a write that went through.
+void tellNotice(const FileWriter &writer, const std::string &target, std::ostream &err)
+{
+    if (writer.notice().empty())
+        return;
+    Diagnostic d;
+    d.severity = Severity::Warning;
+    d.message = writer.notice();
+    err << formatDiagnostic(target, d) << "\n";
 }
 
 // SOURCE → SOURCE without its extension, + ".tst".
@@ -146,6 +169,8 @@ int build(const Call &call, std::ostream &err)
         return report(err, source, parsed.errors);
     // Record by record into the new file, never the whole test in memory at once. A record
     // that cannot be encoded leaves the old file as it was.
+    if (const int refused = refuseProtected(call, target, err))
+        return refused;
     FileWriter writer;
     writer.keepOff(read);
     if (!writer.begin(target, &problem))
@@ -162,6 +187,7 @@ int build(const Call &call, std::ostream &err)
         return fileError(err, source, problem);
     if (!writer.finish(&problem))
         return fileError(err, target, problem);
+    tellNotice(writer, target, err);
     return kClean;
 }
 
@@ -177,6 +203,8 @@ int dump(const Call &call, std::ostream &out, std::ostream &err)
         return fileError(err, file, problem);
     DiagnosticLog diagnostics;
     if (call.output) {
+        if (const int refused = refuseProtected(call, *call.output, err))
+            return refused;
         FileWriter writer;
         writer.keepOff(identityOf(image->descriptor()));
         if (!writer.begin(*call.output, &problem))
@@ -188,6 +216,7 @@ int dump(const Call &call, std::ostream &out, std::ostream &err)
         }
         if (!writer.finish(&problem))
             return fileError(err, *call.output, problem);
+        tellNotice(writer, *call.output, err);
     } else {
         dumpSource(*image, out, diagnostics);
     }
@@ -295,6 +324,8 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
             if (call.output)
                 return usageError(err, "файл результата указан дважды");
             call.output = value;
+        } else if (!optionsEnd && (a == "-f" || a == "--force")) {
+            call.force = true;
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
             return usageError(err, "неизвестный параметр " + name(a));
         } else if (call.command.empty()) {
