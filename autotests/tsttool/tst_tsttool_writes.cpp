@@ -3,6 +3,7 @@
 // the command reports the failure with exit status 2. The writes fail through the file size
 // limit, which the tool is run under here, in this process.
 #include "ToolFixtures.h"
+#include "Files.h"
 #include "Tool.h"
 #include "../editor/ScratchDisk.h"
 
@@ -20,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +69,8 @@ private slots:
     void failedWritesLeaveTheOldFile();
     void replacedFileKeepsWhatItHad_data();
     void replacedFileKeepsWhatItHad();
+    void interruptedWritesLeaveNoTemporary_data();
+    void interruptedWritesLeaveNoTemporary();
     void renameRaceNeverLosesTheInput_data();
     void renameRaceNeverLosesTheInput();
 
@@ -209,6 +213,58 @@ void WritesTest::replacedFileKeepsWhatItHad()
     }
     for (const QString &entry : entries({dir_->path()}))
         QVERIFY2(!QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")), qPrintable(entry));
+}
+
+void WritesTest::interruptedWritesLeaveNoTemporary_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("TERM") << SIGTERM;
+    QTest::newRow("INT") << SIGINT;
+    QTest::newRow("HUP") << SIGHUP;
+    QTest::newRow("KILL") << SIGKILL;
+}
+
+// A process ended by a signal half way through a write: TERM, INT and HUP remove its
+// temporary file; the one KILL leaves is removed by the next write to that folder, while a
+// temporary file of a process that still runs stays.
+void WritesTest::interruptedWritesLeaveNoTemporary()
+{
+    QFETCH(int, signal);
+    const std::string target = path(QStringLiteral("out.tst")).toStdString();
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        tsttool::removeTemporaryOnSignals();
+        tsttool::FileWriter writer;
+        if (writer.begin(target, nullptr)) {
+            writer.write("half of a test file");
+            ::raise(signal);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
+    auto temporaries = [this] {
+        QStringList names;
+        for (const QString &entry : entries({dir_->path()}))
+            if (QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")))
+                names << QFileInfo(entry).fileName();
+        return names;
+    };
+    const QString leftover = QStringLiteral(".tsttool-unfinished-%1-").arg(child);
+    if (signal != SIGKILL) {
+        QCOMPARE(temporaries(), QStringList());
+        return;
+    }
+    QCOMPARE(temporaries().size(), 1);
+    QVERIFY2(temporaries().constFirst().startsWith(leftover), qPrintable(temporaries().constFirst()));
+    const QString live = QStringLiteral(".tsttool-unfinished-%1-abcdef").arg(::getpid());
+    QVERIFY(fixtures::writeFile(path(live), "a write of this process under way"));
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("t.tsts")), QByteArray(fixtures::kCleanTestSource)));
+    std::ostringstream out, err;
+    QCOMPARE(tsttool::runTool({"build", path(QStringLiteral("t.tsts")).toStdString(), "-o", target}, out, err), 0);
+    QCOMPARE(temporaries(), QStringList{live});
 }
 
 void WritesTest::renameRaceNeverLosesTheInput_data()

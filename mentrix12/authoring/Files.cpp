@@ -4,10 +4,12 @@
 #include "SystemError.h"
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,7 +75,61 @@ bool finalTarget(const std::string &path, std::string &target, bool &exists, str
     return false;
 }
 
+// The temporary file of the write under way, for the signal handler.
+char gTemporary[PATH_MAX + 1];
+volatile std::sig_atomic_t gHasTemporary = 0;
+
+void rememberTemporary(const std::string &path)
+{
+    gHasTemporary = 0;
+    if (path.size() >= sizeof gTemporary)
+        return;
+    path.copy(gTemporary, path.size());
+    gTemporary[path.size()] = '\0';
+    gHasTemporary = 1;
+}
+
+extern "C" void removeTemporaryAndEnd(int signal)
+{
+    if (gHasTemporary)
+        ::unlink(gTemporary);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Removes the temporaries of ended processes from the folder ("" for the working one).
+void removeLeftovers(const std::string &folder)
+{
+    DIR *dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    const std::string prefix = kTemporaryPrefix;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::size_t dash = name.find('-', prefix.size());
+        if (dash == std::string::npos || dash == prefix.size())
+            continue;
+        char *end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (end != name.c_str() + dash || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {};
+        const std::string path = folder + name;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
+
+void removeTemporaryOnSignals()
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, removeTemporaryAndEnd);
+}
 
 bool openedToRead(const mentrix::RegularFile &opened, std::string *problem)
 {
@@ -151,6 +207,7 @@ void FileWriter::abandon()
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
     temporary_.clear();
+    gHasTemporary = 0;
 }
 
 bool FileWriter::begin(const std::string &path, std::string *problem)
@@ -173,15 +230,17 @@ bool FileWriter::begin(const std::string &path, std::string *problem)
     targetLinks_ = exists ? st.st_nlink : 0;
     notice_.clear();
 
+    removeLeftovers(folderOf(target_));
     // A short name of its own, so that a target whose name is as long as the system allows
     // still gets one.
-    temporary_ = folderOf(target_) + ".tsttool-XXXXXX";
+    temporary_ = folderOf(target_) + kTemporaryPrefix + std::to_string(::getpid()) + "-XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         const int saved = errno;
         temporary_.clear();
         return fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::systemErrorText(saved));
     }
+    rememberTemporary(temporary_);
     // The owner and the group first: a change of owner clears the set-id bits of the mode.
     if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
         if (::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) == 0)
@@ -242,6 +301,7 @@ bool FileWriter::finish(std::string *problem)
         return fail(problem, "не удалось записать: " + mentrix::systemErrorText(failure));
     }
     temporary_.clear();
+    gHasTemporary = 0;
     return true;
 }
 
@@ -250,11 +310,16 @@ bool FileWriter::finish(std::string *problem)
 // stays, and the message says where the whole new file is.
 bool FileWriter::writeInPlace(std::string *problem)
 {
-    const std::string kept = temporary_;
     auto failed = [&](int error) {
         ::close(fd_);
         fd_ = -1;
-        temporary_.clear();  // kept: the only whole copy while the target may be cut short
+        // Kept, as the only whole copy while the target may be cut short, under a name that
+        // later writes do not take for a leftover.
+        std::string kept = target_ + ".tsttool-new";
+        if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) != 0)
+            kept = temporary_;
+        temporary_.clear();
+        gHasTemporary = 0;
         return fail(problem, "не удалось записать на место файла, у которого несколько имён: " + mentrix::systemErrorText(error)
                                  + "; весь новый файл — в «" + kept + "»");
     };

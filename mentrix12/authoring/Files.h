@@ -91,6 +91,17 @@ private:
     std::string target_;
 };
 
+// The temporary files of writers are named ".tsttool-unfinished-PID-XXXXXX", PID being the
+// process that writes them, so that a person sees what they are and a later write can tell
+// those of processes that are gone. Each write removes such leftovers of ended processes
+// from the folder it writes in (regular files of the same user only); a process id that a
+// live process has taken again keeps its file, which errs on the safe side.
+inline constexpr char kTemporaryPrefix[] = ".tsttool-unfinished-";
+
+// For a program that ends on TERM, INT and HUP: the temporary file of a write under way is
+// removed before the program ends by the signal.
+void removeTemporaryOnSignals();
+
 // An output stream's buffer that hands its bytes to a FileWriter.
 class WriterBuffer : public std::streambuf {
 public:
