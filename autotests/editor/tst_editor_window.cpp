@@ -227,6 +227,7 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSave();
+    void namesShownReadably();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
     void reloadOrKeepMine();
@@ -811,6 +812,41 @@ void WindowTest::failedSave()
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.document().modified());
     QVERIFY(fixtures::readFile(path) != old);
+}
+
+// A name with a line break and a mark that turns the writing direction: messages and the
+// title show them escaped, whole.
+void WindowTest::namesShownReadably()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const QString name = QStringLiteral("missing\nname\u202E.tsts");
+    auto readable = [](const QString &text) {
+        for (const QChar c : text) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(!w.openFile(folder.filePath(name)));
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(readable(h.told.constFirst()) && h.told.constFirst().contains(QStringLiteral("missing")), qPrintable(h.told.constFirst()));
+    const QString path = folder.filePath(name);
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    QVERIFY(w.openFile(path));
+    QVERIFY2(readable(w.windowTitle()) && w.windowTitle().startsWith(QStringLiteral("missing")), qPrintable(w.windowTitle()));
+    QVERIFY2(readable(w.statusBar()->currentMessage()), qPrintable(w.statusBar()->currentMessage()));
+    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+        *problem = "на диске нет места";
+        return false;
+    };
+    w.document().setHeading("Другой");
+    QVERIFY(!w.save());
+    QCOMPARE(h.told.size(), 2);
+    QVERIFY2(readable(h.told.at(1)), qPrintable(h.told.at(1)));
 }
 
 void WindowTest::fileChangedOnDisk_data()

@@ -61,7 +61,7 @@ TestContent contentOf(const tsttool::TestImage &image)
     return content;
 }
 
-std::string fileName(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+std::string fileName(const std::string &path) { return mentrix::readableName(QFileInfo(QString::fromStdString(path)).fileName().toStdString()); }
 
 std::string where(const tsttool::Diagnostic &d)
 {
@@ -99,6 +99,10 @@ std::vector<Record> recordsOf(const TestContent &content)
     records.insert(records.end(), content.results.begin(), content.results.end());
     return records;
 }
+
+QString shownFileName(const QString &path) { return QString::fromStdString(mentrix::readableName(QFileInfo(path).fileName().toStdString())); }
+
+QString shownPath(const QString &path) { return QString::fromStdString(mentrix::readableName(path.toStdString())); }
 
 FileKind kindOfPath(const QString &path)
 {

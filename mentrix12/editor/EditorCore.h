@@ -45,6 +45,11 @@ struct TestContent {
 // The records in file order: header, questions, results.
 std::vector<Record> recordsOf(const TestContent &content);
 
+// A file's name (or a whole path) as titles and messages show it: no control character or
+// mark of writing direction in it can break a line or turn the text around.
+QString shownFileName(const QString &path);
+QString shownPath(const QString &path);
+
 enum class FileKind { TestFile, Source };
 // "*.tst" in any case is a test file; anything else is read as a source.
 FileKind kindOfPath(const QString &path);

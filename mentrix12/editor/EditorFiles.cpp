@@ -32,7 +32,7 @@ constexpr int kRecentFiles = 8;
 
 void EditorWindow::updateTitle()
 {
-    const QString name = document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName();
+    const QString name = document_.path().isEmpty() ? QStringLiteral("Новый тест") : shownFileName(document_.path());
     setWindowTitle(QStringLiteral("%1[*]%2 — %3")
                        .arg(name, readOnly_ ? QStringLiteral(" (только чтение)") : QString(), QString::fromUtf8(kEditorTitle)));
     setWindowModified(document_.modified());
@@ -43,7 +43,7 @@ bool EditorWindow::maybeSave(const QString &why)
     if (!document_.modified())
         return true;
     switch (services_.AskToSave(this, QStringLiteral("В тесте «%1» есть несохранённые изменения. %2")
-                                          .arg(document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName(), why))) {
+                                          .arg(document_.path().isEmpty() ? QStringLiteral("Новый тест") : shownFileName(document_.path()), why))) {
     case SaveChoice::Save: return save();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;
@@ -78,7 +78,7 @@ bool EditorWindow::openFile(const QString &path)
     } catch (const std::bad_alloc &) {
         // What was read so far is freed again; the test that was open stays as it was.
         services_.Tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
-                                 .arg(QFileInfo(path).fileName()));
+                                 .arg(shownFileName(path)));
         return false;
     }
     diskStamp_ = stamp;
@@ -129,7 +129,7 @@ void EditorWindow::reloadFromDisk()
     const QString path = document_.path();
     if (document_.modified()
         && !services_.Confirm(this, QStringLiteral("Загрузить «%1» заново с диска? Несохранённые правки в редакторе пропадут.")
-                                        .arg(QFileInfo(path).fileName())))
+                                        .arg(shownFileName(path))))
         return;
     openFile(path);
 }
@@ -143,7 +143,7 @@ bool EditorWindow::mayWriteOver(const QString &path)
     const DiskStamp now = diskStampOf(path.toStdString());
     if (now == diskStamp_ || (keptOver_ && now == *keptOver_))
         return true;
-    const QString name = QFileInfo(path).fileName();
+    const QString name = shownFileName(path);
     const QString question =
         now.exists ? QStringLiteral("Файл «%1» изменён другой программой после того, как редактор его прочитал. "
                                     "Записать поверх него Ваш вариант? То, что записала другая программа, пропадёт.")
@@ -163,7 +163,7 @@ void EditorWindow::opened(const QString &path, OpenedTest opened)
     damageBar_->showDamage(damage, damaged);
     setEditable(!damaged);
     addRecent(path);
-    statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(QFileInfo(path).fileName()), 5000);
+    statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(shownFileName(path)), 5000);
 }
 
 bool EditorWindow::allowEditing()
@@ -200,7 +200,7 @@ bool EditorWindow::saveTo(const QString &path)
     if (!mayWriteOver(path))
         return false;
     if (writeProtected(path.toStdString())
-        && !services_.Confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(QFileInfo(path).fileName())))
+        && !services_.Confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(shownFileName(path))))
         return false;
     std::string problem;
     bool saved = false;
@@ -211,14 +211,14 @@ bool EditorWindow::saveTo(const QString &path)
     }
     if (!saved) {
         services_.Tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
-                                 .arg(QFileInfo(path).fileName(), uiText(problem)));
+                                 .arg(shownFileName(path), uiText(problem)));
         return false;
     }
     diskStamp_ = diskStampOf(path.toStdString());
     watchFile();
     addRecent(path);
     updateTitle();
-    statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(QFileInfo(path).fileName()), 5000);
+    statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(shownFileName(path)), 5000);
     return true;
 }
 
@@ -259,7 +259,7 @@ bool EditorWindow::runTest()
             return false;
         }
     }
-    statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(QFileInfo(file).fileName()), 5000);
+    statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(shownFileName(file)), 5000);
     return true;
 }
 
@@ -288,11 +288,11 @@ void EditorWindow::fillRecentMenu()
     const QStringList files = services_.LoadRecent ? services_.LoadRecent() : QStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
-        QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
+        QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownFileName(path).replace(QLatin1Char('&'), QLatin1String("&&"))));
         action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
         // A tip takes what looks like markup as markup: the path goes in escaped.
-        action->setToolTip(QStringLiteral("<qt>%1</qt>").arg(path.toHtmlEscaped()));
-        action->setStatusTip(path);
+        action->setToolTip(QStringLiteral("<qt>%1</qt>").arg(shownPath(path).toHtmlEscaped()));
+        action->setStatusTip(shownPath(path));
         connect(action, &QAction::triggered, this, [this, path] {
             if (!maybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || openFile(path))
                 return;
