@@ -1,5 +1,6 @@
 #include "ProgramCommandLine.h"
 
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
@@ -133,8 +134,13 @@ CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &te
 std::optional<int> answer(const CommandLine &command)
 {
     if (!command.output.isEmpty()) {
-        std::fputs(command.output.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
+        // An answer that does not reach its reader is a failure, as for the system's tools.
+        const bool written = std::fputs(command.output.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written) {
+            std::clearerr(stdout);
+            std::fputs("не удалось записать на стандартный вывод\n", stderr);
+            return 1;
+        }
     }
     if (!command.error.isEmpty())
         std::fputs(command.error.toLocal8Bit().constData(), stderr);

@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
+
+#include <unistd.h>
+
 using commandline::CommandLine;
 
 class CommandLineTest : public QObject {
@@ -11,6 +16,7 @@ class CommandLineTest : public QObject {
 private slots:
     void infoOptions_data();
     void infoOptions();
+    void infoOptionsToAClosedOutput();
     void file_data();
     void file();
     void mistakes_data();
@@ -48,6 +54,28 @@ void CommandLineTest::infoOptions()
         QVERIFY(command.error.isEmpty());
         QVERIFY(command.file.isEmpty());
     }
+}
+
+// --help and --version whose output cannot be written (a pipe nobody reads any more): the
+// program says so and ends with status 1.
+void CommandLineTest::infoOptionsToAClosedOutput()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    ::close(ends[0]);
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    QVERIFY(saved >= 0);
+    ::dup2(ends[1], 1);
+    ::close(ends[1]);
+    const commandline::ProgramTexts &texts = mentrix::playerTexts();
+    const std::optional<int> help = commandline::answer(commandline::readInfoOptions({QStringLiteral("mentrix12"), QStringLiteral("--help")}, texts));
+    const std::optional<int> version = commandline::answer(commandline::readInfoOptions({QStringLiteral("mentrix12"), QStringLiteral("--version")}, texts));
+    ::dup2(saved, 1);
+    ::close(saved);
+    QCOMPARE(help, std::optional<int>(1));
+    QCOMPARE(version, std::optional<int>(1));
 }
 
 void CommandLineTest::file_data()

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sstream>
+#include <streambuf>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +58,8 @@ private slots:
 
     void helpAndVersion_data();
     void helpAndVersion();
+    void helpAndVersionToAFullOutput_data();
+    void helpAndVersionToAFullOutput();
     void usageErrors_data();
     void usageErrors();
     void buildWritesNextToTheSource();
@@ -152,6 +157,30 @@ void CliTest::helpAndVersion()
     QCOMPARE(run.err, QString());
     if (arguments.contains(QStringLiteral("--help")))
         QVERIFY(run.out.contains(QStringLiteral("Коды выхода: 0 — замечаний нет, 1 — есть предупреждения")));
+}
+
+void CliTest::helpAndVersionToAFullOutput_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--version") << "--version";
+}
+
+// Output that the system refuses only when the buffer is handed on, as a full disk does with
+// a buffered standard output: the failure is reported, not a clean end.
+void CliTest::helpAndVersionToAFullOutput()
+{
+    QFETCH(QString, option);
+    struct FullOutput : std::streambuf {
+        char room[1 << 16];
+        FullOutput() { setp(room, room + sizeof room); }
+        int sync() override { return -1; }
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    QCOMPARE(tsttool::runTool({option.toStdString()}, out, err), 2);
+    QCOMPARE(err.str(), std::string("tsttool: не удалось записать на стандартный вывод\n"));
 }
 
 void CliTest::usageErrors_data()

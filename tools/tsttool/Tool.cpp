@@ -290,6 +290,17 @@ int run(const Call &call, std::ostream &out, std::ostream &err)
     return kErrors;
 }
 
+// The answer to --help and --version reached its reader: the stream's buffer is handed on,
+// and a failure there is one of the program (status 2), as for the system's tools.
+int written(std::ostream &out, std::ostream &err)
+{
+    out.flush();
+    if (out)
+        return kClean;
+    err << "tsttool: не удалось записать на стандартный вывод\n";
+    return kErrors;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
@@ -302,11 +313,11 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
         const std::string &a = arguments[i];
         if (!optionsEnd && (a == "-h" || a == "--help" || (i == 0 && a == "help"))) {
             out << kUsage << "\n" << kHelp;
-            return out ? kClean : kErrors;
+            return written(out, err);
         }
         if (!optionsEnd && a == "--version") {
             out << "tsttool " TSTTOOL_VERSION "\n";
-            return out ? kClean : kErrors;
+            return written(out, err);
         }
         if (!optionsEnd && a == "--") {
             optionsEnd = true;
