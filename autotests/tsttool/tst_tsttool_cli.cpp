@@ -483,6 +483,9 @@ void CliTest::boundedMemory_data()
     QTest::newRow("build of a source larger than the memory")
         << QStringList{"build", "big.tsts", "-o", "clean.tst"} << 2
         << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл, в который шла запись, остался прежним");
+    QTest::newRow("build of a source larger than the memory, no old output")
+        << QStringList{"build", "big.tsts", "-o", "new.tst"} << 2
+        << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл «new.tst» не записан");
 }
 
 void CliTest::boundedMemory()
@@ -507,6 +510,7 @@ void CliTest::boundedMemory()
     QCOMPARE(run.err.section(QLatin1Char('\n'), -2, -2), lastLine);
     QVERIFY2(lines(run.err) <= 101, qPrintable(run.err.left(2000)));
     QCOMPARE(get(QStringLiteral("clean.tst")), test);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("new.tst"))));
 }
 
 void CliTest::unreadableFiles_data()

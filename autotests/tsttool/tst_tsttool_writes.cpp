@@ -69,6 +69,7 @@ private slots:
     void failedWritesLeaveTheOldFile();
     void replacedFileKeepsWhatItHad_data();
     void replacedFileKeepsWhatItHad();
+    void folderThatTakesNoFiles();
     void interruptedWritesLeaveNoTemporary_data();
     void interruptedWritesLeaveNoTemporary();
     void renameRaceNeverLosesTheInput_data();
@@ -213,6 +214,26 @@ void WritesTest::replacedFileKeepsWhatItHad()
     }
     for (const QString &entry : entries({dir_->path()}))
         QVERIFY2(!QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")), qPrintable(entry));
+}
+
+// A folder that is there but takes no new files, as those of the process file system: the
+// message does not say it is missing. The file system is mounted in the case's folder, in a
+// mount namespace of this process's own.
+void WritesTest::folderThatTakesNoFiles()
+{
+    QString why;
+    if (!scratch::ownMountNamespace(&why))
+        QSKIP(qPrintable(why));
+    const QString proc = path(QStringLiteral("proc"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("proc")));
+    if (::mount("proc", QFile::encodeName(proc).constData(), "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+        QSKIP("no process file system mounted here");
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("t.tsts")), QByteArray(fixtures::kCleanTestSource)));
+    std::ostringstream out, err;
+    const int status = tsttool::runTool({"build", path(QStringLiteral("t.tsts")).toStdString(), "-o", (proc + QStringLiteral("/self/x.tst")).toStdString()}, out, err);
+    scratch::unmount(proc);
+    QCOMPARE(status, 2);
+    QVERIFY2(err.str().find("в этой папке нельзя создавать файлы") != std::string::npos, err.str().c_str());
 }
 
 void WritesTest::interruptedWritesLeaveNoTemporary_data()

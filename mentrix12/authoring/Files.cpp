@@ -238,6 +238,11 @@ bool FileWriter::begin(const std::string &path, std::string *problem)
     if (fd_ < 0) {
         const int saved = errno;
         temporary_.clear();
+        // A folder that is there but takes no new files (as those of /proc) is no missing one.
+        struct stat folder {};
+        const std::string where = folderOf(target_).empty() ? "." : folderOf(target_);
+        if ((saved == ENOENT || saved == ENOTDIR) && ::stat(where.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+            return fail(problem, "в этой папке нельзя создавать файлы");
         return fail(problem, saved == ENOENT || saved == ENOTDIR ? "нет такой папки" : mentrix::systemErrorText(saved));
     }
     rememberTemporary(temporary_);

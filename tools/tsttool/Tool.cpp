@@ -13,6 +13,8 @@
 #include <new>
 #include <optional>
 
+#include <sys/stat.h>
+
 #ifndef TSTTOOL_VERSION
 #define TSTTOOL_VERSION "1.0"
 #endif
@@ -272,7 +274,16 @@ int records(const Call &call, std::ostream &out, std::ostream &err)
 
 // Whether the command writes a file: build always, dump with -o.
 bool writes(const Call &call) { return call.command == "build" || (call.command == "dump" && call.output); }
-constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
+// What a command that was cut short says of its output: one that was there stays as it was,
+// one that was not is not made.
+std::string nothingWritten(const Call &call)
+{
+    if (!writes(call))
+        return "";
+    const std::string target = call.output.value_or(defaultOutput(call.files.front()));
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 ? "; файл, в который шла запись, остался прежним" : "; файл " + name(target) + " не записан";
+}
 
 int run(const Call &call, std::ostream &out, std::ostream &err)
 {
@@ -283,9 +294,9 @@ int run(const Call &call, std::ostream &out, std::ostream &err)
     } catch (const ReadError &error) {
         return fileError(err, call.files.front(), error.what());
     } catch (const std::bad_alloc &) {
-        err << "tsttool: не хватает памяти, работа прервана" << (writes(call) ? kNothingWritten : "") << "\n";
+        err << "tsttool: не хватает памяти, работа прервана" << nothingWritten(call) << "\n";
     } catch (const std::exception &) {
-        err << "tsttool: непредвиденная ошибка, работа прервана" << (writes(call) ? kNothingWritten : "") << "\n";
+        err << "tsttool: непредвиденная ошибка, работа прервана" << nothingWritten(call) << "\n";
     }
     return kErrors;
 }
