@@ -689,6 +689,18 @@ void WindowTest::recentFiles()
     else
         tip.setPlainText(first->toolTip());
     QCOMPARE(tip.toPlainText(), odd);
+
+    // A stored list longer than its cap of eight shows eight, and keeps eight once one opens.
+    QStringList many;
+    for (int i = 0; i < 37; ++i)
+        many << QStringLiteral("/nowhere/%1.tst").arg(i);
+    h.recent = many;
+    EditorWindow fresh(h.services());
+    QMenu *freshMenu = find<QMenu>(fresh, "recentMenu");
+    QCOMPARE(freshMenu->actions().size(), 8);
+    QVERIFY(fresh.openFile(b));
+    QCOMPARE(h.recent, QStringList{b} + many.mid(0, 7));
+    QCOMPARE(freshMenu->actions().size(), 8);
 }
 
 void WindowTest::damagedFileIsReadOnlyUntilConfirmed()

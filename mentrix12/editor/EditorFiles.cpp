@@ -285,7 +285,8 @@ void EditorWindow::addRecent(const QString &path)
 void EditorWindow::fillRecentMenu()
 {
     recentMenu_->clear();
-    const QStringList files = services_.LoadRecent ? services_.LoadRecent() : QStringList();
+    // The stored list may hold more than its cap (written by hand, or by another version).
+    const QStringList files = services_.LoadRecent ? services_.LoadRecent().mid(0, kRecentFiles) : QStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownFileName(path).replace(QLatin1Char('&'), QLatin1String("&&"))));
