@@ -224,6 +224,7 @@ private slots:
     void closingWithUnsavedChanges();
     void recentFiles();
     void damagedFileIsReadOnlyUntilConfirmed();
+    void longDamageListIsBounded();
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSave();
@@ -754,6 +755,32 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
     QCOMPARE(again.test.content.header.text, std::string("Проверка!"));
+}
+
+// A file with a stray byte after the last field of every record: the banner lists the first
+// ones and counts the rest, and the window stays the height it was.
+void WindowTest::longDamageListIsBounded()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stray.tst"));
+    std::vector<mentrix::TstRecord> records{fixtures::record("Проверка", 99)};
+    for (int i = 0; i < 99; ++i)
+        records.push_back(fixtures::record("Вопрос?", 2, {"Да", "Нет"}, {1, 0}));
+    QByteArray bytes = fixtures::toBytes(fixtures::encode(records));
+    for (int r = 0; r < 100; ++r)
+        bytes[r * 800 + 799] = 'x';
+    QVERIFY(fixtures::writeFile(path, bytes));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const int height = w.minimumSizeHint().height();
+    QVERIFY(w.openFile(path));
+    QLabel *damage = find<QLabel>(w, "damageText");
+    QVERIFY(damage->isVisible());
+    const QStringList lines = damage->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), int(kDamageListed) + 2);  // what the banner says, the records listed, the count
+    QCOMPARE(lines.last(), QStringLiteral("• и ещё 80 замечаний о других записях"));
+    QVERIFY2(w.minimumSizeHint().height() < height + 250, qPrintable(QString::number(w.minimumSizeHint().height())));
 }
 
 void WindowTest::unreadableFiles_data()

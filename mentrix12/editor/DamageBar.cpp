@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace editor {
 
@@ -22,7 +23,17 @@ DamageBar::DamageBar(QWidget *parent) : QWidget(parent)
     allowEditing_->setObjectName(QStringLiteral("allowEditing"));
     allowEditing_->setAccessibleName(QStringLiteral("Разрешить правку повреждённого файла"));
     connect(allowEditing_, &QPushButton::clicked, this, &DamageBar::allowEditingClicked);
-    layout->addWidget(text_, 1);
+    // A long list scrolls within a few lines' height instead of stretching the window.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("damageList"));
+    scroll->setWidget(text_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMaximumHeight(text_->fontMetrics().lineSpacing() * 8 + 8);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    text_->setAutoFillBackground(false);
+    layout->addWidget(scroll, 1);
     layout->addWidget(allowEditing_, 0, Qt::AlignTop);
     setAutoFillBackground(true);
     QPalette warm = palette();

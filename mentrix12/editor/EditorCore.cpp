@@ -184,7 +184,16 @@ OpenOutcome openTestFile(const std::string &path)
         const mentrix::TestLayout layout = tsttool::layoutOf(image);
         if (image.records.empty())
             test.damage.push_back("файл пуст; сохранённый после правки, он будет начинаться с записи заголовка");
+        // The first findings are listed and the rest counted, so that a file damaged
+        // throughout opens as fast as any other.
+        std::size_t unlisted = 0;
         for (const tsttool::ImageRecord &entry : image.records) {
+            if (test.damage.size() >= kDamageListed) {
+                if (entry.damaged())
+                    test.damaged = true;
+                unlisted += entry.damaged() + (entry.partial() || entry.freeBytesUsed);
+                continue;
+            }
             const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::describeRecord(layout, entry.number) + ")";
             if (entry.damaged()) {
                 test.damaged = true;
@@ -199,6 +208,9 @@ OpenOutcome openTestFile(const std::string &path)
                 test.damage.push_back(name + ": после последнего поля есть байты, которых плеер не читает; "
                                       "после правки на их месте будут нули");
         }
+        if (unlisted)
+            test.damage.push_back("и ещё " + tsttool::counted(static_cast<long long>(unlisted), "замечание", "замечания", "замечаний")
+                                  + " о других записях");
     } else {
         // The message lists the first ten errors and counts the rest.
         const tsttool::ParsedSource parsed = tsttool::parseSource(bytes, 10);

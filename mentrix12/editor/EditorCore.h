@@ -76,6 +76,9 @@ Record withRange(Record result, int from, int to);
 
 // --- opening and saving ---
 
+// The damage listed record by record; the rest is counted in one more line.
+inline constexpr std::size_t kDamageListed = 20;
+
 struct OpenedTest {
     TestContent content;
     FileKind kind = FileKind::TestFile;
