@@ -577,17 +577,38 @@ void WindowTest::refusedPaste()
     Harness h;
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
-    // A text box keeps what it can of a paste; a one-line field refuses the paste whole.
-    auto *text = find<QPlainTextEdit>(w, "questionText");
-    text->setFocus();
-    text->paste();
-    QCOMPARE(text->toPlainText(), QStringLiteral(" и "));
-    QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("U+03B1")));
-    auto *answer = find<QLineEdit>(w, "answer1");
-    answer->setFocus();
-    answer->paste();
-    QCOMPARE(answer->text(), QString());
-    QCOMPARE(w.document().content().questions[0].answers[0], std::string());
+    // Every field refuses such a paste whole: without the characters it lacks, a text could
+    // say something else.
+    for (const QString &text : {QStringLiteral("α и ω"), QStringLiteral(" минус −5")}) {
+        clipboard->setText(text);
+        for (const char *name : {"questionText", "resultText", "heading", "answer1"}) {
+            if (QLatin1String(name) == QLatin1String("resultText") && w.document().content().results.empty())
+                w.document().insertResult(0);
+            if (QLatin1String(name) == QLatin1String("resultText"))
+                w.showResult(0);
+            else
+                w.showQuestion(0);
+            QWidget *field = w.findChild<QWidget *>(QLatin1String(name));
+            QVERIFY(field);
+            w.statusBar()->clearMessage();
+            field->setFocus();
+            if (auto *line = qobject_cast<QLineEdit *>(field)) {
+                line->paste();
+                QCOMPARE(line->text(), QString());
+            } else {
+                auto *box = qobject_cast<QPlainTextEdit *>(field);
+                box->paste();
+                QCOMPARE(box->toPlainText(), QString());
+            }
+            const QString said = w.statusBar()->currentMessage();
+            QVERIFY2(said.contains(text.contains(QChar(0x2212)) ? QStringLiteral("U+2212") : QStringLiteral("U+03B1")), qPrintable(said));
+        }
+    }
+    const TestContent &c = w.document().content();
+    QCOMPARE(c.header.text, std::string());
+    QCOMPARE(c.questions[0].text, std::string());
+    QCOMPARE(c.questions[0].answers[0], std::string());
+    QCOMPARE(resultTextOf(c.results[0]), std::string());
 }
 
 void WindowTest::undoAndRedoKeys()

@@ -108,11 +108,14 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source->hasText())
         return;
-    char32_t bad = 0;
-    const QString kept = keepable(source->text(), &bad);
-    insertPlainText(kept);
-    if (bad)
+    // Refused whole, as the one-line fields do: a paste without the characters the code
+    // page lacks could say something else (« минус −5» would become « минус 5»).
+    if (const char32_t bad = firstUnrepresentable(source->text())) {
+        QApplication::beep();
         emit refused(bad);
+        return;
+    }
+    insertPlainText(source->text());
 }
 
 void UndoKeysToWindow::watch(QWidget *widget)

@@ -1,5 +1,6 @@
 // Text fields that take only what a test file can hold: a character that Windows-1251 lacks
-// is refused where it is typed or pasted, and the field says which one it was.
+// is refused where it is typed, a paste that holds one is refused whole, and the field says
+// which one it was.
 #pragma once
 
 #include <QLineEdit>
