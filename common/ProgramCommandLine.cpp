@@ -4,10 +4,12 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace commandline {
 
@@ -48,6 +50,30 @@ struct Parser {
     }
 };
 
+}  // namespace
+
+QString resolvedPath(const QString &path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : trimmed.left(slash);
+    const QString name = slash < 0 ? trimmed : trimmed.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!real)
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString resolved = QFile::decodeName(real);
+    std::free(real);
+    if (!resolved.endsWith(QLatin1Char('/')))
+        resolved += QLatin1Char('/');
+    return resolved + name;
+}
+
+namespace {
+
 // A path as a file manager or a shell hands it over: relative to the working folder, or a
 // file: address.
 QString absoluteFile(const QString &argument)
@@ -58,7 +84,7 @@ QString absoluteFile(const QString &argument)
         if (url.isLocalFile())
             path = url.toLocalFile();
     }
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return resolvedPath(path);
 }
 
 // The first unknown option as it was written, without a value after "=".

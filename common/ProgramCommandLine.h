@@ -28,6 +28,12 @@ struct ProgramTexts {
 // file argument when there is one.
 QString helpText(const ProgramTexts &texts);
 
+// The absolute path of the file a path names, as the system resolves it: its folder through
+// every link and "..", as the kernel walks it ("link/../t.tst" is beside the link's target,
+// not beside the link), the file's own name kept. Where the folder does not exist, the path
+// with its "." and ".." taken out as text.
+QString resolvedPath(const QString &path);
+
 // Looks only for --help and --version. Runs before the application object exists, so that
 // both work without a display; everything else is left for readCommandLine.
 CommandLine readInfoOptions(const QStringList &arguments, const ProgramTexts &texts);

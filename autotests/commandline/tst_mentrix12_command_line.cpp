@@ -2,6 +2,9 @@
 #include "CommandLine.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -19,6 +22,7 @@ private slots:
     void infoOptionsToAClosedOutput();
     void file_data();
     void file();
+    void dotDotAfterALink();
     void mistakes_data();
     void mistakes();
 };
@@ -111,6 +115,18 @@ void CommandLineTest::file()
     QVERIFY(command.output.isEmpty());
     QVERIFY(command.error.isEmpty());
     QVERIFY(commandline::readInfoOptions(arguments, mentrix::playerTexts()).output.isEmpty());
+}
+
+// "linkdir/../t.tst" with linkdir a link to other/sub: the system opens other/t.tst, and
+// so does the program, not ./t.tst beside the link.
+void CommandLineTest::dotDotAfterALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other/sub")));
+    QVERIFY(QFile::link(QStringLiteral("other/sub"), dir.filePath(QStringLiteral("linkdir"))));
+    const CommandLine command = commandline::readCommandLine(
+        {QStringLiteral("mentrix12"), dir.filePath(QStringLiteral("linkdir/../t.tst"))}, mentrix::playerTexts());
+    QCOMPARE(command.file, QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/other/t.tst"));
 }
 
 void CommandLineTest::mistakes_data()

@@ -229,6 +229,7 @@ private slots:
     void unreadableFiles();
     void failedSave();
     void namesShownReadably();
+    void dotDotAfterALink();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
     void reloadOrKeepMine();
@@ -907,6 +908,28 @@ void WindowTest::namesShownReadably()
     QVERIFY(!w.save());
     QCOMPARE(h.told.size(), 2);
     QVERIFY2(readable(h.told.at(1)), qPrintable(h.told.at(1)));
+}
+
+// "linkdir/../t.tsts" with linkdir a link to other/sub: the editor edits and saves
+// other/t.tsts, the file the system opens, not ./t.tsts beside the link.
+void WindowTest::dotDotAfterALink()
+{
+    Harness h;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other/sub")));
+    QVERIFY(QFile::link(QStringLiteral("other/sub"), dir.filePath(QStringLiteral("linkdir"))));
+    const QByteArray there = QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Тот, что открывает система");
+    const QByteArray here(fixtures::kCleanTestSource);
+    QVERIFY(fixtures::writeFile(dir.filePath(QStringLiteral("other/t.tsts")), there));
+    QVERIFY(fixtures::writeFile(dir.filePath(QStringLiteral("t.tsts")), here));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(dir.filePath(QStringLiteral("linkdir/../t.tsts"))));
+    QCOMPARE(w.document().content().header.text, std::string("Тот, что открывает система"));
+    w.document().setHeading("Правка");
+    QVERIFY(w.save());
+    QCOMPARE(fixtures::readFile(dir.filePath(QStringLiteral("t.tsts"))), here);
+    QCOMPARE(openTestFile(dir.filePath(QStringLiteral("other/t.tsts")).toStdString()).test.content.header.text, std::string("Правка"));
 }
 
 void WindowTest::fileChangedOnDisk_data()

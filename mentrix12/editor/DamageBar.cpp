@@ -26,6 +26,8 @@ DamageBar::DamageBar(QWidget *parent) : QWidget(parent)
     // A long list scrolls within a few lines' height instead of stretching the window.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("damageList"));
+    scroll->setAccessibleName(QStringLiteral("Список повреждений файла"));
+    scroll->setFocusPolicy(Qt::NoFocus);  // the text inside takes the focus and scrolls it
     scroll->setWidget(text_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

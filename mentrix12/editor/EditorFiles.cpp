@@ -7,6 +7,7 @@
 #include "HeadingPanel.h"
 #include "Fields.h"
 #include "PanelLook.h"
+#include "ProgramCommandLine.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,14 +68,16 @@ bool EditorWindow::newTest()
 bool EditorWindow::openFile(const QString &path)
 {
     // Taken before the file is read: a change made while it is read shows as a change.
-    const DiskStamp stamp = diskStampOf(QFileInfo(path).absoluteFilePath().toStdString());
+    // The file the system resolves the path to: "link/../t.tsts" lies beside the link's target.
+    const QString file = commandline::resolvedPath(path);
+    const DiskStamp stamp = diskStampOf(file.toStdString());
     try {
-        OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
+        OpenOutcome outcome = openTestFile(file.toStdString());
         if (!outcome.opened) {
             services_.Tell(this, uiText(outcome.problem));
             return false;
         }
-        opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
+        opened(file, std::move(outcome.test));
     } catch (const std::bad_alloc &) {
         // What was read so far is freed again; the test that was open stays as it was.
         services_.Tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
@@ -192,7 +195,7 @@ bool EditorWindow::saveAs()
     const QString path = services_.ChooseFileToSave(this, suggested);
     if (path.isEmpty())
         return false;
-    return saveTo(QFileInfo(path).absoluteFilePath());
+    return saveTo(commandline::resolvedPath(path));
 }
 
 bool EditorWindow::saveTo(const QString &path)
