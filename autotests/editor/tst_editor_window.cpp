@@ -230,6 +230,7 @@ private slots:
     void failedSave();
     void namesShownReadably();
     void dotDotAfterALink();
+    void commentsAreNotDroppedSilently();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
     void reloadOrKeepMine();
@@ -930,6 +931,43 @@ void WindowTest::dotDotAfterALink()
     QVERIFY(w.save());
     QCOMPARE(fixtures::readFile(dir.filePath(QStringLiteral("t.tsts"))), here);
     QCOMPARE(openTestFile(dir.filePath(QStringLiteral("other/t.tsts")).toStdString()).test.content.header.text, std::string("Правка"));
+}
+
+// The editor keeps no comments of a source: the first save of an edited one asks first, and
+// a «no» leaves the file with its comments.
+void WindowTest::commentsAreNotDroppedSilently()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("son.tsts"));
+    QVERIFY(QFile::copy(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts"), path));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray original = fixtures::readFile(path);
+    QVERIFY(original.startsWith('#') || original.contains("\n#"));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    // Unchanged, it is written back byte for byte: nothing to ask.
+    QVERIFY(w.save());
+    QVERIFY(h.asked.isEmpty());
+    QCOMPARE(fixtures::readFile(path), original);
+    QLineEdit *heading = find<QLineEdit>(w, "heading");
+    heading->setFocus();
+    QTest::keyClick(heading, Qt::Key_End);
+    type(heading, QStringLiteral("!"));
+    h.confirm = false;
+    QVERIFY(!w.save());
+    QCOMPARE(h.asked.size(), 1);
+    QVERIFY2(h.asked.constFirst().contains(QStringLiteral("комментарии")), qPrintable(h.asked.constFirst()));
+    QCOMPARE(fixtures::readFile(path), original);
+    QVERIFY(w.document().modified());
+    h.confirm = true;
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+    QVERIFY(!fixtures::readFile(path).contains("\n#"));
+    type(heading, QStringLiteral("!"));
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
 }
 
 void WindowTest::fileChangedOnDisk_data()

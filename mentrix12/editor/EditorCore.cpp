@@ -231,6 +231,18 @@ OpenOutcome openTestFile(const std::string &path)
     return outcome;
 }
 
+bool sourceHasComments(std::string_view bytes)
+{
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', begin), bytes.size());
+        const std::size_t first = bytes.find_first_not_of(" \t\xEF\xBB\xBF", begin);
+        if (first < end && bytes[first] == '#')
+            return true;
+        begin = end + 1;
+    }
+    return false;
+}
+
 bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
 {
     const std::vector<Record> records = recordsOf(content);

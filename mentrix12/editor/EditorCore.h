@@ -96,6 +96,10 @@ struct OpenOutcome {
 };
 OpenOutcome openTestFile(const std::string &path);
 
+// Whether a source holds comment lines ("# ..."), which the editor does not keep: a source
+// written from the edited test has none.
+bool sourceHasComments(std::string_view bytes);
+
 // The bytes the content makes in a file of the kind; false with the reason (a record over
 // its budget) when it cannot be written.
 bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem);

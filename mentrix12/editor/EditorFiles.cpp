@@ -58,6 +58,7 @@ bool EditorWindow::newTest()
         return false;
     damageBar_->setVisible(false);
     document_.reset();
+    commentsToLose_ = false;
     watchFile();
     setEditable(true);
     statusBar()->clearMessage();
@@ -162,6 +163,7 @@ void EditorWindow::opened(const QString &path, OpenedTest opened)
 {
     const std::vector<std::string> damage = opened.damage;
     const bool damaged = opened.damaged;
+    commentsToLose_ = opened.kind == FileKind::Source && sourceHasComments(opened.bytes);
     document_.load(path, std::move(opened));
     damageBar_->showDamage(damage, damaged);
     setEditable(!damaged);
@@ -202,11 +204,20 @@ bool EditorWindow::saveTo(const QString &path)
 {
     if (!mayWriteOver(path))
         return false;
+    if (commentsToLose_ && document_.modified() && kindOfPath(path) == FileKind::Source
+        && !services_.Confirm(this, QStringLiteral("В исходном тексте «%1» есть комментарии (строки, которые начинаются с #). "
+                                                   "Редактор их не хранит, и в сохранённом файле их не будет. Сохранить тест без них?")
+                                        .arg(shownFileName(document_.path())))) {
+        statusBar()->showMessage(QStringLiteral("Тест не сохранён: комментарии остались в файле на диске"), 5000);
+        return false;
+    }
     if (writeProtected(path.toStdString())
         && !services_.Confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(shownFileName(path))))
         return false;
     std::string problem;
     bool saved = false;
+    // An unchanged test is written back byte for byte, its comments with it.
+    const bool dropsComments = document_.modified() && kindOfPath(path) == FileKind::Source;
     try {
         saved = document_.save(path, services_.WriteFile, &problem);
     } catch (const std::bad_alloc &) {
@@ -218,6 +229,8 @@ bool EditorWindow::saveTo(const QString &path)
         return false;
     }
     diskStamp_ = diskStampOf(path.toStdString());
+    if (dropsComments)
+        commentsToLose_ = false;
     watchFile();
     addRecent(path);
     updateTitle();

@@ -136,6 +136,9 @@ private:
     // author chose to write over («Оставить мой вариант»).
     DiskStamp diskStamp_;
     std::optional<DiskStamp> keptOver_;
+    // The source opened holds comments that a save of the edited test drops; the author is
+    // asked before the first such save.
+    bool commentsToLose_ = false;
     QFileSystemWatcher *watcher_;
     std::vector<Note> notes_;
     QTimer *checkTimer_;
