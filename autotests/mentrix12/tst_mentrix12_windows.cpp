@@ -245,6 +245,7 @@ private slots:
     void exitClosesEverything();
     void fileListShowsTestFiles();
     void folderList();
+    void onlyRealFoldersAreListed();
     void driveList();
     void driveNotReady();
     void clickingAFileShowsItsHeading();
@@ -570,6 +571,21 @@ void PlayerWindowsTest::fileListShowsTestFiles()
     QCOMPARE(items(player.chooserWindow()->fileList()),
              (QStringList{"A.TST", "b.tst", "c.Tst", "folder.tst", "pipe.tst", "е.tst"}));
     QVERIFY(harness.messages.isEmpty());  // listing reads nothing
+}
+
+// Links to a FIFO or to nothing are no folders; a link to a folder is one.
+void PlayerWindowsTest::onlyRealFoldersAreListed()
+{
+    Harness harness;
+    const QDir top(harness.dir.path());
+    QVERIFY(top.mkpath(QStringLiteral("real")));
+    QVERIFY(::mkfifo(QFile::encodeName(top.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("pipe"), top.filePath(QStringLiteral("to-pipe"))));
+    QVERIFY(QFile::link(QStringLiteral("real"), top.filePath(QStringLiteral("to-real"))));
+    QVERIFY(QFile::link(QStringLiteral("nothing"), top.filePath(QStringLiteral("to-nothing"))));
+    Player player(harness.services());
+    player.showChooser();
+    QCOMPARE(items(player.chooserWindow()->folderList()), (QStringList{top.path(), "..", "real", "to-real"}));
 }
 
 void PlayerWindowsTest::folderList()

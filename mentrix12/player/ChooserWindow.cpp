@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace mentrix {
 
 namespace {
@@ -172,6 +174,10 @@ void ChooserWindow::fillFolders()
     const QStringList subfolders =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString &name : subfolders) {
+        // Only what the system opens as a folder: a link to a FIFO or a device is none.
+        struct stat st {};
+        if (::stat(QFile::encodeName(dir.absoluteFilePath(name)).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
         auto *item = new QListWidgetItem(name, folderList_);
         item->setData(kFolderRole, dir.absoluteFilePath(name));
     }
