@@ -72,6 +72,20 @@ QString resolvedPath(const QString &path)
     return resolved + name;
 }
 
+QByteArray rawFileName(int argc, char **argv, const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    for (int i = argc - 1; i >= 1; --i) {
+        const QByteArray raw(argv[i]);
+        if (QString::fromUtf8(raw).toUtf8() == raw)
+            continue;  // UTF-8: the toolkit's arguments hold it whole
+        const QByteArray rawName = raw.mid(raw.lastIndexOf('/') + 1);
+        if (QFileInfo(QString::fromLocal8Bit(raw)).fileName() == name)
+            return rawName;
+    }
+    return {};
+}
+
 namespace {
 
 // A path as a file manager or a shell hands it over: relative to the working folder, or a

@@ -23,6 +23,7 @@ private slots:
     void file_data();
     void file();
     void dotDotAfterALink();
+    void nameNotInUtf8();
     void mistakes_data();
     void mistakes();
 };
@@ -127,6 +128,21 @@ void CommandLineTest::dotDotAfterALink()
     const CommandLine command = commandline::readCommandLine(
         {QStringLiteral("mentrix12"), dir.filePath(QStringLiteral("linkdir/../t.tst"))}, mentrix::playerTexts());
     QCOMPARE(command.file, QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/other/t.tst"));
+}
+
+// A name in Windows-1251 ("Тест.tst"): the toolkit's arguments lose its bytes, the raw
+// command line keeps them; a UTF-8 name needs none.
+void CommandLineTest::nameNotInUtf8()
+{
+    QByteArray raw("/srv/tests/\xd2\xe5\xf1\xf2.tst");
+    QByteArray utf8("/srv/tests/тест.tst");
+    for (QByteArray *argument : {&raw, &utf8}) {
+        char program[] = "mentrix12";
+        char *argv[] = {program, argument->data(), nullptr};
+        const CommandLine command = commandline::readCommandLine(
+            {QStringLiteral("mentrix12"), QString::fromLocal8Bit(*argument)}, mentrix::playerTexts());
+        QCOMPARE(commandline::rawFileName(2, argv, command.file), argument == &raw ? QByteArray("\xd2\xe5\xf1\xf2.tst") : QByteArray());
+    }
 }
 
 void CommandLineTest::mistakes_data()

@@ -230,6 +230,7 @@ private slots:
     void failedSave();
     void namesShownReadably();
     void dotDotAfterALink();
+    void nameNotInUtf8IsRefused();
     void commentsAreNotDroppedSilently();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
@@ -968,6 +969,23 @@ void WindowTest::commentsAreNotDroppedSilently()
     type(heading, QStringLiteral("!"));
     QVERIFY(w.save());
     QCOMPARE(h.asked.size(), 2);
+}
+
+// A name the command line gave in bytes that are not UTF-8: the editor could only save under
+// another name, so it says so and opens nothing, even where a file of that other name exists.
+void WindowTest::nameNotInUtf8IsRefused()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString lossy = folder.filePath(QString::fromLocal8Bit("\xd2\xe5\xf1\xf2.tsts"));
+    QVERIFY(fixtures::writeFile(lossy, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(!w.openGivenFile(lossy, QByteArray("\xd2\xe5\xf1\xf2.tsts")));
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().contains(QStringLiteral("не в кодировке UTF-8")) && h.told.constFirst().contains(QStringLiteral("Тест.tsts")),
+             qPrintable(h.told.constFirst()));
+    QVERIFY(w.document().path().isEmpty());
 }
 
 void WindowTest::fileChangedOnDisk_data()

@@ -27,7 +27,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unistd.h>
 
 using namespace mentrix;
@@ -259,6 +261,7 @@ private slots:
     void failedStartKeepsTheChooser();
     void fileGivenAtStart_data();
     void fileGivenAtStart();
+    void fileGivenAtStartNotInUtf8();
 
     void flows_data();
     void flows();
@@ -1343,6 +1346,26 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QVERIFY(!player.questionWindow());
     QVERIFY(!player.state().testRunning());
     QVERIFY(!player.resultWindow());
+}
+
+// A name in Windows-1251 given on the command line: the file with those bytes is chosen, as
+// a click in the list chooses it, although the path the toolkit hands on has lost them.
+void PlayerWindowsTest::fileGivenAtStartNotInUtf8()
+{
+    Harness harness;
+    const QByteArray name("\xd2\xe5\xf1\xf2.tst");  // "Тест.tst"
+    const std::string path = native(harness.dir.path()) + "/" + name.toStdString();
+    const EncodedRecord heading = encodeRecord(header("Тест в Windows-1251", 1));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, heading.bytes.data(), 800), ssize_t(800));
+    ::close(fd);
+    Player player(harness.services());
+    player.show();
+    player.openGivenFile(QString::fromLocal8Bit(path.c_str()), name);
+    QCOMPARE(player.state().testFilePath(), path);
+    QCOMPARE(player.state().currentRecord().text, std::string("Тест в Windows-1251"));
+    QVERIFY(harness.problems().isEmpty());
 }
 
 void PlayerWindowsTest::runningTestKeepsItsFile_data()

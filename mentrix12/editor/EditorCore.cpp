@@ -104,6 +104,8 @@ QString shownFileName(const QString &path) { return QString::fromStdString(mentr
 
 QString shownPath(const QString &path) { return QString::fromStdString(mentrix::readableName(path.toStdString())); }
 
+QString shownName(const QByteArray &bytes) { return QString::fromStdString(mentrix::readableName(bytes.toStdString())); }
+
 FileKind kindOfPath(const QString &path)
 {
     return mentrix::endsWithTst(path.toStdString()) ? FileKind::TestFile : FileKind::Source;

@@ -49,6 +49,7 @@ std::vector<Record> recordsOf(const TestContent &content);
 // mark of writing direction in it can break a line or turn the text around.
 QString shownFileName(const QString &path);
 QString shownPath(const QString &path);
+QString shownName(const QByteArray &bytes);
 
 enum class FileKind { TestFile, Source };
 // "*.tst" in any case is a test file; anything else is read as a source.

@@ -90,6 +90,16 @@ bool EditorWindow::openFile(const QString &path)
     return true;
 }
 
+bool EditorWindow::openGivenFile(const QString &path, const QByteArray &rawName)
+{
+    if (rawName.isEmpty())
+        return openFile(path);
+    services_.Tell(this, QStringLiteral("Не удалось открыть «%1»: имя файла не в кодировке UTF-8, а редактор открывает и сохраняет "
+                                        "файлы только с такими именами. Переименуйте файл или откройте его в плеере.")
+                             .arg(shownName(rawName)));
+    return false;
+}
+
 // Watches the open file, and its folder, which tells when a file of that name comes back
 // after it was removed or replaced.
 void EditorWindow::watchFile()

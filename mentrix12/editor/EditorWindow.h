@@ -46,6 +46,9 @@ public:
 
     // Opens a file as «Открыть…» would, without the file dialog; false when it did not open.
     bool openFile(const QString &path);
+    // The file named on the command line; rawName, the bytes of its name where they are not
+    // UTF-8, which the editor cannot save back under: such a file is refused with a message.
+    bool openGivenFile(const QString &path, const QByteArray &rawName);
     // «Новый тест», «Сохранить», «Сохранить как…», «Пройти тест». Each returns whether it
     // went through (not cancelled, nothing failed).
     bool newTest();

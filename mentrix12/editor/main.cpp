@@ -42,6 +42,6 @@ int main(int argc, char *argv[])
     // Once the window is up, the file opens as «Открыть…» would open it, its problems told
     // in a message over the window.
     if (!command.file.isEmpty())
-        QTimer::singleShot(0, &window, [&] { window.openFile(command.file); });
+        QTimer::singleShot(0, &window, [&] { window.openGivenFile(command.file, commandline::rawFileName(argc, argv, command.file)); });
     return app.exec();
 }

@@ -228,11 +228,12 @@ void ChooserWindow::fileChosen()
     readHeading(joinFolderAndName(nativePath(folder_), name.toStdString()));
 }
 
-void ChooserWindow::choosePath(const QString &path)
+void ChooserWindow::choosePath(const QString &path, const QByteArray &nameBytes)
 {
     const QFileInfo info(path);
     const QString folder = QDir::cleanPath(info.absolutePath());
     const QString name = info.fileName();
+    const QByteArray bytes = nameBytes.isEmpty() ? QFile::encodeName(name) : nameBytes;
     if (folder != folder_ && canList(folder)) {
         const int drive = driveOf(folder);
         if (drive >= 0 && drive != drive_) {
@@ -244,7 +245,6 @@ void ChooserWindow::choosePath(const QString &path)
     }
     if (folder == folder_) {
         // The item whose name has the same bytes.
-        const QByteArray bytes = QFile::encodeName(name);
         for (int row = 0; row < fileList_->count(); ++row) {
             QListWidgetItem *item = fileList_->item(row);
             if (item->data(kNameBytesRole).toByteArray() == bytes) {
@@ -254,7 +254,7 @@ void ChooserWindow::choosePath(const QString &path)
             }
         }
     }
-    readHeading(joinFolderAndName(nativePath(folder), nativePath(name)));
+    readHeading(joinFolderAndName(nativePath(folder), bytes.toStdString()));
 }
 
 void ChooserWindow::readHeading(const std::string &path)

@@ -19,6 +19,6 @@ int main(int argc, char *argv[])
         return *status;
 
     mentrix::Player player(mentrix::PlayerServices::desktop());
-    player.start(command.file);
+    player.start(command.file, commandline::rawFileName(argc, argv, command.file));
     return app.exec();
 }
