@@ -1180,7 +1180,7 @@ void WindowTest::outOfMemory()
     QVERIFY(w.document().modified());
     QCOMPARE(w.document().content(), mine);
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(EDITOR_SANITIZED)
     QSKIP("an address space limit does not go with the address sanitizer's shadow memory");
 #endif
     // A file of 512 MB (sparse: it takes no room on the disk) opened with the address space
