@@ -1,12 +1,15 @@
 #include "common/ProgramCommandLine.h"
 
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace commandline {
 
@@ -47,6 +50,44 @@ struct Parser {
     }
 };
 
+}  // namespace
+
+QString resolvedPath(const QString &path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : trimmed.left(slash);
+    const QString name = slash < 0 ? trimmed : trimmed.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!real)
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString resolved = QFile::decodeName(real);
+    std::free(real);
+    if (!resolved.endsWith(QLatin1Char('/')))
+        resolved += QLatin1Char('/');
+    return resolved + name;
+}
+
+QByteArray rawFileName(int argc, char **argv, const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    for (int i = argc - 1; i >= 1; --i) {
+        const QByteArray raw(argv[i]);
+        if (QString::fromUtf8(raw).toUtf8() == raw)
+            continue;  // UTF-8: the toolkit's arguments hold it whole
+        const QByteArray rawName = raw.mid(raw.lastIndexOf('/') + 1);
+        if (QFileInfo(QString::fromLocal8Bit(raw)).fileName() == name)
+            return rawName;
+    }
+    return {};
+}
+
+namespace {
+
 // A path as a file manager or a shell hands it over: relative to the working folder, or a
 // file: address.
 QString absoluteFile(const QString &argument)
@@ -57,7 +98,7 @@ QString absoluteFile(const QString &argument)
         if (url.isLocalFile())
             path = url.toLocalFile();
     }
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return resolvedPath(path);
 }
 
 // The first unknown option as it was written, without a value after "=".
@@ -133,8 +174,13 @@ CommandLine readCommandLine(const QStringList &arguments, const ProgramTexts &te
 std::optional<int> answer(const CommandLine &command)
 {
     if (!command.output.isEmpty()) {
-        std::fputs(command.output.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
+        // An answer that does not reach its reader is a failure, as for the system's tools.
+        const bool written = std::fputs(command.output.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written) {
+            std::clearerr(stdout);
+            std::fputs("не удалось записать на стандартный вывод\n", stderr);
+            return 1;
+        }
     }
     if (!command.error.isEmpty())
         std::fputs(command.error.toLocal8Bit().constData(), stderr);

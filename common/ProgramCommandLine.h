@@ -28,6 +28,17 @@ struct ProgramTexts {
 // file argument when there is one.
 QString helpText(const ProgramTexts &texts);
 
+// The absolute path of the file a path names, as the system resolves it: its folder through
+// every link and "..", as the kernel walks it ("link/../t.tst" is beside the link's target,
+// not beside the link), the file's own name kept. Where the folder does not exist, the path
+// with its "." and ".." taken out as text.
+QString resolvedPath(const QString &path);
+
+// The bytes of the file's name as the command line gave it, when they are not UTF-8 (a name
+// in Windows-1251 from an archive made elsewhere): the arguments the toolkit hands on have
+// lost them. Empty when the name is UTF-8 or no argument names the file.
+QByteArray rawFileName(int argc, char **argv, const QString &file);
+
 // Looks only for --help and --version. Runs before the application object exists, so that
 // both work without a display; everything else is left for readCommandLine.
 CommandLine readInfoOptions(const QStringList &arguments, const ProgramTexts &texts);

@@ -2,7 +2,15 @@
 #include "player/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+#include <unistd.h>
 
 using commandline::CommandLine;
 
@@ -11,8 +19,11 @@ class CommandLineTest : public QObject {
 private slots:
     void infoOptions_data();
     void infoOptions();
+    void infoOptionsToAClosedOutput();
     void file_data();
     void file();
+    void dotDotAfterALink();
+    void nameNotInUtf8();
     void mistakes_data();
     void mistakes();
 };
@@ -50,6 +61,28 @@ void CommandLineTest::infoOptions()
     }
 }
 
+// --help and --version whose output cannot be written (a pipe nobody reads any more): the
+// program says so and ends with status 1.
+void CommandLineTest::infoOptionsToAClosedOutput()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    ::close(ends[0]);
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    QVERIFY(saved >= 0);
+    ::dup2(ends[1], 1);
+    ::close(ends[1]);
+    const commandline::ProgramTexts &texts = mentrix::playerTexts();
+    const std::optional<int> help = commandline::answer(commandline::readInfoOptions({QStringLiteral("mentrix12"), QStringLiteral("--help")}, texts));
+    const std::optional<int> version = commandline::answer(commandline::readInfoOptions({QStringLiteral("mentrix12"), QStringLiteral("--version")}, texts));
+    ::dup2(saved, 1);
+    ::close(saved);
+    QCOMPARE(help, std::optional<int>(1));
+    QCOMPARE(version, std::optional<int>(1));
+}
+
 void CommandLineTest::file_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -83,6 +116,33 @@ void CommandLineTest::file()
     QVERIFY(command.output.isEmpty());
     QVERIFY(command.error.isEmpty());
     QVERIFY(commandline::readInfoOptions(arguments, mentrix::playerTexts()).output.isEmpty());
+}
+
+// "linkdir/../t.tst" with linkdir a link to other/sub: the system opens other/t.tst, and
+// so does the program, not ./t.tst beside the link.
+void CommandLineTest::dotDotAfterALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other/sub")));
+    QVERIFY(QFile::link(QStringLiteral("other/sub"), dir.filePath(QStringLiteral("linkdir"))));
+    const CommandLine command = commandline::readCommandLine(
+        {QStringLiteral("mentrix12"), dir.filePath(QStringLiteral("linkdir/../t.tst"))}, mentrix::playerTexts());
+    QCOMPARE(command.file, QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/other/t.tst"));
+}
+
+// A name in Windows-1251 ("Тест.tst"): the toolkit's arguments lose its bytes, the raw
+// command line keeps them; a UTF-8 name needs none.
+void CommandLineTest::nameNotInUtf8()
+{
+    QByteArray raw("/srv/tests/\xd2\xe5\xf1\xf2.tst");
+    QByteArray utf8("/srv/tests/тест.tst");
+    for (QByteArray *argument : {&raw, &utf8}) {
+        char program[] = "mentrix12";
+        char *argv[] = {program, argument->data(), nullptr};
+        const CommandLine command = commandline::readCommandLine(
+            {QStringLiteral("mentrix12"), QString::fromLocal8Bit(*argument)}, mentrix::playerTexts());
+        QCOMPARE(commandline::rawFileName(2, argv, command.file), argument == &raw ? QByteArray("\xd2\xe5\xf1\xf2.tst") : QByteArray());
+    }
 }
 
 void CommandLineTest::mistakes_data()

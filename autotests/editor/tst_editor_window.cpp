@@ -39,6 +39,9 @@
 
 #include <algorithm>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace editor;
@@ -58,6 +61,7 @@ struct Harness {
     QStringList webPaths;   // answered in turn
     QStringList played;
     QByteArray playedBytes;
+    QSet<qint64> ended;  // the players that have ended
     QStringList recent;
     FileWriter writer = systemFileWriter();
 
@@ -82,8 +86,9 @@ struct Harness {
         s.startPlayer = [this](const QString &file, QString *) {
             played << file;
             playedBytes = fixtures::readFile(file);
-            return true;
+            return qint64(played.size());  // the players are numbered from 1
         };
+        s.playerRunning = [this](qint64 player) { return !ended.contains(player); };
         s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
         s.loadRecent = [this] { return recent; };
         s.storeRecent = [this](const QStringList &files) { recent = files; };
@@ -222,6 +227,8 @@ private slots:
     void samplesThroughTheWindow_data();
     void samplesThroughTheWindow();
     void keyboardOnly();
+    void typedTextsStayAsTyped_data();
+    void typedTextsStayAsTyped();
     void refusedCharacters_data();
     void refusedCharacters();
     void refusedPaste();
@@ -231,12 +238,24 @@ private slots:
     void closingWithUnsavedChanges();
     void recentFiles();
     void damagedFileIsReadOnlyUntilConfirmed();
+    void longDamageListIsBounded();
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSave();
+    void namesShownReadably();
+    void dotDotAfterALink();
+    void nameNotInUtf8IsRefused();
+    void commentsAreNotDroppedSilently();
+    void fileChangedOnDisk_data();
+    void fileChangedOnDisk();
+    void reloadOrKeepMine();
     void saveOnAFullDisk();
+    void outOfMemory();
+    void saveFaults_data();
+    void saveFaults();
     void playTheTest();
     void saveAsWebPage();
+    void eachPlayHasItsOwnFile();
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
     void everyControlHasAnAccessibleName();
@@ -395,8 +414,10 @@ void WindowTest::buildATestFromNothing()
     click(w, "runTest");
     QCOMPARE(h.played, QStringList{test});
 
-    // Every control took a part; the banner of a damaged file has its own test.
-    const QStringList unused = log.unused({QStringLiteral("allowEditing"), QStringLiteral("damageText")});
+    // Every control took a part; the banners of a damaged file and of a file changed on disk
+    // have tests of their own.
+    const QStringList unused = log.unused({QStringLiteral("allowEditing"), QStringLiteral("damageText"),
+                                           QStringLiteral("reloadFromDisk"), QStringLiteral("keepMine")});
     QVERIFY2(unused.isEmpty(), qPrintable(unused.join(QStringLiteral(", "))));
 }
 
@@ -471,6 +492,52 @@ void WindowTest::keyboardOnly()
     QCOMPARE(questionTexts(w.document().content()).constFirst(), QStringLiteral("Второй"));
 }
 
+void WindowTest::typedTextsStayAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // Texts whose spaces fall where a result's text is cut into its stored pieces, a double
+    // space among them; typed into every text field the window has.
+    const QStringList texts{QStringLiteral("aa bbbbbbb cccccccccc dddd eee"),
+                            QStringLiteral("Вы держите равновесие между  работой и отдыхом, так и продолжайте."),
+                            QStringLiteral("один два три четыре пять")};
+    for (const char *field : {"heading", "questionText", "answer1", "answer2", "resultText"}) {
+        for (int t = 0; t < texts.size(); ++t)
+            QTest::addRow("%s, text %d", field, t + 1) << QString::fromLatin1(field) << texts[t];
+    }
+}
+
+void WindowTest::typedTextsStayAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Harness h;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const bool onResult = field == QLatin1String("resultText");
+    // Three results, each typed into in turn: the fault showed from the second one on.
+    const int records = onResult ? 3 : 1;
+    for (int r = 0; r < records && onResult; ++r)
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    for (int r = 0; r < records; ++r) {
+        if (onResult)
+            w.showResult(r);
+        QWidget *widget = w.findChild<QWidget *>(field);
+        QVERIFY(widget);
+        type(widget, text);
+        auto *line = qobject_cast<QLineEdit *>(widget);
+        const QString shown = line ? line->text() : qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
+        QCOMPARE(shown, text);
+        const TestContent &c = w.document().content();
+        const std::string stored = field == QLatin1String("heading")        ? c.header.text
+                                   : field == QLatin1String("questionText") ? c.questions[0].text
+                                   : field == QLatin1String("answer1")      ? c.questions[0].answer(1)
+                                   : field == QLatin1String("answer2")      ? c.questions[0].answer(2)
+                                                                            : resultTextOf(c.results[std::size_t(r)]);
+        QCOMPARE(QString::fromStdString(stored), text);
+    }
+}
+
 void WindowTest::refusedCharacters_data()
 {
     QTest::addColumn<QString>("field");
@@ -532,17 +599,38 @@ void WindowTest::refusedPaste()
     Harness h;
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
-    // A text box keeps what it can of a paste; a one-line field refuses the paste whole.
-    auto *text = find<QPlainTextEdit>(w, "questionText");
-    text->setFocus();
-    text->paste();
-    QCOMPARE(text->toPlainText(), QStringLiteral(" и "));
-    QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("U+03B1")));
-    auto *answer = find<QLineEdit>(w, "answer1");
-    answer->setFocus();
-    answer->paste();
-    QCOMPARE(answer->text(), QString());
-    QCOMPARE(w.document().content().questions[0].answers[0], std::string());
+    // Every field refuses such a paste whole: without the characters it lacks, a text could
+    // say something else.
+    for (const QString &text : {QStringLiteral("α и ω"), QStringLiteral(" минус −5")}) {
+        clipboard->setText(text);
+        for (const char *name : {"questionText", "resultText", "heading", "answer1"}) {
+            if (QLatin1String(name) == QLatin1String("resultText") && w.document().content().results.empty())
+                w.document().insertResult(0);
+            if (QLatin1String(name) == QLatin1String("resultText"))
+                w.showResult(0);
+            else
+                w.showQuestion(0);
+            QWidget *field = w.findChild<QWidget *>(QLatin1String(name));
+            QVERIFY(field);
+            w.statusBar()->clearMessage();
+            field->setFocus();
+            if (auto *line = qobject_cast<QLineEdit *>(field)) {
+                line->paste();
+                QCOMPARE(line->text(), QString());
+            } else {
+                auto *box = qobject_cast<QPlainTextEdit *>(field);
+                box->paste();
+                QCOMPARE(box->toPlainText(), QString());
+            }
+            const QString said = w.statusBar()->currentMessage();
+            QVERIFY2(said.contains(text.contains(QChar(0x2212)) ? QStringLiteral("U+2212") : QStringLiteral("U+03B1")), qPrintable(said));
+        }
+    }
+    const TestContent &c = w.document().content();
+    QCOMPARE(c.header.text, std::string());
+    QCOMPARE(c.questions[0].text, std::string());
+    QCOMPARE(c.questions[0].answers[0], std::string());
+    QCOMPARE(resultTextOf(c.results[0]), std::string());
 }
 
 void WindowTest::undoAndRedoKeys()
@@ -705,6 +793,18 @@ void WindowTest::recentFiles()
     else
         tip.setPlainText(first->toolTip());
     QCOMPARE(tip.toPlainText(), odd);
+
+    // A stored list longer than its cap of eight shows eight, and keeps eight once one opens.
+    QStringList many;
+    for (int i = 0; i < 37; ++i)
+        many << QStringLiteral("/nowhere/%1.tst").arg(i);
+    h.recent = many;
+    EditorWindow fresh(h.services());
+    QMenu *freshMenu = find<QMenu>(fresh, "recentMenu");
+    QCOMPARE(freshMenu->actions().size(), 8);
+    QVERIFY(fresh.openFile(b));
+    QCOMPARE(h.recent, QStringList{b} + many.mid(0, 7));
+    QCOMPARE(freshMenu->actions().size(), 8);
 }
 
 void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
@@ -758,6 +858,32 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     const OpenOutcome again = openTestFile(path.toStdString());
     QVERIFY(again.opened && !again.test.damaged);
     QCOMPARE(again.test.content.header.text, std::string("Проверка!"));
+}
+
+// A file with a stray byte after the last field of every record: the banner lists the first
+// ones and counts the rest, and the window stays the height it was.
+void WindowTest::longDamageListIsBounded()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stray.tst"));
+    std::vector<mentrix::TstRecord> records{fixtures::record("Проверка", 99)};
+    for (int i = 0; i < 99; ++i)
+        records.push_back(fixtures::record("Вопрос?", 2, {"Да", "Нет"}, {1, 0}));
+    QByteArray bytes = fixtures::toBytes(fixtures::encode(records));
+    for (int r = 0; r < 100; ++r)
+        bytes[r * 800 + 799] = 'x';
+    QVERIFY(fixtures::writeFile(path, bytes));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const int height = w.minimumSizeHint().height();
+    QVERIFY(w.openFile(path));
+    QLabel *damage = find<QLabel>(w, "damageText");
+    QVERIFY(damage->isVisible());
+    const QStringList lines = damage->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), int(kDamageListed) + 2);  // what the banner says, the records listed, the count
+    QCOMPARE(lines.last(), QStringLiteral("• и ещё 80 замечаний о других записях"));
+    QVERIFY2(w.minimumSizeHint().height() < height + 250, qPrintable(QString::number(w.minimumSizeHint().height())));
 }
 
 void WindowTest::unreadableFiles_data()
@@ -830,6 +956,247 @@ void WindowTest::failedSave()
     QVERIFY(fixtures::readFile(path) != old);
 }
 
+// A name with a line break and a mark that turns the writing direction: messages and the
+// title show them escaped, whole.
+void WindowTest::namesShownReadably()
+{
+    Harness h;
+    QTemporaryDir folder;
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    const QString name = QStringLiteral("missing\nname\u202E.tsts");
+    auto readable = [](const QString &text) {
+        for (const QChar c : text) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(!w.openFile(folder.filePath(name)));
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(readable(h.told.constFirst()) && h.told.constFirst().contains(QStringLiteral("missing")), qPrintable(h.told.constFirst()));
+    const QString path = folder.filePath(name);
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    QVERIFY(w.openFile(path));
+    QVERIFY2(readable(w.windowTitle()) && w.windowTitle().startsWith(QStringLiteral("missing")), qPrintable(w.windowTitle()));
+    QVERIFY2(readable(w.statusBar()->currentMessage()), qPrintable(w.statusBar()->currentMessage()));
+    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+        *problem = "на диске нет места";
+        return false;
+    };
+    w.document().setHeading("Другой");
+    QVERIFY(!w.save());
+    QCOMPARE(h.told.size(), 2);
+    QVERIFY2(readable(h.told.at(1)), qPrintable(h.told.at(1)));
+}
+
+// "linkdir/../t.tsts" with linkdir a link to other/sub: the editor edits and saves
+// other/t.tsts, the file the system opens, not ./t.tsts beside the link.
+void WindowTest::dotDotAfterALink()
+{
+    Harness h;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other/sub")));
+    QVERIFY(QFile::link(QStringLiteral("other/sub"), dir.filePath(QStringLiteral("linkdir"))));
+    const QByteArray there = QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Тот, что открывает система");
+    const QByteArray here(fixtures::kCleanTestSource);
+    QVERIFY(fixtures::writeFile(dir.filePath(QStringLiteral("other/t.tsts")), there));
+    QVERIFY(fixtures::writeFile(dir.filePath(QStringLiteral("t.tsts")), here));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(dir.filePath(QStringLiteral("linkdir/../t.tsts"))));
+    QCOMPARE(w.document().content().header.text, std::string("Тот, что открывает система"));
+    w.document().setHeading("Правка");
+    QVERIFY(w.save());
+    QCOMPARE(fixtures::readFile(dir.filePath(QStringLiteral("t.tsts"))), here);
+    QCOMPARE(openTestFile(dir.filePath(QStringLiteral("other/t.tsts")).toStdString()).test.content.header.text, std::string("Правка"));
+}
+
+// The editor keeps no comments of a source: the first save of an edited one asks first, and
+// a «no» leaves the file with its comments.
+void WindowTest::commentsAreNotDroppedSilently()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("son.tsts"));
+    QVERIFY(QFile::copy(QStringLiteral(SAMPLES_SOURCE_DIR "/son.tsts"), path));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray original = fixtures::readFile(path);
+    QVERIFY(original.startsWith('#') || original.contains("\n#"));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    // Unchanged, it is written back byte for byte: nothing to ask.
+    QVERIFY(w.save());
+    QVERIFY(h.asked.isEmpty());
+    QCOMPARE(fixtures::readFile(path), original);
+    QLineEdit *heading = find<QLineEdit>(w, "heading");
+    heading->setFocus();
+    QTest::keyClick(heading, Qt::Key_End);
+    type(heading, QStringLiteral("!"));
+    h.confirm = false;
+    QVERIFY(!w.save());
+    QCOMPARE(h.asked.size(), 1);
+    QVERIFY2(h.asked.constFirst().contains(QStringLiteral("комментарии")), qPrintable(h.asked.constFirst()));
+    QCOMPARE(fixtures::readFile(path), original);
+    QVERIFY(w.document().modified());
+    h.confirm = true;
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+    QVERIFY(!fixtures::readFile(path).contains("\n#"));
+    type(heading, QStringLiteral("!"));
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+}
+
+// A name the command line gave in bytes that are not UTF-8: the editor could only save under
+// another name, so it says so and opens nothing, even where a file of that other name exists.
+void WindowTest::nameNotInUtf8IsRefused()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString lossy = folder.filePath(QString::fromLocal8Bit("\xd2\xe5\xf1\xf2.tsts"));
+    QVERIFY(fixtures::writeFile(lossy, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(!w.openGivenFile(lossy, QByteArray("\xd2\xe5\xf1\xf2.tsts")));
+    QCOMPARE(h.told.size(), 1);
+    QVERIFY2(h.told.constFirst().contains(QStringLiteral("не в кодировке UTF-8")) && h.told.constFirst().contains(QStringLiteral("Тест.tsts")),
+             qPrintable(h.told.constFirst()));
+    QVERIFY(w.document().path().isEmpty());
+}
+
+void WindowTest::fileChangedOnDisk_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("edited");  // whether the author had typed before
+    for (const char *change : {"append", "replace", "remove", "second editor"}) {
+        QTest::addRow("%s, no edit", change) << QString::fromLatin1(change) << false;
+        QTest::addRow("%s, edited", change) << QString::fromLatin1(change) << true;
+    }
+}
+
+// Another program writes, replaces or removes the open file: the bar says so at once, a save
+// asks before it writes over that, and a «no» leaves the file as the other program left it
+// with the test still open in the editor.
+void WindowTest::fileChangedOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, edited);
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("son.tsts"));
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    QLineEdit *heading = find<QLineEdit>(w, "heading");
+    if (edited) {
+        heading->setFocus();
+        QTest::keyClick(heading, Qt::Key_End);
+        type(heading, QStringLiteral(" и ещё"));
+    }
+    QWidget *bar = find<QWidget>(w, "diskChangeBar");
+    QVERIFY(bar && !bar->isVisible());
+    const QByteArray other = QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Чужой тест");
+    if (change == QLatin1String("append")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write("# дописано другой программой\n") > 0);
+    } else if (change == QLatin1String("replace")) {
+        QVERIFY(fixtures::writeFile(folder.filePath(QStringLiteral("other.tsts")), other));
+        QVERIFY(::rename(qPrintable(folder.filePath(QStringLiteral("other.tsts"))), qPrintable(path)) == 0);
+    } else if (change == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        Harness h2;
+        EditorWindow second(h2.services());
+        QVERIFY(second.openFile(path));
+        second.document().setHeading("Чужой тест");
+        QVERIFY(second.save());
+    }
+    const bool removed = change == QLatin1String("remove");
+    const QByteArray onDisk = removed ? QByteArray() : fixtures::readFile(path);
+    QTRY_VERIFY(bar->isVisible());
+    const QString said = find<QLabel>(w, "diskChangeText")->text();
+    QVERIFY2(said.startsWith(removed ? QStringLiteral("Файл удалён или переименован другой программой")
+                                     : QStringLiteral("Файл изменён другой программой")),
+             qPrintable(said));
+    QCOMPARE(find<QPushButton>(w, "reloadFromDisk")->isVisible(), !removed);
+    QVERIFY(find<QPushButton>(w, "keepMine")->isVisible());
+
+    h.confirm = false;
+    const TestContent mine = w.document().content();
+    QVERIFY(!w.save());
+    QCOMPARE(h.asked.size(), 1);
+    QVERIFY2(h.asked.constFirst().contains(removed ? QStringLiteral("удалён или переименован") : QStringLiteral("изменён другой программой")),
+             qPrintable(h.asked.constFirst()));
+    QCOMPARE(QFileInfo::exists(path), !removed);
+    if (!removed)
+        QCOMPARE(fixtures::readFile(path), onDisk);
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(w.document().content(), mine);
+    QCOMPARE(w.document().modified(), edited);
+    QVERIFY(h.told.isEmpty());
+
+    // Asked and agreed, the editor's version goes to disk, and the bar goes.
+    h.confirm = true;
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+    const OpenOutcome saved = openTestFile(path.toStdString());
+    QVERIFY(saved.opened);
+    QCOMPARE(saved.test.content, mine);
+    QVERIFY(!bar->isVisible());
+    // Its own save is no change: the next one asks nothing.
+    w.checkDisk();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+}
+
+void WindowTest::reloadOrKeepMine()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("son.tsts"));
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    QLineEdit *heading = find<QLineEdit>(w, "heading");
+    QWidget *bar = find<QWidget>(w, "diskChangeBar");
+    w.document().setHeading("Моя правка");
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Чужой тест")));
+    QTRY_VERIFY(bar->isVisible());
+    // Loading again asks first, since the edits in the editor would go; «no» keeps them.
+    h.confirm = false;
+    click(w, "reloadFromDisk");
+    QCOMPARE(h.asked.size(), 1);
+    QCOMPARE(heading->text(), QStringLiteral("Моя правка"));
+    h.confirm = true;
+    click(w, "reloadFromDisk");
+    QCOMPARE(h.asked.size(), 2);
+    QCOMPARE(heading->text(), QStringLiteral("Чужой тест"));
+    QVERIFY(!w.document().modified());
+    QVERIFY(!bar->isVisible());
+
+    // Kept: the author's version is written over that change without another question, and
+    // a later change shows again.
+    w.document().setHeading("Моя правка");
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource).replace("Проверка", "Третий")));
+    QTRY_VERIFY(bar->isVisible());
+    click(w, "keepMine");
+    QVERIFY(!bar->isVisible());
+    w.checkDisk();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(w.save());
+    QCOMPARE(h.asked.size(), 2);
+    QCOMPARE(openTestFile(path.toStdString()).test.content.header.text, std::string("Моя правка"));
+    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
+    QTRY_VERIFY(bar->isVisible());
+}
+
 void WindowTest::saveOnAFullDisk()
 {
     Harness h;
@@ -868,6 +1235,178 @@ void WindowTest::saveOnAFullDisk()
     QVERIFY(!w.document().modified());
     const OpenOutcome saved = openTestFile(other.toStdString());
     QVERIFY(saved.opened && saved.test.content == w.document().content());
+}
+
+// Memory that runs out while a file opens or a test is saved: a message, the test in the
+// editor as it was, nothing written.
+void WindowTest::outOfMemory()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    w.document().setHeading(std::string("Проверка и ещё"));
+    const TestContent mine = w.document().content();
+    h.writer = [](const std::string &, std::string_view, std::string *) -> bool { throw std::bad_alloc(); };
+    QVERIFY(!w.save());
+    QCOMPARE(h.told.size(), 1);
+    QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: не хватает памяти. Файл на диске остался прежним, правки — в редакторе."));
+    QCOMPARE(fixtures::readFile(path), old);
+    QVERIFY(w.document().modified());
+    QCOMPARE(w.document().content(), mine);
+
+#if defined(__SANITIZE_ADDRESS__) || defined(EDITOR_SANITIZED)
+    QSKIP("an address space limit does not go with the address sanitizer's shadow memory");
+#endif
+    // A file of 512 MB (sparse: it takes no room on the disk) opened with the address space
+    // limited to 128 MB more than the process has.
+    const QString big = folder.filePath(QStringLiteral("big.tst"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(512) << 20));
+    }
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').constFirst().toLongLong();
+    QVERIFY(pages > 0);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_AS, &previous);
+    const rlimit limited{rlim_t(pages * ::sysconf(_SC_PAGESIZE) + (qint64(128) << 20)), previous.rlim_max};
+    QVERIFY(::setrlimit(RLIMIT_AS, &limited) == 0);
+    const bool opened = w.openFile(big);
+    ::setrlimit(RLIMIT_AS, &previous);
+    QVERIFY(!opened);
+    QCOMPARE(h.told.size(), 2);
+    QCOMPARE(h.told.at(1), QStringLiteral("Не хватает памяти, чтобы открыть «big.tst». Открытый в редакторе тест остался прежним."));
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(w.document().content(), mine);
+    QVERIFY(w.document().modified());
+}
+
+void WindowTest::saveFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("limit");  // for "file size limit": the bytes a write may reach
+    // The new file is five records of 800 bytes: a write that stops at every 200th byte of it.
+    for (int limit = 0; limit < 4000; limit += 200)
+        QTest::addRow("writes stop at byte %d", limit) << "file size limit" << limit;
+    QTest::newRow("writes stop one byte short") << "file size limit" << 3999;
+    QTest::newRow("full disk (ENOSPC)") << "full disk" << 0;
+    QTest::newRow("read-only disk (EROFS)") << "read-only disk" << 0;
+    QTest::newRow("folder not writable (EACCES)") << "no permission" << 0;
+    QTest::newRow("changed on disk, author says no") << "changed on disk" << 0;
+    QTest::newRow("file protected from writing, author says no") << "protected" << 0;
+}
+
+// A save that fails or is refused, with the real writer: the file on disk stays byte for byte
+// as it was (or as another program left it, when the author said not to write over that), no
+// temporary file is left, and the test is still open in the editor, unsaved; once the fault
+// is gone the same save goes through.
+void WindowTest::saveFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, limit);
+    Harness h;
+    QTemporaryDir folder;
+    const QString where = folder.path();
+    if (fault == QLatin1String("full disk") || fault == QLatin1String("read-only disk")) {
+        QString why;
+        if (!scratch::mount(folder.path(), fault == QLatin1String("full disk") ? 8 : 64, &why))
+            QSKIP(qPrintable(why));
+    }
+    const QString path = QDir(where).filePath(QStringLiteral("t.tst"));
+    // The old file; the new one has a longer heading, so that a file written part way or in
+    // place would show.
+    QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(path, old));
+    if (fault == QLatin1String("read-only disk")) {
+        QString why;
+        QVERIFY2(scratch::makeReadOnly(folder.path(), &why), qPrintable(why));
+    }
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    w.document().setHeading(std::string("Проверка и ещё"));
+    if (fault == QLatin1String("full disk")) {
+        for (int i = 0; i < 12; ++i) {
+            click(w, "addQuestion");
+            w.document().setQuestionText(w.shownQuestion(), std::string(700, 'x'));
+        }
+    }
+    const TestContent mine = w.document().content();
+    if (fault == QLatin1String("changed on disk")) {
+        old = QByteArray(old).replace("Проверка", "Чужая правка");
+        QVERIFY(fixtures::writeFile(path, old));
+        h.confirm = false;
+    }
+    if (fault == QLatin1String("protected")) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        h.confirm = false;
+    }
+    const QStringList before = QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    bool saved = true;
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        if (fault == QLatin1String("file size limit")) {
+            const rlimit limited{rlim_t(limit), previous.rlim_max};
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        }
+        if (fault == QLatin1String("no permission"))
+            QVERIFY(::chmod(QFile::encodeName(where).constData(), 0555) == 0);
+        {
+            const scratch::AsOrdinaryUser ordinary;
+            saved = w.save();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        if (fault == QLatin1String("no permission"))
+            ::chmod(QFile::encodeName(where).constData(), 0700);
+    }
+    const QByteArray after = fixtures::readFile(path);
+    const QStringList left = QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (fault == QLatin1String("read-only disk") || fault == QLatin1String("full disk"))
+        scratch::unmount(folder.path());
+    QVERIFY(!saved);
+    QCOMPARE(after, old);
+    QCOMPARE(left, before);
+    QVERIFY(w.document().modified());
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(w.document().content(), mine);
+    QCOMPARE(find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка и ещё"));
+    const QString expected = fault == QLatin1String("file size limit")  ? QStringLiteral("файл превысил допустимый размер")
+                             : fault == QLatin1String("full disk")      ? QStringLiteral("на диске нет места")
+                             : fault == QLatin1String("read-only disk") ? QStringLiteral("только для чтения")
+                             : fault == QLatin1String("no permission")  ? QStringLiteral("доступ")
+                                                                        : QString();
+    if (expected.isEmpty()) {
+        QVERIFY(h.told.isEmpty());
+        QCOMPARE(h.asked.size(), 1);
+        if (fault == QLatin1String("protected"))
+            QCOMPARE(h.asked.constFirst(), QStringLiteral("Файл «t.tst» защищён от записи. Всё равно заменить его?"));
+    } else {
+        QCOMPARE(h.told.size(), 1);
+        QVERIFY2(h.told.constFirst().contains(expected) && h.told.constFirst().endsWith(QStringLiteral("Файл на диске остался прежним, правки — в редакторе.")),
+                 qPrintable(h.told.constFirst()));
+    }
+    // Without the fault the same save goes through (the mounted disks are gone by now).
+    if (fault == QLatin1String("read-only disk") || fault == QLatin1String("full disk"))
+        return;
+    h.confirm = true;
+    {
+        const scratch::AsOrdinaryUser ordinary;
+        QVERIFY(w.save());
+    }
+    QVERIFY(!w.document().modified());
+    const OpenOutcome reread = openTestFile(path.toStdString());
+    QVERIFY(reread.opened);
+    QCOMPARE(reread.test.content, mine);
 }
 
 void WindowTest::playTheTest()
@@ -947,6 +1486,31 @@ void WindowTest::saveAsWebPage()
     QCOMPARE(h.told.size(), 1);
     QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Веб-страница не сохранена: в тесте есть ошибки")), qPrintable(h.told.constFirst()));
     QCOMPARE(h.webPaths.size(), 1);  // refused before asking where
+}
+
+// A second «Пройти тест» leaves the first player's test file where it is; each goes when its
+// own player ends.
+void WindowTest::eachPlayHasItsOwnFile()
+{
+    Harness h;
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("сон.tsts"));
+    QVERIFY(fixtures::writeFile(source, QByteArray(fixtures::kCleanTestSource)));
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(source));
+    QVERIFY(w.runTest());
+    QVERIFY(w.runTest());
+    QCOMPARE(h.played.size(), 2);
+    const QString first = h.played.at(0), second = h.played.at(1);
+    QVERIFY(QFileInfo(first).absolutePath() != QFileInfo(second).absolutePath());
+    QVERIFY(QFileInfo::exists(first) && QFileInfo::exists(second));
+    h.ended << 1;
+    QTRY_VERIFY(!QFileInfo::exists(first));
+    QVERIFY(!QFileInfo::exists(QFileInfo(first).absolutePath()));
+    QVERIFY(QFileInfo::exists(second));
+    h.ended << 2;
+    QTRY_VERIFY(!QFileInfo::exists(second));
 }
 
 void WindowTest::findingsLeadToTheirFields()

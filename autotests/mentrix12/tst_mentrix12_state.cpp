@@ -53,6 +53,7 @@ private slots:
     void hiddenOptionIsNotScored();
     void runningTestKeepsItsFile();
     void failedStartKeepsTheRunningTest();
+    void fileRemovedDuringTest_data();
     void fileRemovedDuringTest();
     void damagedQuestionRecord();
     void damagedResultRecord();
@@ -337,18 +338,41 @@ void PlayStateTest::failedStartKeepsTheRunningTest()
     QCOMPARE(state.questionRecord().text, std::string("A2"));
 }
 
+void PlayStateTest::fileRemovedDuringTest_data()
+{
+    QTest::addColumn<bool>("replaced");  // another test put under its name, or nothing
+    QTest::newRow("removed") << false;
+    QTest::newRow("replaced by another test") << true;
+}
+
+// The running test reads the file it started on to its end, whatever is done to its name.
 void PlayStateTest::fileRemovedDuringTest()
 {
+    QFETCH(bool, replaced);
     const QString path = write(QStringLiteral("t.tst"), {header("H", 2), question("1", 2, {"x", "y"}, {1, 0}),
-                                                         question("2", 2, {"x", "y"}, {1, 0})});
+                                                         question("2", 2, {"x", "y"}, {1, 0}), result(0, 10, {"fine", "", "", ""})});
     PlayState state;
     QVERIFY(!state.chooseFile(native(path)));
     QCOMPARE(state.startTest(), PlayState::Start::Started);
-    QVERIFY(QFile::remove(path));
-    FileError error;
-    QCOMPARE(state.nextQuestion(&error), PlayState::Step::Failed);
-    QCOMPARE(error.problem, FileProblem::NotFound);
-    QCOMPARE(error.path, native(path));
+    if (replaced) {
+        const QString other = write(QStringLiteral("other.tst"), {header("O", 3), question("other 1", 2, {"x", "y"}, {5, 5}),
+                                                                   question("other 2", 2, {"x", "y"}, {5, 5}),
+                                                                   question("other 3", 2, {"x", "y"}, {5, 5}),
+                                                                   result(0, 100, {"other", "", "", ""})});
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    state.chooseOption(1);
+    QVERIFY(state.submitAnswer());
+    QCOMPARE(state.nextQuestion(), PlayState::Step::NextQuestion);
+    QCOMPARE(state.questionRecord().text, std::string("2"));
+    QCOMPARE(state.runningHeading(), std::string("H"));
+    QVERIFY(state.submitAnswer());
+    QCOMPARE(state.nextQuestion(), PlayState::Step::Finished);
+    const PlayState::Result found = state.findResult();
+    QCOMPARE(found.kind, PlayState::ResultKind::Found);
+    QCOMPARE(found.text, std::string("fine   "));
     QVERIFY(!state.testRunning());
 }
 

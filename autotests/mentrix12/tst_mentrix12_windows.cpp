@@ -27,7 +27,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unistd.h>
 
 using namespace mentrix;
@@ -247,6 +249,7 @@ private slots:
     void exitClosesEverything();
     void fileListShowsTestFiles();
     void folderList();
+    void onlyRealFoldersAreListed();
     void driveList();
     void driveNotReady();
     void clickingAFileShowsItsHeading();
@@ -260,6 +263,7 @@ private slots:
     void failedStartKeepsTheChooser();
     void fileGivenAtStart_data();
     void fileGivenAtStart();
+    void fileGivenAtStartNotInUtf8();
 
     void flows_data();
     void flows();
@@ -278,6 +282,8 @@ private slots:
     void fileTextsShownPlainly();
     void damagedOrVanishedDuringTest_data();
     void damagedOrVanishedDuringTest();
+    void runningTestKeepsItsFile_data();
+    void runningTestKeepsItsFile();
 };
 
 void PlayerWindowsTest::initTestCase()
@@ -581,6 +587,21 @@ void PlayerWindowsTest::fileListShowsTestFiles()
     QCOMPARE(items(player.chooserWindow()->fileList()),
              (QStringList{"A.TST", "b.tst", "c.Tst", "folder.tst", "pipe.tst", "е.tst"}));
     QVERIFY(harness.messages.isEmpty());  // listing reads nothing
+}
+
+// Links to a FIFO or to nothing are no folders; a link to a folder is one.
+void PlayerWindowsTest::onlyRealFoldersAreListed()
+{
+    Harness harness;
+    const QDir top(harness.dir.path());
+    QVERIFY(top.mkpath(QStringLiteral("real")));
+    QVERIFY(::mkfifo(QFile::encodeName(top.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("pipe"), top.filePath(QStringLiteral("to-pipe"))));
+    QVERIFY(QFile::link(QStringLiteral("real"), top.filePath(QStringLiteral("to-real"))));
+    QVERIFY(QFile::link(QStringLiteral("nothing"), top.filePath(QStringLiteral("to-nothing"))));
+    Player player(harness.services());
+    player.showChooser();
+    QCOMPARE(items(player.chooserWindow()->folderList()), (QStringList{top.path(), "..", "real", "to-real"}));
 }
 
 void PlayerWindowsTest::folderList()
@@ -1388,7 +1409,6 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest_data()
     QTest::addColumn<QString>("words");
     QTest::newRow("a damaged question record") << "question" << QStringList{" 1"} << "(запись 3)";
     QTest::newRow("a damaged result record") << "result" << QStringList{" 1", " 2", " 2"} << "(запись 5)";
-    QTest::newRow("the file removed") << "removed" << QStringList{" 1"} << "не найден";
 }
 
 void PlayerWindowsTest::damagedOrVanishedDuringTest()
@@ -1411,8 +1431,6 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     Player player(harness.services());
     QPointer<QuestionWindow> form = startTest(player, QStringLiteral("t.tst"));
     QVERIFY(form);
-    if (kind == QLatin1String("removed"))
-        QVERIFY(QFile::remove(path));
     click(form->option(1));
     click(form->nextButton());
     if (form && form->isVisible())
@@ -1425,6 +1443,68 @@ void PlayerWindowsTest::damagedOrVanishedDuringTest()
     QVERIFY(!player.questionWindow());
     QVERIFY(!player.state().testRunning());
     QVERIFY(!player.resultWindow());
+}
+
+// A name in Windows-1251 given on the command line: the file with those bytes is chosen, as
+// a click in the list chooses it, although the path the toolkit hands on has lost them.
+void PlayerWindowsTest::fileGivenAtStartNotInUtf8()
+{
+    Harness harness;
+    const QByteArray name("\xd2\xe5\xf1\xf2.tst");  // "Тест.tst"
+    const std::string path = native(harness.dir.path()) + "/" + name.toStdString();
+    const EncodedRecord heading = encodeRecord(header("Тест в Windows-1251", 1));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, heading.bytes.data(), 800), ssize_t(800));
+    ::close(fd);
+    Player player(harness.services());
+    player.show();
+    player.openGivenFile(QString::fromLocal8Bit(path.c_str()), name);
+    QCOMPARE(player.state().testFilePath(), path);
+    QCOMPARE(player.state().currentRecord().text, std::string("Тест в Windows-1251"));
+    QVERIFY(harness.problems().isEmpty());
+}
+
+void PlayerWindowsTest::runningTestKeepsItsFile_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("removed") << false;
+    QTest::newRow("replaced by another test") << true;
+}
+
+// The file of a running test removed or replaced under its name: the test goes on from the
+// file it started on, to that file's own result.
+void PlayerWindowsTest::runningTestKeepsItsFile()
+{
+    QFETCH(bool, replaced);
+    auto bytes = [](const TstRecord &record) {
+        const EncodedRecord encoded = encodeRecord(record);
+        return QByteArray(reinterpret_cast<const char *>(encoded.bytes.data()), 800);
+    };
+    Harness harness;
+    const QString path = fixtures::writeBytes(harness.dir.path(), QStringLiteral("t.tst"),
+                                              bytes(header("H", 2)) + bytes(question("1", 2, {"a", "b"}, {1, 0}))
+                                                  + bytes(question("2", 2, {"a", "b"}, {1, 0})) + bytes(result(0, 10, {"fine", "", "", ""})));
+    const QString other = fixtures::writeBytes(harness.dir.path(), QStringLiteral("other.tst"),
+                                               bytes(header("O", 3)) + bytes(question("other", 2, {"c", "d"}, {7, 7}))
+                                                   + bytes(question("other", 2, {"c", "d"}, {7, 7}))
+                                                   + bytes(question("other", 2, {"c", "d"}, {7, 7})) + bytes(result(0, 100, {"other", "", "", ""})));
+    Player player(harness.services());
+    QPointer<QuestionWindow> form = startTest(player, QStringLiteral("t.tst"));
+    QVERIFY(form);
+    if (replaced)
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    else
+        QVERIFY(QFile::remove(path));
+    click(form->option(1));
+    click(form->nextButton());
+    QVERIFY(form && form->isVisible());
+    click(form->option(1));
+    click(form->nextButton());
+    QCOMPARE(harness.totals(), QStringList({" 1", " 2", " 2"}));
+    QVERIFY(harness.problems().isEmpty());
+    QVERIFY(player.resultWindow() && player.resultWindow()->isVisible());
+    QCOMPARE(player.resultWindow()->resultBox()->toPlainText(), QStringLiteral("fine   "));
 }
 
 void PlayerWindowsTest::screenReaderHearsQuestionsAndResult()

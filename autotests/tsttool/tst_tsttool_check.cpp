@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cstring>
+
 using namespace tsttool;
 using fixtures::encode;
 using fixtures::record;
@@ -202,6 +204,22 @@ void CheckTest_::warnings_data()
     QTest::newRow("empty heading") << file(cleanChanged(0, record("", 2)))
                                    << QStringList{QStringLiteral("запись 1: у теста пустой заголовок: ни в окне выбора, ни в "
                                                                  "заголовке окна вопросов его не будет")};
+    {
+        // A NUL byte in any text: the file holds it, the player's labels do not show it.
+        const std::string withNul("до\0после", std::strlen("до") + 1 + std::strlen("после"));
+        const QString said = QStringLiteral(": в тексте нулевой байт (NUL), которого плеер не покажет; уберите его");
+        mentrix::TstRecord question = q1;
+        question.text = withNul;
+        mentrix::TstRecord answer = q1;
+        answer.setAnswer(2, withNul);
+        QTest::newRow("NUL in the heading") << file(cleanChanged(0, record(withNul, 2)))
+                                            << QStringList{QStringLiteral("запись 1: заголовок") + said};
+        QTest::newRow("NUL in a question") << file(cleanChanged(1, question)) << QStringList{QStringLiteral("запись 2: вопрос 1") + said};
+        QTest::newRow("NUL in an answer") << file(cleanChanged(1, answer))
+                                          << QStringList{QStringLiteral("запись 2: вопрос 1, ответ 2") + said};
+        QTest::newRow("NUL in a result") << file(cleanWith({result(0, 4, {withNul})}))
+                                         << QStringList{QStringLiteral("запись 4: результат 1") + said};
+    }
     QTest::newRow("heading of 50 characters") << file(cleanChanged(0, record(stdString(letters(50)), 2))) << QStringList();
     QTest::newRow("heading of 51 characters")
         << file(cleanChanged(0, record(stdString(letters(51)), 2)))

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sstream>
+#include <streambuf>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +60,8 @@ private slots:
     void helpAndVersion();
     void helpListsEveryCommand_data();
     void helpListsEveryCommand();
+    void helpAndVersionToAFullOutput_data();
+    void helpAndVersionToAFullOutput();
     void usageErrors_data();
     void usageErrors();
     void buildWritesNextToTheSource();
@@ -187,6 +192,30 @@ void CliTest::helpListsEveryCommand()
     // A usage error shows the same usage lines.
     const Run error = tool({});
     QVERIFY2(error.err.contains(usage), qPrintable(error.err));
+}
+
+void CliTest::helpAndVersionToAFullOutput_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--version") << "--version";
+}
+
+// Output that the system refuses only when the buffer is handed on, as a full disk does with
+// a buffered standard output: the failure is reported, not a clean end.
+void CliTest::helpAndVersionToAFullOutput()
+{
+    QFETCH(QString, option);
+    struct FullOutput : std::streambuf {
+        char room[1 << 16];
+        FullOutput() { setp(room, room + sizeof room); }
+        int sync() override { return -1; }
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    QCOMPARE(tsttool::runTool({option.toStdString()}, out, err), 2);
+    QCOMPARE(err.str(), std::string("tsttool: не удалось записать на стандартный вывод\n"));
 }
 
 void CliTest::usageErrors_data()
@@ -498,6 +527,9 @@ void CliTest::boundedMemory_data()
     QTest::newRow("build of a source larger than the memory")
         << QStringList{"build", "big.tsts", "-o", "clean.tst"} << 2
         << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл, в который шла запись, остался прежним");
+    QTest::newRow("build of a source larger than the memory, no old output")
+        << QStringList{"build", "big.tsts", "-o", "new.tst"} << 2
+        << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл «new.tst» не записан");
 }
 
 void CliTest::boundedMemory()
@@ -522,6 +554,7 @@ void CliTest::boundedMemory()
     QCOMPARE(run.err.section(QLatin1Char('\n'), -2, -2), lastLine);
     QVERIFY2(lines(run.err) <= 101, qPrintable(run.err.left(2000)));
     QCOMPARE(get(QStringLiteral("clean.tst")), test);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("new.tst"))));
 }
 
 void CliTest::unreadableFiles_data()

@@ -5,19 +5,27 @@
 // sync to the disk and the rename over the old file) fail through this program's own
 // fsync and rename. A file written over keeps its permissions.
 #include "ToolFixtures.h"
+#include "authoring/Files.h"
 #include "tsttool/Tool.h"
+#include "../editor/ScratchDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <atomic>
 #include <csignal>
+#include <thread>
 #include <sstream>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -102,6 +110,13 @@ private slots:
     void failedLastStepsLeaveTheOldFile();
     void replacedFileKeepsItsMode_data();
     void replacedFileKeepsItsMode();
+    void replacedFileKeepsWhatItHad_data();
+    void replacedFileKeepsWhatItHad();
+    void folderThatTakesNoFiles();
+    void interruptedWritesLeaveNoTemporary_data();
+    void interruptedWritesLeaveNoTemporary();
+    void renameRaceNeverLosesTheInput_data();
+    void renameRaceNeverLosesTheInput();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -238,6 +253,215 @@ void WritesTest::replacedFileKeepsItsMode()
     struct stat st {};
     QCOMPARE(::stat(name.constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), mode);
+}
+
+void WritesTest::replacedFileKeepsWhatItHad_data()
+{
+    QTest::addColumn<QString>("old");  // what the file replaced has
+    QTest::addColumn<bool>("force");
+    QTest::newRow("protected from writing") << "read-only" << false;
+    QTest::newRow("protected from writing, --force") << "read-only" << true;
+    QTest::newRow("a second name (hard link)") << "hard link" << false;
+    QTest::newRow("another owner") << "other owner" << false;
+}
+
+// The file a build replaces: one the user may not write is refused unless --force says so
+// (and keeps its permissions then); a second name of it sees the new test; another user's
+// file stays theirs. Run with the permission bits obeyed as by an ordinary user, but for
+// another user's file, which root writes.
+void WritesTest::replacedFileKeepsWhatItHad()
+{
+    QFETCH(QString, old);
+    QFETCH(bool, force);
+    const QString source = path(QStringLiteral("t.tsts"));
+    const QString target = path(QStringLiteral("old.tst"));
+    const QByteArray oldBytes("old test file");
+    QVERIFY(fixtures::writeFile(source, QByteArray(fixtures::kCleanTestSource)));
+    QVERIFY(fixtures::writeFile(target, oldBytes));
+    const QByteArray built = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    const QByteArray where = QFile::encodeName(target);
+    if (old == QLatin1String("read-only"))
+        QVERIFY(::chmod(where.constData(), 0444) == 0);
+    if (old == QLatin1String("hard link"))
+        QVERIFY(::link(where.constData(), QFile::encodeName(path(QStringLiteral("second.tst"))).constData()) == 0);
+    if (old == QLatin1String("other owner")) {
+        if (::geteuid() != 0)
+            QSKIP("only root has a file of another user to write over");
+        QVERIFY(::chown(where.constData(), 65534, 65534) == 0);
+    }
+    struct stat before {};
+    QVERIFY(::stat(where.constData(), &before) == 0);
+    std::vector<std::string> arguments{"build", source.toStdString(), "-o", target.toStdString()};
+    if (force)
+        arguments.push_back("--force");
+    std::ostringstream out, err;
+    int status = -1;
+    if (old == QLatin1String("other owner")) {
+        status = tsttool::runTool(arguments, out, err);  // root, who may write anyone's file
+    } else {
+        const scratch::AsOrdinaryUser ordinary;
+        status = tsttool::runTool(arguments, out, err);
+    }
+    struct stat after {};
+    QVERIFY(::stat(where.constData(), &after) == 0);
+    if (old == QLatin1String("read-only") && !force) {
+        QCOMPARE(status, 2);
+        QVERIFY2(err.str().find("защищён от записи") != std::string::npos && err.str().find("--force") != std::string::npos, err.str().c_str());
+        QCOMPARE(fixtures::readFile(target), oldBytes);
+        return;
+    }
+    QVERIFY2(status == 0, err.str().c_str());
+    QCOMPARE(fixtures::readFile(target), built);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    if (old == QLatin1String("hard link")) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(fixtures::readFile(path(QStringLiteral("second.tst"))), built);
+    }
+    for (const QString &entry : entries({dir_->path()}))
+        QVERIFY2(!QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")), qPrintable(entry));
+}
+
+// A folder that is there but takes no new files, as those of the process file system: the
+// message does not say it is missing. The file system is mounted in the case's folder, in a
+// mount namespace of this process's own.
+void WritesTest::folderThatTakesNoFiles()
+{
+    QString why;
+    if (!scratch::ownMountNamespace(&why))
+        QSKIP(qPrintable(why));
+    const QString proc = path(QStringLiteral("proc"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("proc")));
+    if (::mount("proc", QFile::encodeName(proc).constData(), "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+        QSKIP("no process file system mounted here");
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("t.tsts")), QByteArray(fixtures::kCleanTestSource)));
+    std::ostringstream out, err;
+    const int status = tsttool::runTool({"build", path(QStringLiteral("t.tsts")).toStdString(), "-o", (proc + QStringLiteral("/self/x.tst")).toStdString()}, out, err);
+    scratch::unmount(proc);
+    QCOMPARE(status, 2);
+    QVERIFY2(err.str().find("в этой папке нельзя создавать файлы") != std::string::npos, err.str().c_str());
+}
+
+void WritesTest::interruptedWritesLeaveNoTemporary_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("TERM") << SIGTERM;
+    QTest::newRow("INT") << SIGINT;
+    QTest::newRow("HUP") << SIGHUP;
+    QTest::newRow("KILL") << SIGKILL;
+}
+
+// A process ended by a signal half way through a write: TERM, INT and HUP remove its
+// temporary file; the one KILL leaves is removed by the next write to that folder, while a
+// temporary file of a process that still runs stays.
+void WritesTest::interruptedWritesLeaveNoTemporary()
+{
+    QFETCH(int, signal);
+    const std::string target = path(QStringLiteral("out.tst")).toStdString();
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        tsttool::removeTemporaryOnSignals();
+        tsttool::FileWriter writer;
+        if (writer.begin(target, nullptr)) {
+            writer.write("half of a test file");
+            ::raise(signal);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, qPrintable(QString::number(status)));
+    auto temporaries = [this] {
+        QStringList names;
+        for (const QString &entry : entries({dir_->path()}))
+            if (QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")))
+                names << QFileInfo(entry).fileName();
+        return names;
+    };
+    const QString leftover = QStringLiteral(".tsttool-unfinished-%1-").arg(child);
+    if (signal != SIGKILL) {
+        QCOMPARE(temporaries(), QStringList());
+        return;
+    }
+    QCOMPARE(temporaries().size(), 1);
+    QVERIFY2(temporaries().constFirst().startsWith(leftover), qPrintable(temporaries().constFirst()));
+    const QString live = QStringLiteral(".tsttool-unfinished-%1-abcdef").arg(::getpid());
+    QVERIFY(fixtures::writeFile(path(live), "a write of this process under way"));
+    QVERIFY(fixtures::writeFile(path(QStringLiteral("t.tsts")), QByteArray(fixtures::kCleanTestSource)));
+    std::ostringstream out, err;
+    QCOMPARE(tsttool::runTool({"build", path(QStringLiteral("t.tsts")).toStdString(), "-o", target}, out, err), 0);
+    QCOMPARE(temporaries(), QStringList{live});
+}
+
+void WritesTest::renameRaceNeverLosesTheInput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("build") << "build";
+    QTest::newRow("dump") << "dump";
+}
+
+// While the tool writes, another process keeps turning the output's name into a link to the
+// input, into a file of its own and into nothing. Whatever moment the link appears at, the
+// input stays as it was, and the tool either writes the output or refuses with status 2.
+// Bounded by a count of tries and a time, whichever ends first.
+void WritesTest::renameRaceNeverLosesTheInput()
+{
+    QFETCH(QString, command);
+    const bool build = command == QLatin1String("build");
+    const QString input = path(build ? QStringLiteral("race.tsts") : QStringLiteral("race.tst"));
+    const QByteArray bytes = build ? QByteArray(fixtures::kCleanTestSource) : fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    QVERIFY(fixtures::writeFile(input, bytes));
+    const std::string output = path(build ? QStringLiteral("out.tst") : QStringLiteral("out.tsts")).toStdString();
+    const std::string link = path(QStringLiteral("link.new")).toStdString();
+    const std::string plain = path(QStringLiteral("plain.new")).toStdString();
+    const std::string target = QFileInfo(input).fileName().toStdString();
+
+    std::atomic<bool> stop{false};
+    std::atomic<long> swaps{0};
+    std::thread swapper([&] {
+        for (long i = 0; !stop.load(); ++i) {
+            switch (i % 3) {
+            case 0:
+                ::unlink(link.c_str());
+                if (::symlink(target.c_str(), link.c_str()) == 0)
+                    ::rename(link.c_str(), output.c_str());
+                break;
+            case 1: {
+                const int fd = ::open(plain.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (fd >= 0) {
+                    ::close(fd);
+                    ::rename(plain.c_str(), output.c_str());
+                }
+                break;
+            }
+            default: ::unlink(output.c_str());
+            }
+            swaps.fetch_add(1);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    int tries = 0, refused = 0;
+    QString failure;
+    for (; tries < 3000 && clock.elapsed() < 4000 && failure.isEmpty(); ++tries) {
+        std::ostringstream out, err;
+        const int status = tsttool::runTool({command.toStdString(), input.toStdString(), "-o", output}, out, err);
+        refused += status == 2;
+        if (status != 0 && status != 2)
+            failure = QStringLiteral("try %1: status %2: %3").arg(tries).arg(status).arg(QString::fromStdString(err.str()));
+        else if (QFileInfo(input).isSymLink() || fixtures::readFile(input) != bytes)
+            failure = QStringLiteral("try %1: the input was replaced (status %2)").arg(tries).arg(status);
+    }
+    stop = true;
+    swapper.join();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(tries > 100 && swaps.load() > 100);
+    qInfo("%d tries, %d refused, %ld swaps", tries, refused, swaps.load());
+    // No temporary file of the tool's is left behind.
+    for (const QString &entry : entries({dir_->path()}))
+        QVERIFY2(!QFileInfo(entry).fileName().startsWith(QLatin1String(".tsttool")), qPrintable(entry));
 }
 
 QTEST_GUILESS_MAIN(WritesTest)

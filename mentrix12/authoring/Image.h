@@ -61,6 +61,8 @@ public:
         return fd_ >= 0 ? (size_ + kRecord - 1) / kRecord : static_cast<std::int64_t>(records.size());
     }
     bool empty() const { return count() == 0; }
+    // The open file of an image read from one, -1 for one in memory.
+    int descriptor() const { return fd_; }
     // Record number, 1 to count(). Throws ReadError when the file cannot be read.
     ImageRecord at(std::int64_t number) const;
 

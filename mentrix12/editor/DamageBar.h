@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace editor {
 
@@ -25,8 +26,15 @@ public:
 signals:
     void allowEditingClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // As high as the text, up to eight lines; beyond that the list scrolls.
+    void fitHeight();
+
     QLabel *text_;
+    QScrollArea *scroll_;
     QPushButton *allowEditing_;
 };
 

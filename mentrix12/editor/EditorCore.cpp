@@ -58,6 +58,8 @@ TestContent contentOf(const tsttool::TestImage &image)
     return content;
 }
 
+std::string fileName(const std::string &path) { return mentrix::readableName(QFileInfo(QString::fromStdString(path)).fileName().toStdString()); }
+
 std::string where(const tsttool::Diagnostic &d)
 {
     if (d.place.line)
@@ -99,6 +101,12 @@ QString counted(long long n, const char *one, const char *few, const char *many)
 {
     return QString::fromStdString(tsttool::counted(n, one, few, many));
 }
+
+QString shownFileName(const QString &path) { return QString::fromStdString(mentrix::readableName(QFileInfo(path).fileName().toStdString())); }
+
+QString shownPath(const QString &path) { return QString::fromStdString(mentrix::readableName(path.toStdString())); }
+
+QString shownName(const QByteArray &bytes) { return QString::fromStdString(mentrix::readableName(bytes.toStdString())); }
 
 FileKind kindOfPath(const QString &path)
 {
@@ -175,7 +183,16 @@ OpenOutcome openTestFile(const std::string &path)
         const mentrix::TestLayout layout = tsttool::layoutOf(image);
         if (image.records.empty())
             test.damage.push_back("файл пуст; сохранённый после правки, он будет начинаться с записи заголовка");
+        // The first findings are listed and the rest counted, so that a file damaged
+        // throughout opens as fast as any other.
+        std::size_t unlisted = 0;
         for (const tsttool::ImageRecord &entry : image.records) {
+            if (test.damage.size() >= kDamageListed) {
+                if (entry.damaged())
+                    test.damaged = true;
+                unlisted += entry.damaged() + (entry.partial() || entry.freeBytesUsed);
+                continue;
+            }
             const std::string name = "запись " + std::to_string(entry.number) + " (" + tsttool::describeRecord(layout, entry.number) + ")";
             if (entry.damaged()) {
                 test.damaged = true;
@@ -190,6 +207,9 @@ OpenOutcome openTestFile(const std::string &path)
                 test.damage.push_back(name + ": после последнего поля есть байты, которых плеер не читает; "
                                       "после правки на их месте будут нули");
         }
+        if (unlisted)
+            test.damage.push_back("и ещё " + tsttool::counted(static_cast<long long>(unlisted), "замечание", "замечания", "замечаний")
+                                  + " о других записях");
     } else {
         // The message lists the first ten errors and counts the rest.
         const tsttool::ParsedSource parsed = tsttool::parseSource(bytes, 10);
@@ -208,6 +228,18 @@ OpenOutcome openTestFile(const std::string &path)
     test.bytes = std::move(bytes);
     outcome.opened = true;
     return outcome;
+}
+
+bool sourceHasComments(std::string_view bytes)
+{
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', begin), bytes.size());
+        const std::size_t first = bytes.find_first_not_of(" \t\xEF\xBB\xBF", begin);
+        if (first < end && bytes[first] == '#')
+            return true;
+        begin = end + 1;
+    }
+    return false;
 }
 
 bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
@@ -263,6 +295,22 @@ bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::s
 }  // namespace
 
 FileWriter systemFileWriter() { return &writeTestFileSafely; }
+
+bool writeProtected(const std::string &path) { return tsttool::writeProtected(path); }
+
+DiskStamp diskStampOf(const std::string &path)
+{
+    struct stat st {};
+    DiskStamp stamp;
+    if (::stat(path.c_str(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
 
 namespace {
 
@@ -442,6 +490,8 @@ std::vector<Record> withStandIns(std::vector<Record> records, const std::vector<
 
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
 IncrementalCheck::~IncrementalCheck() = default;
+
+void IncrementalCheck::forget() { cache_ = std::make_unique<Cache>(); }
 
 std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {

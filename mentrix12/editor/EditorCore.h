@@ -45,6 +45,12 @@ struct TestContent {
 // The records in file order: header, questions, results.
 std::vector<Record> recordsOf(const TestContent &content);
 
+// A file's name (or a whole path) as titles and messages show it: no control character or
+// mark of writing direction in it can break a line or turn the text around.
+QString shownFileName(const QString &path);
+QString shownPath(const QString &path);
+QString shownName(const QByteArray &bytes);
+
 enum class FileKind { TestFile, Source };
 // "*.tst" in any case is a test file; anything else is read as a source.
 FileKind kindOfPath(const QString &path);
@@ -73,6 +79,9 @@ Record withRange(Record result, int from, int to);
 
 // --- opening and saving ---
 
+// The damage listed record by record; the rest is counted in one more line.
+inline constexpr std::size_t kDamageListed = 20;
+
 struct OpenedTest {
     TestContent content;
     FileKind kind = FileKind::TestFile;
@@ -90,6 +99,10 @@ struct OpenOutcome {
 };
 OpenOutcome openTestFile(const std::string &path);
 
+// Whether a source holds comment lines ("# ..."), which the editor does not keep: a source
+// written from the edited test has none.
+bool sourceHasComments(std::string_view bytes);
+
 // The bytes the content makes in a file of the kind; false with the reason (a record over
 // its budget) when it cannot be written.
 bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem);
@@ -100,6 +113,21 @@ bool serialise(const TestContent &content, FileKind kind, std::string &bytes, st
 // write fail.
 using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem)>;
 FileWriter systemFileWriter();
+
+// What tells one state of a file on disk from another: which file the name leads to, its
+// size and the time it was last written. Taken before a file is read and after it is
+// written, it shows whether another program has written, replaced or removed it since.
+struct DiskStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since 1970
+    bool operator==(const DiskStamp &) const = default;
+};
+DiskStamp diskStampOf(const std::string &path);
+// Whether the file exists and the user may not write it (as the shell would refuse to).
+bool writeProtected(const std::string &path);
 
 // --- checking ---
 
@@ -154,6 +182,8 @@ public:
     ~IncrementalCheck();
     std::vector<Note> diagnose(const TestContent &content);
     const TotalsPicture &totals(const TestContent &content);
+    // Forgets what it remembered (after a check that ran out of memory half way).
+    void forget();
     // How many times the totals had to be worked out afresh.
     int totalsRuns() const { return totalsRuns_; }
 

@@ -3,17 +3,23 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/DamageBar.h"
+#include "editor/DiskChangeBar.h"
 #include "editor/HeadingPanel.h"
 #include "editor/Fields.h"
 #include "editor/PanelLook.h"
+#include "common/ProgramCommandLine.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
+
+#include <new>
 
 namespace editor {
 
@@ -27,7 +33,7 @@ constexpr int kRecentFiles = 8;
 
 void EditorWindow::updateTitle()
 {
-    const QString name = document_.path().isEmpty() ? QStringLiteral("Новый тест") : QFileInfo(document_.path()).fileName();
+    const QString name = document_.path().isEmpty() ? QStringLiteral("Новый тест") : shownFileName(document_.path());
     setWindowTitle(QStringLiteral("%1[*]%2 — %3")
                        .arg(name, readOnly_ ? QStringLiteral(" (только чтение)") : QString(), QString::fromUtf8(kEditorTitle)));
     setWindowModified(document_.modified());
@@ -38,7 +44,7 @@ bool EditorWindow::maybeSave(const QString &why)
     if (!document_.modified())
         return true;
     const QString test = document_.path().isEmpty() ? QStringLiteral("В новом тесте")
-                                                    : QStringLiteral("В тесте «%1»").arg(QFileInfo(document_.path()).fileName());
+                                                    : QStringLiteral("В тесте «%1»").arg(shownFileName(document_.path()));
     switch (services_.askToSave(this, QStringLiteral("%1 есть несохранённые изменения. %2").arg(test, why))) {
     case SaveChoice::Save: return save();
     case SaveChoice::Discard: return true;
@@ -53,6 +59,8 @@ bool EditorWindow::newTest()
         return false;
     damageBar_->setVisible(false);
     document_.reset();
+    commentsToLose_ = false;
+    watchFile();
     setEditable(true);
     statusBar()->clearMessage();
     heading_->field()->setFocus();
@@ -61,24 +69,117 @@ bool EditorWindow::newTest()
 
 bool EditorWindow::openFile(const QString &path)
 {
-    OpenOutcome outcome = openTestFile(QFileInfo(path).absoluteFilePath().toStdString());
-    if (!outcome.opened) {
-        services_.tell(this, uiText(outcome.problem));
+    // Taken before the file is read: a change made while it is read shows as a change.
+    // The file the system resolves the path to: "link/../t.tsts" lies beside the link's target.
+    const QString file = commandline::resolvedPath(path);
+    const DiskStamp stamp = diskStampOf(file.toStdString());
+    try {
+        OpenOutcome outcome = openTestFile(file.toStdString());
+        if (!outcome.opened) {
+            services_.tell(this, uiText(outcome.problem));
+            return false;
+        }
+        opened(file, std::move(outcome.test));
+    } catch (const std::bad_alloc &) {
+        // What was read so far is freed again; the test that was open stays as it was.
+        services_.tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
+                                 .arg(shownFileName(path)));
         return false;
     }
-    opened(QFileInfo(path).absoluteFilePath(), std::move(outcome.test));
+    diskStamp_ = stamp;
+    watchFile();
     return true;
+}
+
+bool EditorWindow::openGivenFile(const QString &path, const QByteArray &rawName)
+{
+    if (rawName.isEmpty())
+        return openFile(path);
+    services_.tell(this, QStringLiteral("Не удалось открыть «%1»: имя файла не в кодировке UTF-8, а редактор открывает и сохраняет "
+                                        "файлы только с такими именами. Переименуйте файл или откройте его в плеере.")
+                             .arg(shownName(rawName)));
+    return false;
+}
+
+// Watches the open file, and its folder, which tells when a file of that name comes back
+// after it was removed or replaced.
+void EditorWindow::watchFile()
+{
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    keptOver_.reset();
+    diskBar_->setVisible(false);
+    const QString path = document_.path();
+    if (path.isEmpty())
+        return;
+    watcher_->addPath(QFileInfo(path).absolutePath());
+    if (QFileInfo::exists(path))
+        watcher_->addPath(path);
+}
+
+void EditorWindow::checkDisk()
+{
+    const QString path = document_.path();
+    if (path.isEmpty())
+        return;
+    // A file replaced by a rename is a new one, which the watcher does not know yet.
+    if (!watcher_->files().contains(path) && QFileInfo::exists(path))
+        watcher_->addPath(path);
+    const DiskStamp now = diskStampOf(path.toStdString());
+    if (now == diskStamp_ || (keptOver_ && now == *keptOver_)) {
+        if (now == diskStamp_)
+            diskBar_->setVisible(false);
+        return;
+    }
+    if (now.exists)
+        diskBar_->showChanged();
+    else
+        diskBar_->showRemoved();
+}
+
+void EditorWindow::reloadFromDisk()
+{
+    const QString path = document_.path();
+    if (document_.modified()
+        && !services_.confirm(this, QStringLiteral("Загрузить «%1» заново с диска? Несохранённые правки в редакторе пропадут.")
+                                        .arg(shownFileName(path))))
+        return;
+    openFile(path);
+}
+
+// Before the open file is written over: when another program has written, replaced or
+// removed it since the editor read or saved it, the author decides.
+bool EditorWindow::mayWriteOver(const QString &path)
+{
+    if (path != document_.path() || !diskStamp_.exists)
+        return true;
+    const DiskStamp now = diskStampOf(path.toStdString());
+    if (now == diskStamp_ || (keptOver_ && now == *keptOver_))
+        return true;
+    const QString name = shownFileName(path);
+    const QString question =
+        now.exists ? QStringLiteral("Файл «%1» изменён другой программой после того, как редактор его прочитал. "
+                                    "Записать поверх него Ваш вариант? То, что записала другая программа, пропадёт.")
+                         .arg(name)
+                   : QStringLiteral("Файл «%1» удалён или переименован другой программой. Записать тест снова под этим именем?").arg(name);
+    if (services_.confirm(this, question))
+        return true;
+    statusBar()->showMessage(QStringLiteral("Тест не сохранён: файл на диске остался, как его оставила другая программа"), 5000);
+    return false;
 }
 
 void EditorWindow::opened(const QString &path, OpenedTest opened)
 {
     const std::vector<std::string> damage = opened.damage;
     const bool damaged = opened.damaged;
+    commentsToLose_ = opened.kind == FileKind::Source && sourceHasComments(opened.bytes);
     document_.load(path, std::move(opened));
     damageBar_->showDamage(damage, damaged);
     setEditable(!damaged);
     addRecent(path);
-    statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(QFileInfo(path).fileName()), 5000);
+    statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(shownFileName(path)), 5000);
 }
 
 bool EditorWindow::allowEditing()
@@ -107,20 +208,44 @@ bool EditorWindow::saveAs()
     const QString path = services_.chooseFileToSave(this, suggested);
     if (path.isEmpty())
         return false;
-    return saveTo(QFileInfo(path).absoluteFilePath());
+    return saveTo(commandline::resolvedPath(path));
 }
 
 bool EditorWindow::saveTo(const QString &path)
 {
-    std::string problem;
-    if (!document_.save(path, services_.writeFile, &problem)) {
-        services_.tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
-                                 .arg(QFileInfo(path).fileName(), uiText(problem)));
+    if (!mayWriteOver(path))
+        return false;
+    if (commentsToLose_ && document_.modified() && kindOfPath(path) == FileKind::Source
+        && !services_.confirm(this, QStringLiteral("В исходном тексте «%1» есть комментарии (строки, которые начинаются с #). "
+                                                   "Редактор их не хранит, и в сохранённом файле их не будет. Сохранить тест без них?")
+                                        .arg(shownFileName(document_.path())))) {
+        statusBar()->showMessage(QStringLiteral("Тест не сохранён: комментарии остались в файле на диске"), 5000);
         return false;
     }
+    if (writeProtected(path.toStdString())
+        && !services_.confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(shownFileName(path))))
+        return false;
+    std::string problem;
+    bool saved = false;
+    // An unchanged test is written back byte for byte, its comments with it.
+    const bool dropsComments = document_.modified() && kindOfPath(path) == FileKind::Source;
+    try {
+        saved = document_.save(path, services_.writeFile, &problem);
+    } catch (const std::bad_alloc &) {
+        problem = "не хватает памяти";
+    }
+    if (!saved) {
+        services_.tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
+                                 .arg(shownFileName(path), uiText(problem)));
+        return false;
+    }
+    diskStamp_ = diskStampOf(path.toStdString());
+    if (dropsComments)
+        commentsToLose_ = false;
+    watchFile();
     addRecent(path);
     updateTitle();
-    statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(QFileInfo(path).fileName()), 5000);
+    statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(shownFileName(path)), 5000);
     return true;
 }
 
@@ -139,20 +264,37 @@ bool EditorWindow::runTest()
             services_.tell(this, QStringLiteral("Тест нельзя пройти: %1.").arg(uiText(problem)));
             return false;
         }
-        playFolder_ = std::make_unique<QTemporaryDir>();
-        file = QDir(playFolder_->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
-        if (!playFolder_->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem)) {
+        // A folder of its own for each play: a second one leaves the first player's file.
+        auto folder = std::make_unique<QTemporaryDir>();
+        file = QDir(folder->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
+        if (!folder->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem)) {
             services_.tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(uiText(problem)));
             return false;
         }
+        QString why;
+        const qint64 player = services_.startPlayer(file, &why);
+        if (!player) {
+            services_.tell(this, QStringLiteral("%1.").arg(why));
+            return false;
+        }
+        plays_.push_back({std::move(folder), player});
+        playsTimer_->start();
+    } else {
+        QString problem;
+        if (!services_.startPlayer(file, &problem)) {
+            services_.tell(this, QStringLiteral("%1.").arg(problem));
+            return false;
+        }
     }
-    QString problem;
-    if (!services_.startPlayer(file, &problem)) {
-        services_.tell(this, QStringLiteral("%1.").arg(problem));
-        return false;
-    }
-    statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(QFileInfo(file).fileName()), 5000);
+    statusBar()->showMessage(QStringLiteral("Плеер запущен: «%1»").arg(shownFileName(file)), 5000);
     return true;
+}
+
+void EditorWindow::forgetEndedPlays()
+{
+    std::erase_if(plays_, [this](const Play &play) { return services_.playerRunning && !services_.playerRunning(play.player); });
+    if (plays_.empty())
+        playsTimer_->stop();
 }
 
 void EditorWindow::addRecent(const QString &path)
@@ -170,14 +312,15 @@ void EditorWindow::addRecent(const QString &path)
 void EditorWindow::fillRecentMenu()
 {
     recentMenu_->clear();
-    const QStringList files = services_.loadRecent ? services_.loadRecent() : QStringList();
+    // The stored list may hold more than its cap (written by hand, or by another version).
+    const QStringList files = services_.loadRecent ? services_.loadRecent().mid(0, kRecentFiles) : QStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
-        QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
+        QAction *action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownFileName(path).replace(QLatin1Char('&'), QLatin1String("&&"))));
         action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
         // A tip takes what looks like markup as markup: the path goes in escaped.
-        action->setToolTip(QStringLiteral("<qt>%1</qt>").arg(path.toHtmlEscaped()));
-        action->setStatusTip(path);
+        action->setToolTip(QStringLiteral("<qt>%1</qt>").arg(shownPath(path).toHtmlEscaped()));
+        action->setStatusTip(shownPath(path));
         connect(action, &QAction::triggered, this, [this, path] {
             if (!maybeSave(QStringLiteral("Сохранить их, прежде чем открыть другой тест?")) || openFile(path))
                 return;
@@ -191,6 +334,13 @@ void EditorWindow::fillRecentMenu()
         });
     }
     recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void EditorWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        checkDisk();
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)

@@ -11,6 +11,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <signal.h>
+
 namespace editor {
 
 EditorServices EditorServices::desktop()
@@ -58,24 +62,26 @@ EditorServices EditorServices::desktop()
             program = QStandardPaths::findExecutable(QStringLiteral("mentrix12"));
         if (program.isEmpty()) {
             *problem = QStringLiteral("Плеер не найден: программы mentrix12 нет ни рядом с редактором, ни в PATH");
-            return false;
+            return qint64(0);
         }
         // The player's chooser starts in its working folder, where the test lies.
         QProcess player;
         player.setProgram(program);
         player.setArguments({file});
         player.setWorkingDirectory(QFileInfo(file).absolutePath());
-        if (!player.startDetached()) {
+        qint64 pid = 0;
+        if (!player.startDetached(&pid) || pid == 0) {
             // Qt names the failed call first ("execv: Доступ запрещён"): the reason alone.
             QString reason = player.errorString();
             reason = reason.mid(reason.lastIndexOf(QLatin1String(": ")) + 1).trimmed();
             if (!reason.isEmpty())
                 reason[0] = reason[0].toLower();
             *problem = QStringLiteral("Плеер «%1» не запустился: %2").arg(program, reason);
-            return false;
+            return qint64(0);
         }
-        return true;
+        return pid;
     };
+    s.playerRunning = [](qint64 player) { return ::kill(pid_t(player), 0) == 0 || errno == EPERM; };
     s.writeFile = systemFileWriter();
     s.loadRecent = [] { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); };
     s.storeRecent = [](const QStringList &files) { QSettings().setValue(QStringLiteral("recentFiles"), files); };

@@ -32,8 +32,11 @@ struct EditorServices {
     std::function<SaveChoice(QWidget *parent, const QString &text)> askToSave;
     // A yes-or-no question.
     std::function<bool(QWidget *parent, const QString &text)> confirm;
-    // Starts the player on a test file; false with the reason when it cannot.
-    std::function<bool(const QString &file, QString *problem)> startPlayer;
+    // Starts the player on a test file: the started player's process id (any value but 0),
+    // or 0 with the reason when it cannot.
+    std::function<qint64(const QString &file, QString *problem)> startPlayer;
+    // Whether the player of that process id still runs; its test file is kept till it ends.
+    std::function<bool(qint64 player)> playerRunning;
     // Writes a whole file safely.
     FileWriter writeFile;
     // The recent files, most recent first.

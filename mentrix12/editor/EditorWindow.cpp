@@ -1,6 +1,7 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/DamageBar.h"
+#include "editor/DiskChangeBar.h"
 #include "editor/Fields.h"
 #include "editor/FindingsPanel.h"
 #include "editor/HeadingPanel.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -64,6 +66,9 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     setObjectName(QStringLiteral("EditorWindow"));
     look::setWindowColours(this, look::Window::Editor);
     giveWindowBackAfterDialogs();
+    playsTimer_ = new QTimer(this);
+    playsTimer_->setInterval(1000);
+    connect(playsTimer_, &QTimer::timeout, this, &EditorWindow::forgetEndedPlays);
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);
@@ -242,6 +247,16 @@ void EditorWindow::buildWidgets()
     damageBar_ = new DamageBar;
     connect(damageBar_, &DamageBar::allowEditingClicked, this, [this] { allowEditing(); });
     outer->addWidget(damageBar_);
+    diskBar_ = new DiskChangeBar;
+    connect(diskBar_, &DiskChangeBar::reloadClicked, this, &EditorWindow::reloadFromDisk);
+    connect(diskBar_, &DiskChangeBar::keepClicked, this, [this] {
+        keptOver_ = diskStampOf(document_.path().toStdString());
+        diskBar_->setVisible(false);
+    });
+    outer->addWidget(diskBar_);
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::checkDisk);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &EditorWindow::checkDisk);
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("splitter"));
@@ -570,11 +585,23 @@ void EditorWindow::checkNow()
 {
     checkTimer_->stop();
     const TestContent &content = document_.content();
-    std::vector<Note> notes = check_.diagnose(content);
-    const TotalsPicture &picture = check_.totals(content);
-    if (!(picture == strip_->picture())) {
-        strip_->setPicture(picture);
-        setLabelText(totalsSummary_, strip_->summary());
+    std::vector<Note> notes;
+    try {
+        notes = check_.diagnose(content);
+        const TotalsPicture &picture = check_.totals(content);
+        if (!(picture == strip_->picture())) {
+            strip_->setPicture(picture);
+            setLabelText(totalsSummary_, strip_->summary());
+        }
+    } catch (const std::bad_alloc &) {
+        // The test stays as it is; the check says it could not run and tries again after the
+        // next edit.
+        check_.forget();
+        notes.clear();
+        Note note;
+        note.severity = NoteSeverity::Error;
+        note.message = "не хватает памяти, чтобы проверить тест; проверка повторится после следующей правки";
+        notes.push_back(std::move(note));
     }
     notes_ = std::move(notes);
     findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning));

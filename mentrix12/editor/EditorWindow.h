@@ -14,8 +14,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -25,6 +27,7 @@ class QWidget;
 namespace editor {
 
 class DamageBar;
+class DiskChangeBar;
 class FindingsPanel;
 class HeadingPanel;
 class ListPanel;
@@ -43,6 +46,9 @@ public:
 
     // Opens a file as «Открыть…» would, without the file dialog; false when it did not open.
     bool openFile(const QString &path);
+    // The file named on the command line; rawName, the bytes of its name where they are not
+    // UTF-8, which the editor cannot save back under: such a file is refused with a message.
+    bool openGivenFile(const QString &path, const QByteArray &rawName);
     // «Новый тест», «Сохранить», «Сохранить как…», «Пройти тест». Each returns whether it
     // went through (not cancelled, nothing failed).
     bool newTest();
@@ -52,6 +58,10 @@ public:
     // Lets the author edit a damaged file that opened read-only.
     bool allowEditing();
     bool readOnly() const { return readOnly_; }
+    // Looks whether another program has written, replaced or removed the open file since the
+    // editor read or saved it, and says so in the bar. The file is watched, and looked at
+    // whenever the window becomes active; this does the same at once.
+    void checkDisk();
 
     // The findings currently shown; checks at once instead of after the pause; and does that
     // and redraws the preview, if it waits.
@@ -73,6 +83,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildActions();
@@ -88,6 +99,9 @@ private:
 
     bool maybeSave(const QString &why);
     bool saveTo(const QString &path);
+    bool mayWriteOver(const QString &path);
+    void watchFile();
+    void reloadFromDisk();
     void opened(const QString &path, OpenedTest opened);
     void addRecent(const QString &path);
     void fillRecentMenu();
@@ -114,8 +128,23 @@ private:
     TestDocument document_;
     std::unique_ptr<QuestionPreview> preview_;
     IncrementalCheck check_;
-    std::unique_ptr<QTemporaryDir> playFolder_;
+    // The folder of each player started on a built source, kept until that player ends.
+    struct Play {
+        std::unique_ptr<QTemporaryDir> folder;
+        qint64 player = 0;
+    };
+    std::vector<Play> plays_;
+    QTimer *playsTimer_;
+    void forgetEndedPlays();
     bool readOnly_ = false;
+    // The open file as the editor last read or wrote it, and a later state of it that the
+    // author chose to write over («Оставить мой вариант»).
+    DiskStamp diskStamp_;
+    std::optional<DiskStamp> keptOver_;
+    // The source opened holds comments that a save of the edited test drops; the author is
+    // asked before the first such save.
+    bool commentsToLose_ = false;
+    QFileSystemWatcher *watcher_;
     std::vector<Note> notes_;
     QTimer *checkTimer_;
     QTimer *previewTimer_;
@@ -129,6 +158,7 @@ private:
     QMenu *recentMenu_;
 
     DamageBar *damageBar_;
+    DiskChangeBar *diskBar_;
     HeadingPanel *heading_;
     ListPanel *questionList_, *resultList_;
     QStackedWidget *pages_;

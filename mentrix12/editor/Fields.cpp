@@ -8,7 +8,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -193,6 +196,15 @@ TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+void TextBox::replaceText(const QString &text)
+{
+    const int position = textCursor().position();
+    setPlainText(text);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, int(text.size())));
+    setTextCursor(cursor);
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     if (const char32_t bad = firstUnrepresentable(event->text())) {
@@ -244,11 +256,14 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source->hasText())
         return;
-    char32_t bad = 0;
-    const QString kept = keepable(source->text(), &bad);
-    insertPlainText(kept);
-    if (bad)
+    // Refused whole, as the one-line fields do: a paste without the characters the code
+    // page lacks could say something else (« минус −5» would become « минус 5»).
+    if (const char32_t bad = firstUnrepresentable(source->text())) {
+        QApplication::beep();
         emit refused(bad);
+        return;
+    }
+    insertPlainText(source->text());
 }
 
 void UndoKeysToWindow::watch(QWidget *widget)

@@ -1,5 +1,6 @@
 // Text fields that take only what a test file can hold: a character that Windows-1251 lacks
-// is refused where it is typed or pasted, and the field says which one it was.
+// is refused where it is typed, a paste that holds one is refused whole, and the field says
+// which one it was.
 #pragma once
 
 #include <QLineEdit>
@@ -21,6 +22,9 @@ class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    // Puts another text in the field (an undo, another record) with the cursor where it was,
+    // as far as the new text reaches.
+    void replaceText(const QString &text);
 
 signals:
     void refused(char32_t character);

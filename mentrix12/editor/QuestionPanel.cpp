@@ -90,7 +90,7 @@ void QuestionPanel::showQuestion(const Record &question, int index, int count)
     filling_ = true;
     setLabelText(title_, QStringLiteral("Вопрос %1 из %2").arg(index + 1).arg(count));
     if (text_->toPlainText() != uiText(question.text))
-        text_->setPlainText(uiText(question.text));
+        text_->replaceText(uiText(question.text));
     const int shown = shownAnswers(question.count);
     answerCount_->setValue(shown);
     for (int a = 1; a <= 4; ++a) {

@@ -70,9 +70,11 @@ void ResultPanel::showResult(const Record &result, int index, int count)
     setLabelText(title_, QStringLiteral("Результат %1 из %2").arg(index + 1).arg(count));
     from_->setValue(rangeFrom(result));
     to_->setValue(rangeTo(result) < kLowestScore ? kLowestScore : rangeTo(result));
-    const QString text = uiText(resultTextOf(result));
-    if (text_->toPlainText() != text)
-        text_->setPlainText(text);
+    // The field keeps what the author typed as long as it stores as the record holds: the
+    // stored pieces lose a space typed at their end, and rewriting the field then would move
+    // the cursor under the author's hands.
+    if (withResultText(result, text_->toPlainText().toStdString()).answers != result.answers)
+        text_->replaceText(uiText(resultTextOf(result)));
     filling_ = false;
 }
 

@@ -131,12 +131,14 @@ bool TestDocument::save(const QString &path, const FileWriter &writer, std::stri
     std::string fileBytes;
     if (!bytes(kind, fileBytes, problem))
         return false;
+    // Copied before the write: once the file is written nothing may fail.
+    std::optional<TestContent> saved = content_;
     if (!writer(path.toStdString(), fileBytes, problem))
         return false;
     const bool moved = path != path_;
     path_ = path;
     kind_ = kind;
-    savedContent_ = content_;
+    savedContent_ = std::move(saved);
     savedBytes_ = std::move(fileBytes);
     stack_.setClean();
     if (moved)

@@ -34,7 +34,9 @@ int main(int argc, char *argv[])
     // Once the window is up, the file opens as «Открыть…» would open it, its problems told
     // in a message over the window.
     const QString file = started.command.file;
-    if (!file.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
+    if (!file.isEmpty()) {
+        const QByteArray raw = commandline::rawFileName(argc, argv, file);
+        QTimer::singleShot(0, &window, [&window, file, raw] { window.openGivenFile(file, raw); });
+    }
     return QApplication::exec();
 }

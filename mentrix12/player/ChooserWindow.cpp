@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace mentrix {
 
 namespace {
@@ -187,6 +189,10 @@ void ChooserWindow::fillFolders()
     const QStringList subfolders =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString &name : subfolders) {
+        // Only what the system opens as a folder: a link to a FIFO or a device is none.
+        struct stat st {};
+        if (::stat(QFile::encodeName(dir.absoluteFilePath(name)).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
         auto *item = new QListWidgetItem(name, folderList_);
         item->setData(kFolderRole, dir.absoluteFilePath(name));
     }
@@ -237,11 +243,12 @@ void ChooserWindow::fileChosen()
     readHeading(joinFolderAndName(nativePath(folder_), name.toStdString()));
 }
 
-void ChooserWindow::choosePath(const QString &path)
+void ChooserWindow::choosePath(const QString &path, const QByteArray &nameBytes)
 {
     const QFileInfo info(path);
     const QString folder = QDir::cleanPath(info.absolutePath());
     const QString name = info.fileName();
+    const QByteArray bytes = nameBytes.isEmpty() ? QFile::encodeName(name) : nameBytes;
     if (folder != folder_ && canList(folder)) {
         const int drive = driveOf(folder);
         if (drive >= 0 && drive != drive_) {
@@ -253,7 +260,6 @@ void ChooserWindow::choosePath(const QString &path)
     }
     if (folder == folder_) {
         // The item whose name has the same bytes.
-        const QByteArray bytes = QFile::encodeName(name);
         for (int row = 0; row < fileList_->count(); ++row) {
             QListWidgetItem *item = fileList_->item(row);
             if (item->data(kNameBytesRole).toByteArray() == bytes) {
@@ -263,7 +269,7 @@ void ChooserWindow::choosePath(const QString &path)
             }
         }
     }
-    readHeading(joinFolderAndName(nativePath(folder), nativePath(name)));
+    readHeading(joinFolderAndName(nativePath(folder), bytes.toStdString()));
 }
 
 void ChooserWindow::readHeading(const std::string &path)

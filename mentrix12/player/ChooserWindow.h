@@ -36,8 +36,9 @@ public:
     // Chooses a file by its path, as a click on it in the file list would: the lists move to
     // its folder and drive, the file is selected and its heading shown, or its problem told.
     // A file the list cannot show (gone, or in a folder that cannot be opened) is still tried,
-    // so that what is wrong with it is said.
-    void choosePath(const QString &path);
+    // so that what is wrong with it is said. nameBytes, when given, are the bytes of the
+    // file's name, which the path cannot hold when they are not UTF-8.
+    void choosePath(const QString &path, const QByteArray &nameBytes = {});
 
     // The folder the lists show.
     QString currentFolder() const { return folder_; }

@@ -54,10 +54,10 @@ ResultWindow *Player::resultWindow() const { return result_; }
 
 void Player::show() { start_->show(); }
 
-void Player::start(const QString &file)
+void Player::start(const QString &file, const QByteArray &nameBytes)
 {
     show();
-    QTimer::singleShot(0, this, [this, file] { openGivenFile(file); });
+    QTimer::singleShot(0, this, [this, file, nameBytes] { openGivenFile(file, nameBytes); });
 }
 
 void Player::showChooser()
@@ -67,12 +67,12 @@ void Player::showChooser()
     raise(chooser_);
 }
 
-void Player::openGivenFile(const QString &path)
+void Player::openGivenFile(const QString &path, const QByteArray &nameBytes)
 {
     if (path.isEmpty())
         return;
     showChooser();
-    chooser_->choosePath(path);
+    chooser_->choosePath(path, nameBytes);
 }
 
 void Player::exit()

@@ -36,12 +36,13 @@ public:
     void show();
     // How the program starts: the start window, and once it is up the file named at start
     // (if any) chosen as a click would choose it.
-    void start(const QString &file);
+    // nameBytes: the bytes of the file's name, where they are not UTF-8 (see rawFileName).
+    void start(const QString &file, const QByteArray &nameBytes = {});
     // "Выбор теста": a new chooser when it is closed, the open one brought to the front.
     void showChooser();
     // A file named at start: the chooser opens and chooses it, as if it had been clicked.
     // Nothing happens for an empty path.
-    void openGivenFile(const QString &path);
+    void openGivenFile(const QString &path, const QByteArray &nameBytes = {});
     // "Выход": closes every window and ends the program.
     void exit();
     // The question and result windows, created when closed.

@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
         return started.status;
 
     mentrix::Player player(mentrix::PlayerServices::desktop());
-    player.start(started.command.file);
+    player.start(started.command.file, commandline::rawFileName(argc, argv, started.command.file));
     return QApplication::exec();
 }

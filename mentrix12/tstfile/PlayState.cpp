@@ -58,9 +58,10 @@ PlayState::Start PlayState::startTest(FileError *error)
 
     running_ = true;
     runningFilePath_ = testFilePath_;
+    runningFile_ = std::make_shared<TstFile>(std::move(*file));
     runningHeading_ = header->record.text;
     runningTotal_ = 0;
-    layout_ = layoutFor(header->record.count, file->recordsPresent());
+    layout_ = layoutFor(header->record.count, runningFile_->recordsPresent());
     currentQuestion_ = 1;
     questionRecord_ = std::move(first->record);
     chosen_ = carriedChoice(chosen_, visibleOptions());
@@ -92,11 +93,10 @@ PlayState::Step PlayState::nextQuestion(FileError *error)
     // A questionCount() below 1 still asks the first question: the test ends after it.
     if (currentQuestion_ > layout_.askedQuestions)
         return Step::Finished;
-    Outcome<TstFile> file = TstFile::open(runningFilePath_);
-    Outcome<RecordRead> read =
-        file ? file->read(TestLayout::questionRecord(currentQuestion_)) : Outcome<RecordRead>(file.error());
+    Outcome<RecordRead> read = runningFile_->read(TestLayout::questionRecord(currentQuestion_));
     if (!read) {
         running_ = false;
+        runningFile_.reset();
         if (error)
             *error = read.error();
         return Step::Failed;
@@ -110,10 +110,10 @@ PlayState::Result PlayState::findResult()
 {
     Result result;
     running_ = false;
-    Outcome<TstFile> file = TstFile::open(runningFilePath_);
+    const std::shared_ptr<TstFile> file = std::move(runningFile_);
     if (!file) {
         result.kind = ResultKind::Failed;
-        result.error = file.error();
+        result.error.path = runningFilePath_;
         return result;
     }
     Outcome<SearchResult> search = file->searchResults(layout_.firstResult, runningTotal_);
@@ -134,6 +134,7 @@ PlayState::Result PlayState::findResult()
 void PlayState::abandonTest()
 {
     running_ = false;
+    runningFile_.reset();
     chosen_ = 0;
 }
 

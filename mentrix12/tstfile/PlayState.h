@@ -2,8 +2,9 @@
 // chooser with its record 1, and the running test with its own file, question record, chosen
 // option, counters and total. The windows show what it holds and hand it the user's clicks.
 //
-// The running test keeps its own copy of the file path and of the question on screen, so a
-// file clicked in the chooser while a test runs only changes what the next start begins.
+// The running test keeps its own file open and its own copy of the question on screen, so a
+// file clicked in the chooser while a test runs only changes what the next start begins, and
+// a file put under the running test's name is not read by it.
 #pragma once
 
 #include "tstfile/PlayRules.h"
@@ -11,6 +12,7 @@
 #include "tstfile/TstRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +105,9 @@ private:
 
     bool running_ = false;
     std::string runningFilePath_;
+    // The running test's file, open from its start to its end: another file put under its
+    // name meanwhile is not read (shared, so that a state can still be copied).
+    std::shared_ptr<TstFile> runningFile_;
     std::string runningHeading_;
     TestLayout layout_;
     int currentQuestion_ = 0;

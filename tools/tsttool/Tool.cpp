@@ -17,6 +17,8 @@
 
 // TSTTOOL_VERSION is the project's version, given by the build (tools/tsttool/CMakeLists.txt).
 
+#include <sys/stat.h>
+
 namespace tsttool {
 
 namespace {
@@ -30,6 +32,7 @@ const char kAbout[] =
 const char kOptionsAndFormat[] =
     "Параметры:\n"
     "  -o, --output ФАЙЛ              выходной файл (build, dump, web)\n"
+    "  -f, --force                    заменить и файл, защищённый от записи (build, dump)\n"
     "  -h, --help                     показать эту справку и выйти\n"
     "      --version                  показать версию программы и выйти\n"
     "\n"
@@ -57,7 +60,9 @@ struct Call {
     const Command *command = nullptr;
     std::vector<std::string> files;
     std::optional<std::string> output;
+    bool force = false;  // replace an output the user may not write
 };
+
 
 // A file's name as messages show it: readable, and no control character reaches the terminal.
 std::string name(const std::string &path) { return "«" + mentrix::readableName(path) + "»"; }
@@ -82,6 +87,26 @@ int fileError(std::ostream &err, const std::string &file, const std::string &pro
     d.message = problem;
     err << formatDiagnostic(file, d) << "\n";
     return kErrors;
+}
+
+// Before an output is replaced: one the user may not write is refused, as the shell refuses,
+// unless --force says to replace it. 0 to go on, or the status.
+int refuseProtected(const Call &call, const std::string &target, std::ostream &err)
+{
+    if (call.force || !writeProtected(target))
+        return kClean;
+    return fileError(err, target, "файл защищён от записи, и tsttool его не заменит; чтобы заменить его, укажите --force");
+}
+
+// What the writer had to say about a write that went through.
+void tellNotice(const FileWriter &writer, const std::string &target, std::ostream &err)
+{
+    if (writer.notice().empty())
+        return;
+    Diagnostic d;
+    d.severity = Severity::Warning;
+    d.message = writer.notice();
+    err << formatDiagnostic(target, d) << "\n";
 }
 
 // SOURCE → SOURCE without its extension, + ".tst".
@@ -120,7 +145,8 @@ int build(const Call &call, std::ostream &, std::ostream &err)
         return usageError(err, name(target) + " — это тот же файл, что и исходный текст " + name(source)
                                    + ": собранный тест записался бы на его место; укажите в -o другой файл");
     std::string text, problem;
-    if (!readWholeFile(source, text, &problem))
+    FileIdentity read;
+    if (!readWholeFile(source, text, &problem, &read))
         return fileError(err, source, problem);
     const ParsedSource parsed = parseSource(text, kDiagnosticsShown);
     text = std::string();
@@ -128,7 +154,10 @@ int build(const Call &call, std::ostream &, std::ostream &err)
         return report(err, source, parsed.errors);
     // Record by record into the new file, never the whole test in memory at once. A record
     // that cannot be encoded leaves the old file as it was.
+    if (const int refused = refuseProtected(call, target, err))
+        return refused;
     FileWriter writer;
+    writer.keepOff(read);
     if (!writer.begin(target, &problem))
         return fileError(err, target, problem);
     bool encoded = false;
@@ -143,6 +172,7 @@ int build(const Call &call, std::ostream &, std::ostream &err)
         return fileError(err, source, problem);
     if (!writer.finish(&problem))
         return fileError(err, target, problem);
+    tellNotice(writer, target, err);
     return kClean;
 }
 
@@ -158,7 +188,10 @@ int dump(const Call &call, std::ostream &out, std::ostream &err)
         return fileError(err, file, problem);
     DiagnosticLog diagnostics;
     if (call.output) {
+        if (const int refused = refuseProtected(call, *call.output, err))
+            return refused;
         FileWriter writer;
+        writer.keepOff(identityOf(image->descriptor()));
         if (!writer.begin(*call.output, &problem))
             return fileError(err, *call.output, problem);
         {
@@ -168,6 +201,7 @@ int dump(const Call &call, std::ostream &out, std::ostream &err)
         }
         if (!writer.finish(&problem))
             return fileError(err, *call.output, problem);
+        tellNotice(writer, *call.output, err);
     } else {
         dumpSource(*image, out, diagnostics);
     }
@@ -295,7 +329,16 @@ std::string help()
 
 // Whether the command writes a file: build always, dump with -o.
 bool writes(const Call &call) { return call.command->writesAlways || (call.command->takesOutput && call.output); }
-constexpr const char *kNothingWritten = "; файл, в который шла запись, остался прежним";
+// What a command that was cut short says of its output: one that was there stays as it was,
+// one that was not is not made.
+std::string nothingWritten(const Call &call)
+{
+    if (!writes(call))
+        return "";
+    const std::string target = call.output.value_or(defaultOutput(call.files.front()));
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 ? "; файл, в который шла запись, остался прежним" : "; файл " + name(target) + " не записан";
+}
 
 int run(const Call &call, std::ostream &out, std::ostream &err)
 {
@@ -304,10 +347,21 @@ int run(const Call &call, std::ostream &out, std::ostream &err)
     } catch (const ReadError &error) {
         return fileError(err, call.files.front(), error.what());
     } catch (const std::bad_alloc &) {
-        err << "tsttool: не хватает памяти, работа прервана" << (writes(call) ? kNothingWritten : "") << "\n";
+        err << "tsttool: не хватает памяти, работа прервана" << nothingWritten(call) << "\n";
     } catch (const std::exception &) {
-        err << "tsttool: непредвиденная ошибка, работа прервана" << (writes(call) ? kNothingWritten : "") << "\n";
+        err << "tsttool: непредвиденная ошибка, работа прервана" << nothingWritten(call) << "\n";
     }
+    return kErrors;
+}
+
+// The answer to --help and --version reached its reader: the stream's buffer is handed on,
+// and a failure there is one of the program (status 2), as for the system's tools.
+int written(std::ostream &out, std::ostream &err)
+{
+    out.flush();
+    if (out)
+        return kClean;
+    err << "tsttool: не удалось записать на стандартный вывод\n";
     return kErrors;
 }
 
@@ -317,6 +371,7 @@ struct Arguments {
     std::string command;
     std::vector<std::string> files;
     std::optional<std::string> output;
+    bool force = false;
 };
 
 std::optional<int> readOutput(const std::vector<std::string> &arguments, std::size_t &i, Arguments &read, std::ostream &err)
@@ -345,17 +400,19 @@ std::optional<int> readArguments(const std::vector<std::string> &arguments, Argu
         const std::string &a = arguments[i];
         if (!optionsEnd && (a == "-h" || a == "--help" || (i == 0 && a == "help"))) {
             out << usage() << "\n" << help();
-            return out ? kClean : kErrors;
+            return written(out, err);
         }
         if (!optionsEnd && a == "--version") {
             out << "tsttool, версия " TSTTOOL_VERSION "\n";
-            return out ? kClean : kErrors;
+            return written(out, err);
         }
         if (!optionsEnd && a == "--") {
             optionsEnd = true;
         } else if (!optionsEnd && (a == "-o" || a == "--output" || a.rfind("--output=", 0) == 0 || a.rfind("-o", 0) == 0)) {
             if (const std::optional<int> status = readOutput(arguments, i, read, err))
                 return status;
+        } else if (!optionsEnd && (a == "-f" || a == "--force")) {
+            read.force = true;
         } else if (!optionsEnd && a.size() > 1 && a[0] == '-') {
             return usageError(err, "неизвестный параметр " + name(a));
         } else if (read.command.empty()) {
@@ -389,7 +446,7 @@ int runTool(const std::vector<std::string> &arguments, std::ostream &out, std::o
     if (read.output && !command->takesOutput)
         return usageError(err, "у команды " + c + " нет параметра -o: она пишет на стандартный вывод");
 
-    int status = run(Call{command, std::move(read.files), std::move(read.output)}, out, err);
+    int status = run(Call{command, std::move(read.files), std::move(read.output), read.force}, out, err);
     out.flush();
     if (!out) {
         err << "tsttool: не удалось записать на стандартный вывод\n";
