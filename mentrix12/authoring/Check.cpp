@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -13,7 +14,8 @@ namespace tsttool {
 namespace {
 
 // Texts as the player shows them, but with control characters escaped.
-std::string quoted(const std::string &utf8) { return "«" + escapeText(toCp1251(utf8), false) + "»"; }
+std::string quoted(const std::string &utf8) { return "«" + escapeUtf8(utf8, false) + "»"; }
+std::string quotedCp1251(std::string_view cp1251) { return "«" + escapeText(cp1251, false) + "»"; }
 
 // "5" or "от 5 до 9".
 std::string between(int lowest, int highest)
@@ -132,6 +134,9 @@ private:
     // firstFrom gets, for each lowest total, the first result whose range begins there.
     std::unique_ptr<TotalSet> neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom);
     void overlaps();
+    // Keeps a result's range for the sweep of overlaps() when it can take part.
+    void takeForSweep(const mentrix::TstRecord &result, std::int64_t number);
+    void reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> &overlaps, bool more);
     void uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom);
 
     const TestImage &image_;
@@ -141,21 +146,25 @@ private:
     DiagnosticLog &log_;
     std::string out_;  // the report not yet written
     bool damaged_ = false;
+    std::vector<ResultRange> sweepRanges_;  // for overlaps(), gathered by results()
+    std::vector<std::uint8_t> sameLowest_;  // of those, how many begin at each total
 };
 
 void Checker::damage()
 {
+    // Only the fields' lengths are read here; each record's texts are decoded once, later.
     for (std::int64_t number = 1; number <= image_.count(); ++number) {
-        const ImageRecord entry = image_.at(number);
-        if (entry.partial())
-            warn(entry.number, At::Block,
-                 "запись обрезана концом файла: в ней " + counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+        const std::size_t present = image_.bytesPresentAt(number);
+        if (present < mentrix::kRecordSize)
+            warn(number, At::Block,
+                 "запись обрезана концом файла: в ней " + counted(static_cast<long long>(present), "байт", "байта", "байт")
                      + " из 800, недостающие плеер прочтёт как нули");
-        if (!entry.damaged())
+        const std::optional<mentrix::RecordDamage> damage = image_.damageAt(number);
+        if (!damage)
             continue;
         damaged_ = true;
-        say(Severity::Error, entry.number, At::Block,
-            describeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::describeDamage(*entry.damage)
+        say(Severity::Error, number, At::Block,
+            describeRecord(layout_, number) + ": запись повреждена — " + mentrix::describeDamage(*damage)
                 + "; плеер сочтёт файл повреждённым");
     }
 }
@@ -277,6 +286,30 @@ void Checker::questions()
     }
 }
 
+void Checker::takeForSweep(const mentrix::TstRecord &result, std::int64_t number)
+{
+    // Of the ranges with one lowest total only the first kSameLowest can take part in the
+    // sweep for overlaps: they all hold that total, so that many make more pairs than are
+    // shown. So the sweep needs at most kSameLowest ranges for each total, whatever the size
+    // of the file.
+    constexpr std::size_t kSameLowest = [] {
+        std::size_t k = 2;
+        while (k * (k - 1) / 2 <= kOverlapsShown)
+            ++k;
+        return k;
+    }();
+    const mentrix::RecordRange range = mentrix::RecordRange::of(result);
+    if (range.empty())
+        return;
+    if (sameLowest_.empty())
+        sameLowest_.assign(kTotals, 0);
+    std::uint8_t &same = sameLowest_[slot(range.lowest)];
+    if (same == kSameLowest)
+        return;
+    ++same;
+    sweepRanges_.push_back({range, number});
+}
+
 void Checker::results()
 {
     if (layout_.resultRecords == 0)
@@ -284,7 +317,9 @@ void Checker::results()
     out_ += "\nРезультаты:\n";
     for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
         flush();
-        const ImageRecord entry = *record(number);
+        // Only its range and its text in the report's form are wanted: the text is escaped
+        // straight from the file's bytes.
+        const ImageRecord entry = image_.cp1251At(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "результат " + std::to_string(resultNumber(number));
         out_ += "  " + std::to_string(resultNumber(number)) + " (запись " + std::to_string(number) + "): ";
@@ -292,7 +327,8 @@ void Checker::results()
             out_ += "запись повреждена\n";
             continue;
         }
-        out_ += range(r.scores[0], r.scores[1]) + ": " + quoted(mentrix::resultText(r)) + "\n";
+        takeForSweep(r, number);
+        out_ += range(r.scores[0], r.scores[1]) + ": " + quotedCp1251(mentrix::resultText(r)) + "\n";
         if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
                  name + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
@@ -332,10 +368,61 @@ void Checker::reportReach(const Reach &reach)
 
 std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 {
-    const mentrix::RecordRange range = mentrix::RecordRange::of(image_.at(number).record);
-    if (range.empty())
+    const std::optional<mentrix::RecordRange> range = image_.rangeAt(number);
+    if (!range || range->empty())
         return std::nullopt;
-    return ResultRange{range, number};
+    return ResultRange{*range, number};
+}
+
+// The totals the results after the one at hand take, as disjoint stretches, each from its
+// lowest total up to, not including, its bound; and how many totals of a set lie below each
+// total, so that whether a stretch holds one of them is a subtraction.
+class Coverage {
+public:
+    explicit Coverage(const TotalSet &possible) : below_(kTotals + 1, 0)
+    {
+        for (std::size_t s = 0; s < kTotals; ++s)
+            below_[s + 1] = below_[s] + (possible[s] ? 1 : 0);
+    }
+    bool anyPossible(int lowest, int bound) const { return lowest < bound && below_[slot(bound)] > below_[slot(lowest)]; }
+    // Whether some total of the set in lowest..bound - 1 is not yet taken; then takes them all.
+    bool takeFresh(int lowest, int bound);
+    TotalSet taken() const;
+
+private:
+    std::vector<std::int32_t> below_;  // index: slot, up to kTotals (the bound 32768)
+    std::map<int, int> stretches_;     // lowest -> bound
+};
+
+bool Coverage::takeFresh(int lowest, int bound)
+{
+    auto it = stretches_.upper_bound(lowest);
+    if (it != stretches_.begin() && std::prev(it)->second >= lowest)
+        --it;
+    bool fresh = false;
+    int from = lowest;  // the totals below it are looked at
+    int newLowest = lowest;
+    int newBound = bound;
+    while (it != stretches_.end() && it->first <= bound) {
+        fresh = fresh || anyPossible(from, std::min(it->first, bound));
+        from = std::max(from, it->second);
+        newLowest = std::min(newLowest, it->first);
+        newBound = std::max(newBound, it->second);
+        it = stretches_.erase(it);
+    }
+    fresh = fresh || anyPossible(from, bound);
+    stretches_.emplace(newLowest, newBound);
+    return fresh;
+}
+
+TotalSet Coverage::taken() const
+{
+    TotalSet set;
+    for (const auto &[lowest, bound] : stretches_) {
+        for (int total = lowest; total < bound; ++total)
+            set.set(slot(total));
+    }
+    return set;
 }
 
 std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)
@@ -344,10 +431,14 @@ std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vec
     // takes: the last one that applies wins. The file is gone through from its end; the
     // warnings found last are the first in the file, and only as many as will be shown are
     // kept, the rest counted.
-    auto later = std::make_unique<TotalSet>();
+    Coverage later(possible);
     firstFrom.assign(kTotals, 0);
     const std::size_t room = log_.room();
-    std::deque<std::pair<std::int64_t, std::string>> neverShown;
+    struct Hidden {
+        ResultRange result;
+        bool none;  // no total of its range can be reached at all
+    };
+    std::deque<Hidden> neverShown;
     std::int64_t notKept = 0;
     for (std::int64_t number = image_.count(); number >= layout_.firstResult; --number) {
         const std::optional<ResultRange> result = rangeOf(number);
@@ -355,92 +446,58 @@ std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vec
             continue;
         // Going backwards, the one written last is the first in the file.
         firstFrom[slot(result->lowest)] = number;
-        const TotalSet covered = rangeSet(result->lowest, result->bound);
-        const bool none = (covered & possible).none();
-        if (none || (covered & possible & ~*later).none()) {
-            const std::string name = "результат " + std::to_string(resultNumber(number)) + " ("
-                                     + range(result->lowest, result->bound) + ")";
-            neverShown.emplace_front(number, none ? name + " никогда не будет показан: ни одну из этих сумм набрать нельзя"
-                                                  : name + " никогда не будет показан: все его суммы, которые можно набрать, "
-                                                           "достаются результатам, стоящим дальше");
+        const bool none = !later.anyPossible(result->lowest, result->bound);
+        if (!later.takeFresh(result->lowest, result->bound)) {
+            neverShown.push_front({*result, none});
             if (neverShown.size() > room) {
                 neverShown.pop_back();
                 ++notKept;
             }
         }
-        *later |= covered;
     }
-    for (auto &[number, message] : neverShown)
-        warn(number, At::Block, std::move(message));
+    for (const Hidden &hidden : neverShown) {
+        const ResultRange &r = hidden.result;
+        const std::string name = "результат " + std::to_string(resultNumber(r.record)) + " (" + range(r.lowest, r.bound) + ")";
+        warn(r.record, At::Block,
+             hidden.none ? name + " никогда не будет показан: ни одну из этих сумм набрать нельзя"
+                         : name + " никогда не будет показан: все его суммы, которые можно набрать, "
+                                  "достаются результатам, стоящим дальше");
+    }
     log_.count(Severity::Warning, notKept);
-    return later;
+    return std::make_unique<TotalSet>(later.taken());
 }
 
 void Checker::overlaps()
 {
     // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total
-    // (of equal ones, the first in the file first), until kOverlapsShown are found. The
-    // ranges come in batches of the first ones in that order, each batch from one pass over
-    // the file, so that a file of any size needs the memory of one batch.
+    // (of equal ones, the first in the file first), until kOverlapsShown are found.
     //
-    // Of the ranges with one lowest total only the first kSameLowest can take part: they
-    // all hold that total, so that many make more pairs than are shown.
-    constexpr std::size_t kSameLowest = [] {
-        std::size_t k = 2;
-        while (k * (k - 1) / 2 <= kOverlapsShown)
-            ++k;
-        return k;
-    }();
-    constexpr std::size_t kBatch = 4096;
-    const auto bySweep = [](const ResultRange &a, const ResultRange &b) {
+    // The ranges were gathered with the results (takeForSweep).
+    std::vector<ResultRange> &sorted = sweepRanges_;
+    std::sort(sorted.begin(), sorted.end(), [](const ResultRange &a, const ResultRange &b) {
         return std::make_pair(a.lowest, a.record) < std::make_pair(b.lowest, b.record);
-    };
+    });
     std::vector<ResultRange> open;
     std::vector<std::pair<ResultRange, ResultRange>> overlaps;
     bool more = false;
-    bool swept = false;
-    int from = kLowestTotal;  // the least lowest total not yet swept
-    std::vector<std::uint8_t> sameLowest(kTotals);
-    while (!more && !swept) {
-        // A heap of the first kBatch ranges in sweep order from lowest total "from" on.
-        std::vector<ResultRange> batch;
-        std::fill(sameLowest.begin(), sameLowest.end(), std::uint8_t{0});
-        for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
-            const std::optional<ResultRange> result = rangeOf(number);
-            if (!result || result->lowest < from || sameLowest[slot(result->lowest)] == kSameLowest)
-                continue;
-            ++sameLowest[slot(result->lowest)];
-            batch.push_back(*result);
-            std::push_heap(batch.begin(), batch.end(), bySweep);
-            if (batch.size() > kBatch) {
-                std::pop_heap(batch.begin(), batch.end(), bySweep);
-                batch.pop_back();
-            }
-        }
-        std::sort_heap(batch.begin(), batch.end(), bySweep);
-        // A full batch may hold only some of the ranges with its greatest lowest total; they
-        // are swept with the next batch.
-        swept = batch.size() < kBatch;
-        if (!swept) {
-            from = batch.back().lowest;
-            while (!batch.empty() && batch.back().lowest == from)
-                batch.pop_back();
-        }
-        const std::vector<ResultRange> sorted = std::move(batch);
-        for (const ResultRange &e : sorted) {
-            open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
-            for (const ResultRange &o : open) {
-                if (overlaps.size() == kOverlapsShown) {
-                    more = true;
-                    break;
-                }
-                overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
-            }
-            if (more)
+    for (const ResultRange &e : sorted) {
+        open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
+        for (const ResultRange &o : open) {
+            if (overlaps.size() == kOverlapsShown) {
+                more = true;
                 break;
-            open.push_back(e);
+            }
+            overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
         }
+        if (more)
+            break;
+        open.push_back(e);
     }
+    reportOverlaps(overlaps, more);
+}
+
+void Checker::reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> &overlaps, bool more)
+{
     std::sort(overlaps.begin(), overlaps.end(), [](const auto &a, const auto &b) {
         return std::make_pair(a.second.record, a.first.record) < std::make_pair(b.second.record, b.first.record);
     });
