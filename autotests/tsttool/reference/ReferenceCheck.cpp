@@ -50,7 +50,7 @@ std::unique_ptr<Reach> reachOfTest(const TestImage &image)
         if (!present)
             break;  // every missing question is the same empty one; after the first it changes nothing
     }
-    return std::make_unique<Reach>(reachableTotals(asked));
+    return std::make_unique<Reach>(reference::reachableTotals(asked));
 }
 
 Reach reachableTotals(const std::vector<AskedQuestion> &questions)
@@ -391,7 +391,7 @@ void Checker::totals()
         out_ += "\nСуммы не проверены: файл повреждён.\n";
         return;
     }
-    const std::unique_ptr<Reach> reach = reachOfTest(image_);
+    const std::unique_ptr<Reach> reach = reference::reachOfTest(image_);
     reportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
@@ -609,7 +609,7 @@ CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *
     CheckOutcome outcome;
     std::ostringstream report;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    checkTest(image, places, report, log);
+    reference::checkTest(image, places, report, log);
     outcome.report = report.str();
     outcome.diagnostics = log.kept();
     return outcome;
