@@ -58,6 +58,7 @@ private slots:
     void checkAgreesWithReference_data();
     void checkAgreesWithReference();
     void strayBytesAgreeWithReference();
+    void totalsByQuestionAgreeWithReference();
 };
 
 void ReferenceTest_::checkAgreesWithReference_data()
@@ -115,6 +116,49 @@ void ReferenceTest_::strayBytesAgreeWithReference()
             encoded.bytes[std::size_t(40 + next() % 760)] = next();
         const std::string_view bytes(reinterpret_cast<const char *>(encoded.bytes.data()), next() % 5 == 0 ? 400 + next() : 800);
         QCOMPARE(decodeImageRecord(1, bytes).freeBytesUsed, reference::freeBytesUsed(bytes));
+    }
+}
+
+void ReferenceTest_::totalsByQuestionAgreeWithReference()
+{
+    // Edits as an editor makes them: a question changed, one added or taken away at the end,
+    // now and then all of them made anew. After each, the totals are those worked out from
+    // the start, and only the questions from the changed one on (and the few before it, back
+    // to the state kept last) are gone through again.
+    Generator next{std::mt19937(11)};
+    ReachByQuestion byQuestion;
+    std::vector<AskedQuestion> questions;
+    const auto question = [&] {
+        AskedQuestion q;
+        q.visible = next() % 5;
+        for (std::int16_t &s : q.scores)
+            s = reference::randomScore(next);
+        return q;
+    };
+    for (int edit = 0; edit < 400; ++edit) {
+        std::size_t changed = questions.size();
+        const int kind = next() % 8;
+        if (kind == 0 || questions.empty()) {
+            questions.clear();
+            for (int n = next() % 120; n > 0; --n)
+                questions.push_back(question());
+            changed = 0;
+        } else if (kind == 1) {
+            questions.pop_back();
+            changed = questions.size();
+        } else if (kind == 2) {
+            questions.push_back(question());
+            changed = questions.size() - 1;
+        } else {
+            changed = std::size_t(next() * 256 + next()) % questions.size();
+            questions[changed] = question();
+        }
+        const Reach &reach = byQuestion.update(questions);
+        const Reach plain = reference::reachableTotals(questions);
+        QVERIFY2(reach.answered == plain.answered && reach.possible == plain.possible && reach.saturates == plain.saturates,
+                 qPrintable(QStringLiteral("edit %1").arg(edit)));
+        if (kind != 0)
+            QVERIFY(byQuestion.questionsGoneThrough() <= questions.size() - std::min(changed, questions.size()) + ReachByQuestion::kStride);
     }
 }
 

@@ -68,8 +68,9 @@ Span spanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTota
 
 class Checker {
 public:
-    Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
-        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log)
+    Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
+            const Reach *reach)
+        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log), givenReach_(reach)
     {
     }
 
@@ -144,6 +145,7 @@ private:
     mentrix::TestLayout layout_;
     std::ostream &report_;
     DiagnosticLog &log_;
+    const Reach *givenReach_;
     std::string out_;  // the report not yet written
     bool damaged_ = false;
     std::vector<ResultRange> sweepRanges_;  // for overlaps(), gathered by results()
@@ -344,7 +346,10 @@ void Checker::totals()
         out_ += "\nСуммы не проверены: файл повреждён.\n";
         return;
     }
-    const std::unique_ptr<Reach> reach = reachOfTest(image_);
+    std::unique_ptr<Reach> own;
+    if (!givenReach_)
+        own = reachOfTest(image_);
+    const Reach *reach = givenReach_ ? givenReach_ : own.get();
     reportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
@@ -573,17 +578,18 @@ void Checker::run()
 
 }  // namespace
 
-void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
+void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
+               const Reach *reach)
 {
-    Checker(image, places, report, log).run();
+    Checker(image, places, report, log, reach).run();
 }
 
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places)
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, const Reach *reach)
 {
     CheckOutcome outcome;
     std::ostringstream report;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    checkTest(image, places, report, log);
+    checkTest(image, places, report, log, reach);
     outcome.report = report.str();
     outcome.diagnostics = log.kept();
     return outcome;

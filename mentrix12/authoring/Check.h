@@ -30,10 +30,14 @@ struct CheckOutcome {
     Diagnostics diagnostics;  // for stderr, every one
 };
 
+struct Reach;
+
 // places: where each record stands in its source, when the test comes from one; the
 // diagnostics then name lines and columns instead of records. The report is written as it
-// is made, record by record.
-void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log);
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr);
+// is made, record by record. reach: the test's reachable totals when the caller has them
+// already (ReachByQuestion), worked out here when null.
+void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
+               const Reach *reach = nullptr);
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr, const Reach *reach = nullptr);
 
 }  // namespace tsttool

@@ -1,5 +1,7 @@
 #include "Totals.h"
 
+#include <algorithm>
+
 namespace tsttool {
 
 namespace {
@@ -31,7 +33,7 @@ void addShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
 
 }  // namespace
 
-std::unique_ptr<Reach> reachOfTest(const TestImage &image)
+std::vector<AskedQuestion> askedOf(const TestImage &image)
 {
     const mentrix::TestLayout layout = layoutOf(image);
     std::vector<AskedQuestion> asked;
@@ -42,7 +44,12 @@ std::unique_ptr<Reach> reachOfTest(const TestImage &image)
         if (!present)
             break;  // every missing question is the same empty one; after the first it changes nothing
     }
-    return std::make_unique<Reach>(reachableTotals(asked));
+    return asked;
+}
+
+std::unique_ptr<Reach> reachOfTest(const TestImage &image)
+{
+    return std::make_unique<Reach>(reachableTotals(askedOf(image)));
 }
 
 AskedQuestion askedFrom(const mentrix::TstRecord &question)
@@ -64,43 +71,90 @@ TotalSet rangeSet(int lowest, int bound)
     return (set >> (kTotals - width)) << slot(lowest);
 }
 
+// The sums after some questions: those of every question answered, and those with each
+// position chosen on the question last shown (0: nothing chosen).
+struct ReachByQuestion::State {
+    TotalSet answered;
+    std::array<TotalSet, 5> byChoice{};
+    bool saturates = false;
+
+    State()
+    {
+        answered.set(slot(0));
+        byChoice[0].set(slot(0));
+    }
+    void step(const AskedQuestion &q);
+    Reach reach() const
+    {
+        Reach reach;
+        reach.answered = answered;
+        for (const TotalSet &set : byChoice)
+            reach.possible |= set;
+        reach.saturates = saturates;
+        return reach;
+    }
+};
+
+void ReachByQuestion::State::step(const AskedQuestion &q)
+{
+    const int visible = q.visible < 2 ? 2 : q.visible > 4 ? 4 : q.visible;
+    TotalSet next;
+    for (int k = 0; k < visible; ++k)
+        addShifted(next, answered, q.scores[static_cast<std::size_t>(k)], saturates);
+    answered = next;
+
+    // The new question replaces the old one: a choice it hides goes over to "nothing".
+    for (int p = 1; p <= 4; ++p) {
+        const int kept = mentrix::carriedChoice(p, visible);
+        if (kept == p)
+            continue;
+        byChoice[static_cast<std::size_t>(kept)] |= byChoice[static_cast<std::size_t>(p)];
+        byChoice[static_cast<std::size_t>(p)].reset();
+    }
+    TotalSet any;
+    for (const TotalSet &set : byChoice)
+        any |= set;
+    // A position that stays chosen and a new choice score alike; nothing chosen adds 0.
+    for (int p = 1; p <= visible; ++p) {
+        TotalSet &set = byChoice[static_cast<std::size_t>(p)];
+        set.reset();
+        addShifted(set, any, q.scores[static_cast<std::size_t>(p - 1)], saturates);
+    }
+}
+
 Reach reachableTotals(const std::vector<AskedQuestion> &questions)
 {
-    Reach reach;
-    TotalSet answered;
-    answered.set(slot(0));
-    // byChoice[p]: the totals with position p chosen (0: nothing chosen).
-    std::array<TotalSet, 5> byChoice{};
-    byChoice[0].set(slot(0));
-    for (const AskedQuestion &q : questions) {
-        const int visible = q.visible < 2 ? 2 : q.visible > 4 ? 4 : q.visible;
-        TotalSet next;
-        for (int k = 0; k < visible; ++k)
-            addShifted(next, answered, q.scores[static_cast<std::size_t>(k)], reach.saturates);
-        answered = next;
+    auto state = std::make_unique<ReachByQuestion::State>();
+    for (const AskedQuestion &q : questions)
+        state->step(q);
+    return state->reach();
+}
 
-        // The new question replaces the old one: a choice it hides goes over to "nothing".
-        for (int p = 1; p <= 4; ++p) {
-            const int kept = mentrix::carriedChoice(p, visible);
-            if (kept == p)
-                continue;
-            byChoice[static_cast<std::size_t>(kept)] |= byChoice[static_cast<std::size_t>(p)];
-            byChoice[static_cast<std::size_t>(p)].reset();
-        }
-        TotalSet any;
-        for (const TotalSet &set : byChoice)
-            any |= set;
-        // A position that stays chosen and a new choice score alike; nothing chosen adds 0.
-        for (int p = 1; p <= visible; ++p) {
-            TotalSet &set = byChoice[static_cast<std::size_t>(p)];
-            set.reset();
-            addShifted(set, any, q.scores[static_cast<std::size_t>(p - 1)], reach.saturates);
-        }
+ReachByQuestion::ReachByQuestion() : reach_(std::make_unique<Reach>(reachableTotals({}))) {}
+ReachByQuestion::~ReachByQuestion() = default;
+
+const Reach &ReachByQuestion::update(const std::vector<AskedQuestion> &questions)
+{
+    // The first question that differs from the last update's; the states kept up to it hold.
+    const std::size_t same = static_cast<std::size_t>(
+        std::mismatch(questions.begin(), questions.end(), questions_.begin(), questions_.end()).first - questions.begin());
+    goneThrough_ = 0;
+    if (same == questions.size() && same == questions_.size())
+        return *reach_;
+    const std::size_t keep = std::min(kept_.size(), same / kStride + 1);
+    kept_.resize(keep);
+    if (kept_.empty())
+        kept_.push_back(std::make_unique<State>());
+    State state = *kept_.back();
+    for (std::size_t k = (kept_.size() - 1) * kStride; k < questions.size(); ++k) {
+        state.step(questions[k]);
+        ++goneThrough_;
+        if ((k + 1) % kStride == 0)
+            kept_.push_back(std::make_unique<State>(state));
     }
-    reach.answered = answered;
-    for (const TotalSet &set : byChoice)
-        reach.possible |= set;
-    return reach;
+    questions_ = questions;
+    *reach_ = state.reach();
+    return *reach_;
 }
 
 }  // namespace tsttool

@@ -30,6 +30,7 @@ TotalSet rangeSet(int lowest, int bound);
 struct AskedQuestion {
     int visible = 2;
     std::array<std::int16_t, 4> scores{};
+    bool operator==(const AskedQuestion &) const = default;
 };
 AskedQuestion askedFrom(const mentrix::TstRecord &question);
 
@@ -48,5 +49,33 @@ Reach reachableTotals(const std::vector<AskedQuestion> &questions);
 // The totals of a whole test file, its questions taken as the player lays them out. On the
 // heap: a Reach holds three sets of 8 KiB.
 std::unique_ptr<Reach> reachOfTest(const TestImage &image);
+// The questions of a test file as reachOfTest goes through them.
+std::vector<AskedQuestion> askedOf(const TestImage &image);
+
+// The reachable totals of questions that change a few at a time, as in an editor: the state
+// of the sums after every kStride-th question is kept, so that a change of question k goes on
+// from the state kept last before k instead of from the start.
+class ReachByQuestion {
+public:
+    static constexpr std::size_t kStride = 32;
+
+    ReachByQuestion();
+    ~ReachByQuestion();
+    ReachByQuestion(const ReachByQuestion &) = delete;
+    ReachByQuestion &operator=(const ReachByQuestion &) = delete;
+
+    // What reachableTotals(questions) gives.
+    const Reach &update(const std::vector<AskedQuestion> &questions);
+    // How many questions the last update went through.
+    std::size_t questionsGoneThrough() const { return goneThrough_; }
+
+    struct State;
+
+private:
+    std::vector<AskedQuestion> questions_;   // as of the last update
+    std::vector<std::unique_ptr<State>> kept_;  // kept_[i]: after i * kStride questions
+    std::unique_ptr<Reach> reach_;
+    std::size_t goneThrough_ = 0;
+};
 
 }  // namespace tsttool

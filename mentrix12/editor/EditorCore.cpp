@@ -276,10 +276,10 @@ std::vector<tsttool::RecordPlaces> placesOf(std::size_t records)
     return places;
 }
 
-tsttool::Diagnostics checkRecords(const std::vector<Record> &records)
+tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tsttool::Reach *reach = nullptr)
 {
     const std::vector<tsttool::RecordPlaces> places = placesOf(records.size());
-    return tsttool::checkTest(imageOf(records), &places).diagnostics;
+    return tsttool::checkTest(imageOf(records), &places, reach).diagnostics;
 }
 
 // The check without the totals: a damaged record after the last one makes the check leave
@@ -373,7 +373,16 @@ std::vector<Note> diagnose(const TestContent &content)
     return notesOf(content, records, checkRecords(records));
 }
 
+namespace {
+// The picture of the totals, from the test's reachable totals.
+TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach);
+}  // namespace
+
 struct IncrementalCheck::Cache {
+    // The reachable totals, worked out once for an edit and shared by the findings and the
+    // picture; a changed question goes on from the questions before it.
+    tsttool::ReachByQuestion reach;
+    const tsttool::Reach &reachOf(const std::vector<Record> &records) { return reach.update(tsttool::askedOf(imageOf(records))); }
     std::optional<std::vector<int>> signature;
     tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
     std::vector<Record> records;          // as last checked
@@ -413,7 +422,7 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
     std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature) {
-        const tsttool::Diagnostics full = checkRecords(records);
+        const tsttool::Diagnostics full = checkRecords(records, &c.reachOf(records));
         c.signature.reset();
         if (usual) {
             // The totals' findings: the full check's, less those of the texts alone.
@@ -477,7 +486,7 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 {
     std::vector<int> signature = totalsSignature(content);
     if (cache_->pictureSignature != signature) {
-        cache_->picture = pictureTotals(content);
+        cache_->picture = pictureOf(content, cache_->reachOf(recordsOf(content)));
         cache_->pictureSignature = std::move(signature);
     }
     return cache_->picture;
@@ -485,14 +494,20 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 
 TotalsPicture pictureTotals(const TestContent &content)
 {
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(recordsOf(content)));
+    return pictureOf(content, *reach);
+}
+
+namespace {
+
+TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach)
+{
     const std::vector<Record> records = recordsOf(content);
-    const tsttool::TestImage image = imageOf(records);
-    const mentrix::TestLayout layout = tsttool::layoutOf(image);
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(image);
-    const tsttool::TotalSet &possible = reach->possible;
+    const mentrix::TestLayout layout = mentrix::layoutFor(static_cast<std::int16_t>(content.header.count), static_cast<std::int64_t>(records.size()));
+    const tsttool::TotalSet &possible = reach.possible;
 
     TotalsPicture picture;
-    picture.saturates = reach->saturates;
+    picture.saturates = reach.saturates;
     std::size_t first = 0, last = tsttool::kTotals - 1;
     while (first < tsttool::kTotals && !possible[first])
         ++first;
@@ -532,6 +547,8 @@ TotalsPicture pictureTotals(const TestContent &content)
     }
     return picture;
 }
+
+}  // namespace
 
 struct QuestionPreview::State {
     QTemporaryDir folder;
