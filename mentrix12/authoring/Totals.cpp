@@ -139,7 +139,7 @@ const Reach &ReachByQuestion::update(const std::vector<AskedQuestion> &questions
     const std::size_t same = static_cast<std::size_t>(
         std::mismatch(questions.begin(), questions.end(), questions_.begin(), questions_.end()).first - questions.begin());
     goneThrough_ = 0;
-    if (same == questions.size() && same == questions_.size())
+    if (same == questions.size() && same == questions_.size() && reachHolds_)
         return *reach_;
     const std::size_t keep = std::min(kept_.size(), same / kStride + 1);
     kept_.resize(keep);
@@ -147,6 +147,12 @@ const Reach &ReachByQuestion::update(const std::vector<AskedQuestion> &questions
         kept_.push_back(std::make_unique<State>());
     State state = *kept_.back();
     for (std::size_t k = (kept_.size() - 1) * kStride; k < questions.size(); ++k) {
+        if (stop_ && stop_->load(std::memory_order_relaxed)) {
+            // The states kept are those of the questions before the last one kept.
+            questions_.assign(questions.begin(), questions.begin() + static_cast<std::ptrdiff_t>((kept_.size() - 1) * kStride));
+            reachHolds_ = false;
+            throw Stopped{};
+        }
         state.step(questions[k]);
         ++goneThrough_;
         if ((k + 1) % kStride == 0)
@@ -154,6 +160,7 @@ const Reach &ReachByQuestion::update(const std::vector<AskedQuestion> &questions
     }
     questions_ = questions;
     *reach_ = state.reach();
+    reachHolds_ = true;
     return *reach_;
 }
 

@@ -7,6 +7,7 @@
 #include "TstRecord.h"
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,10 @@ public:
 
     // What reachableTotals(questions) gives.
     const Reach &update(const std::vector<AskedQuestion> &questions);
+    // While *stop is true (it may turn true on another thread), update stops going through
+    // the questions and throws Stopped; what it kept holds for the next update.
+    struct Stopped {};
+    void setStop(const std::atomic<bool> *stop) { stop_ = stop; }
     // How many questions the last update went through.
     std::size_t questionsGoneThrough() const { return goneThrough_; }
 
@@ -75,7 +80,9 @@ private:
     std::vector<AskedQuestion> questions_;   // as of the last update
     std::vector<std::unique_ptr<State>> kept_;  // kept_[i]: after i * kStride questions
     std::unique_ptr<Reach> reach_;
+    bool reachHolds_ = true;  // reach_ is that of questions_ (not after a stop)
     std::size_t goneThrough_ = 0;
+    const std::atomic<bool> *stop_ = nullptr;
 };
 
 }  // namespace tsttool

@@ -382,7 +382,14 @@ struct IncrementalCheck::Cache {
     // The reachable totals, worked out once for an edit and shared by the findings and the
     // picture; a changed question goes on from the questions before it.
     tsttool::ReachByQuestion reach;
-    const tsttool::Reach &reachOf(const std::vector<Record> &records) { return reach.update(tsttool::askedOf(imageOf(records))); }
+    const tsttool::Reach &reachOf(const std::vector<Record> &records)
+    {
+        try {
+            return reach.update(tsttool::askedOf(imageOf(records)));
+        } catch (const tsttool::ReachByQuestion::Stopped &) {
+            throw IncrementalCheck::Stopped{};
+        }
+    }
     std::optional<std::vector<int>> signature;
     tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
     std::vector<Record> records;          // as last checked
@@ -412,6 +419,8 @@ constexpr std::size_t kFewChanges = 8;
 
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
 IncrementalCheck::~IncrementalCheck() = default;
+
+void IncrementalCheck::setStop(const std::atomic<bool> *stop) { cache_->reach.setStop(stop); }
 
 std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {

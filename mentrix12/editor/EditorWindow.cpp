@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 
+#include "BackgroundCheck.h"
 #include "DamageBar.h"
 #include "Fields.h"
 #include "FindingsPanel.h"
@@ -30,6 +31,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -60,7 +62,17 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);
-    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::checkNow);
+    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::checkInBackground);
+    background_ = new BackgroundCheck(this);
+    connect(background_, &BackgroundCheck::finished, this, &EditorWindow::showCheck);
+    // A check that takes longer than a frame shows that it runs.
+    busyTimer_ = new QTimer(this);
+    busyTimer_->setSingleShot(true);
+    busyTimer_->setInterval(16);
+    connect(busyTimer_, &QTimer::timeout, this, [this] {
+        if (background_->busy())
+            showCheckRunning(true);
+    });
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(250);
@@ -502,14 +514,44 @@ void EditorWindow::updateNow()
 void EditorWindow::checkNow()
 {
     checkTimer_->stop();
+    background_->cancel();
     const TestContent &content = document_.content();
     std::vector<Note> notes = check_.diagnose(content);
-    const TotalsPicture &picture = check_.totals(content);
+    showCheck(notes, check_.totals(content));
+}
+
+void EditorWindow::checkInBackground()
+{
+    background_->request(document_.content());
+    busyTimer_->start();
+}
+
+bool EditorWindow::checkRunning() const { return background_->busy(); }
+
+// The findings and the strip wear the busy cursor while a check that outlasts a frame runs.
+void EditorWindow::showCheckRunning(bool running)
+{
+    for (QWidget *shown : {static_cast<QWidget *>(strip_), static_cast<QWidget *>(findChild<QListWidget *>(QStringLiteral("diagnostics")))}) {
+        if (!shown)
+            continue;
+        if (running)
+            shown->setCursor(Qt::BusyCursor);
+        else
+            shown->unsetCursor();
+    }
+}
+
+BackgroundCheck &EditorWindow::backgroundCheck() { return *background_; }
+
+void EditorWindow::showCheck(const std::vector<Note> &notes, const TotalsPicture &picture)
+{
+    busyTimer_->stop();
+    showCheckRunning(false);
     if (!(picture == strip_->picture())) {
         strip_->setPicture(picture);
         setLabelText(totalsSummary_, strip_->summary());
     }
-    notes_ = std::move(notes);
+    notes_ = notes;
     findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning));
     markLists();
     showNotes();

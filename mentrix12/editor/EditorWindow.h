@@ -24,6 +24,7 @@ class QWidget;
 
 namespace editor {
 
+class BackgroundCheck;
 class DamageBar;
 class FindingsPanel;
 class HeadingPanel;
@@ -58,6 +59,10 @@ public:
     const std::vector<Note> &notes() const { return notes_; }
     void checkNow();
     void updateNow();
+    // After the pause the check runs on a thread of its own (BackgroundCheck); the findings
+    // of a check that a later edit superseded are never shown.
+    bool checkRunning() const;
+    BackgroundCheck &backgroundCheck();
     // The pause after the last keystroke before the test is checked again.
     void setCheckDelay(int milliseconds);
 
@@ -101,6 +106,9 @@ private:
     void fillShown();
     void updateCounters();
     void requestCheck();
+    void checkInBackground();
+    void showCheckRunning(bool running);
+    void showCheck(const std::vector<Note> &notes, const TotalsPicture &picture);
     void requestPreview();
     void updatePreview();
     void markLists();
@@ -116,6 +124,8 @@ private:
     bool readOnly_ = false;
     std::vector<Note> notes_;
     QTimer *checkTimer_;
+    BackgroundCheck *background_;
+    QTimer *busyTimer_;
     QTimer *previewTimer_;
 
     QAction *newAction_, *openAction_, *saveAction_, *saveAsAction_, *runAction_, *quitAction_;
