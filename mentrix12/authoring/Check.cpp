@@ -15,7 +15,6 @@ namespace {
 
 // Texts as the player shows them, but with control characters escaped.
 std::string quoted(const std::string &utf8) { return "«" + escapeUtf8(utf8, false) + "»"; }
-std::string quotedCp1251(std::string_view cp1251) { return "«" + escapeText(cp1251, false) + "»"; }
 
 // "5" or "от 5 до 9".
 std::string between(int lowest, int highest)
@@ -109,10 +108,13 @@ private:
             return std::nullopt;
         return image_.at(number);
     }
-    // What is written of the report so far goes out, so that the report of a long file is
-    // never held whole.
-    void flush()
+    // What is written of the report so far goes out once there is a block of it (always, at
+    // the end), so that the report of a long file is never held whole.
+    void flush(bool always = false)
     {
+        constexpr std::size_t kBlock = 64 * 1024;
+        if (!always && out_.size() < kBlock)
+            return;
         report_ << out_;
         out_.clear();
     }
@@ -323,20 +325,27 @@ void Checker::results()
         // straight from the file's bytes.
         const ImageRecord entry = image_.cp1251At(number);
         const mentrix::TstRecord &r = entry.record;
-        const std::string name = "результат " + std::to_string(resultNumber(number));
-        out_ += "  " + std::to_string(resultNumber(number)) + " (запись " + std::to_string(number) + "): ";
+        const auto name = [&] { return "результат " + std::to_string(resultNumber(number)); };
+        out_ += "  ";
+        out_ += std::to_string(resultNumber(number));
+        out_ += " (запись ";
+        out_ += std::to_string(number);
+        out_ += "): ";
         if (entry.damaged()) {
             out_ += "запись повреждена\n";
             continue;
         }
         takeForSweep(r, number);
-        out_ += range(r.scores[0], r.scores[1]) + ": " + quotedCp1251(mentrix::resultText(r)) + "\n";
+        out_ += range(r.scores[0], r.scores[1]);
+        out_ += ": «";
+        appendEscapedText(out_, mentrix::resultText(r), false);
+        out_ += "»\n";
         if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
-                 name + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
+                 name() + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
                      + "), этот результат никогда не будет показан");
         if (r.answers[0].empty() && r.answers[1].empty() && r.answers[2].empty() && r.answers[3].empty())
-            warn(number, At::Text, name + ": нет текста");
+            warn(number, At::Text, name() + ": нет текста");
     }
 }
 
@@ -573,7 +582,7 @@ void Checker::run()
         out_ += "Замечаний нет.\n";
     else
         out_ += "Ошибок: " + std::to_string(log_.errors()) + ", предупреждений: " + std::to_string(log_.warnings()) + ".\n";
-    flush();
+    flush(true);
 }
 
 }  // namespace

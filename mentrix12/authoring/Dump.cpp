@@ -48,15 +48,14 @@ void fieldLine(std::string &out, const char *name, int value, int usual = 0)  //
 // The result text as lines: the first after the result's own line, the others indented.
 // It is broken only at single spaces, which the reader puts back, and never before a word
 // that would begin a line of another kind.
-void wrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped)
+// characters: the text decoded.
+void wrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped, const std::u32string &characters)
 {
     // The words, as where each begins in the text and in its characters; the text from a
     // word on is the rest of the line should the line break before that word.
     struct Word {
         std::size_t begin, end, character;
     };
-    std::u32string characters;
-    decodeUtf8(escaped, characters);
     std::vector<Word> words;
     std::size_t begin = 0, beginCharacter = 0, character = 0;
     for (std::size_t i = 0; i < escaped.size(); ++i) {
@@ -157,14 +156,14 @@ void result(std::string &out, const ImageRecord &entry)
         // A text that fits stays on the result's line; a longer one begins on a line of its
         // own, unless that line would be taken for another kind.
         const std::string escaped = escapeText(*text, true);
-        std::u32string first;
-        decodeUtf8(escaped, first);
-        if (characterCount(head) + 1 + characterCount(escaped) > kWidth && classifyLine(first) == LineKind::Text) {
+        std::u32string characters;
+        decodeUtf8(escaped, characters);
+        if (characterCount(head) + 1 + characters.size() > kWidth && classifyLine(characters) == LineKind::Text) {
             out += "\n  ";
-            wrappedText(out, 2, escaped);
+            wrappedText(out, 2, escaped, characters);
         } else {
             out += ' ';
-            wrappedText(out, characterCount(head) + 1, escaped);
+            wrappedText(out, characterCount(head) + 1, escaped, characters);
         }
     } else {
         out += '\n';

@@ -11,24 +11,32 @@ namespace tsttool {
 
 bool decodeUtf8(std::string_view text, std::u32string &out, std::size_t *badColumn)
 {
-    out.clear();
-    out.reserve(text.size());
+    // Never more code points than bytes; trimmed to what was decoded.
+    out.resize(text.size());
+    char32_t *to = out.data();
     bool clean = true;
     std::size_t pos = 0;
     while (pos < text.size()) {
+        const auto lead = static_cast<std::uint8_t>(text[pos]);
+        if (lead < 0x80) {
+            *to++ = lead;
+            ++pos;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t size = mentrix::decodeUtf8At(text, pos, c);
         if (size == 0) {
             if (clean && badColumn)
-                *badColumn = out.size();
+                *badColumn = static_cast<std::size_t>(to - out.data());
             clean = false;
-            out.push_back(U'?');
+            *to++ = U'?';
             ++pos;
             continue;
         }
-        out.push_back(c);
+        *to++ = c;
         pos += size;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return clean;
 }
 
@@ -116,21 +124,34 @@ const ByteForms &byteForms(bool guardSpace)
 
 }  // namespace
 
-std::string escapeText(std::string_view cp1251, bool guardEdges)
+void appendEscapedText(std::string &out, std::string_view cp1251, bool guardEdges)
 {
+    const std::size_t size = cp1251.size();
+    if (size == 0)
+        return;
     const ByteForms &inside = byteForms(false);
     const ByteForms &edges = byteForms(guardEdges);
-    const std::size_t size = cp1251.size();
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(cp1251.data());
     // Each form is copied as four bytes and the end moved by its size: room for one more.
-    std::string out(size * 4 + 4, '\0');
-    char *to = out.data();
-    for (std::size_t i = 0; i < size; ++i) {
-        const bool edge = i == 0 || i + 1 == size;
-        const ByteForm &form = (edge ? edges : inside)[static_cast<std::uint8_t>(cp1251[i])];
+    const std::size_t start = out.size();
+    out.resize(start + size * 4 + 4);
+    char *to = out.data() + start;
+    const auto put = [&to](const ByteForm &form) {
         std::memcpy(to, form.bytes.data(), 4);
         to += form.size;
-    }
+    };
+    put(edges[bytes[0]]);
+    for (std::size_t i = 1; i + 1 < size; ++i)
+        put(inside[bytes[i]]);
+    if (size > 1)
+        put(edges[bytes[size - 1]]);
     out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+std::string escapeText(std::string_view cp1251, bool guardEdges)
+{
+    std::string out;
+    appendEscapedText(out, cp1251, guardEdges);
     return out;
 }
 
