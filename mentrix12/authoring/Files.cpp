@@ -79,6 +79,11 @@ bool openedToRead(const mentrix::RegularFile &opened, std::string *problem)
 bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem)
 {
     bytes.clear();
+    return readFileInBlocks(path, problem, [&bytes](std::string_view block) { bytes.append(block); });
+}
+
+bool readFileInBlocks(const std::string &path, std::string *problem, const std::function<void(std::string_view)> &take)
+{
     const mentrix::RegularFile opened = mentrix::openRegularFile(path);
     if (!openedToRead(opened, problem))
         return false;
@@ -96,7 +101,7 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string *pro
         if (got == 0)
             break;
         try {
-            bytes.append(buffer.data(), static_cast<std::size_t>(got));
+            take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
         } catch (...) {
             ::close(fd);
             throw;

@@ -2,6 +2,7 @@
 // lead to one file, with what went wrong in plain words.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -19,6 +20,8 @@ namespace tsttool {
 // Reads a regular file whole. A folder, a FIFO or a device is refused without waiting on it.
 // On failure returns false and says why in *problem ("нет такого файла").
 bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem);
+// The same file given to take a block at a time, so that it is never held whole.
+bool readFileInBlocks(const std::string &path, std::string *problem, const std::function<void(std::string_view)> &take);
 
 // Whether mentrix::openRegularFile opened the file; when it refused, *problem (when given)
 // says why: the system's words, or that it is a folder or no regular file.

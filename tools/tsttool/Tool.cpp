@@ -136,28 +136,41 @@ int build(const Call &call, std::ostream &err)
     if (sameFile(source, target))
         return usageError(err, name(target) + " — это тот же файл, что и исходник " + name(source)
                                    + ": собранный тест записался бы на место исходного текста; укажите в -o другой файл");
-    std::string text, problem;
-    if (!readWholeFile(source, text, &problem))
+    // Two passes over the source, each a block at a time: the first finds its mistakes and
+    // the header's count, which is known only at its end; the second writes each record as it
+    // is read, never the whole test in memory at once. A record that cannot be encoded, or a
+    // source that changed in between, leaves the old file as it was.
+    std::string problem;
+    ParsedSource first;
+    if (!parseSourceFile(source, first, kDiagnosticsShown, [](std::size_t, const mentrix::TstRecord &) {}, &problem))
         return fileError(err, source, problem);
-    const ParsedSource parsed = parseSource(text, kDiagnosticsShown);
-    text = std::string();
-    if (!parsed.errors.empty())
-        return report(err, source, parsed.errors);
-    // Record by record into the new file, never the whole test in memory at once. A record
-    // that cannot be encoded leaves the old file as it was.
+    if (!first.errors.empty())
+        return report(err, source, first.errors);
     FileWriter writer;
     if (!writer.begin(target, &problem))
         return fileError(err, target, problem);
-    bool encoded = false;
+    std::string encodeProblem;
+    ParsedSource second;
+    bool read = false;
     {
         WriterBuffer buffer(writer);
-        encoded = mentrix::encodeTestFile(
-            parsed.records,
-            [&buffer](std::string_view record) { buffer.sputn(record.data(), static_cast<std::streamsize>(record.size())); },
-            &problem);
+        read = parseSourceFile(source, second, kDiagnosticsShown, [&](std::size_t index, const mentrix::TstRecord &record) {
+            if (!encodeProblem.empty())
+                return;
+            const bool header = static_cast<std::int64_t>(index) == first.headerIndex;
+            const mentrix::EncodedRecord encoded = mentrix::encodeRecord(header ? first.records.front() : record);
+            if (encoded.problem != mentrix::EncodeProblem::None)
+                encodeProblem = "запись " + std::to_string(index + 1) + ": " + encoded.message();
+            else
+                buffer.sputn(reinterpret_cast<const char *>(encoded.bytes.data()), static_cast<std::streamsize>(encoded.bytes.size()));
+        }, &problem);
     }
-    if (!encoded)
+    if (!read)
         return fileError(err, source, problem);
+    if (!second.errors.empty())
+        return report(err, source, second.errors);
+    if (!encodeProblem.empty())
+        return fileError(err, source, encodeProblem);
     if (!writer.finish(&problem))
         return fileError(err, target, problem);
     return kClean;
