@@ -166,7 +166,7 @@ int buildMemory(const std::filesystem::path &folder, long floorKiB)
 {
     int failures = 0;
     std::printf("tsttool build, peak resident memory against tsttool --version (aim: at most 2x)\n");
-    for (long records : {70'000L, 1'400'000L}) {
+    for (long records : {95'000L, 1'870'000L}) {
         const std::filesystem::path source = folder / "build.tsts";
         const std::filesystem::path file = folder / "build.tst";
         writeSource(source, records);

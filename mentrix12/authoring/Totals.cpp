@@ -14,10 +14,12 @@ void addShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
         into |= from;
         return;
     }
+    // Whether a total leaves the range is told by looking only where it would: above the
+    // highest k slots' edge, or below the lowest k.
     if (by > 0) {
         const auto k = static_cast<std::size_t>(by);
         into |= from << k;
-        if ((from >> (kTotals - k)).any()) {
+        if (from._Find_next(kTotals - k - 1) < kTotals) {
             into.set(kTotals - 1);
             saturates = true;
         }
@@ -25,7 +27,7 @@ void addShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
     }
     const auto k = static_cast<std::size_t>(-by);
     into |= from >> k;
-    if ((from << (kTotals - k)).any()) {
+    if (from._Find_first() < k) {
         into.set(0);
         saturates = true;
     }
