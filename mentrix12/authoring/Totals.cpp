@@ -1,35 +1,111 @@
 #include "Totals.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tsttool {
 
 namespace {
 
-// Every total moved by the score; a total that would leave the range stops at its bound,
-// as mentrix::addScore does for one total.
-void addShifted(TotalSet &into, const TotalSet &from, int by, bool &saturates)
+// A set of totals as words of 64 slots, with the stretch of words that may hold any (the
+// words outside it are zero): the sums of a test's first questions are narrow, and each
+// operation goes over that stretch alone.
+class SpanSet {
+public:
+    static constexpr std::size_t kWords = kTotals / 64;
+
+    bool empty() const { return lo_ >= hi_; }
+    void set(std::size_t slot)
+    {
+        widen(slot / 64, slot / 64 + 1);
+        words_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    void reset()
+    {
+        if (!empty())
+            std::fill(words_.begin() + static_cast<std::ptrdiff_t>(lo_), words_.begin() + static_cast<std::ptrdiff_t>(hi_), 0);
+        lo_ = kWords;
+        hi_ = 0;
+    }
+    void orWith(const SpanSet &other)
+    {
+        if (other.empty())
+            return;
+        widen(other.lo_, other.hi_);
+        for (std::size_t i = other.lo_; i < other.hi_; ++i)
+            words_[i] |= other.words_[i];
+    }
+    // Every total of from moved by the score; one that would leave the range stops at its
+    // bound, as mentrix::addScore does for one total.
+    void addShifted(const SpanSet &from, int by, bool &saturates);
+    void addTo(TotalSet &set) const;
+
+private:
+    std::uint64_t at(std::ptrdiff_t i) const { return i >= 0 && i < std::ptrdiff_t(kWords) ? words_[std::size_t(i)] : 0; }
+    void widen(std::size_t lo, std::size_t hi)
+    {
+        lo_ = std::min(lo_, lo);
+        hi_ = std::max(hi_, hi);
+    }
+    // Whether a slot of first <= slot < bound is set.
+    bool any(std::size_t first, std::size_t bound) const;
+
+    std::array<std::uint64_t, kWords> words_{};
+    std::size_t lo_ = kWords, hi_ = 0;
+};
+
+bool SpanSet::any(std::size_t first, std::size_t bound) const
 {
+    for (std::size_t i = std::max(first / 64, lo_); i < std::min((bound + 63) / 64, hi_); ++i) {
+        std::uint64_t w = words_[i];
+        if (i == first / 64)
+            w &= ~std::uint64_t{0} << (first % 64);
+        if (i == bound / 64)
+            w &= (std::uint64_t{1} << (bound % 64)) - 1;
+        if (w)
+            return true;
+    }
+    return false;
+}
+
+void SpanSet::addShifted(const SpanSet &from, int by, bool &saturates)
+{
+    if (from.empty())
+        return;
     if (by == 0) {
-        into |= from;
+        orWith(from);
         return;
     }
-    // Whether a total leaves the range is told by looking only where it would: above the
-    // highest k slots' edge, or below the lowest k.
-    if (by > 0) {
-        const auto k = static_cast<std::size_t>(by);
-        into |= from << k;
-        if (from._Find_next(kTotals - k - 1) < kTotals) {
-            into.set(kTotals - 1);
-            saturates = true;
-        }
-        return;
+    const auto k = static_cast<std::size_t>(by > 0 ? by : -by);
+    const auto ws = static_cast<std::ptrdiff_t>(k / 64);
+    const unsigned bs = k % 64;
+    const bool leaves = by > 0 ? from.any(kTotals - k, kTotals) : from.any(0, k);
+    // Word j of the result takes word j - ws of from (j + ws going down) and the bits that
+    // cross over from its neighbour.
+    const auto lo = static_cast<std::ptrdiff_t>(from.lo_), hi = static_cast<std::ptrdiff_t>(from.hi_);
+    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, by > 0 ? lo + ws : lo - ws - 1);
+    const std::ptrdiff_t bound = std::min<std::ptrdiff_t>(kWords, by > 0 ? hi + ws + 1 : hi - ws);
+    if (first < bound)
+        widen(std::size_t(first), std::size_t(bound));
+    for (std::ptrdiff_t j = first; j < bound; ++j) {
+        std::uint64_t w;
+        if (by > 0)
+            w = (from.at(j - ws) << bs) | (bs ? from.at(j - ws - 1) >> (64 - bs) : 0);
+        else
+            w = (from.at(j + ws) >> bs) | (bs ? from.at(j + ws + 1) << (64 - bs) : 0);
+        words_[std::size_t(j)] |= w;
     }
-    const auto k = static_cast<std::size_t>(-by);
-    into |= from >> k;
-    if (from._Find_first() < k) {
-        into.set(0);
+    if (leaves) {
+        set(by > 0 ? kTotals - 1 : 0);
         saturates = true;
+    }
+}
+
+void SpanSet::addTo(TotalSet &set) const
+{
+    for (std::size_t i = lo_; i < hi_; ++i) {
+        for (std::uint64_t w = words_[i]; w; w &= w - 1)
+            set.set(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w)));
     }
 }
 
@@ -76,8 +152,8 @@ TotalSet rangeSet(int lowest, int bound)
 // The sums after some questions: those of every question answered, and those with each
 // position chosen on the question last shown (0: nothing chosen).
 struct ReachByQuestion::State {
-    TotalSet answered;
-    std::array<TotalSet, 5> byChoice{};
+    SpanSet answered;
+    std::array<SpanSet, 5> byChoice{};
     bool saturates = false;
 
     State()
@@ -89,9 +165,9 @@ struct ReachByQuestion::State {
     Reach reach() const
     {
         Reach reach;
-        reach.answered = answered;
-        for (const TotalSet &set : byChoice)
-            reach.possible |= set;
+        answered.addTo(reach.answered);
+        for (const SpanSet &set : byChoice)
+            set.addTo(reach.possible);
         reach.saturates = saturates;
         return reach;
     }
@@ -100,9 +176,9 @@ struct ReachByQuestion::State {
 void ReachByQuestion::State::step(const AskedQuestion &q)
 {
     const int visible = q.visible < 2 ? 2 : q.visible > 4 ? 4 : q.visible;
-    TotalSet next;
+    SpanSet next;
     for (int k = 0; k < visible; ++k)
-        addShifted(next, answered, q.scores[static_cast<std::size_t>(k)], saturates);
+        next.addShifted(answered, q.scores[static_cast<std::size_t>(k)], saturates);
     answered = next;
 
     // The new question replaces the old one: a choice it hides goes over to "nothing".
@@ -110,17 +186,17 @@ void ReachByQuestion::State::step(const AskedQuestion &q)
         const int kept = mentrix::carriedChoice(p, visible);
         if (kept == p)
             continue;
-        byChoice[static_cast<std::size_t>(kept)] |= byChoice[static_cast<std::size_t>(p)];
+        byChoice[static_cast<std::size_t>(kept)].orWith(byChoice[static_cast<std::size_t>(p)]);
         byChoice[static_cast<std::size_t>(p)].reset();
     }
-    TotalSet any;
-    for (const TotalSet &set : byChoice)
-        any |= set;
+    SpanSet any;
+    for (const SpanSet &set : byChoice)
+        any.orWith(set);
     // A position that stays chosen and a new choice score alike; nothing chosen adds 0.
     for (int p = 1; p <= visible; ++p) {
-        TotalSet &set = byChoice[static_cast<std::size_t>(p)];
+        SpanSet &set = byChoice[static_cast<std::size_t>(p)];
         set.reset();
-        addShifted(set, any, q.scores[static_cast<std::size_t>(p - 1)], saturates);
+        set.addShifted(any, q.scores[static_cast<std::size_t>(p - 1)], saturates);
     }
 }
 
