@@ -27,6 +27,17 @@ public:
         lo_ = kWords;
         hi_ = 0;
     }
+    // The same totals as other, in time of the two stretches.
+    void assign(const SpanSet &other)
+    {
+        reset();
+        if (other.empty())
+            return;
+        std::copy(other.words_.begin() + static_cast<std::ptrdiff_t>(other.lo_),
+                  other.words_.begin() + static_cast<std::ptrdiff_t>(other.hi_), words_.begin() + static_cast<std::ptrdiff_t>(other.lo_));
+        lo_ = other.lo_;
+        hi_ = other.hi_;
+    }
     void orWith(const SpanSet &other)
     {
         if (other.empty())
@@ -176,10 +187,12 @@ struct ReachByQuestion::State {
 void ReachByQuestion::State::step(const AskedQuestion &q)
 {
     const int visible = q.visible < 2 ? 2 : q.visible > 4 ? 4 : q.visible;
-    SpanSet next;
+    // Scratch sets, emptied over their stretches alone rather than made anew.
+    thread_local SpanSet next, any;
+    next.reset();
     for (int k = 0; k < visible; ++k)
         next.addShifted(answered, q.scores[static_cast<std::size_t>(k)], saturates);
-    answered = next;
+    answered.assign(next);
 
     // The new question replaces the old one: a choice it hides goes over to "nothing".
     for (int p = 1; p <= 4; ++p) {
@@ -189,7 +202,7 @@ void ReachByQuestion::State::step(const AskedQuestion &q)
         byChoice[static_cast<std::size_t>(kept)].orWith(byChoice[static_cast<std::size_t>(p)]);
         byChoice[static_cast<std::size_t>(p)].reset();
     }
-    SpanSet any;
+    any.reset();
     for (const SpanSet &set : byChoice)
         any.orWith(set);
     // A position that stays chosen and a new choice score alike; nothing chosen adds 0.
