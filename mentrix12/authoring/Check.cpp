@@ -68,8 +68,9 @@ Span spanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTota
 class Checker {
 public:
     Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
-            const Reach *reach)
-        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log), givenReach_(reach)
+            const Reach *reach, const std::vector<bool> *looked)
+        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log), givenReach_(reach),
+          looked_(looked)
     {
     }
 
@@ -148,6 +149,12 @@ private:
     std::ostream &report_;
     DiagnosticLog &log_;
     const Reach *givenReach_;
+    const std::vector<bool> *looked_;
+    bool looked(std::int64_t number) const
+    {
+        const auto index = static_cast<std::size_t>(number - 1);
+        return !looked_ || (index < looked_->size() && (*looked_)[index]);
+    }
     std::string out_;  // the report not yet written
     bool damaged_ = false;
     std::vector<ResultRange> sweepRanges_;  // for overlaps(), gathered by results()
@@ -217,6 +224,8 @@ void Checker::questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
         const std::int64_t number = mentrix::TestLayout::questionRecord(static_cast<int>(k));
+        if (!looked(number))
+            continue;
         flush();
         const ImageRecord entry = *record(number);
         const mentrix::TstRecord &r = entry.record;
@@ -320,6 +329,8 @@ void Checker::results()
         return;
     out_ += "\nРезультаты:\n";
     for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
+        if (!looked(number))
+            continue;
         flush();
         // Only its range and its text in the report's form are wanted: the text is escaped
         // straight from the file's bytes.
@@ -588,17 +599,18 @@ void Checker::run()
 }  // namespace
 
 void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
-               const Reach *reach)
+               const Reach *reach, const std::vector<bool> *looked)
 {
-    Checker(image, places, report, log, reach).run();
+    Checker(image, places, report, log, reach, looked).run();
 }
 
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, const Reach *reach)
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, const Reach *reach,
+                       const std::vector<bool> *looked)
 {
     CheckOutcome outcome;
     std::ostringstream report;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    checkTest(image, places, report, log, reach);
+    checkTest(image, places, report, log, reach, looked);
     outcome.report = report.str();
     outcome.diagnostics = log.kept();
     return outcome;

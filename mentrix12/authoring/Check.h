@@ -36,8 +36,11 @@ struct Reach;
 // diagnostics then name lines and columns instead of records. The report is written as it
 // is made, record by record. reach: the test's reachable totals when the caller has them
 // already (ReachByQuestion), worked out here when null.
+// looked: for a check of the texts alone, the records (by index from 0) whose own findings
+// are wanted; the others' are left out, of the report too. Every record when null.
 void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
-               const Reach *reach = nullptr);
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr, const Reach *reach = nullptr);
+               const Reach *reach = nullptr, const std::vector<bool> *looked = nullptr);
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr, const Reach *reach = nullptr,
+                       const std::vector<bool> *looked = nullptr);
 
 }  // namespace tsttool

@@ -285,15 +285,27 @@ tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tstt
 // The check without the totals: a damaged record after the last one makes the check leave
 // the totals alone, and its own finding is dropped. Everything else it reports is what the
 // full check reports, except that the test now seems to have a result record.
-tsttool::Diagnostics checkTexts(const std::vector<Record> &records)
+// looked: the records whose findings are wanted (by index), every one when null; the others
+// are not even copied.
+tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::vector<bool> *looked = nullptr)
 {
-    tsttool::TestImage image = imageOf(records);
+    tsttool::TestImage image;
+    if (looked) {
+        image.records.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            image.records[i].number = static_cast<std::int64_t>(i + 1);
+            if ((*looked)[i] || i == 0)  // the header holds the count of questions
+                image.records[i].record = records[i];
+        }
+    } else {
+        image = imageOf(records);
+    }
     tsttool::ImageRecord stop;
     stop.number = static_cast<std::int64_t>(records.size() + 1);
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
     const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
-    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places).diagnostics;
+    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, nullptr, looked).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
 }
@@ -461,24 +473,12 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     if (changed.size() > kFewChanges) {
         c.textFindings = byRecord(checkTexts(records), records.size());
     } else {
-        // A stand-in is a record the check finds nothing to say about and reads quickly: a
-        // one-letter question with two one-letter answers, or a one-letter result of one total.
-        const std::size_t firstResult = 1 + content.questions.size();
-        std::vector<Record> standIns = records;
-        for (std::size_t i = 1; i < standIns.size(); ++i) {
-            if (std::find(changed.begin(), changed.end(), i) != changed.end())
-                continue;
-            Record standIn;
-            if (i < firstResult) {
-                standIn.text = standIn.answers[0] = standIn.answers[1] = "?";
-                standIn.count = 2;
-            } else {
-                standIn.answers[0] = "?";
-                standIn.scores[1] = 1;
-            }
-            standIns[i] = std::move(standIn);
-        }
-        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(standIns), records.size());
+        // Only the changed records are looked at; each keeps its number, so its findings
+        // name it as the full check does.
+        std::vector<bool> looked(records.size(), false);
+        for (std::size_t i : changed)
+            looked[i] = true;
+        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(records, &looked), records.size());
         for (std::size_t i : changed)
             c.textFindings[i] = std::move(fresh[i]);
     }
