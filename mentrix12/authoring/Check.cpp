@@ -400,23 +400,29 @@ std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 }
 
 // The totals the results after the one at hand take, as disjoint stretches, each from its
-// lowest total up to, not including, its bound; and how many totals of a set lie below each
-// total, so that whether a stretch holds one of them is a subtraction.
+// lowest total up to, not including, its bound; and the totals of a set in order, so that
+// whether a stretch holds one of them is a binary search.
 class Coverage {
 public:
-    explicit Coverage(const TotalSet &possible) : below_(kTotals + 1, 0)
+    explicit Coverage(const TotalSet &possible)
     {
-        for (std::size_t s = 0; s < kTotals; ++s)
-            below_[s + 1] = below_[s] + (possible[s] ? 1 : 0);
+        for (std::size_t s = possible._Find_first(); s < kTotals; s = possible._Find_next(s))
+            possible_.push_back(static_cast<std::int32_t>(s));
     }
-    bool anyPossible(int lowest, int bound) const { return lowest < bound && below_[slot(bound)] > below_[slot(lowest)]; }
+    bool anyPossible(int lowest, int bound) const
+    {
+        if (lowest >= bound)
+            return false;
+        const auto first = std::lower_bound(possible_.begin(), possible_.end(), static_cast<std::int32_t>(slot(lowest)));
+        return first != possible_.end() && *first < static_cast<std::int32_t>(slot(bound));
+    }
     // Whether some total of the set in lowest..bound - 1 is not yet taken; then takes them all.
     bool takeFresh(int lowest, int bound);
     TotalSet taken() const;
 
 private:
-    std::vector<std::int32_t> below_;  // index: slot, up to kTotals (the bound 32768)
-    std::map<int, int> stretches_;     // lowest -> bound
+    std::vector<std::int32_t> possible_;  // slots, ascending
+    std::map<int, int> stretches_;        // lowest -> bound
 };
 
 bool Coverage::takeFresh(int lowest, int bound)
@@ -444,6 +450,10 @@ TotalSet Coverage::taken() const
 {
     TotalSet set;
     for (const auto &[lowest, bound] : stretches_) {
+        if (bound - lowest >= 64) {
+            set |= rangeSet(lowest, bound);
+            continue;
+        }
         for (int total = lowest; total < bound; ++total)
             set.set(slot(total));
     }
