@@ -348,8 +348,13 @@ void Checker::results()
         }
         takeForSweep(r, number);
         out_ += range(r.scores[0], r.scores[1]);
+        // The result text as the player joins it, its pieces escaped where they stand.
         out_ += ": «";
-        appendEscapedText(out_, mentrix::resultText(r), false);
+        for (std::size_t k = 0; k < r.answers.size(); ++k) {
+            if (k > 0)
+                out_ += ' ';
+            appendEscapedText(out_, r.answers[k], false);
+        }
         out_ += "»\n";
         if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
