@@ -68,9 +68,9 @@ Span spanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTota
 class Checker {
 public:
     Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
-            const Reach *reach, const std::vector<bool> *looked)
-        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log), givenReach_(reach),
-          looked_(looked)
+            const CheckOptions &options)
+        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log), givenReach_(options.reach),
+          looked_(options.looked), writing_(options.report)
     {
     }
 
@@ -125,6 +125,9 @@ private:
     void heading();
     void questions();
     void results();
+    // Their lines of the report (with its text in the file's bytes, for a result).
+    void reportQuestion(std::int64_t k, std::int64_t number, const ImageRecord &entry);
+    void reportResult(std::int64_t number, const ImageRecord &entry);
     // The totals: which the questions reach, which results they show, where results overlap
     // and which totals no result takes.
     struct ResultRange : mentrix::RecordRange {
@@ -150,6 +153,7 @@ private:
     DiagnosticLog &log_;
     const Reach *givenReach_;
     const std::vector<bool> *looked_;
+    bool writing_;  // the records' lines of the report are written
     bool looked(std::int64_t number) const
     {
         const auto index = static_cast<std::size_t>(number - 1);
@@ -220,6 +224,28 @@ void Checker::heading()
         warn(1, At::Block, "в файле нет ни одной записи результата: в конце теста плееру нечего показать");
 }
 
+void Checker::reportQuestion(std::int64_t k, std::int64_t number, const ImageRecord &entry)
+{
+    const mentrix::TstRecord &r = entry.record;
+    out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
+    if (entry.damaged()) {
+        out_ += "запись повреждена\n";
+        return;
+    }
+    out_ += quoted(r.text) + "\n";
+    const int visible = mentrix::visibleAnswers(r.count);
+    int shown = visible;
+    for (int a = visible + 1; a <= 4; ++a) {
+        if (!r.answer(a).empty() || r.score(a) != 0)
+            shown = a;
+    }
+    for (int a = 1; a <= shown; ++a) {
+        std::string score = std::to_string(r.score(a));
+        out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + quoted(r.answer(a))
+                + (a > visible ? "  (не показывается)" : "") + "\n";
+    }
+}
+
 void Checker::questions()
 {
     for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
@@ -230,23 +256,11 @@ void Checker::questions()
         const ImageRecord entry = *record(number);
         const mentrix::TstRecord &r = entry.record;
         const std::string name = "вопрос " + std::to_string(k);
-        out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
-        if (entry.damaged()) {
-            out_ += "запись повреждена\n";
+        if (writing_)
+            reportQuestion(k, number, entry);
+        if (entry.damaged())
             continue;
-        }
-        out_ += quoted(r.text) + "\n";
         const int visible = mentrix::visibleAnswers(r.count);
-        int shown = visible;
-        for (int a = visible + 1; a <= 4; ++a) {
-            if (!r.answer(a).empty() || r.score(a) != 0)
-                shown = a;
-        }
-        for (int a = 1; a <= shown; ++a) {
-            std::string score = std::to_string(r.score(a));
-            out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + quoted(r.answer(a))
-                    + (a > visible ? "  (не показывается)" : "") + "\n";
-        }
 
         if (r.count < 2 || r.count > 4)
             warn(number, At::Block,
@@ -323,6 +337,29 @@ void Checker::takeForSweep(const mentrix::TstRecord &result, std::int64_t number
     sweepRanges_.push_back({range, number});
 }
 
+void Checker::reportResult(std::int64_t number, const ImageRecord &entry)
+{
+    const mentrix::TstRecord &r = entry.record;
+    out_ += "  ";
+    out_ += std::to_string(resultNumber(number));
+    out_ += " (запись ";
+    out_ += std::to_string(number);
+    out_ += "): ";
+    if (entry.damaged()) {
+        out_ += "запись повреждена\n";
+        return;
+    }
+    out_ += range(r.scores[0], r.scores[1]);
+    // The result text as the player joins it, its pieces escaped where they stand.
+    out_ += ": «";
+    for (std::size_t k = 0; k < r.answers.size(); ++k) {
+        if (k > 0)
+            out_ += ' ';
+        appendEscapedText(out_, r.answers[k], false);
+    }
+    out_ += "»\n";
+}
+
 void Checker::results()
 {
     if (layout_.resultRecords == 0)
@@ -337,25 +374,11 @@ void Checker::results()
         const ImageRecord entry = image_.cp1251At(number);
         const mentrix::TstRecord &r = entry.record;
         const auto name = [&] { return "результат " + std::to_string(resultNumber(number)); };
-        out_ += "  ";
-        out_ += std::to_string(resultNumber(number));
-        out_ += " (запись ";
-        out_ += std::to_string(number);
-        out_ += "): ";
-        if (entry.damaged()) {
-            out_ += "запись повреждена\n";
+        if (writing_)
+            reportResult(number, entry);
+        if (entry.damaged())
             continue;
-        }
         takeForSweep(r, number);
-        out_ += range(r.scores[0], r.scores[1]);
-        // The result text as the player joins it, its pieces escaped where they stand.
-        out_ += ": «";
-        for (std::size_t k = 0; k < r.answers.size(); ++k) {
-            if (k > 0)
-                out_ += ' ';
-            appendEscapedText(out_, r.answers[k], false);
-        }
-        out_ += "»\n";
         if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
                  name() + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
@@ -614,18 +637,17 @@ void Checker::run()
 }  // namespace
 
 void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
-               const Reach *reach, const std::vector<bool> *looked)
+               const CheckOptions &options)
 {
-    Checker(image, places, report, log, reach, looked).run();
+    Checker(image, places, report, log, options).run();
 }
 
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, const Reach *reach,
-                       const std::vector<bool> *looked)
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, const CheckOptions &options)
 {
     CheckOutcome outcome;
     std::ostringstream report;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    checkTest(image, places, report, log, reach, looked);
+    checkTest(image, places, report, log, options);
     outcome.report = report.str();
     outcome.diagnostics = log.kept();
     return outcome;

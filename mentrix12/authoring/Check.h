@@ -32,15 +32,23 @@ struct CheckOutcome {
 
 struct Reach;
 
+struct CheckOptions {
+    // The test's reachable totals when the caller has them already (ReachByQuestion);
+    // worked out by the check when null.
+    const Reach *reach = nullptr;
+    // For a check of the texts alone: the records (by index from 0) whose own findings are
+    // wanted; the others' are left out, of the report too. Every record when null.
+    const std::vector<bool> *looked = nullptr;
+    // false: the records' lines of the report are not written, for a caller that wants only
+    // the diagnostics.
+    bool report = true;
+};
+
 // places: where each record stands in its source, when the test comes from one; the
 // diagnostics then name lines and columns instead of records. The report is written as it
-// is made, record by record. reach: the test's reachable totals when the caller has them
-// already (ReachByQuestion), worked out here when null.
-// looked: for a check of the texts alone, the records (by index from 0) whose own findings
-// are wanted; the others' are left out, of the report too. Every record when null.
+// is made, record by record.
 void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
-               const Reach *reach = nullptr, const std::vector<bool> *looked = nullptr);
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr, const Reach *reach = nullptr,
-                       const std::vector<bool> *looked = nullptr);
+               const CheckOptions &options = {});
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr, const CheckOptions &options = {});
 
 }  // namespace tsttool

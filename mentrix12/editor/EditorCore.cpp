@@ -279,7 +279,10 @@ std::vector<tsttool::RecordPlaces> placesOf(std::size_t records)
 tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tsttool::Reach *reach = nullptr)
 {
     const std::vector<tsttool::RecordPlaces> places = placesOf(records.size());
-    return tsttool::checkTest(imageOf(records), &places, reach).diagnostics;
+    tsttool::CheckOptions options;
+    options.reach = reach;
+    options.report = false;
+    return tsttool::checkTest(imageOf(records), &places, options).diagnostics;
 }
 
 // The check without the totals: a damaged record after the last one makes the check leave
@@ -305,7 +308,10 @@ tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::v
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
     const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
-    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, nullptr, looked).diagnostics;
+    tsttool::CheckOptions options;
+    options.looked = looked;
+    options.report = false;
+    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, options).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
 }
