@@ -521,15 +521,13 @@ void CliTest::boundedMemory_data()
     QTest::newRow("check") << QStringList{"check", "big.tst"} << 1 << counted;
     QTest::newRow("dump") << QStringList{"dump", "big.tst"} << 0 << QString();
     QTest::newRow("dump -o") << QStringList{"dump", "big.tst", "-o", "big.tsts"} << 0 << QString();
-    // A source is read whole: one too large for the memory is told of in words.
+    // check reads a source whole: one too large for the memory is told of in words. build
+    // reads it a block at a time, and finds in it what is wrong within the limit.
     QTest::newRow("check of a source larger than the memory")
         << QStringList{"check", "big.tsts"} << 2 << QStringLiteral("tsttool: не хватает памяти, работа прервана");
     QTest::newRow("build of a source larger than the memory")
         << QStringList{"build", "big.tsts", "-o", "clean.tst"} << 2
-        << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл, в который шла запись, остался прежним");
-    QTest::newRow("build of a source larger than the memory, no old output")
-        << QStringList{"build", "big.tsts", "-o", "new.tst"} << 2
-        << QStringLiteral("tsttool: не хватает памяти, работа прервана; файл «new.tst» не записан");
+        << QStringLiteral("tsttool: big.tsts:1:1: ошибка: в файле нет теста: он начинается со строки «Тест: …» с заголовком");
 }
 
 void CliTest::boundedMemory()

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -13,7 +14,7 @@ namespace tsttool {
 namespace {
 
 // Texts as the player shows them, but with control characters escaped.
-std::string quoted(const std::string &utf8) { return "«" + escapeText(toCp1251(utf8), false) + "»"; }
+std::string quoted(const std::string &utf8) { return "«" + escapeUtf8(utf8, false) + "»"; }
 
 // "5" or "от 5 до 9".
 std::string between(int lowest, int highest)
@@ -66,8 +67,10 @@ Span spanOf(const TotalSet &set, std::size_t first = 0, std::size_t last = kTota
 
 class Checker {
 public:
-    Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
-        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log)
+    Checker(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
+            const CheckOptions &options)
+        : image_(image), places_(places), layout_(layoutOf(image)), report_(report), log_(log), givenReach_(options.reach),
+          looked_(options.looked), writing_(options.report)
     {
     }
 
@@ -123,10 +126,13 @@ private:
             return std::nullopt;
         return image_.at(number);
     }
-    // What is written of the report so far goes out, so that the report of a long file is
-    // never held whole.
-    void flush()
+    // What is written of the report so far goes out once there is a block of it (always, at
+    // the end), so that the report of a long file is never held whole.
+    void flush(bool always = false)
     {
+        constexpr std::size_t kBlock = 64 * 1024;
+        if (!always && out_.size() < kBlock)
+            return;
         report_ << out_;
         out_.clear();
     }
@@ -136,10 +142,12 @@ private:
     void heading();
     void questions();
     // One question: what the report lists of it, and the checks of its text and answers.
-    void printQuestion(const mentrix::TstRecord &r);
     void questionText(std::int64_t number, const std::string &name, const std::string &text);
     void answers(std::int64_t number, const std::string &name, const mentrix::TstRecord &r);
     void results();
+    // Their lines of the report (with its text in the file's bytes, for a result).
+    void reportQuestion(std::int64_t k, std::int64_t number, const ImageRecord &entry);
+    void reportResult(std::int64_t number, const ImageRecord &entry);
     // The totals: which the questions reach, which results they show, where results overlap
     // and which totals no result takes.
     struct ResultRange : mentrix::RecordRange {
@@ -153,9 +161,9 @@ private:
     // firstFrom gets, for each lowest total, the first result whose range begins there.
     std::unique_ptr<TotalSet> neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom);
     void overlaps();
-    // The next ranges of the sweep for overlaps, in its order; swept once none are left.
-    std::vector<ResultRange> sweepBatch(int &from, bool &swept, std::vector<std::uint8_t> &sameLowest) const;
-    void reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> overlaps, bool more);
+    // Keeps a result's range for the sweep of overlaps() when it can take part.
+    void takeForSweep(const mentrix::TstRecord &result, std::int64_t number);
+    void reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> &overlaps, bool more);
     void uncovered(const TotalSet &covered, const Reach &reach, const std::vector<std::int64_t> &firstFrom);
 
     const TestImage &image_;
@@ -163,23 +171,35 @@ private:
     mentrix::TestLayout layout_;
     std::ostream &report_;
     DiagnosticLog &log_;
+    const Reach *givenReach_;
+    const std::vector<bool> *looked_;
+    bool writing_;  // the records' lines of the report are written
+    bool looked(std::int64_t number) const
+    {
+        const auto index = static_cast<std::size_t>(number - 1);
+        return !looked_ || (index < looked_->size() && (*looked_)[index]);
+    }
     std::string out_;  // the report not yet written
     bool damaged_ = false;
+    std::vector<ResultRange> sweepRanges_;  // for overlaps(), gathered by results()
+    std::vector<std::uint8_t> sameLowest_;  // of those, how many begin at each total
 };
 
 void Checker::damage()
 {
+    // Only the fields' lengths are read here; each record's texts are decoded once, later.
     for (std::int64_t number = 1; number <= image_.count(); ++number) {
-        const ImageRecord entry = image_.at(number);
-        if (entry.partial())
-            warn(entry.number, At::Block,
-                 "запись обрезана концом файла: в ней " + counted(static_cast<long long>(entry.bytesPresent), "байт", "байта", "байт")
+        const std::size_t present = image_.bytesPresentAt(number);
+        if (present < mentrix::kRecordSize)
+            warn(number, At::Block,
+                 "запись обрезана концом файла: в ней " + counted(static_cast<long long>(present), "байт", "байта", "байт")
                      + " из 800, недостающие плеер прочтёт как нули");
-        if (!entry.damaged())
+        const std::optional<mentrix::RecordDamage> damage = image_.damageAt(number);
+        if (!damage)
             continue;
         damaged_ = true;
-        say(Severity::Error, entry.number, At::Block,
-            describeRecord(layout_, entry.number) + ": запись повреждена — " + mentrix::describeDamage(*entry.damage)
+        say(Severity::Error, number, At::Block,
+            describeRecord(layout_, number) + ": запись повреждена — " + mentrix::describeDamage(*damage)
                 + "; плеер сочтёт файл повреждённым");
     }
 }
@@ -226,35 +246,16 @@ void Checker::heading()
         warn(1, At::Block, "в файле нет ни одной записи результата: в конце теста плееру нечего показать");
 }
 
-void Checker::questions()
+void Checker::reportQuestion(std::int64_t k, std::int64_t number, const ImageRecord &entry)
 {
-    for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
-        const std::int64_t number = mentrix::TestLayout::questionRecord(static_cast<int>(k));
-        flush();
-        const ImageRecord entry = *record(number);
-        out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
-        if (entry.damaged()) {
-            out_ += "запись повреждена\n";
-            continue;
-        }
-        const mentrix::TstRecord &r = entry.record;
-        printQuestion(r);
-        const std::string name = "вопрос " + std::to_string(k);
-        nulBytes(number, r, name, true);
-        if (r.count < 2 || r.count > 4)
-            warn(number, At::Block,
-                 name + ": число ответов Count = " + std::to_string(r.count) + " вне пределов 2–4, плеер покажет "
-                     + std::to_string(mentrix::visibleAnswers(r.count)));
-        questionText(number, name, r.text);
-        answers(number, name, r);
+    const mentrix::TstRecord &r = entry.record;
+    out_ += "\nВопрос " + std::to_string(k) + " (запись " + std::to_string(number) + "): ";
+    if (entry.damaged()) {
+        out_ += "запись повреждена\n";
+        return;
     }
-}
-
-void Checker::printQuestion(const mentrix::TstRecord &r)
-{
     out_ += quoted(r.text) + "\n";
     const int visible = mentrix::visibleAnswers(r.count);
-    // The hidden answers that hold something are listed too, marked.
     int shown = visible;
     for (int a = visible + 1; a <= 4; ++a) {
         if (!r.answer(a).empty() || r.score(a) != 0)
@@ -266,6 +267,33 @@ void Checker::printQuestion(const mentrix::TstRecord &r)
                 + (a > visible ? "  (не показывается)" : "") + "\n";
     }
 }
+
+void Checker::questions()
+{
+    for (std::int64_t k = 1; k <= layout_.questionRecords; ++k) {
+        const std::int64_t number = mentrix::TestLayout::questionRecord(static_cast<int>(k));
+        if (!looked(number))
+            continue;
+        flush();
+        const ImageRecord entry = *record(number);
+        const mentrix::TstRecord &r = entry.record;
+        const std::string name = "вопрос " + std::to_string(k);
+        if (writing_)
+            reportQuestion(k, number, entry);
+        if (entry.damaged())
+            continue;
+        nulBytes(number, r, name, true);
+        const int visible = mentrix::visibleAnswers(r.count);
+
+        if (r.count < 2 || r.count > 4)
+            warn(number, At::Block,
+                 name + ": число ответов Count = " + std::to_string(r.count) + " вне пределов 2–4, плеер покажет "
+                     + std::to_string(mentrix::visibleAnswers(r.count)));
+        questionText(number, name, r.text);
+        answers(number, name, r);
+    }
+}
+
 
 void Checker::questionText(std::int64_t number, const std::string &name, const std::string &text)
 {
@@ -318,29 +346,79 @@ void Checker::answers(std::int64_t number, const std::string &name, const mentri
     }
 }
 
+void Checker::takeForSweep(const mentrix::TstRecord &result, std::int64_t number)
+{
+    // Of the ranges with one lowest total only the first kSameLowest can take part in the
+    // sweep for overlaps: they all hold that total, so that many make more pairs than are
+    // shown. So the sweep needs at most kSameLowest ranges for each total, whatever the size
+    // of the file.
+    constexpr std::size_t kSameLowest = [] {
+        std::size_t k = 2;
+        while (k * (k - 1) / 2 <= kOverlapsShown)
+            ++k;
+        return k;
+    }();
+    const mentrix::RecordRange range = mentrix::RecordRange::of(result);
+    if (range.empty())
+        return;
+    if (sameLowest_.empty())
+        sameLowest_.assign(kTotals, 0);
+    std::uint8_t &same = sameLowest_[slot(range.lowest)];
+    if (same == kSameLowest)
+        return;
+    ++same;
+    sweepRanges_.push_back({range, number});
+}
+
+void Checker::reportResult(std::int64_t number, const ImageRecord &entry)
+{
+    const mentrix::TstRecord &r = entry.record;
+    out_ += "  ";
+    out_ += std::to_string(resultNumber(number));
+    out_ += " (запись ";
+    out_ += std::to_string(number);
+    out_ += "): ";
+    if (entry.damaged()) {
+        out_ += "запись повреждена\n";
+        return;
+    }
+    out_ += range(r.scores[0], r.scores[1]);
+    // The result text as the player joins it, its pieces escaped where they stand.
+    out_ += ": «";
+    for (std::size_t k = 0; k < r.answers.size(); ++k) {
+        if (k > 0)
+            out_ += ' ';
+        appendEscapedText(out_, r.answers[k], false);
+    }
+    out_ += "»\n";
+}
+
 void Checker::results()
 {
     if (layout_.resultRecords == 0)
         return;
     out_ += "\nРезультаты:\n";
     for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
-        flush();
-        const ImageRecord entry = *record(number);
-        const mentrix::TstRecord &r = entry.record;
-        const std::string name = "результат " + std::to_string(resultNumber(number));
-        out_ += "  " + std::to_string(resultNumber(number)) + " (запись " + std::to_string(number) + "): ";
-        if (entry.damaged()) {
-            out_ += "запись повреждена\n";
+        if (!looked(number))
             continue;
-        }
-        out_ += range(r.scores[0], r.scores[1]) + ": " + quoted(mentrix::resultText(r)) + "\n";
+        flush();
+        // Only its range and its text in the report's form are wanted: the text is escaped
+        // straight from the file's bytes.
+        const ImageRecord entry = image_.cp1251At(number);
+        const mentrix::TstRecord &r = entry.record;
+        const auto name = [&] { return "результат " + std::to_string(resultNumber(number)); };
+        if (writing_)
+            reportResult(number, entry);
+        if (entry.damaged())
+            continue;
+        takeForSweep(r, number);
         if (r.scores[1] <= r.scores[0])
             warn(number, At::Block,
-                 name + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
+                 name() + ": пустой диапазон (Score1 = " + std::to_string(r.scores[0]) + ", Score2 = " + std::to_string(r.scores[1])
                      + "), этот результат никогда не будет показан");
         if (r.answers[0].empty() && r.answers[1].empty() && r.answers[2].empty() && r.answers[3].empty())
-            warn(number, At::Text, name + ": нет текста");
-        nulBytes(number, r, name, false);
+            warn(number, At::Text, name() + ": нет текста");
+        nulBytes(number, r, name(), false);
     }
 }
 
@@ -350,7 +428,10 @@ void Checker::totals()
         out_ += "\nСуммы не проверены: файл повреждён.\n";
         return;
     }
-    const std::unique_ptr<Reach> reach = reachOfTest(image_);
+    std::unique_ptr<Reach> own;
+    if (!givenReach_)
+        own = reachOfTest(image_);
+    const Reach *reach = givenReach_ ? givenReach_ : own.get();
     reportReach(*reach);
     if (layout_.resultRecords == 0)
         return;
@@ -374,10 +455,71 @@ void Checker::reportReach(const Reach &reach)
 
 std::optional<Checker::ResultRange> Checker::rangeOf(std::int64_t number) const
 {
-    const mentrix::RecordRange range = mentrix::RecordRange::of(image_.at(number).record);
-    if (range.empty())
+    const std::optional<mentrix::RecordRange> range = image_.rangeAt(number);
+    if (!range || range->empty())
         return std::nullopt;
-    return ResultRange{range, number};
+    return ResultRange{*range, number};
+}
+
+// The totals the results after the one at hand take, as disjoint stretches, each from its
+// lowest total up to, not including, its bound; and the totals of a set in order, so that
+// whether a stretch holds one of them is a binary search.
+class Coverage {
+public:
+    explicit Coverage(const TotalSet &possible)
+    {
+        for (std::size_t s = possible._Find_first(); s < kTotals; s = possible._Find_next(s))
+            possible_.push_back(static_cast<std::int32_t>(s));
+    }
+    bool anyPossible(int lowest, int bound) const
+    {
+        if (lowest >= bound)
+            return false;
+        const auto first = std::lower_bound(possible_.begin(), possible_.end(), static_cast<std::int32_t>(slot(lowest)));
+        return first != possible_.end() && *first < static_cast<std::int32_t>(slot(bound));
+    }
+    // Whether some total of the set in lowest..bound - 1 is not yet taken; then takes them all.
+    bool takeFresh(int lowest, int bound);
+    TotalSet taken() const;
+
+private:
+    std::vector<std::int32_t> possible_;  // slots, ascending
+    std::map<int, int> stretches_;        // lowest -> bound
+};
+
+bool Coverage::takeFresh(int lowest, int bound)
+{
+    auto it = stretches_.upper_bound(lowest);
+    if (it != stretches_.begin() && std::prev(it)->second >= lowest)
+        --it;
+    bool fresh = false;
+    int from = lowest;  // the totals below it are looked at
+    int newLowest = lowest;
+    int newBound = bound;
+    while (it != stretches_.end() && it->first <= bound) {
+        fresh = fresh || anyPossible(from, std::min(it->first, bound));
+        from = std::max(from, it->second);
+        newLowest = std::min(newLowest, it->first);
+        newBound = std::max(newBound, it->second);
+        it = stretches_.erase(it);
+    }
+    fresh = fresh || anyPossible(from, bound);
+    stretches_.emplace(newLowest, newBound);
+    return fresh;
+}
+
+TotalSet Coverage::taken() const
+{
+    TotalSet set;
+    for (const auto &[lowest, bound] : stretches_) {
+        if (bound - lowest >= 64) {
+            set |= rangeSet(lowest, bound);
+            continue;
+        }
+        for (int total = lowest; total < bound; ++total)
+            set.set(slot(total));
+    }
+    return set;
 }
 
 std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vector<std::int64_t> &firstFrom)
@@ -386,10 +528,14 @@ std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vec
     // takes: the last one that applies wins. The file is gone through from its end; the
     // warnings found last are the first in the file, and only as many as will be shown are
     // kept, the rest counted.
-    auto later = std::make_unique<TotalSet>();
+    Coverage later(possible);
     firstFrom.assign(kTotals, 0);
     const std::size_t room = log_.room();
-    std::deque<std::pair<std::int64_t, std::string>> neverShown;
+    struct Hidden {
+        ResultRange result;
+        bool none;  // no total of its range can be reached at all
+    };
+    std::deque<Hidden> neverShown;
     std::int64_t notKept = 0;
     for (std::int64_t number = image_.count(); number >= layout_.firstResult; --number) {
         const std::optional<ResultRange> result = rangeOf(number);
@@ -397,25 +543,25 @@ std::unique_ptr<TotalSet> Checker::neverShown(const TotalSet &possible, std::vec
             continue;
         // Going backwards, the one written last is the first in the file.
         firstFrom[slot(result->lowest)] = number;
-        const TotalSet covered = rangeSet(result->lowest, result->bound);
-        const bool none = (covered & possible).none();
-        if (none || (covered & possible & ~*later).none()) {
-            const std::string name = "результат " + std::to_string(resultNumber(number)) + " ("
-                                     + range(result->lowest, result->bound) + ")";
-            neverShown.emplace_front(number, none ? name + " никогда не будет показан: ни одну из этих сумм набрать нельзя"
-                                                  : name + " никогда не будет показан: все его суммы, которые можно набрать, "
-                                                           "достаются результатам, стоящим дальше");
+        const bool none = !later.anyPossible(result->lowest, result->bound);
+        if (!later.takeFresh(result->lowest, result->bound)) {
+            neverShown.push_front({*result, none});
             if (neverShown.size() > room) {
                 neverShown.pop_back();
                 ++notKept;
             }
         }
-        *later |= covered;
     }
-    for (auto &[number, message] : neverShown)
-        warn(number, At::Block, std::move(message));
+    for (const Hidden &hidden : neverShown) {
+        const ResultRange &r = hidden.result;
+        const std::string name = "результат " + std::to_string(resultNumber(r.record)) + " (" + range(r.lowest, r.bound) + ")";
+        warn(r.record, At::Block,
+             hidden.none ? name + " никогда не будет показан: ни одну из этих сумм набрать нельзя"
+                         : name + " никогда не будет показан: все его суммы, которые можно набрать, "
+                                  "достаются результатам, стоящим дальше");
+    }
     log_.count(Severity::Warning, notKept);
-    return later;
+    return std::make_unique<TotalSet>(later.taken());
 }
 
 namespace {
@@ -428,75 +574,40 @@ constexpr std::size_t kSameLowest = [] {
         ++k;
     return k;
 }();
-// The ranges the sweep holds at once.
-constexpr std::size_t kBatch = 4096;
 
 }  // namespace
 
-std::vector<Checker::ResultRange> Checker::sweepBatch(int &from, bool &swept, std::vector<std::uint8_t> &sameLowest) const
-{
-    const auto bySweep = [](const ResultRange &a, const ResultRange &b) {
-        return std::make_pair(a.lowest, a.record) < std::make_pair(b.lowest, b.record);
-    };
-    // A heap of the first kBatch ranges in sweep order from lowest total "from" on.
-    std::vector<ResultRange> batch;
-    std::fill(sameLowest.begin(), sameLowest.end(), std::uint8_t{0});
-    for (std::int64_t number = layout_.firstResult; number <= image_.count(); ++number) {
-        const std::optional<ResultRange> result = rangeOf(number);
-        if (!result || result->lowest < from || sameLowest[slot(result->lowest)] == kSameLowest)
-            continue;
-        ++sameLowest[slot(result->lowest)];
-        batch.push_back(*result);
-        std::push_heap(batch.begin(), batch.end(), bySweep);
-        if (batch.size() > kBatch) {
-            std::pop_heap(batch.begin(), batch.end(), bySweep);
-            batch.pop_back();
-        }
-    }
-    std::sort_heap(batch.begin(), batch.end(), bySweep);
-    // A full batch may hold only some of the ranges with its greatest lowest total; they
-    // are swept with the next batch.
-    swept = batch.size() < kBatch;
-    if (!swept) {
-        from = batch.back().lowest;
-        while (!batch.empty() && batch.back().lowest == from)
-            batch.pop_back();
-    }
-    return batch;
-}
 
 void Checker::overlaps()
 {
     // Overlapping ranges, found in one sweep over the ranges ordered by their lowest total
-    // (of equal ones, the first in the file first), until kOverlapsShown are found. The
-    // ranges come in batches of the first ones in that order, each batch from one pass over
-    // the file, so that a file of any size needs the memory of one batch.
+    // (of equal ones, the first in the file first), until kOverlapsShown are found.
+    //
+    // The ranges were gathered with the results (takeForSweep).
+    std::vector<ResultRange> &sorted = sweepRanges_;
+    std::sort(sorted.begin(), sorted.end(), [](const ResultRange &a, const ResultRange &b) {
+        return std::make_pair(a.lowest, a.record) < std::make_pair(b.lowest, b.record);
+    });
     std::vector<ResultRange> open;
     std::vector<std::pair<ResultRange, ResultRange>> overlaps;
     bool more = false;
-    bool swept = false;
-    int from = kLowestTotal;  // the least lowest total not yet swept
-    std::vector<std::uint8_t> sameLowest(kTotals);
-    while (!more && !swept) {
-        const std::vector<ResultRange> sorted = sweepBatch(from, swept, sameLowest);
-        for (const ResultRange &e : sorted) {
-            open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
-            for (const ResultRange &o : open) {
-                if (overlaps.size() == kOverlapsShown) {
-                    more = true;
-                    break;
-                }
-                overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
-            }
-            if (more)
+    for (const ResultRange &e : sorted) {
+        open.erase(std::remove_if(open.begin(), open.end(), [&](const ResultRange &o) { return o.bound <= e.lowest; }), open.end());
+        for (const ResultRange &o : open) {
+            if (overlaps.size() == kOverlapsShown) {
+                more = true;
                 break;
-            open.push_back(e);
+            }
+            overlaps.push_back(o.record < e.record ? std::make_pair(o, e) : std::make_pair(e, o));
         }
+        if (more)
+            break;
+        open.push_back(e);
     }
-    reportOverlaps(std::move(overlaps), more);
+    reportOverlaps(overlaps, more);
 }
 
-void Checker::reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> overlaps, bool more)
+void Checker::reportOverlaps(std::vector<std::pair<ResultRange, ResultRange>> &overlaps, bool more)
 {
     std::sort(overlaps.begin(), overlaps.end(), [](const auto &a, const auto &b) {
         return std::make_pair(a.second.record, a.first.record) < std::make_pair(b.second.record, b.first.record);
@@ -568,22 +679,23 @@ void Checker::run()
         out_ += "Замечаний нет.\n";
     else
         out_ += "Ошибок: " + std::to_string(log_.errors()) + ", предупреждений: " + std::to_string(log_.warnings()) + ".\n";
-    flush();
+    flush(true);
 }
 
 }  // namespace
 
-void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log)
+void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
+               const CheckOptions &options)
 {
-    Checker(image, places, report, log).run();
+    Checker(image, places, report, log, options).run();
 }
 
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places)
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, const CheckOptions &options)
 {
     CheckOutcome outcome;
     std::ostringstream report;
     DiagnosticLog log(DiagnosticLog::Order::Found, kEveryDiagnostic);
-    checkTest(image, places, report, log);
+    checkTest(image, places, report, log, options);
     outcome.report = report.str();
     outcome.diagnostics = log.kept();
     return outcome;

@@ -30,10 +30,25 @@ struct CheckOutcome {
     Diagnostics diagnostics;  // for stderr, every one
 };
 
+struct Reach;
+
+struct CheckOptions {
+    // The test's reachable totals when the caller has them already (ReachByQuestion);
+    // worked out by the check when null.
+    const Reach *reach = nullptr;
+    // For a check of the texts alone: the records (by index from 0) whose own findings are
+    // wanted; the others' are left out, of the report too. Every record when null.
+    const std::vector<bool> *looked = nullptr;
+    // false: the records' lines of the report are not written, for a caller that wants only
+    // the diagnostics.
+    bool report = true;
+};
+
 // places: where each record stands in its source, when the test comes from one; the
 // diagnostics then name lines and columns instead of records. The report is written as it
 // is made, record by record.
-void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log);
-CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr);
+void checkTest(const TestImage &image, const std::vector<RecordPlaces> *places, std::ostream &report, DiagnosticLog &log,
+               const CheckOptions &options = {});
+CheckOutcome checkTest(const TestImage &image, const std::vector<RecordPlaces> *places = nullptr, const CheckOptions &options = {});
 
 }  // namespace tsttool

@@ -15,12 +15,13 @@ namespace {
 
 constexpr std::size_t kWidth = 78;  // columns a dumped line keeps within where it can
 
-std::string escaped(std::string_view utf8) { return escapeText(toCp1251(utf8), true); }
+// The records come with their texts in the file's bytes (TestImage::cp1251At).
+std::string escaped(std::string_view cp1251) { return escapeText(cp1251, true); }
 
 // "Тест: заголовок", or "Тест:" alone for an empty one.
-std::string keywordLine(const char *keyword, const std::string &utf8)
+std::string keywordLine(const char *keyword, const std::string &cp1251)
 {
-    return std::string(keyword) + ":" + (utf8.empty() ? "" : " " + escaped(utf8)) + "\n";
+    return std::string(keyword) + ":" + (cp1251.empty() ? "" : " " + escaped(cp1251)) + "\n";
 }
 
 void warn(DiagnosticLog &diagnostics, Severity severity, std::int64_t record, std::string message)
@@ -32,10 +33,10 @@ void warn(DiagnosticLog &diagnostics, Severity severity, std::int64_t record, st
     diagnostics.add(std::move(d));
 }
 
-void fieldLine(std::string &out, const char *name, const std::string &utf8)
+void fieldLine(std::string &out, const char *name, const std::string &cp1251)
 {
-    if (!utf8.empty())
-        out += std::string("@") + name + ": " + escaped(utf8) + "\n";
+    if (!cp1251.empty())
+        out += std::string("@") + name + ": " + escaped(cp1251) + "\n";
 }
 
 void fieldLine(std::string &out, const char *name, int value, int usual = 0)  // written unless usual
@@ -47,33 +48,35 @@ void fieldLine(std::string &out, const char *name, int value, int usual = 0)  //
 // The result text as lines: the first after the result's own line, the others indented.
 // It is broken only at single spaces, which the reader puts back, and never before a word
 // that would begin a line of another kind.
-void wrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped)
+// characters: the text decoded.
+void wrappedText(std::string &out, std::size_t firstColumn, const std::string &escaped, const std::u32string &characters)
 {
-    std::vector<std::string> words;
-    std::size_t begin = 0;
+    // The words, as where each begins in the text and in its characters; the text from a
+    // word on is the rest of the line should the line break before that word.
+    struct Word {
+        std::size_t begin, end, character;
+    };
+    std::vector<Word> words;
+    std::size_t begin = 0, beginCharacter = 0, character = 0;
     for (std::size_t i = 0; i < escaped.size(); ++i) {
         const bool single = escaped[i] == ' ' && i > begin && escaped[i - 1] != ' ' && i + 1 < escaped.size()
                             && escaped[i + 1] != ' ';
         if (single) {
-            words.push_back(escaped.substr(begin, i - begin));
+            words.push_back({begin, i, beginCharacter});
             begin = i + 1;
+            beginCharacter = character + 1;
         }
+        character += (static_cast<std::uint8_t>(escaped[i]) & 0xC0) != 0x80;
     }
-    words.push_back(escaped.substr(begin));
+    words.push_back({begin, escaped.size(), beginCharacter});
 
     std::size_t column = firstColumn;
     bool lineHasWord = false;
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        const std::size_t size = characterCount(words[w]);
-        bool mayBreak = lineHasWord && column + 1 + size > kWidth;
-        if (mayBreak) {
-            std::string rest;
-            for (std::size_t v = w; v < words.size(); ++v)
-                rest += (v > w ? " " : "") + words[v];
-            std::u32string line;
-            decodeUtf8(rest, line);
-            mayBreak = classifyLine(line) == LineKind::Text;
-        }
+    for (const Word &word : words) {
+        const std::string_view text = std::string_view(escaped).substr(word.begin, word.end - word.begin);
+        const std::size_t size = characterCount(text);
+        const bool mayBreak = lineHasWord && column + 1 + size > kWidth
+                              && classifyLine(std::u32string_view(characters).substr(word.character)) == LineKind::Text;
         if (mayBreak) {
             out += "\n  ";
             column = 2;
@@ -81,7 +84,7 @@ void wrappedText(std::string &out, std::size_t firstColumn, const std::string &e
             out += ' ';
             ++column;
         }
-        out += words[w];
+        out += text;
         column += size;
         lineHasWord = true;
     }
@@ -125,9 +128,7 @@ void question(std::string &out, const ImageRecord &entry)
 void result(std::string &out, const ImageRecord &entry)
 {
     const mentrix::TstRecord &r = entry.record;
-    std::array<std::string, 4> pieces;
-    for (int k = 1; k <= 4; ++k)
-        pieces[static_cast<std::size_t>(k - 1)] = toCp1251(r.answer(k));
+    const std::array<std::string, 4> &pieces = r.answers;
 
     // The text the reader would cut into exactly these pieces, if there is one: the pieces
     // joined as the player joins them, without or with the empty pieces at the end.
@@ -155,14 +156,14 @@ void result(std::string &out, const ImageRecord &entry)
         // A text that fits stays on the result's line; a longer one begins on a line of its
         // own, unless that line would be taken for another kind.
         const std::string escaped = escapeText(*text, true);
-        std::u32string first;
-        decodeUtf8(escaped, first);
-        if (characterCount(head) + 1 + characterCount(escaped) > kWidth && classifyLine(first) == LineKind::Text) {
+        std::u32string characters;
+        decodeUtf8(escaped, characters);
+        if (characterCount(head) + 1 + characters.size() > kWidth && classifyLine(characters) == LineKind::Text) {
             out += "\n  ";
-            wrappedText(out, 2, escaped);
+            wrappedText(out, 2, escaped, characters);
         } else {
             out += ' ';
-            wrappedText(out, characterCount(head) + 1, escaped);
+            wrappedText(out, characterCount(head) + 1, escaped, characters);
         }
     } else {
         out += '\n';
@@ -193,7 +194,7 @@ void dumpSource(const TestImage &image, std::ostream &stream, DiagnosticLog &dia
     }
     std::string out;  // the source of one record, written out before the next is made
     for (std::int64_t number = 1; number <= image.count(); ++number) {
-        const ImageRecord entry = image.at(number);
+        const ImageRecord entry = image.cp1251At(number);
         if (entry.number > 1)
             out += '\n';
         if (entry.damaged()) {

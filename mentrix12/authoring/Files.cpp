@@ -148,6 +148,12 @@ FileIdentity identityOf(int fd)
 bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem, FileIdentity *identity)
 {
     bytes.clear();
+    return readFileInBlocks(path, problem, [&bytes](std::string_view block) { bytes.append(block); }, identity);
+}
+
+bool readFileInBlocks(const std::string &path, std::string *problem, const std::function<void(std::string_view)> &take,
+                      FileIdentity *identity)
+{
     const mentrix::RegularFile opened = mentrix::openRegularFile(path);
     if (!openedToRead(opened, problem))
         return false;
@@ -167,7 +173,7 @@ bool readWholeFile(const std::string &path, std::string &bytes, std::string *pro
         if (got == 0)
             break;
         try {
-            bytes.append(buffer.data(), static_cast<std::size_t>(got));
+            take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
         } catch (...) {
             ::close(fd);
             throw;

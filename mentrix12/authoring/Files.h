@@ -2,6 +2,7 @@
 // lead to one file, with what went wrong in plain words.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -30,6 +31,9 @@ FileIdentity identityOf(int fd);
 // On failure returns false and says why in *problem ("нет такого файла"). *identity, when
 // given, is the file that was read.
 bool readWholeFile(const std::string &path, std::string &bytes, std::string *problem, FileIdentity *identity = nullptr);
+// The same file given to take a block at a time, so that it is never held whole.
+bool readFileInBlocks(const std::string &path, std::string *problem, const std::function<void(std::string_view)> &take,
+                      FileIdentity *identity = nullptr);
 
 // Whether mentrix::openRegularFile opened the file; when it refused, *problem (when given)
 // says why: the system's words, or that it is a folder or no regular file.

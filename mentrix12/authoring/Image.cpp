@@ -3,6 +3,7 @@
 #include "authoring/Files.h"
 #include "tstfile/RegularFile.h"
 #include "tstfile/SystemError.h"
+#include "authoring/Text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,21 @@
 
 namespace tsttool {
 
+namespace {
+
+// Every byte of the code page comes back unchanged through a text, so a writer would give a
+// whole record's bytes with zeros after its last field: any other byte there lies in the free
+// part.
+bool freeBytesUsed(const mentrix::RecordBytes &raw, std::size_t used)
+{
+    if (used == raw.size())
+        return false;
+    // All zeros: the first is, and each is the same as the one before it.
+    return raw[used] != 0 || std::memcmp(raw.data() + used, raw.data() + used + 1, raw.size() - used - 1) != 0;
+}
+
+}  // namespace
+
 ImageRecord decodeImageRecord(std::int64_t number, std::string_view bytes)
 {
     ImageRecord entry;
@@ -24,12 +40,7 @@ ImageRecord decodeImageRecord(std::int64_t number, std::string_view bytes)
     mentrix::DecodedRecord decoded = mentrix::decodeRecord(raw);
     entry.damage = decoded.damage;
     entry.record = std::move(decoded.record);
-    if (!entry.damage) {
-        // Encoding the decoded fields gives the same bytes with zeros after the last
-        // field; any difference lies in the free part.
-        const mentrix::EncodedRecord again = mentrix::encodeRecord(entry.record);
-        entry.freeBytesUsed = again.problem != mentrix::EncodeProblem::None || again.bytes != raw;
-    }
+    entry.freeBytesUsed = !entry.damage && freeBytesUsed(raw, decoded.used);
     return entry;
 }
 
@@ -92,19 +103,20 @@ std::string_view TestImage::bytes(std::int64_t number) const
         const std::int64_t start = (number - 1) / kBlock * kBlock + 1;
         const std::int64_t from = (start - 1) * kRecord;
         const auto wanted = static_cast<std::size_t>(std::min(kBlock * kRecord, size_ - from));
-        block_.resize(wanted);
+        block_.resize((wanted + mentrix::kRecordSize - 1) / mentrix::kRecordSize);
+        char *data = reinterpret_cast<char *>(block_.data());
         std::size_t done = 0;
-        if (mentrix::readAt(fd_, block_.data(), wanted, from, &done) < 0) {
+        if (mentrix::readAt(fd_, data, wanted, from, &done) < 0) {
             const int error = errno;
             throw ReadError("не удалось прочитать запись " + std::to_string(start + static_cast<std::int64_t>(done) / kRecord)
                             + ": " + mentrix::systemErrorText(error));
         }
         // A file that shrank after it was opened reads as zeros where it no longer reaches,
-        // as the player reads it.
-        std::fill(block_.begin() + static_cast<std::ptrdiff_t>(done), block_.end(), '\0');
+        // as the player reads it; so does the rest of a record cut short.
+        std::memset(data + done, 0, block_.size() * mentrix::kRecordSize - done);
         blockStart_ = start;
     }
-    return std::string_view(block_).substr(static_cast<std::size_t>((number - blockStart_) * kRecord), present);
+    return {reinterpret_cast<const char *>(block_[static_cast<std::size_t>(number - blockStart_)].data()), present};
 }
 
 ImageRecord TestImage::at(std::int64_t number) const
@@ -112,6 +124,61 @@ ImageRecord TestImage::at(std::int64_t number) const
     if (fd_ < 0)
         return records[static_cast<std::size_t>(number - 1)];
     return decodeImageRecord(number, bytes(number));
+}
+
+const mentrix::RecordBytes &TestImage::rawAt(std::int64_t number) const
+{
+    bytes(number);
+    return block_[static_cast<std::size_t>(number - blockStart_)];
+}
+
+ImageRecord TestImage::cp1251At(std::int64_t number) const
+{
+    if (fd_ < 0) {
+        ImageRecord entry = records[static_cast<std::size_t>(number - 1)];
+        for (mentrix::RecordField field : mentrix::kRecordFields) {
+            if (mentrix::isTextField(field))
+                entry.record.textField(field) = toCp1251(entry.record.textField(field));
+        }
+        return entry;
+    }
+    ImageRecord entry;
+    entry.number = number;
+    entry.bytesPresent = bytesPresentAt(number);
+    const mentrix::RecordBytes &raw = rawAt(number);
+    mentrix::DecodedRecord decoded = mentrix::decodeRecordAsCp1251(raw);
+    entry.damage = decoded.damage;
+    entry.record = std::move(decoded.record);
+    entry.freeBytesUsed = !entry.damage && freeBytesUsed(raw, decoded.used);
+    return entry;
+}
+
+std::optional<mentrix::RecordRange> TestImage::rangeAt(std::int64_t number) const
+{
+    if (fd_ < 0) {
+        const ImageRecord &entry = records[static_cast<std::size_t>(number - 1)];
+        if (entry.damaged())
+            return std::nullopt;
+        return mentrix::RecordRange::of(entry.record);
+    }
+    return mentrix::readRange(rawAt(number));
+}
+
+std::optional<mentrix::RecordDamage> TestImage::damageAt(std::int64_t number) const
+{
+    if (fd_ < 0)
+        return records[static_cast<std::size_t>(number - 1)].damage;
+    mentrix::RecordDamage damage;
+    if (mentrix::readRange(rawAt(number), &damage))
+        return std::nullopt;
+    return damage;
+}
+
+std::size_t TestImage::bytesPresentAt(std::int64_t number) const
+{
+    if (fd_ < 0)
+        return records[static_cast<std::size_t>(number - 1)].bytesPresent;
+    return static_cast<std::size_t>(std::min(kRecord, size_ - (number - 1) * kRecord));
 }
 
 mentrix::TestLayout layoutOf(const TestImage &image)

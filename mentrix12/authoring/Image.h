@@ -65,6 +65,13 @@ public:
     int descriptor() const { return fd_; }
     // Record number, 1 to count(). Throws ReadError when the file cannot be read.
     ImageRecord at(std::int64_t number) const;
+    // Record number with its texts in the file's Windows-1251 bytes, not decoded.
+    ImageRecord cp1251At(std::int64_t number) const;
+    // The range of record number as a result, read without its texts; none when it is damaged.
+    std::optional<mentrix::RecordRange> rangeAt(std::int64_t number) const;
+    // The first field of record number that runs past its end, read without its texts.
+    std::optional<mentrix::RecordDamage> damageAt(std::int64_t number) const;
+    std::size_t bytesPresentAt(std::int64_t number) const;
 
 private:
     static constexpr std::int64_t kRecord = static_cast<std::int64_t>(mentrix::kRecordSize);
@@ -73,10 +80,12 @@ private:
 
     // The bytes of record number from the file: in the block read last, or read now.
     std::string_view bytes(std::int64_t number) const;
+    // Record number's bytes, zeros after a record cut short; valid until another block is read.
+    const mentrix::RecordBytes &rawAt(std::int64_t number) const;
 
     int fd_ = -1;  // the open file, for open()
     std::int64_t size_ = 0;
-    mutable std::string block_;            // the block of records read last
+    mutable std::vector<mentrix::RecordBytes> block_;  // the block of records read last
     mutable std::int64_t blockStart_ = 0;  // its first record, 0 for none
 };
 

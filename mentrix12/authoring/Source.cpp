@@ -80,7 +80,9 @@ struct Block {
 
 class Parser {
 public:
-    explicit Parser(ParsedSource &out) : out_(out) {}
+    // sink: records go to it as they are read, and only the header stays in out (see
+    // parseSourceFile).
+    explicit Parser(ParsedSource &out, const RecordSink *sink = nullptr) : out_(out), sink_(sink) {}
 
     void line(int number, std::u32string_view line);
     void finish(int lines);
@@ -127,6 +129,11 @@ private:
     void onOther(int line, std::u32string_view text, std::size_t index, LineKind kind);
 
     ParsedSource &out_;
+    const RecordSink *sink_;
+    std::size_t streamed_ = 0;  // records given to sink_
+    std::size_t recordCount() const { return sink_ ? streamed_ : out_.records.size(); }
+    // Where the header's record stands in out_.
+    std::size_t headerSlot() const { return sink_ ? 0 : static_cast<std::size_t>(headerIndex_); }
     std::optional<Block> block_;
     int headingLine_ = 0;
     bool implicitHeader_ = false;
@@ -263,7 +270,7 @@ void Parser::fillHeader(Block &b, RecordTexts &texts, mentrix::TstRecord &record
         record.setScore(k, b.fieldNumber(mentrix::scoreField(k)).value_or(0));
     }
     headerCount_ = b.fieldNumber(RecordField::Count);
-    headerIndex_ = static_cast<int>(out_.records.size());
+    headerIndex_ = static_cast<int>(recordCount());
 }
 
 void Parser::fillQuestion(Block &b, RecordTexts &texts, mentrix::TstRecord &record)
@@ -335,8 +342,17 @@ void Parser::finishBlock()
     record.text = mentrix::cp1251ToUtf8(texts[0]);
     for (int k = 1; k <= mentrix::kAnswerSlots; ++k)
         record.setAnswer(k, mentrix::cp1251ToUtf8(texts[std::size_t(k)]));
-    out_.records.push_back(std::move(record));
-    out_.places.push_back(b.places);
+    if (sink_) {
+        (*sink_)(streamed_, record);
+        if (static_cast<int>(streamed_) == headerIndex_) {  // the header's count is set at the end
+            out_.records.push_back(std::move(record));
+            out_.places.push_back(b.places);
+        }
+        ++streamed_;
+    } else {
+        out_.records.push_back(std::move(record));
+        out_.places.push_back(b.places);
+    }
     block_.reset();
 }
 
@@ -599,17 +615,50 @@ void Parser::line(int number, std::u32string_view line)
 void Parser::finish(int lines)
 {
     finishBlock();
-    if (out_.records.empty()) {
+    if (recordCount() == 0) {
         error(lines > 0 ? lines : 1, 0, "в файле нет теста: он начинается со строки «Тест: …» с заголовком");
         return;
     }
+    out_.headerIndex = headerIndex_;
     if (headerIndex_ >= 0) {
         if (!headerCount_ && questions_ > 32767)
-            error(out_.places[static_cast<std::size_t>(headerIndex_)].block.line, 0,
-                  "вопросов больше 32767: их число не помещается в заголовок");
-        out_.records[static_cast<std::size_t>(headerIndex_)].count =
-            headerCount_.value_or(static_cast<std::int16_t>(questions_));
+            error(out_.places[headerSlot()].block.line, 0, "вопросов больше 32767: их число не помещается в заголовок");
+        out_.records[headerSlot()].count = headerCount_.value_or(static_cast<std::int16_t>(questions_));
     }
+}
+
+}  // namespace
+
+
+
+namespace {
+
+// Reads line number of the source (without its line break) into the parser.
+void readLine(Parser &parser, DiagnosticLog &errors, int number, std::string_view raw)
+{
+    if (!raw.empty() && raw.back() == '\r')
+        raw.remove_suffix(1);
+    if (number == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF")
+        raw.remove_prefix(3);  // a byte order mark
+    std::u32string line;
+    std::size_t bad = 0;
+    if (raw.size() > kLongestLine) {
+        // No record holds a text that long; such a line is a binary file or a mistake,
+        // and decoding it would cost four times its size.
+        Diagnostic d;
+        d.place = {number, 1, 0};
+        d.message = "строка длиннее " + std::to_string(kLongestLine)
+                    + " байт: столько не поместится ни в одну запись; возможно, это не исходный текст теста";
+        errors.add(std::move(d));
+    } else if (!decodeUtf8(raw, line, &bad)) {
+        Diagnostic d;
+        d.place = {number, static_cast<int>(bad) + 1, 0};
+        d.message = "здесь текст не в кодировке UTF-8: сохраните файл в UTF-8";
+        errors.add(std::move(d));
+    }
+    // A line with bytes that are not UTF-8 is still read, with a '?' for each, so that
+    // the lines after it are understood.
+    parser.line(number, line);
 }
 
 }  // namespace
@@ -625,37 +674,49 @@ ParsedSource parseSource(std::string_view text, std::size_t errorsKept)
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view raw = text.substr(pos, end - pos);
+        readLine(parser, out.errors, ++number, text.substr(pos, end - pos));
         pos = end + 1;
-        ++number;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.remove_suffix(1);
-        if (number == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF")
-            raw.remove_prefix(3);  // a byte order mark
-        std::u32string line;
-        std::size_t bad = 0;
-        if (raw.size() > kLongestLine) {
-            // No record holds a text that long; such a line is a binary file or a mistake,
-            // and decoding it would cost four times its size.
-            Diagnostic d;
-            d.place = {number, 1, 0};
-            d.message = "строка длиннее " + std::to_string(kLongestLine)
-                        + " байт: столько не поместится ни в одну запись; возможно, это не исходный текст теста";
-            out.errors.add(std::move(d));
-        } else if (!decodeUtf8(raw, line, &bad)) {
-            Diagnostic d;
-            d.place = {number, static_cast<int>(bad) + 1, 0};
-            d.message = "здесь текст не в кодировке UTF-8: сохраните файл в UTF-8";
-            out.errors.add(std::move(d));
-        }
-        // A line with bytes that are not UTF-8 is still read, with a '?' for each, so that
-        // the lines after it are understood.
-        parser.line(number, line);
     }
     parser.finish(number);
     // Mistakes found at the end of a block are shown in the order of the lines: errors is
     // kept by place.
     return out;
+}
+
+bool parseSourceFile(const std::string &path, ParsedSource &out, std::size_t errorsKept, const RecordSink &sink,
+                     std::string *problem, FileIdentity *identity)
+{
+    out = ParsedSource{};
+    out.errors = DiagnosticLog(DiagnosticLog::Order::ByPlace, errorsKept);
+    Parser parser(out, &sink);
+    int number = 0;
+    std::string pending;  // the line not yet ended
+    const bool read = readFileInBlocks(path, problem, [&](std::string_view block) {
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t end = block.find('\n', pos);
+            if (end == std::string_view::npos)
+                break;
+            if (pending.empty()) {
+                readLine(parser, out.errors, ++number, block.substr(pos, end - pos));
+            } else {
+                pending.append(block.substr(pos, end - pos));
+                readLine(parser, out.errors, ++number, pending);
+                pending.clear();
+            }
+            pos = end + 1;
+        }
+        // A line longer than any record can hold is kept only as far as to tell that.
+        const std::string_view rest = block.substr(pos);
+        constexpr std::size_t kKept = kLongestLine + 8;  // past the longest, a byte order mark and a '\r' taken off
+        pending.append(rest.substr(0, std::min(rest.size(), kKept - std::min(pending.size(), kKept))));
+    }, identity);
+    if (!read)
+        return false;
+    if (!pending.empty())
+        readLine(parser, out.errors, ++number, pending);
+    parser.finish(number);
+    return true;
 }
 
 }  // namespace tsttool

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "authoring/Diagnostic.h"
+#include "authoring/Files.h"
 #include "tstfile/TstRecord.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +28,21 @@ struct ParsedSource {
     // Nothing to build when not empty. In the order of their lines; as many as errorsKept
     // kept, every one counted.
     DiagnosticLog errors{DiagnosticLog::Order::ByPlace, kEveryDiagnostic};
+    // parseSourceFile: the header's index among the records given to the sink, -1 for none.
+    std::int64_t headerIndex = -1;
 };
 
 // errorsKept bounds the memory the errors of a file of garbage take.
 ParsedSource parseSource(std::string_view text, std::size_t errorsKept = kEveryDiagnostic);
+
+// A source read from a file a block at a time, its records given to sink as they are read
+// (index from 0, in file order) instead of kept: out then holds the errors and, in records and
+// places, the header alone, with the count it has at the end. The header goes to sink before
+// its count is known. False when the file cannot be read; *problem then says why. *identity,
+// when given, is the file that was read.
+using RecordSink = std::function<void(std::size_t index, const mentrix::TstRecord &record)>;
+bool parseSourceFile(const std::string &path, ParsedSource &out, std::size_t errorsKept, const RecordSink &sink,
+                     std::string *problem, FileIdentity *identity = nullptr);
 
 // The kinds of line; a line's kind follows from its beginning alone.
 enum class LineKind { Blank, Comment, Heading, Question, Result, Field, Answer, Text };

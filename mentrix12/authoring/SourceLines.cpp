@@ -72,6 +72,8 @@ std::array<std::string, 4> splitResultText(std::string_view text)
                 const long long bestDistance = std::llabs(4 * static_cast<long long>(spaces[best]) - k * length);
                 if (distance < bestDistance)
                     best = i;
+                else if (distance > bestDistance)
+                    break;  // the spaces only go further from the mark from here on
             }
             cuts.push_back(spaces[best]);
             from = best + 1;

@@ -41,8 +41,12 @@ std::size_t characterCount(std::string_view utf8);
 // control characters as escapes; with guardEdges, a space at either end as \x20 as well,
 // since the reader of a source trims the blanks around a text.
 std::string escapeText(std::string_view cp1251, bool guardEdges = true);
+// The same, appended to out.
+void appendEscapedText(std::string &out, std::string_view cp1251, bool guardEdges = true);
 // The same for a record's UTF-8 text; used wherever a text from a file is shown, so that no
 // control character reaches the terminal.
 std::string shown(std::string_view utf8);
+// escapeText(toCp1251(utf8), guardEdges), for any UTF-8, in one pass over it.
+std::string escapeUtf8(std::string_view utf8, bool guardEdges = true);
 
 }  // namespace tsttool

@@ -7,6 +7,7 @@
 #include "tstfile/TstRecord.h"
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,7 @@ TotalSet rangeSet(int lowest, int bound);
 struct AskedQuestion {
     int visible = 2;
     std::array<std::int16_t, 4> scores{};
+    bool operator==(const AskedQuestion &) const = default;
 };
 AskedQuestion askedFrom(const mentrix::TstRecord &question);
 
@@ -48,5 +50,39 @@ Reach reachableTotals(const std::vector<AskedQuestion> &questions);
 // The totals of a whole test file, its questions taken as the player lays them out. On the
 // heap: a Reach holds three sets of 8 KiB.
 std::unique_ptr<Reach> reachOfTest(const TestImage &image);
+// The questions of a test file as reachOfTest goes through them.
+std::vector<AskedQuestion> askedOf(const TestImage &image);
+
+// The reachable totals of questions that change a few at a time, as in an editor: the state
+// of the sums after every kStride-th question is kept, so that a change of question k goes on
+// from the state kept last before k instead of from the start.
+class ReachByQuestion {
+public:
+    static constexpr std::size_t kStride = 32;
+
+    ReachByQuestion();
+    ~ReachByQuestion();
+    ReachByQuestion(const ReachByQuestion &) = delete;
+    ReachByQuestion &operator=(const ReachByQuestion &) = delete;
+
+    // What reachableTotals(questions) gives.
+    const Reach &update(const std::vector<AskedQuestion> &questions);
+    // While *stop is true (it may turn true on another thread), update stops going through
+    // the questions and throws Stopped; what it kept holds for the next update.
+    struct Stopped {};
+    void setStop(const std::atomic<bool> *stop) { stop_ = stop; }
+    // How many questions the last update went through.
+    std::size_t questionsGoneThrough() const { return goneThrough_; }
+
+    struct State;
+
+private:
+    std::vector<AskedQuestion> questions_;   // as of the last update
+    std::vector<std::unique_ptr<State>> kept_;  // kept_[i]: after i * kStride questions
+    std::unique_ptr<Reach> reach_;
+    bool reachHolds_ = true;  // reach_ is that of questions_ (not after a stop)
+    std::size_t goneThrough_ = 0;
+    const std::atomic<bool> *stop_ = nullptr;
+};
 
 }  // namespace tsttool

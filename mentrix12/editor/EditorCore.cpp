@@ -329,24 +329,42 @@ std::vector<tsttool::RecordPlaces> placesOf(std::size_t records)
     return places;
 }
 
-tsttool::Diagnostics checkRecords(const std::vector<Record> &records)
+tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tsttool::Reach *reach = nullptr)
 {
     const std::vector<tsttool::RecordPlaces> places = placesOf(records.size());
-    return tsttool::checkTest(imageOf(records), &places).diagnostics;
+    tsttool::CheckOptions options;
+    options.reach = reach;
+    options.report = false;
+    return tsttool::checkTest(imageOf(records), &places, options).diagnostics;
 }
 
 // The check without the totals: a damaged record after the last one makes the check leave
 // the totals alone, and its own finding is dropped. Everything else it reports is what the
 // full check reports, except that the test now seems to have a result record.
-tsttool::Diagnostics checkTexts(const std::vector<Record> &records)
+// looked: the records whose findings are wanted (by index), every one when null; the others
+// are not even copied.
+tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::vector<bool> *looked = nullptr)
 {
-    tsttool::TestImage image = imageOf(records);
+    tsttool::TestImage image;
+    if (looked) {
+        image.records.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            image.records[i].number = static_cast<std::int64_t>(i + 1);
+            if ((*looked)[i] || i == 0)  // the header holds the count of questions
+                image.records[i].record = records[i];
+        }
+    } else {
+        image = imageOf(records);
+    }
     tsttool::ImageRecord stop;
     stop.number = static_cast<std::int64_t>(records.size() + 1);
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
     const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
-    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places).diagnostics;
+    tsttool::CheckOptions options;
+    options.looked = looked;
+    options.report = false;
+    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, options).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
 }
@@ -426,7 +444,23 @@ std::vector<Note> diagnose(const TestContent &content)
     return notesOf(content, records, checkRecords(records));
 }
 
+namespace {
+// The picture of the totals, from the test's reachable totals.
+TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach);
+}  // namespace
+
 struct IncrementalCheck::Cache {
+    // The reachable totals, worked out once for an edit and shared by the findings and the
+    // picture; a changed question goes on from the questions before it.
+    tsttool::ReachByQuestion reach;
+    const tsttool::Reach &reachOf(const std::vector<Record> &records)
+    {
+        try {
+            return reach.update(tsttool::askedOf(imageOf(records)));
+        } catch (const tsttool::ReachByQuestion::Stopped &) {
+            throw IncrementalCheck::Stopped{};
+        }
+    }
     std::optional<std::vector<int>> signature;
     tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
     std::vector<Record> records;          // as last checked
@@ -491,7 +525,17 @@ std::vector<Record> withStandIns(std::vector<Record> records, const std::vector<
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
 IncrementalCheck::~IncrementalCheck() = default;
 
-void IncrementalCheck::forget() { cache_ = std::make_unique<Cache>(); }
+void IncrementalCheck::setStop(const std::atomic<bool> *stop)
+{
+    stop_ = stop;
+    cache_->reach.setStop(stop);
+}
+
+void IncrementalCheck::forget()
+{
+    cache_ = std::make_unique<Cache>();
+    cache_->reach.setStop(stop_);
+}
 
 std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {
@@ -502,7 +546,7 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
     std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature) {
-        const tsttool::Diagnostics full = checkRecords(records);
+        const tsttool::Diagnostics full = checkRecords(records, &c.reachOf(records));
         c.signature.reset();
         if (usual) {
             const tsttool::Diagnostics texts = checkTexts(records);
@@ -525,8 +569,12 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     if (changed.size() > kFewChanges) {
         c.textFindings = byRecord(checkTexts(records), records.size());
     } else {
-        const std::vector<Record> standIns = withStandIns(records, changed, 1 + content.questions.size());
-        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(standIns), records.size());
+        // Only the changed records are looked at; each keeps its number, so its findings
+        // name it as the full check does.
+        std::vector<bool> looked(records.size(), false);
+        for (std::size_t i : changed)
+            looked[i] = true;
+        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(records, &looked), records.size());
         for (std::size_t i : changed)
             c.textFindings[i] = std::move(fresh[i]);
     }
@@ -543,7 +591,7 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 {
     std::vector<int> signature = totalsSignature(content);
     if (cache_->pictureSignature != signature) {
-        cache_->picture = pictureTotals(content);
+        cache_->picture = pictureOf(content, cache_->reachOf(recordsOf(content)));
         cache_->pictureSignature = std::move(signature);
     }
     return cache_->picture;
@@ -551,14 +599,20 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 
 TotalsPicture pictureTotals(const TestContent &content)
 {
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(recordsOf(content)));
+    return pictureOf(content, *reach);
+}
+
+namespace {
+
+TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach)
+{
     const std::vector<Record> records = recordsOf(content);
-    const tsttool::TestImage image = imageOf(records);
-    const mentrix::TestLayout layout = tsttool::layoutOf(image);
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(image);
-    const tsttool::TotalSet &possible = reach->possible;
+    const mentrix::TestLayout layout = mentrix::layoutFor(static_cast<std::int16_t>(content.header.count), static_cast<std::int64_t>(records.size()));
+    const tsttool::TotalSet &possible = reach.possible;
 
     TotalsPicture picture;
-    picture.saturates = reach->saturates;
+    picture.saturates = reach.saturates;
     std::size_t first = 0, last = tsttool::kTotals - 1;
     while (first < tsttool::kTotals && !possible[first])
         ++first;
@@ -598,6 +652,8 @@ TotalsPicture pictureTotals(const TestContent &content)
     }
     return picture;
 }
+
+}  // namespace
 
 struct QuestionPreview::State {
     QTemporaryDir folder;

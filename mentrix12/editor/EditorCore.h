@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -186,10 +187,15 @@ public:
     void forget();
     // How many times the totals had to be worked out afresh.
     int totalsRuns() const { return totalsRuns_; }
+    // While *stop is true (it may turn true on another thread), diagnose and totals stop
+    // working out the totals and throw Stopped; the next call goes on from what was kept.
+    struct Stopped {};
+    void setStop(const std::atomic<bool> *stop);
 
 private:
     struct Cache;
     std::unique_ptr<Cache> cache_;
+    const std::atomic<bool> *stop_ = nullptr;
     int totalsRuns_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include "editor/BackgroundCheck.h"
 #include "editor/DamageBar.h"
 #include "editor/DiskChangeBar.h"
 #include "editor/Fields.h"
@@ -37,6 +38,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -72,7 +74,17 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(250);
-    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::checkNow);
+    connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::checkInBackground);
+    background_ = new BackgroundCheck(this);
+    connect(background_, &BackgroundCheck::finished, this, &EditorWindow::showCheck);
+    // A check that takes longer than a frame shows that it runs.
+    busyTimer_ = new QTimer(this);
+    busyTimer_->setSingleShot(true);
+    busyTimer_->setInterval(16);
+    connect(busyTimer_, &QTimer::timeout, this, [this] {
+        if (background_->busy())
+            showCheckRunning(true);
+    });
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(250);
@@ -584,26 +596,51 @@ void EditorWindow::updateNow()
 void EditorWindow::checkNow()
 {
     checkTimer_->stop();
+    background_->cancel();
     const TestContent &content = document_.content();
-    std::vector<Note> notes;
     try {
-        notes = check_.diagnose(content);
-        const TotalsPicture &picture = check_.totals(content);
-        if (!(picture == strip_->picture())) {
-            strip_->setPicture(picture);
-            setLabelText(totalsSummary_, strip_->summary());
-        }
+        std::vector<Note> notes = check_.diagnose(content);
+        showCheck(notes, check_.totals(content));
     } catch (const std::bad_alloc &) {
         // The test stays as it is; the check says it could not run and tries again after the
         // next edit.
         check_.forget();
-        notes.clear();
-        Note note;
-        note.severity = NoteSeverity::Error;
-        note.message = "не хватает памяти, чтобы проверить тест; проверка повторится после следующей правки";
-        notes.push_back(std::move(note));
+        showCheck({outOfMemoryNote()}, strip_->picture());
     }
-    notes_ = std::move(notes);
+}
+
+void EditorWindow::checkInBackground()
+{
+    background_->request(document_.content());
+    busyTimer_->start();
+}
+
+bool EditorWindow::checkRunning() const { return background_->busy(); }
+
+// The findings and the strip wear the busy cursor while a check that outlasts a frame runs.
+void EditorWindow::showCheckRunning(bool running)
+{
+    for (QWidget *shown : {static_cast<QWidget *>(strip_), static_cast<QWidget *>(findChild<QListWidget *>(QStringLiteral("diagnostics")))}) {
+        if (!shown)
+            continue;
+        if (running)
+            shown->setCursor(Qt::BusyCursor);
+        else
+            shown->unsetCursor();
+    }
+}
+
+BackgroundCheck &EditorWindow::backgroundCheck() { return *background_; }
+
+void EditorWindow::showCheck(const std::vector<Note> &notes, const TotalsPicture &picture)
+{
+    busyTimer_->stop();
+    showCheckRunning(false);
+    if (!(picture == strip_->picture())) {
+        strip_->setPicture(picture);
+        setLabelText(totalsSummary_, strip_->summary());
+    }
+    notes_ = notes;
     findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning));
     markLists();
     showNotes();

@@ -26,6 +26,7 @@ class QWidget;
 
 namespace editor {
 
+class BackgroundCheck;
 class DamageBar;
 class DiskChangeBar;
 class FindingsPanel;
@@ -68,6 +69,10 @@ public:
     const std::vector<Note> &notes() const { return notes_; }
     void checkNow();
     void updateNow();
+    // After the pause the check runs on a thread of its own (BackgroundCheck); the findings
+    // of a check that a later edit superseded are never shown.
+    bool checkRunning() const;
+    BackgroundCheck &backgroundCheck();
     // The pause after the last keystroke before the test is checked again.
     void setCheckDelay(int milliseconds);
 
@@ -117,6 +122,9 @@ private:
     void fillShown();
     void updateCounters();
     void requestCheck();
+    void checkInBackground();
+    void showCheckRunning(bool running);
+    void showCheck(const std::vector<Note> &notes, const TotalsPicture &picture);
     void requestPreview();
     void updatePreview();
     void markLists();
@@ -147,6 +155,8 @@ private:
     QFileSystemWatcher *watcher_;
     std::vector<Note> notes_;
     QTimer *checkTimer_;
+    BackgroundCheck *background_;
+    QTimer *busyTimer_;
     QTimer *previewTimer_;
 
     QAction *newAction_, *openAction_, *saveAction_, *saveAsAction_, *runAction_, *quitAction_;

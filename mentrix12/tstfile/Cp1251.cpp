@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace mentrix {
 
@@ -82,9 +83,10 @@ int unicodeToCp1251(char32_t character)
 
 void appendCp1251AsUtf8(std::string &out, const std::uint8_t *bytes, std::size_t size)
 {
-    // Room for the longest form (3 bytes, the upper half's punctuation), trimmed after.
+    // Room for the longest form (3 bytes, the upper half's punctuation) and one spare byte,
+    // since each form is copied as four; trimmed after.
     const std::size_t start = out.size();
-    out.resize(start + size * 3);
+    out.resize(start + size * 3 + 1);
     char *to = out.data() + start;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = bytes[i];
@@ -92,8 +94,8 @@ void appendCp1251AsUtf8(std::string &out, const std::uint8_t *bytes, std::size_t
             *to++ = static_cast<char>(b);
         } else {
             const Utf8Form &form = kUpperForms[b - 0x80];
-            for (std::uint8_t k = 0; k < form.size; ++k)
-                *to++ = form.bytes[k];
+            std::memcpy(to, form.bytes, 4);
+            to += form.size;
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));

@@ -111,16 +111,21 @@ std::string describeDamage(const RecordDamage &damage)
            + (text ? " выходит за пределы записи" : " не помещается в запись") + " (800 байт)";
 }
 
-DecodedRecord decodeRecord(const RecordBytes &bytes)
+namespace {
+
+DecodedRecord decodeWith(const RecordBytes &bytes, bool asCp1251)
 {
     DecodedRecord decoded;
     TstRecord &r = decoded.record;
     RecordDamage damage;
     const bool whole = walkFields(bytes, &damage, [&](RecordField field, std::size_t offset, std::size_t size) {
-        if (isTextField(field))
-            appendCp1251AsUtf8(r.textField(field), bytes.data() + offset, size);
-        else
+        if (!isTextField(field))
             r.setNumberField(field, toSigned(read16(bytes, offset)));
+        else if (asCp1251)
+            r.textField(field).assign(reinterpret_cast<const char *>(bytes.data() + offset), size);
+        else
+            appendCp1251AsUtf8(r.textField(field), bytes.data() + offset, size);
+        decoded.used = offset + size;
     });
     if (!whole) {
         decoded.record = TstRecord{};
@@ -128,6 +133,11 @@ DecodedRecord decodeRecord(const RecordBytes &bytes)
     }
     return decoded;
 }
+
+}  // namespace
+
+DecodedRecord decodeRecord(const RecordBytes &bytes) { return decodeWith(bytes, false); }
+DecodedRecord decodeRecordAsCp1251(const RecordBytes &bytes) { return decodeWith(bytes, true); }
 
 std::optional<RecordRange> readRange(const RecordBytes &bytes, RecordDamage *damage)
 {

@@ -76,10 +76,14 @@ std::string describeDamage(const RecordDamage &damage);
 struct DecodedRecord {
     TstRecord record;                    // all empty when the record is damaged
     std::optional<RecordDamage> damage;  // set when a field runs past the record's end
+    std::size_t used = 0;                // the bytes the ten fields take, when whole
 };
 
 // Decodes one record; never looks outside the 800 bytes.
 DecodedRecord decodeRecord(const RecordBytes &bytes);
+// The same, but the texts keep the file's Windows-1251 bytes, for a reader that shows them
+// in a form of its own.
+DecodedRecord decodeRecordAsCp1251(const RecordBytes &bytes);
 
 // The totals a result record takes: from Score1 up to, not including, Score2. Sources and
 // the editor write a range inclusively, "от A до B": A is Score1 and B is Score2 - 1. This is

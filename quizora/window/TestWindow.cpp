@@ -54,7 +54,7 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
 
     // A question is read once, with the option the focus comes to; the option keeps it only
     // until the focus leaves it, so that moving among the options reads each option alone.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
         if (auto *slot = qobject_cast<QRadioButton *>(old); slot && answerSlots_.contains(slot))
             slot->setAccessibleDescription(QString());
     });
@@ -66,6 +66,8 @@ TestWindow::TestWindow(const TestDefinition &definition, const TestGeometry &geo
     nextButton_->show();
     showQuestion();
 }
+
+TestWindow::~TestWindow() { disconnect(focusWatch_); }
 
 // The frame and the three texts in it: the question, "ТЕСТ ОКОНЧЕН" and the result.
 void TestWindow::buildViews(const TestDefinition &definition, const TestGeometry &geometry)

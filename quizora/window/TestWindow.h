@@ -19,6 +19,7 @@ class TestWindow : public QDialog {
     Q_OBJECT
 public:
     TestWindow(const TestDefinition &definition, const TestGeometry &geometry, QWidget *owner);
+    ~TestWindow() override;
 
     const TestRun &run() const { return run_; }
 
@@ -42,6 +43,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Takes the question off an option the focus leaves; ended before the window's parts go,
+    // since closing the dialog moves the focus too.
+    QMetaObject::Connection focusWatch_;
     void buildViews(const TestDefinition &definition, const TestGeometry &geometry);
     void buildSlots(const TestDefinition &definition, const TestGeometry &geometry);
     void buildButtons(const TestGeometry &geometry);

@@ -144,32 +144,48 @@ int build(const Call &call, std::ostream &, std::ostream &err)
     if (sameFile(source, target))
         return usageError(err, name(target) + " — это тот же файл, что и исходный текст " + name(source)
                                    + ": собранный тест записался бы на его место; укажите в -o другой файл");
-    std::string text, problem;
-    FileIdentity read;
-    if (!readWholeFile(source, text, &problem, &read))
+    // Two passes over the source, each a block at a time: the first finds its mistakes and
+    // the header's count, which is known only at its end; the second writes each record as it
+    // is read, never the whole test in memory at once. A record that cannot be encoded, or a
+    // source that changed in between, leaves the old file as it was.
+    std::string problem;
+    ParsedSource first;
+    FileIdentity input;
+    if (!parseSourceFile(source, first, kDiagnosticsShown, [](std::size_t, const mentrix::TstRecord &) {}, &problem, &input))
         return fileError(err, source, problem);
-    const ParsedSource parsed = parseSource(text, kDiagnosticsShown);
-    text = std::string();
-    if (!parsed.errors.empty())
-        return report(err, source, parsed.errors);
-    // Record by record into the new file, never the whole test in memory at once. A record
-    // that cannot be encoded leaves the old file as it was.
+    if (!first.errors.empty())
+        return report(err, source, first.errors);
     if (const int refused = refuseProtected(call, target, err))
         return refused;
     FileWriter writer;
-    writer.keepOff(read);
+    writer.keepOff(input);
     if (!writer.begin(target, &problem))
         return fileError(err, target, problem);
-    bool encoded = false;
+    std::string encodeProblem;
+    ParsedSource second;
+    FileIdentity again;
+    bool read = false;
     {
         WriterBuffer buffer(writer);
-        encoded = mentrix::encodeTestFile(
-            parsed.records,
-            [&buffer](std::string_view record) { buffer.sputn(record.data(), static_cast<std::streamsize>(record.size())); },
-            &problem);
+        read = parseSourceFile(source, second, kDiagnosticsShown, [&](std::size_t index, const mentrix::TstRecord &record) {
+            if (!encodeProblem.empty())
+                return;
+            const bool header = static_cast<std::int64_t>(index) == first.headerIndex;
+            const mentrix::EncodedRecord encoded = mentrix::encodeRecord(header ? first.records.front() : record);
+            if (encoded.problem != mentrix::EncodeProblem::None)
+                encodeProblem = "запись " + std::to_string(index + 1) + ": " + encoded.message();
+            else
+                buffer.sputn(reinterpret_cast<const char *>(encoded.bytes.data()), static_cast<std::streamsize>(encoded.bytes.size()));
+        }, &problem, &again);
     }
-    if (!encoded)
+    if (!read)
         return fileError(err, source, problem);
+    if (again.device != input.device || again.inode != input.inode)
+        return fileError(err, source, "файл заменили другим, пока шла сборка; файл теста не записан, соберите его ещё раз");
+    if (!second.errors.empty())
+        return report(err, source, second.errors);
+    if (!encodeProblem.empty())
+        return fileError(err, source, encodeProblem);
     if (!writer.finish(&problem))
         return fileError(err, target, problem);
     tellNotice(writer, target, err);
