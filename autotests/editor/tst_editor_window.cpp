@@ -139,6 +139,12 @@ bool showActive(QWidget &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// Writes `bytes` to `path`, shows the window and opens the file in it.
+bool openWritten(EditorWindow &window, const QString &path, const QByteArray &bytes)
+{
+    return fixtures::writeFile(path, bytes) && showActive(window) && window.openFile(path);
+}
+
 void click(QWidget &window, const char *button)
 {
     QPushButton *b = find<QPushButton>(window, button);
@@ -925,10 +931,8 @@ void WindowTest::failedSave()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, old));
     find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
     type(find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
@@ -1206,10 +1210,8 @@ void WindowTest::saveOnAFullDisk()
         QSKIP(qPrintable(why));
     const QString path = disk.filePath(QStringLiteral("t.tst"));
     const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, old));
     // Twenty long questions: more than the disk has room for.
     for (int i = 0; i < 20; ++i) {
         click(w, "addQuestion");
@@ -1245,10 +1247,8 @@ void WindowTest::outOfMemory()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, old));
     w.document().setHeading(std::string("Проверка и ещё"));
     const TestContent mine = w.document().content();
     h.writer = [](const std::string &, std::string_view, std::string *) -> bool { throw std::bad_alloc(); };
