@@ -820,10 +820,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     const QString path = folder.filePath(QStringLiteral("damaged.tst"));
     const QByteArray bytes = fixtures::toBytes(fixtures::encode({fixtures::record("Проверка", 2)}) + fixtures::damagedRecord()
                                                + fixtures::encode({fixtures::record("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
-    QVERIFY(fixtures::writeFile(path, bytes));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, bytes));
     QVERIFY(w.readOnly());
     QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
     QVERIFY(find<QLineEdit>(w, "heading")->isReadOnly());
@@ -1091,10 +1089,8 @@ void WindowTest::fileChangedOnDisk()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("son.tsts"));
-    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, QByteArray(fixtures::kCleanTestSource)));
     QLineEdit *heading = find<QLineEdit>(w, "heading");
     if (edited) {
         heading->setFocus();
@@ -1164,10 +1160,8 @@ void WindowTest::reloadOrKeepMine()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("son.tsts"));
-    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, QByteArray(fixtures::kCleanTestSource)));
     QLineEdit *heading = find<QLineEdit>(w, "heading");
     QWidget *bar = find<QWidget>(w, "diskChangeBar");
     w.document().setHeading("Моя правка");
@@ -1495,10 +1489,8 @@ void WindowTest::eachPlayHasItsOwnFile()
     Harness h;
     QTemporaryDir folder;
     const QString source = folder.filePath(QStringLiteral("сон.tsts"));
-    QVERIFY(fixtures::writeFile(source, QByteArray(fixtures::kCleanTestSource)));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(source));
+    QVERIFY(openWritten(w, source, QByteArray(fixtures::kCleanTestSource)));
     QVERIFY(w.runTest());
     QVERIFY(w.runTest());
     QCOMPARE(h.played.size(), 2);
@@ -1520,10 +1512,8 @@ void WindowTest::findingsLeadToTheirFields()
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     auto records = fixtures::cleanTest();
     records[2].answers[1].clear();
-    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(records))));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, fixtures::toBytes(fixtures::encode(records))));
     w.updateNow();
     QCOMPARE(w.notes().size(), std::size_t(1));
     // The finding stands beside its field once that question is shown.
