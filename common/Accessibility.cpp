@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
@@ -127,6 +128,26 @@ private:
     QAbstractItemView *view_;
 };
 
+// The announcement: a notification of its own whose name is the text to speak. It belongs to
+// the application, so that the screen reader names no window, frame or control before it.
+class Announcement : public QAccessibleObject {
+public:
+    explicit Announcement(QObject *holder) : QAccessibleObject(holder) {}
+
+    void setMessage(const QString &text) { text_ = text; }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QString text_;
+};
+
 QAccessibleInterface *radioButtonFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QRadioButton") && object && object->isWidgetType())
@@ -147,6 +168,25 @@ void install()
 }
 
 void readCurrentItemOnFocus(QAbstractItemView *view) { new CurrentItemOnFocus(view); }
+
+void announce(QWidget *context, const QString &text, RaiseEvent raise)
+{
+    if (text.isEmpty())
+        return;
+    static const QString holderName = QStringLiteral("screenReaderAnnouncement");
+    // One announcement object per window; Qt deletes it with its holder, a child of the window.
+    QWidget *window = context->window();
+    QObject *holder = window->findChild<QObject *>(holderName, Qt::FindDirectChildrenOnly);
+    if (!holder) {
+        holder = new QObject(window);
+        holder->setObjectName(holderName);
+        QAccessible::registerAccessibleInterface(new Announcement(holder));
+    }
+    auto *announcement = static_cast<Announcement *>(QAccessible::queryAccessibleInterface(holder));
+    announcement->setMessage(text);
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    raise(&shown);
+}
 
 void setTabStop(QButtonGroup *group, QAbstractButton *stop)
 {

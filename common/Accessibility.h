@@ -5,7 +5,10 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QAccessibleEvent;
 class QButtonGroup;
+class QString;
+class QWidget;
 
 namespace a11y {
 
@@ -27,5 +30,13 @@ void setTabStop(QButtonGroup *group, QAbstractButton *stop);
 // current as the focus arrives, and tells a screen reader so before it tells of the list,
 // whose news then hides the item's: the item is told again once the list's news is out.
 void readCurrentItemOnFocus(QAbstractItemView *view);
+
+// Speaks `text` (nothing when it is empty) through the screen reader without moving the focus
+// or changing the screen: the window of `context` holds one announcement object, outside the
+// tree of controls and belonging to the application, and `raise` gets the event that it has
+// just been shown, which a screen reader reads at once. Qt 6.4 has no announcement event, and
+// its description-changed event carries no text that a screen reader could speak.
+using RaiseEvent = void (*)(QAccessibleEvent *event);
+void announce(QWidget *context, const QString &text, RaiseEvent raise);
 
 }  // namespace a11y

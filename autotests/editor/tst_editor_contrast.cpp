@@ -5,9 +5,7 @@
 #include "editor/EditorScenes.h"
 #include "editor/TotalsStrip.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,9 +78,7 @@ private slots:
 
 void tst_editor_contrast::everyTextReads_data()
 {
-    QTest::addColumn<QString>("desktop");
-    for (const contrast::Desktop &desktop : contrast::desktops())
-        QTest::newRow(qPrintable(desktop.name)) << desktop.name;
+    contrast::addDesktopRows();
 }
 
 void tst_editor_contrast::everyTextReads()
@@ -94,20 +90,13 @@ void tst_editor_contrast::everyTextReads()
         return editor::drawScenes(QStringLiteral(SAMPLES_SOURCE_DIR), scratch.path(), shot)
                && editor::drawUnreachableScene(scratch.path(), shot);
     };
-    QString skip;
-    const QString failed = contrast::check(desktop, scenes, stripAreas, &skip);
-    if (!skip.isEmpty())
-        QSKIP(qPrintable(skip));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    contrast::verifyDesktop(desktop, scenes, stripAreas);
 }
 
 int main(int argc, char *argv[])
 {
-    contrast::askForGtkTheme();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     tst_editor_contrast suite;
-    return QTest::qExec(&suite, argc, argv);
+    return contrast::runSuite(&suite, argc, argv);
 }
 
 #include "tst_editor_contrast.moc"

@@ -139,6 +139,12 @@ bool showActive(QWidget &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// Writes `bytes` to `path`, shows the window and opens the file in it.
+bool openWritten(EditorWindow &window, const QString &path, const QByteArray &bytes)
+{
+    return fixtures::writeFile(path, bytes) && showActive(window) && window.openFile(path);
+}
+
 void click(QWidget &window, const char *button)
 {
     QPushButton *b = find<QPushButton>(window, button);
@@ -814,10 +820,8 @@ void WindowTest::damagedFileIsReadOnlyUntilConfirmed()
     const QString path = folder.filePath(QStringLiteral("damaged.tst"));
     const QByteArray bytes = fixtures::toBytes(fixtures::encode({fixtures::record("Проверка", 2)}) + fixtures::damagedRecord()
                                                + fixtures::encode({fixtures::record("Вопрос?", 2, {"Да", "Нет"}, {1, 0})}));
-    QVERIFY(fixtures::writeFile(path, bytes));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, bytes));
     QVERIFY(w.readOnly());
     QVERIFY(w.windowTitle().contains(QStringLiteral("только чтение")));
     QVERIFY(find<QLineEdit>(w, "heading")->isReadOnly());
@@ -925,10 +929,8 @@ void WindowTest::failedSave()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, old));
     find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
     type(find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
@@ -1087,10 +1089,8 @@ void WindowTest::fileChangedOnDisk()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("son.tsts"));
-    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, QByteArray(fixtures::kCleanTestSource)));
     QLineEdit *heading = find<QLineEdit>(w, "heading");
     if (edited) {
         heading->setFocus();
@@ -1160,10 +1160,8 @@ void WindowTest::reloadOrKeepMine()
     Harness h;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("son.tsts"));
-    QVERIFY(fixtures::writeFile(path, QByteArray(fixtures::kCleanTestSource)));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, QByteArray(fixtures::kCleanTestSource)));
     QLineEdit *heading = find<QLineEdit>(w, "heading");
     QWidget *bar = find<QWidget>(w, "diskChangeBar");
     w.document().setHeading("Моя правка");
@@ -1206,10 +1204,8 @@ void WindowTest::saveOnAFullDisk()
         QSKIP(qPrintable(why));
     const QString path = disk.filePath(QStringLiteral("t.tst"));
     const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, old));
     // Twenty long questions: more than the disk has room for.
     for (int i = 0; i < 20; ++i) {
         click(w, "addQuestion");
@@ -1245,10 +1241,8 @@ void WindowTest::outOfMemory()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     const QByteArray old = fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
-    QVERIFY(fixtures::writeFile(path, old));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, old));
     w.document().setHeading(std::string("Проверка и ещё"));
     const TestContent mine = w.document().content();
     h.writer = [](const std::string &, std::string_view, std::string *) -> bool { throw std::bad_alloc(); };
@@ -1495,10 +1489,8 @@ void WindowTest::eachPlayHasItsOwnFile()
     Harness h;
     QTemporaryDir folder;
     const QString source = folder.filePath(QStringLiteral("сон.tsts"));
-    QVERIFY(fixtures::writeFile(source, QByteArray(fixtures::kCleanTestSource)));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(source));
+    QVERIFY(openWritten(w, source, QByteArray(fixtures::kCleanTestSource)));
     QVERIFY(w.runTest());
     QVERIFY(w.runTest());
     QCOMPARE(h.played.size(), 2);
@@ -1520,10 +1512,8 @@ void WindowTest::findingsLeadToTheirFields()
     const QString path = folder.filePath(QStringLiteral("t.tst"));
     auto records = fixtures::cleanTest();
     records[2].answers[1].clear();
-    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(records))));
     EditorWindow w(h.services());
-    QVERIFY(showActive(w));
-    QVERIFY(w.openFile(path));
+    QVERIFY(openWritten(w, path, fixtures::toBytes(fixtures::encode(records))));
     w.updateNow();
     QCOMPARE(w.notes().size(), std::size_t(1));
     // The finding stands beside its field once that question is shown.

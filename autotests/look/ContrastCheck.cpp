@@ -26,8 +26,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -563,6 +565,30 @@ QString check(const QString &desktop, const SceneSource &scenes, const ExtraArea
         return {};
     return QStringLiteral("%1 of %2 texts under their ratio on the %3 desktop:\n").arg(under.size()).arg(made.findings.size()).arg(desktop)
            + under.join(QLatin1Char('\n'));
+}
+
+void addDesktopRows()
+{
+    QTest::addColumn<QString>("desktop");
+    for (const Desktop &desktop : desktops())
+        QTest::newRow(qPrintable(desktop.name)) << desktop.name;
+}
+
+void verifyDesktop(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, const Allowance &allowance)
+{
+    QString skip;
+    const QString failed = check(desktop, scenes, extra, &skip, allowance);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
+
+int runSuite(QObject *suite, int argc, char *argv[])
+{
+    askForGtkTheme();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    return QTest::qExec(suite, argc, argv);
 }
 
 }  // namespace contrast

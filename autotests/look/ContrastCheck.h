@@ -16,6 +16,7 @@
 #include <optional>
 
 class QImage;
+class QObject;
 class QWidget;
 
 namespace contrast {
@@ -109,6 +110,15 @@ Survey survey(const SceneSource &scenes, const ExtraAreas &extra = {}, const All
 // figure; CONTRAST_IMAGES=FOLDER keeps every scene as it was read.
 QString check(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra, QString *skip,
               const Allowance &allowance = {});
+
+// What the three contrast suites share around check: their rows, one per desktop (the column
+// "desktop"); the verdict of one row, through Qt Test (skipped where the desktop cannot be had
+// here, failed with check's lines); and their main (the GTK theme asked for, the application
+// in Fusion, the suite run).
+void addDesktopRows();
+void verifyDesktop(const QString &desktop, const SceneSource &scenes, const ExtraAreas &extra = {},
+                   const Allowance &allowance = {});
+int runSuite(QObject *suite, int argc, char *argv[]);
 
 // The enabled texts under their ratio, one line each: scene, control, text, ratio.
 QStringList failures(const Survey &survey);

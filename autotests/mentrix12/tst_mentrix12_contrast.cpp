@@ -3,8 +3,6 @@
 #include "ContrastCheck.h"
 #include "player/PlayerScenes.h"
 
-#include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,9 +15,7 @@ private slots:
 
 void tst_mentrix12_contrast::everyTextReads_data()
 {
-    QTest::addColumn<QString>("desktop");
-    for (const contrast::Desktop &desktop : contrast::desktops())
-        QTest::newRow(qPrintable(desktop.name)) << desktop.name;
+    contrast::addDesktopRows();
 }
 
 void tst_mentrix12_contrast::everyTextReads()
@@ -28,20 +24,13 @@ void tst_mentrix12_contrast::everyTextReads()
     QTemporaryDir tests;
     QVERIFY(tests.isValid());
     const contrast::SceneSource scenes = [&tests](const contrast::Shot &shot) { return mentrix::drawScenes(tests.path(), shot); };
-    QString skip;
-    const QString failed = contrast::check(desktop, scenes, {}, &skip);
-    if (!skip.isEmpty())
-        QSKIP(qPrintable(skip));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    contrast::verifyDesktop(desktop, scenes);
 }
 
 int main(int argc, char *argv[])
 {
-    contrast::askForGtkTheme();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     tst_mentrix12_contrast suite;
-    return QTest::qExec(&suite, argc, argv);
+    return contrast::runSuite(&suite, argc, argv);
 }
 
 #include "tst_mentrix12_contrast.moc"

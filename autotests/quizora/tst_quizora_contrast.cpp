@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QStyleFactory>
 #include <QTest>
 
 class tst_quizora_contrast : public QObject {
@@ -20,9 +19,7 @@ private slots:
 
 void tst_quizora_contrast::everyTextReads_data()
 {
-    QTest::addColumn<QString>("desktop");
-    for (const contrast::Desktop &desktop : contrast::desktops())
-        QTest::newRow(qPrintable(desktop.name)) << desktop.name;
+    contrast::addDesktopRows();
 }
 
 void tst_quizora_contrast::everyTextReads()
@@ -54,20 +51,13 @@ void tst_quizora_contrast::everyTextReads()
             return 3.0;
         return std::nullopt;
     };
-    QString skip;
-    const QString failed = contrast::check(desktop, scenes, {}, &skip, highlight);
-    if (!skip.isEmpty())
-        QSKIP(qPrintable(skip));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    contrast::verifyDesktop(desktop, scenes, {}, highlight);
 }
 
 int main(int argc, char *argv[])
 {
-    contrast::askForGtkTheme();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     tst_quizora_contrast suite;
-    return QTest::qExec(&suite, argc, argv);
+    return contrast::runSuite(&suite, argc, argv);
 }
 
 #include "tst_quizora_contrast.moc"

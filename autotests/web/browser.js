@@ -67,4 +67,21 @@ async function misbehaviour(session) {
   return [...session.requests.map((r) => 'request: ' + r), ...violations.map((v) => 'policy: ' + v), ...session.problems];
 }
 
-module.exports = { launch, open, misbehaviour };
+// A script's run in one browser: launches it, hands it to body, and then closes it and removes
+// work whatever happened; an error ends the process with status 1 and its stack on stderr.
+function withBrowser(work, body) {
+  (async () => {
+    const browser = await launch(work);
+    try {
+      await body(browser);
+    } finally {
+      await browser.close();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  })().catch((error) => {
+    console.error(error.stack || String(error));
+    process.exit(1);
+  });
+}
+
+module.exports = { launch, open, misbehaviour, withBrowser };

@@ -16,11 +16,7 @@ DamageBar::DamageBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("damageBar"));
     auto *layout = new QHBoxLayout(this);
-    text_ = new QLabel;
-    text_->setObjectName(QStringLiteral("damageText"));
-    text_->setAccessibleName(QStringLiteral("Повреждения файла"));
-    text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
+    text_ = bannerText(QStringLiteral("damageText"), QStringLiteral("Повреждения файла"));
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     allowEditing_ = new QPushButton(QStringLiteral("Разрешить п&равку"));
     allowEditing_->setObjectName(QStringLiteral("allowEditing"));
@@ -40,12 +36,7 @@ DamageBar::DamageBar(QWidget *parent) : QWidget(parent)
     layout->addWidget(scroll, 1);
     scroll->viewport()->installEventFilter(this);
     layout->addWidget(allowEditing_, 0, Qt::AlignTop);
-    setAutoFillBackground(true);
-    QPalette warm = palette();
-    warm.setColor(QPalette::Window, QColor(255, 240, 200));
-    warm.setColor(QPalette::WindowText, Qt::black);
-    setPalette(warm);
-    setVisible(false);
+    makeBanner(this);
 }
 
 void DamageBar::showDamage(const std::vector<std::string> &damage, bool damaged)

@@ -1,5 +1,7 @@
 #include "editor/DiskChangeBar.h"
 
+#include "editor/PanelLook.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,11 +12,7 @@ DiskChangeBar::DiskChangeBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("diskChangeBar"));
     auto *layout = new QHBoxLayout(this);
-    text_ = new QLabel;
-    text_->setObjectName(QStringLiteral("diskChangeText"));
-    text_->setAccessibleName(QStringLiteral("Файл на диске"));
-    text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
+    text_ = bannerText(QStringLiteral("diskChangeText"), QStringLiteral("Файл на диске"));
     reload_ = new QPushButton(QStringLiteral("&Загрузить заново"));
     reload_->setObjectName(QStringLiteral("reloadFromDisk"));
     reload_->setAccessibleName(QStringLiteral("Загрузить файл заново с диска"));
@@ -26,12 +24,7 @@ DiskChangeBar::DiskChangeBar(QWidget *parent) : QWidget(parent)
     layout->addWidget(text_, 1);
     layout->addWidget(reload_, 0, Qt::AlignTop);
     layout->addWidget(keep_, 0, Qt::AlignTop);
-    setAutoFillBackground(true);
-    QPalette warm = palette();
-    warm.setColor(QPalette::Window, QColor(255, 240, 200));
-    warm.setColor(QPalette::WindowText, Qt::black);
-    setPalette(warm);
-    setVisible(false);
+    makeBanner(this);
 }
 
 void DiskChangeBar::showChanged()

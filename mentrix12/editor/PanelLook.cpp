@@ -103,6 +103,26 @@ void showAsEditable(QWidget *field, bool editable)
     field->setPalette(editable ? QPalette() : readOnlyLook);
 }
 
+void makeBanner(QWidget *bar)
+{
+    bar->setAutoFillBackground(true);
+    QPalette warm = bar->palette();
+    warm.setColor(QPalette::Window, QColor(255, 240, 200));
+    warm.setColor(QPalette::WindowText, Qt::black);
+    bar->setPalette(warm);
+    bar->setVisible(false);
+}
+
+QLabel *bannerText(const QString &name, const QString &accessible)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setAccessibleName(accessible);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
 QPushButton *actionButton(const QString &name, const QString &caption, const QString &accessible, QAction *action)
 {
     auto *button = new QPushButton(caption);

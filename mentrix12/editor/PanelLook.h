@@ -47,6 +47,10 @@ void setBytes(QLabel *label, std::size_t used);
 // A field that takes no typing is drawn on the window's colour, as read-only fields are, so
 // that the author does not try to type into it.
 void showAsEditable(QWidget *field, bool editable);
+// A bar over the test (a damaged file, a file changed on disk): a warm background under black
+// text, hidden until it has something to say; and the plain, wrapped text it says.
+void makeBanner(QWidget *bar);
+QLabel *bannerText(const QString &name, const QString &accessible);
 // A button that triggers the action, enabled with it; its tip names the action and its keys.
 QPushButton *actionButton(const QString &name, const QString &caption, const QString &accessible, QAction *action);
 

@@ -1,7 +1,8 @@
 #include "window/ScreenReader.h"
 
+#include "common/Accessibility.h"
+
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QWidget>
@@ -10,52 +11,10 @@ namespace quizora {
 
 namespace {
 
-// An announcement is an accessible object of its own, outside the tree of controls, which the
-// screen reader is told has just been shown; it reads a shown notification at once. Qt 6.4
-// has no announcement event, and its description-changed event carries no text that a screen
-// reader could speak, so a description changed under the focus goes unheard.
-class Announcement : public QAccessibleObject {
-public:
-    explicit Announcement(QObject *holder) : QAccessibleObject(holder) {}
-
-    void setMessage(const QString &text) { text_ = text; }
-
-    // It belongs to the application, so that the screen reader names no window, frame or
-    // control before it.
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QString text_;
-};
-
-const QString &holderName()
-{
-    static const QString name = QStringLiteral("screenReaderAnnouncement");
-    return name;
-}
-
 void notifyOnBus(QWidget *context, const QString &text)
 {
-    if (!QAccessible::isActive() || text.isEmpty())
-        return;
-    // One announcement object per window; Qt deletes it with its holder, a child of the window.
-    QWidget *window = context->window();
-    QObject *holder = window->findChild<QObject *>(holderName(), Qt::FindDirectChildrenOnly);
-    if (!holder) {
-        holder = new QObject(window);
-        holder->setObjectName(holderName());
-        QAccessible::registerAccessibleInterface(new Announcement(holder));
-    }
-    auto *announcement = static_cast<Announcement *>(QAccessible::queryAccessibleInterface(holder));
-    announcement->setMessage(text);
-    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (QAccessible::isActive())
+        a11y::announce(context, text, QAccessible::updateAccessibility);
 }
 
 Announcer announcer_ = notifyOnBus;
