@@ -44,42 +44,33 @@ async function timeToQuestion(browser, file) {
   return elapsed;
 }
 
-(async () => {
-  const browser = await browserTools.launch(work);
-  try {
-    const results = [];
-    for (const sample of ['dengi', 'stress']) {
-      const tst = path.join(build, 'samples', sample + '.tst');
-      const page = path.join(work, sample + '.html');
-      const made = childProcess.spawnSync(path.join(build, 'tools/tsttool/tsttool'), ['web', tst, '-o', page]);
-      if (made.status !== 0 && made.status !== 1) throw new Error('tsttool web ' + tst + ': ' + made.stderr);
-      const first = JSON.parse(childProcess.execFileSync(path.join(build, 'autotests/web/web-reference'), ['play', tst, '1']));
-      const plain = path.join(work, sample + '-plain.html');
-      fs.writeFileSync(plain, '<!DOCTYPE html>\n<html lang="ru">\n<head>\n<meta charset="utf-8">\n<title>' + escape(first.heading)
-        + '</title>\n</head>\n<body>\n<h1>' + escape(first.heading) + '</h1>\n<form>\n<h2 id="question">' + escape(first.steps[0].question)
-        + '</h2>\n' + first.steps[0].options.map((o, i) => `<label><input type="radio" name="answer" value="${i + 1}"> ${escape(o)}</label><br>\n`).join('')
-        + '<button type="submit">Далее &gt;&gt;</button>\n</form>\n</body>\n</html>\n');
-      await timeToQuestion(browser, page);  // the first load warms the browser up
-      await timeToQuestion(browser, plain);
-      const pageTimes = [];
-      const plainTimes = [];
-      for (let i = 0; i < runs; ++i) {
-        pageTimes.push(await timeToQuestion(browser, page));
-        plainTimes.push(await timeToQuestion(browser, plain));
-      }
-      const size = fs.statSync(page).size;
-      const plainSize = fs.statSync(plain).size;
-      const t = median(pageTimes);
-      const tp = median(plainTimes);
-      results.push(`${sample}.tst: page ${(size / 1024).toFixed(1)} KB (plain page ${(plainSize / 1024).toFixed(1)} KB, ×${(size / plainSize).toFixed(0)}); `
-        + `navigation to the first question, median of ${runs}: ${t.toFixed(1)} ms, plain page ${tp.toFixed(1)} ms, ratio ${(t / tp).toFixed(2)}`);
+browserTools.withBrowser(work, async (browser) => {
+  const results = [];
+  for (const sample of ['dengi', 'stress']) {
+    const tst = path.join(build, 'samples', sample + '.tst');
+    const page = path.join(work, sample + '.html');
+    const made = childProcess.spawnSync(path.join(build, 'tools/tsttool/tsttool'), ['web', tst, '-o', page]);
+    if (made.status !== 0 && made.status !== 1) throw new Error('tsttool web ' + tst + ': ' + made.stderr);
+    const first = JSON.parse(childProcess.execFileSync(path.join(build, 'autotests/web/web-reference'), ['play', tst, '1']));
+    const plain = path.join(work, sample + '-plain.html');
+    fs.writeFileSync(plain, '<!DOCTYPE html>\n<html lang="ru">\n<head>\n<meta charset="utf-8">\n<title>' + escape(first.heading)
+      + '</title>\n</head>\n<body>\n<h1>' + escape(first.heading) + '</h1>\n<form>\n<h2 id="question">' + escape(first.steps[0].question)
+      + '</h2>\n' + first.steps[0].options.map((o, i) => `<label><input type="radio" name="answer" value="${i + 1}"> ${escape(o)}</label><br>\n`).join('')
+      + '<button type="submit">Далее &gt;&gt;</button>\n</form>\n</body>\n</html>\n');
+    await timeToQuestion(browser, page);  // the first load warms the browser up
+    await timeToQuestion(browser, plain);
+    const pageTimes = [];
+    const plainTimes = [];
+    for (let i = 0; i < runs; ++i) {
+      pageTimes.push(await timeToQuestion(browser, page));
+      plainTimes.push(await timeToQuestion(browser, plain));
     }
-    for (const line of results) console.log(line);
-  } finally {
-    await browser.close();
-    fs.rmSync(work, { recursive: true, force: true });
+    const size = fs.statSync(page).size;
+    const plainSize = fs.statSync(plain).size;
+    const t = median(pageTimes);
+    const tp = median(plainTimes);
+    results.push(`${sample}.tst: page ${(size / 1024).toFixed(1)} KB (plain page ${(plainSize / 1024).toFixed(1)} KB, ×${(size / plainSize).toFixed(0)}); `
+      + `navigation to the first question, median of ${runs}: ${t.toFixed(1)} ms, plain page ${tp.toFixed(1)} ms, ratio ${(t / tp).toFixed(2)}`);
   }
-})().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exit(1);
+  for (const line of results) console.log(line);
 });
