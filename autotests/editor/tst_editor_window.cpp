@@ -358,10 +358,9 @@ void WindowTest::buildATestFromNothing()
     QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualItemRect(resultList->item(0)).center());
     QCOMPARE(w.shownResult(), 0);
 
-    // The panel and the strip follow at once.
-    QTest::qWait(20);
+    // The panel and the strip follow, once the check that runs on its own thread is back.
+    QTRY_COMPARE(panelFindings(w).size(), 1);
     const QStringList panel = panelFindings(w);
-    QCOMPARE(panel.size(), 1);
     QVERIFY2(panel.constFirst().contains(QStringLiteral("сумму 1 можно набрать ответами")), qPrintable(panel.join('\n')));
     QVERIFY(find<QLabel>(w, "totalsSummary")->text().contains(QStringLiteral("Без результата: 1.")));
     QVERIFY(!find<QListWidget>(w, "diagnostics")->findItems(QStringLiteral("сумму 1"), Qt::MatchContains).isEmpty());
