@@ -182,6 +182,22 @@ private:
         log_.add(std::move(d));
     }
     void warn(std::int64_t record, At at, std::string message) { say(Severity::Warning, record, at, std::move(message)); }
+    // A NUL byte in a text: the player's labels end the text there, or leave it out.
+    void nulBytes(std::int64_t record, const mentrix::TstRecord &r, const std::string &name, bool answers)
+    {
+        const char *what = ": в тексте нулевой байт (NUL), которого плеер не покажет; уберите его";
+        if (r.text.find('\0') != std::string::npos)
+            warn(record, At::Text, name + what);
+        for (int a = 1; a <= 4; ++a) {
+            if (r.answer(a).find('\0') == std::string::npos)
+                continue;
+            if (!answers) {
+                warn(record, At::Text, name + what);
+                break;
+            }
+            warn(record, static_cast<At>(static_cast<int>(At::Answer1) + a - 1), name + ", ответ " + std::to_string(a) + what);
+        }
+    }
 
     std::optional<ImageRecord> record(std::int64_t number) const
     {
@@ -258,6 +274,8 @@ void Checker::heading()
              "заголовок длиннее " + std::to_string(kHeadingFits) + " знаков (" + std::to_string(characterCount(r.text))
                  + "): в заголовке окна вопросов он, скорее всего, не уместится");
     }
+    if (header && !header->damaged() && r.text.find('\0') != std::string::npos)
+        warn(1, At::Text, "заголовок: в тексте нулевой байт (NUL), которого плеер не покажет; уберите его");
     const int n = layout_.declaredQuestions;
     out_ += "Вопросов: " + std::to_string(n);
     if (layout_.questionRecords > 0)
@@ -308,6 +326,7 @@ void Checker::questions()
             out_ += std::string(score.size() < 6 ? 6 - score.size() : 0, ' ') + score + "  " + quoted(r.answer(a))
                     + (a > visible ? "  (не показывается)" : "") + "\n";
         }
+        nulBytes(number, r, name, true);
 
         if (r.count < 2 || r.count > 4)
             warn(number, At::Block,
@@ -382,6 +401,7 @@ void Checker::results()
                      + "), этот результат никогда не будет показан");
         if (r.answers[0].empty() && r.answers[1].empty() && r.answers[2].empty() && r.answers[3].empty())
             warn(number, At::Text, name + ": нет текста");
+        nulBytes(number, r, name, false);
     }
 }
 
