@@ -89,7 +89,9 @@ struct Harness {
             return qint64(played.size());  // the players are numbered from 1
         };
         s.playerRunning = [this](qint64 player) { return !ended.contains(player); };
-        s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
+        s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem, std::string *notice) {
+            return writer(path, bytes, problem, notice);
+        };
         s.loadRecent = [this] { return recent; };
         s.storeRecent = [this](const QStringList &files) { recent = files; };
         return s;
@@ -253,6 +255,8 @@ private slots:
     void outOfMemory();
     void saveFaults_data();
     void saveFaults();
+    void ownerNotKept_data();
+    void ownerNotKept();
     void playTheTest();
     void saveAsWebPage();
     void eachPlayHasItsOwnFile();
@@ -932,7 +936,7 @@ void WindowTest::failedSave()
     find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
     type(find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
-    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+    h.writer = [](const std::string &, std::string_view, std::string *problem, std::string *) {
         *problem = "на диске нет места";
         return false;
     };
@@ -981,7 +985,7 @@ void WindowTest::namesShownReadably()
     QVERIFY(w.openFile(path));
     QVERIFY2(readable(w.windowTitle()) && w.windowTitle().startsWith(QStringLiteral("missing")), qPrintable(w.windowTitle()));
     QVERIFY2(readable(w.statusBar()->currentMessage()), qPrintable(w.statusBar()->currentMessage()));
-    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+    h.writer = [](const std::string &, std::string_view, std::string *problem, std::string *) {
         *problem = "на диске нет места";
         return false;
     };
@@ -1251,7 +1255,7 @@ void WindowTest::outOfMemory()
     QVERIFY(w.openFile(path));
     w.document().setHeading(std::string("Проверка и ещё"));
     const TestContent mine = w.document().content();
-    h.writer = [](const std::string &, std::string_view, std::string *) -> bool { throw std::bad_alloc(); };
+    h.writer = [](const std::string &, std::string_view, std::string *, std::string *) -> bool { throw std::bad_alloc(); };
     QVERIFY(!w.save());
     QCOMPARE(h.told.size(), 1);
     QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: не хватает памяти. Файл на диске остался прежним, правки — в редакторе."));
@@ -1407,6 +1411,51 @@ void WindowTest::saveFaults()
     const OpenOutcome reread = openTestFile(path.toStdString());
     QVERIFY(reread.opened);
     QCOMPARE(reread.test.content, mine);
+}
+
+void WindowTest::ownerNotKept_data()
+{
+    QTest::addColumn<bool>("otherGroup");  // whether the group is not the saver's either
+    QTest::addRow("owner") << false;
+    QTest::addRow("owner and group") << true;
+}
+
+// The file belongs to another user, and the editor may not give the new one to them: the
+// save goes through, and the author is told whose file it now is.
+void WindowTest::ownerNotKept()
+{
+    QFETCH(bool, otherGroup);
+    if (::geteuid() != 0)
+        QSKIP("only root has a file of another user to write over");
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(fixtures::cleanTest()))));
+    const QByteArray where = QFile::encodeName(path);
+    QVERIFY(::chown(where.constData(), 65534, otherGroup ? 65534 : ::getegid()) == 0);
+    QVERIFY(::chmod(where.constData(), 0666) == 0);
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    w.document().setHeading(std::string("Проверка и ещё"));
+    {
+        const scratch::AsOrdinaryUser ordinary;  // no right to give a file away
+        QVERIFY(w.save());
+    }
+    QVERIFY(!w.document().modified());
+    QCOMPARE(h.told.size(), 1);
+    const QString expected = otherGroup ? QStringLiteral("владельцем и группой нового файла стали Вы и Ваша группа")
+                                        : QStringLiteral("владельцем нового файла стали Вы, а не прежний владелец");
+    QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Тест сохранён в «t.tst», но ")) && h.told.constFirst().contains(expected),
+             qPrintable(h.told.constFirst()));
+    // With the right to, the owner is kept, and nothing is said.
+    w.document().setHeading(std::string("Проверка"));
+    QVERIFY(::chown(where.constData(), 65534, 65534) == 0);
+    QVERIFY(w.save());
+    QCOMPARE(h.told.size(), 1);
+    struct stat st {};
+    QVERIFY(::stat(where.constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
 }
 
 void WindowTest::playTheTest()

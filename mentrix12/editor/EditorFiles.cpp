@@ -226,11 +226,12 @@ bool EditorWindow::saveTo(const QString &path)
         && !services_.confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(shownFileName(path))))
         return false;
     std::string problem;
+    std::string notice;
     bool saved = false;
     // An unchanged test is written back byte for byte, its comments with it.
     const bool dropsComments = document_.modified() && kindOfPath(path) == FileKind::Source;
     try {
-        saved = document_.save(path, services_.writeFile, &problem);
+        saved = document_.save(path, services_.writeFile, &problem, &notice);
     } catch (const std::bad_alloc &) {
         problem = "не хватает памяти";
     }
@@ -246,6 +247,9 @@ bool EditorWindow::saveTo(const QString &path)
     addRecent(path);
     updateTitle();
     statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(shownFileName(path)), 5000);
+    // The owner of the old file may no longer be able to read the new one: the author is told.
+    if (!notice.empty())
+        services_.tell(this, QStringLiteral("Тест сохранён в «%1», но %2.").arg(shownFileName(path), uiText(notice)));
     return true;
 }
 
@@ -267,7 +271,7 @@ bool EditorWindow::runTest()
         // A folder of its own for each play: a second one leaves the first player's file.
         auto folder = std::make_unique<QTemporaryDir>();
         file = QDir(folder->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
-        if (!folder->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem)) {
+        if (!folder->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem, nullptr)) {
             services_.tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(uiText(problem)));
             return false;
         }

@@ -125,7 +125,7 @@ bool TestDocument::bytes(FileKind kind, std::string &bytes, std::string *problem
     return serialise(content_, kind, bytes, problem);
 }
 
-bool TestDocument::save(const QString &path, const FileWriter &writer, std::string *problem)
+bool TestDocument::save(const QString &path, const FileWriter &writer, std::string *problem, std::string *notice)
 {
     const FileKind kind = kindOfPath(path);
     std::string fileBytes;
@@ -133,7 +133,7 @@ bool TestDocument::save(const QString &path, const FileWriter &writer, std::stri
         return false;
     // Copied before the write: once the file is written nothing may fail.
     std::optional<TestContent> saved = content_;
-    if (!writer(path.toStdString(), fileBytes, problem))
+    if (!writer(path.toStdString(), fileBytes, problem, notice))
         return false;
     const bool moved = path != path_;
     path_ = path;

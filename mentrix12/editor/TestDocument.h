@@ -37,7 +37,8 @@ public:
     // write them back, such as a record cut short, or the comments of a source).
     bool bytes(FileKind kind, std::string &bytes, std::string *problem) const;
     // Writes the test to path, in the form its name asks for. Nothing changes on failure.
-    bool save(const QString &path, const FileWriter &writer, std::string *problem);
+    // *notice (when given): what the writer had to say about a save that went through.
+    bool save(const QString &path, const FileWriter &writer, std::string *problem, std::string *notice = nullptr);
 
     // --- edits; each is one undoable step (typing into one field merges into one) ---
     void setHeading(const std::string &text);
