@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -40,7 +41,10 @@
 #include <algorithm>
 
 #include <csignal>
+#include <cstring>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -246,7 +250,8 @@ private slots:
     void failedSave();
     void namesShownReadably();
     void dotDotAfterALink();
-    void nameNotInUtf8IsRefused();
+    void nameNotInUtf8OpensByItsBytes_data();
+    void nameNotInUtf8OpensByItsBytes();
     void commentsAreNotDroppedSilently();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
@@ -1056,19 +1061,62 @@ void WindowTest::commentsAreNotDroppedSilently()
 
 // A name the command line gave in bytes that are not UTF-8: the editor could only save under
 // another name, so it says so and opens nothing, even where a file of that other name exists.
-void WindowTest::nameNotInUtf8IsRefused()
+void WindowTest::nameNotInUtf8OpensByItsBytes_data()
 {
+    QTest::addColumn<QString>("extension");
+    QTest::addRow("source") << QStringLiteral(".tsts");
+    QTest::addRow("test file") << QStringLiteral(".tst");
+}
+
+// A name in Windows-1251 given on the command line: the file with those bytes opens, its name
+// shown readably, and a save writes back to it, never to the file whose name the toolkit's
+// lossy path spells (with U+FFFD in place of each letter), which exists here too.
+void WindowTest::nameNotInUtf8OpensByItsBytes()
+{
+    QFETCH(QString, extension);
     Harness h;
     QTemporaryDir folder;
-    const QString lossy = folder.filePath(QString::fromLocal8Bit("\xd2\xe5\xf1\xf2.tsts"));
-    QVERIFY(fixtures::writeFile(lossy, QByteArray(fixtures::kCleanTestSource)));
+    const QByteArray rawName = QByteArray("\xd2\xe5\xf1\xf2") + extension.toLatin1();  // "Тест"
+    const QByteArray native = QFile::encodeName(folder.path()) + '/' + rawName;
+    const QString lossy = folder.filePath(QString::fromLocal8Bit(rawName));
+    const bool source = extension == QLatin1String(".tsts");
+    const QByteArray mine = source ? QByteArray(fixtures::kCleanTestSource) : fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    const QByteArray decoy = QByteArray(mine).replace("Проверка", "Другой");
+    QVERIFY(fixtures::writeFile(lossy, decoy));
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, mine.constData(), size_t(mine.size())), ssize_t(mine.size()));
+    ::close(fd);
+    // The temporary folder cannot remove a name that is not UTF-8 itself.
+    const auto removeFile = qScopeGuard([&] { ::unlink(native.constData()); });
+
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
-    QVERIFY(!w.openGivenFile(lossy, QByteArray("\xd2\xe5\xf1\xf2.tsts")));
-    QCOMPARE(h.told.size(), 1);
-    QVERIFY2(h.told.constFirst().contains(QStringLiteral("не в кодировке UTF-8")) && h.told.constFirst().contains(QStringLiteral("Тест.tsts")),
-             qPrintable(h.told.constFirst()));
-    QVERIFY(w.document().path().isEmpty());
+    QVERIFY(w.openGivenFile(lossy, rawName));
+    QVERIFY2(h.told.isEmpty(), qPrintable(h.told.join(QLatin1Char('\n'))));
+    QCOMPARE(find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка"));
+    QVERIFY2(w.windowTitle().startsWith(QStringLiteral("Тест") + extension), qPrintable(w.windowTitle()));
+    QVERIFY(h.recent.isEmpty());  // its path, which does not hold the name's bytes, would open another file
+
+    w.document().setHeading(std::string("Проверка и ещё"));
+    QVERIFY(w.save());
+    QVERIFY(h.told.isEmpty());
+    const OpenOutcome reread = openTestFile(native.toStdString());
+    QVERIFY(reread.opened);
+    QCOMPARE(reread.test.content.header.text, std::string("Проверка и ещё"));
+    QCOMPARE(fixtures::readFile(lossy), decoy);
+    // The file of those bytes and the other one, by the bytes of their names: no third, no leftover.
+    QByteArrayList names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder.path()).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (QByteArrayList{rawName, QFile::encodeName(QFileInfo(lossy).fileName())}));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Тест") + extension)));
 }
 
 void WindowTest::fileChangedOnDisk_data()
