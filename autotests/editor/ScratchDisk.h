@@ -84,8 +84,8 @@ inline bool makeReadOnly(const QString &folder, QString *why)
 inline void unmount(const QString &folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
 
 // While it lives, this process obeys the permission bits of files as an ordinary user does,
-// also when it runs as root: the capabilities that override them leave its effective set
-// (they stay permitted, and come back at the end).
+// also when it runs as root, and may not give a file to another user: the capabilities that
+// override them leave its effective set (they stay permitted, and come back at the end).
 class AsOrdinaryUser {
 public:
     AsOrdinaryUser()
@@ -94,7 +94,7 @@ public:
         if (::syscall(SYS_capget, &header_, saved_) != 0)
             return;
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN})
             lowered[cap / 32].effective &= ~(1u << (cap % 32));
         lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
     }

@@ -245,7 +245,7 @@ void EditorCoreTest::failedWriteKeepsTheOldFile()
     struct rlimit small = saved;
     small.rlim_cur = 2000;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = systemFileWriter()(path.toStdString(), bytes, &problem);
+    const bool written = systemFileWriter()(path.toStdString(), bytes, &problem, nullptr);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -282,7 +282,7 @@ void EditorCoreTest::unwritableTargets()
         QSKIP("this user may write into any folder: tst_editor_core_readOnlyFolder_as_user runs this case as an ordinary user");
     const QString path = target.startsWith(QLatin1Char('/')) ? target : folder.filePath(target);
     std::string problem;
-    QVERIFY(!systemFileWriter()(path.toStdString(), "bytes", &problem));
+    QVERIFY(!systemFileWriter()(path.toStdString(), "bytes", &problem, nullptr));
     QVERIFY2(QString::fromStdString(problem).contains(expected), problem.c_str());
     QVERIFY(!QFileInfo(folder.filePath(QStringLiteral("device.tst"))).isFile());  // no file renamed over the device
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -318,7 +318,7 @@ void EditorCoreTest::fullOrReadOnlyDisk()
     std::string bytes, problem;
     QVERIFY(serialise(contentOfRecords(records), FileKind::TestFile, bytes, &problem));
     QVERIFY(bytes.size() > 16 * 1024);
-    const bool written = systemFileWriter()(path.toStdString(), bytes, &problem);
+    const bool written = systemFileWriter()(path.toStdString(), bytes, &problem, nullptr);
     const QByteArray after = fixtures::readFile(path);
     const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     scratch::unmount(folder.path());
@@ -337,7 +337,7 @@ void EditorCoreTest::saveThroughALink()
     QVERIFY(fixtures::writeFile(real, "old"));
     QVERIFY(QFile::link(real, link));
     std::string problem;
-    QVERIFY2(systemFileWriter()(link.toStdString(), "new", &problem), problem.c_str());
+    QVERIFY2(systemFileWriter()(link.toStdString(), "new", &problem, nullptr), problem.c_str());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fixtures::readFile(real), QByteArray("new"));
 }

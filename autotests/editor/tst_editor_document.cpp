@@ -290,7 +290,7 @@ void DocumentTest::failedSaveChangesNothing()
     QVERIFY(load(d, path));
     d.setHeading("Изменённый");
     QSignalSpy moved(&d, &TestDocument::pathChanged);
-    const FileWriter full = [](const std::string &, std::string_view, std::string *problem) {
+    const FileWriter full = [](const std::string &, std::string_view, std::string *problem, std::string *) {
         *problem = "на диске нет места";
         return false;
     };

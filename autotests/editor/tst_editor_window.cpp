@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -40,7 +41,10 @@
 #include <algorithm>
 
 #include <csignal>
+#include <cstring>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -89,7 +93,9 @@ struct Harness {
             return qint64(played.size());  // the players are numbered from 1
         };
         s.playerRunning = [this](qint64 player) { return !ended.contains(player); };
-        s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem) { return writer(path, bytes, problem); };
+        s.writeFile = [this](const std::string &path, std::string_view bytes, std::string *problem, std::string *notice) {
+            return writer(path, bytes, problem, notice);
+        };
         s.loadRecent = [this] { return recent; };
         s.storeRecent = [this](const QStringList &files) { recent = files; };
         return s;
@@ -250,7 +256,8 @@ private slots:
     void failedSave();
     void namesShownReadably();
     void dotDotAfterALink();
-    void nameNotInUtf8IsRefused();
+    void nameNotInUtf8OpensByItsBytes_data();
+    void nameNotInUtf8OpensByItsBytes();
     void commentsAreNotDroppedSilently();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
@@ -259,6 +266,8 @@ private slots:
     void outOfMemory();
     void saveFaults_data();
     void saveFaults();
+    void ownerNotKept_data();
+    void ownerNotKept();
     void playTheTest();
     void saveAsWebPage();
     void eachPlayHasItsOwnFile();
@@ -933,7 +942,7 @@ void WindowTest::failedSave()
     find<QLineEdit>(w, "heading")->setFocus();
     QTest::keyClick(find<QLineEdit>(w, "heading"), Qt::Key_End);
     type(find<QLineEdit>(w, "heading"), QStringLiteral(" и ещё"));
-    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+    h.writer = [](const std::string &, std::string_view, std::string *problem, std::string *) {
         *problem = "на диске нет места";
         return false;
     };
@@ -982,7 +991,7 @@ void WindowTest::namesShownReadably()
     QVERIFY(w.openFile(path));
     QVERIFY2(readable(w.windowTitle()) && w.windowTitle().startsWith(QStringLiteral("missing")), qPrintable(w.windowTitle()));
     QVERIFY2(readable(w.statusBar()->currentMessage()), qPrintable(w.statusBar()->currentMessage()));
-    h.writer = [](const std::string &, std::string_view, std::string *problem) {
+    h.writer = [](const std::string &, std::string_view, std::string *problem, std::string *) {
         *problem = "на диске нет места";
         return false;
     };
@@ -1053,19 +1062,62 @@ void WindowTest::commentsAreNotDroppedSilently()
 
 // A name the command line gave in bytes that are not UTF-8: the editor could only save under
 // another name, so it says so and opens nothing, even where a file of that other name exists.
-void WindowTest::nameNotInUtf8IsRefused()
+void WindowTest::nameNotInUtf8OpensByItsBytes_data()
 {
+    QTest::addColumn<QString>("extension");
+    QTest::addRow("source") << QStringLiteral(".tsts");
+    QTest::addRow("test file") << QStringLiteral(".tst");
+}
+
+// A name in Windows-1251 given on the command line: the file with those bytes opens, its name
+// shown readably, and a save writes back to it, never to the file whose name the toolkit's
+// lossy path spells (with U+FFFD in place of each letter), which exists here too.
+void WindowTest::nameNotInUtf8OpensByItsBytes()
+{
+    QFETCH(QString, extension);
     Harness h;
     QTemporaryDir folder;
-    const QString lossy = folder.filePath(QString::fromLocal8Bit("\xd2\xe5\xf1\xf2.tsts"));
-    QVERIFY(fixtures::writeFile(lossy, QByteArray(fixtures::kCleanTestSource)));
+    const QByteArray rawName = QByteArray("\xd2\xe5\xf1\xf2") + extension.toLatin1();  // "Тест"
+    const QByteArray native = QFile::encodeName(folder.path()) + '/' + rawName;
+    const QString lossy = folder.filePath(QString::fromLocal8Bit(rawName));
+    const bool source = extension == QLatin1String(".tsts");
+    const QByteArray mine = source ? QByteArray(fixtures::kCleanTestSource) : fixtures::toBytes(fixtures::encode(fixtures::cleanTest()));
+    const QByteArray decoy = QByteArray(mine).replace("Проверка", "Другой");
+    QVERIFY(fixtures::writeFile(lossy, decoy));
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, mine.constData(), size_t(mine.size())), ssize_t(mine.size()));
+    ::close(fd);
+    // The temporary folder cannot remove a name that is not UTF-8 itself.
+    const auto removeFile = qScopeGuard([&] { ::unlink(native.constData()); });
+
     EditorWindow w(h.services());
     QVERIFY(showActive(w));
-    QVERIFY(!w.openGivenFile(lossy, QByteArray("\xd2\xe5\xf1\xf2.tsts")));
-    QCOMPARE(h.told.size(), 1);
-    QVERIFY2(h.told.constFirst().contains(QStringLiteral("не в кодировке UTF-8")) && h.told.constFirst().contains(QStringLiteral("Тест.tsts")),
-             qPrintable(h.told.constFirst()));
-    QVERIFY(w.document().path().isEmpty());
+    QVERIFY(w.openGivenFile(lossy, rawName));
+    QVERIFY2(h.told.isEmpty(), qPrintable(h.told.join(QLatin1Char('\n'))));
+    QCOMPARE(find<QLineEdit>(w, "heading")->text(), QStringLiteral("Проверка"));
+    QVERIFY2(w.windowTitle().startsWith(QStringLiteral("Тест") + extension), qPrintable(w.windowTitle()));
+    QVERIFY(h.recent.isEmpty());  // its path, which does not hold the name's bytes, would open another file
+
+    w.document().setHeading(std::string("Проверка и ещё"));
+    QVERIFY(w.save());
+    QVERIFY(h.told.isEmpty());
+    const OpenOutcome reread = openTestFile(native.toStdString());
+    QVERIFY(reread.opened);
+    QCOMPARE(reread.test.content.header.text, std::string("Проверка и ещё"));
+    QCOMPARE(fixtures::readFile(lossy), decoy);
+    // The file of those bytes and the other one, by the bytes of their names: no third, no leftover.
+    QByteArrayList names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder.path()).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (QByteArrayList{rawName, QFile::encodeName(QFileInfo(lossy).fileName())}));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Тест") + extension)));
 }
 
 void WindowTest::fileChangedOnDisk_data()
@@ -1244,7 +1296,7 @@ void WindowTest::outOfMemory()
     QVERIFY(openWritten(w, path, old));
     w.document().setHeading(std::string("Проверка и ещё"));
     const TestContent mine = w.document().content();
-    h.writer = [](const std::string &, std::string_view, std::string *) -> bool { throw std::bad_alloc(); };
+    h.writer = [](const std::string &, std::string_view, std::string *, std::string *) -> bool { throw std::bad_alloc(); };
     QVERIFY(!w.save());
     QCOMPARE(h.told.size(), 1);
     QCOMPARE(h.told.constFirst(), QStringLiteral("Не удалось сохранить «t.tst»: не хватает памяти. Файл на диске остался прежним, правки — в редакторе."));
@@ -1400,6 +1452,51 @@ void WindowTest::saveFaults()
     const OpenOutcome reread = openTestFile(path.toStdString());
     QVERIFY(reread.opened);
     QCOMPARE(reread.test.content, mine);
+}
+
+void WindowTest::ownerNotKept_data()
+{
+    QTest::addColumn<bool>("otherGroup");  // whether the group is not the saver's either
+    QTest::addRow("owner") << false;
+    QTest::addRow("owner and group") << true;
+}
+
+// The file belongs to another user, and the editor may not give the new one to them: the
+// save goes through, and the author is told whose file it now is.
+void WindowTest::ownerNotKept()
+{
+    QFETCH(bool, otherGroup);
+    if (::geteuid() != 0)
+        QSKIP("only root has a file of another user to write over");
+    Harness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.tst"));
+    QVERIFY(fixtures::writeFile(path, fixtures::toBytes(fixtures::encode(fixtures::cleanTest()))));
+    const QByteArray where = QFile::encodeName(path);
+    QVERIFY(::chown(where.constData(), 65534, otherGroup ? 65534 : ::getegid()) == 0);
+    QVERIFY(::chmod(where.constData(), 0666) == 0);
+    EditorWindow w(h.services());
+    QVERIFY(showActive(w));
+    QVERIFY(w.openFile(path));
+    w.document().setHeading(std::string("Проверка и ещё"));
+    {
+        const scratch::AsOrdinaryUser ordinary;  // no right to give a file away
+        QVERIFY(w.save());
+    }
+    QVERIFY(!w.document().modified());
+    QCOMPARE(h.told.size(), 1);
+    const QString expected = otherGroup ? QStringLiteral("владельцем и группой нового файла стали Вы и Ваша группа")
+                                        : QStringLiteral("владельцем нового файла стали Вы, а не прежний владелец");
+    QVERIFY2(h.told.constFirst().startsWith(QStringLiteral("Тест сохранён в «t.tst», но ")) && h.told.constFirst().contains(expected),
+             qPrintable(h.told.constFirst()));
+    // With the right to, the owner is kept, and nothing is said.
+    w.document().setHeading(std::string("Проверка"));
+    QVERIFY(::chown(where.constData(), 65534, 65534) == 0);
+    QVERIFY(w.save());
+    QCOMPARE(h.told.size(), 1);
+    struct stat st {};
+    QVERIFY(::stat(where.constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
 }
 
 void WindowTest::playTheTest()

@@ -250,6 +250,7 @@ private slots:
     void fileListShowsTestFiles();
     void folderList();
     void onlyRealFoldersAreListed();
+    void folderNotInUtf8();
     void driveList();
     void driveNotReady();
     void clickingAFileShowsItsHeading();
@@ -602,6 +603,46 @@ void PlayerWindowsTest::onlyRealFoldersAreListed()
     Player player(harness.services());
     player.showChooser();
     QCOMPARE(items(player.chooserWindow()->folderList()), (QStringList{top.path(), "..", "real", "to-real"}));
+}
+
+// A subfolder named in Windows-1251, as an archive made elsewhere unpacks it: listed
+// readably, entered by the bytes of its name, its test files listed and opened, and left
+// again by "..".
+void PlayerWindowsTest::folderNotInUtf8()
+{
+    Harness harness;
+    const QDir top(harness.dir.path());
+    const QByteArray inner = QFile::encodeName(top.path()) + "/\xcf\xe0\xef\xea\xe0";  // "Папка"
+    QCOMPARE(::mkdir(inner.constData(), 0700), 0);
+    const EncodedRecord heading = encodeRecord(header("Тест в папке", 1));
+    const QByteArray file = inner + "/t.tst";
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, heading.bytes.data(), 800), ssize_t(800));
+    ::close(fd);
+    // The temporary folder cannot remove a name that is not UTF-8 itself.
+    const auto removeFolder = qScopeGuard([&] {
+        ::unlink(file.constData());
+        ::rmdir(inner.constData());
+    });
+    QVERIFY(top.mkpath(QStringLiteral("Яблоки")));
+    Player player(harness.services());
+    player.showChooser();
+    ChooserWindow *chooser = player.chooserWindow();
+    QCOMPARE(items(chooser->folderList()), (QStringList{top.path(), "..", "Папка", "Яблоки"}));
+
+    doubleClickItem(chooser->folderList(), QStringLiteral("Папка"));
+    QCOMPARE(chooser->currentFolder(), top.filePath(QStringLiteral("Папка")));
+    QCOMPARE(items(chooser->folderList()), (QStringList{top.filePath(QStringLiteral("Папка")), ".."}));
+    QCOMPARE(items(chooser->fileList()), QStringList{"t.tst"});
+    clickItem(chooser->fileList(), QStringLiteral("t.tst"));
+    QCOMPARE(chooser->headingBox()->toPlainText(), QStringLiteral("Тест в папке"));
+    QCOMPARE(QByteArray::fromStdString(player.state().testFilePath()), file);
+
+    chooser->folderList()->setCurrentRow(1);
+    QTest::keyClick(chooser->folderList(), Qt::Key_Return);
+    QCOMPARE(chooser->currentFolder(), top.path());
+    QVERIFY(harness.messages.isEmpty());
 }
 
 void PlayerWindowsTest::folderList()

@@ -268,7 +268,20 @@ namespace {
 // reads would hold the window for ever, and a device is no place for a test. A symbolic
 // link is followed to the file it names, so that the file is replaced whole and the link
 // stays a link.
-bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::string *problem)
+bool writeWhole(const std::string &path, std::string_view bytes, std::string *problem, std::string *notice)
+{
+    tsttool::FileWriter writer;
+    if (!writer.begin(path, problem))
+        return false;
+    writer.write(bytes);
+    if (!writer.finish(problem))
+        return false;
+    if (notice)
+        *notice = writer.notice();
+    return true;
+}
+
+bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::string *problem, std::string *notice)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -285,11 +298,11 @@ bool writeTestFileSafely(const std::string &path, std::string_view bytes, std::s
             if (char *target = ::realpath(path.c_str(), nullptr)) {
                 const std::string resolved = target;
                 std::free(target);
-                return tsttool::writeWholeFile(resolved, bytes, problem);
+                return writeWhole(resolved, bytes, problem, notice);
             }
         }
     }
-    return tsttool::writeWholeFile(path, bytes, problem);
+    return writeWhole(path, bytes, problem, notice);
 }
 
 }  // namespace

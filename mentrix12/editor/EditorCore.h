@@ -110,9 +110,10 @@ bool serialise(const TestContent &content, FileKind kind, std::string &bytes, st
 
 // Writes a whole file through a temporary one and a rename; the old file stays as it was when
 // anything fails. Only regular files are written (a symbolic link is followed to its file);
-// a pipe, a device or a folder is refused at once. Replaceable, so that tests can make a
-// write fail.
-using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem)>;
+// a pipe, a device or a folder is refused at once. *notice (when given) tells what the author
+// should know about a write that went through: the owner or the group the file could not
+// keep. Replaceable, so that tests can make a write fail.
+using FileWriter = std::function<bool(const std::string &path, std::string_view bytes, std::string *problem, std::string *notice)>;
 FileWriter systemFileWriter();
 
 // What tells one state of a file on disk from another: which file the name leads to, its

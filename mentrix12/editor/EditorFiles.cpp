@@ -8,6 +8,7 @@
 #include "editor/Fields.h"
 #include "editor/PanelLook.h"
 #include "common/ProgramCommandLine.h"
+#include "tstfile/FileNames.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -69,21 +70,26 @@ bool EditorWindow::newTest()
 
 bool EditorWindow::openFile(const QString &path)
 {
-    // Taken before the file is read: a change made while it is read shows as a change.
     // The file the system resolves the path to: "link/../t.tsts" lies beside the link's target.
     const QString file = commandline::resolvedPath(path);
-    const DiskStamp stamp = diskStampOf(file.toStdString());
+    return openNative(file, file.toStdString());
+}
+
+bool EditorWindow::openNative(const QString &file, const std::string &native)
+{
+    // Taken before the file is read: a change made while it is read shows as a change.
+    const DiskStamp stamp = diskStampOf(native);
     try {
-        OpenOutcome outcome = openTestFile(file.toStdString());
+        OpenOutcome outcome = openTestFile(native);
         if (!outcome.opened) {
             services_.tell(this, uiText(outcome.problem));
             return false;
         }
-        opened(file, std::move(outcome.test));
+        opened(file, std::move(outcome.test), native);
     } catch (const std::bad_alloc &) {
         // What was read so far is freed again; the test that was open stays as it was.
         services_.tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
-                                 .arg(shownFileName(path)));
+                                 .arg(shownFileName(file)));
         return false;
     }
     diskStamp_ = stamp;
@@ -91,14 +97,15 @@ bool EditorWindow::openFile(const QString &path)
     return true;
 }
 
+// A name that is not UTF-8 opens by its bytes; the window shows it readably, and a save
+// writes back to those bytes.
 bool EditorWindow::openGivenFile(const QString &path, const QByteArray &rawName)
 {
     if (rawName.isEmpty())
         return openFile(path);
-    services_.tell(this, QStringLiteral("Не удалось открыть «%1»: имя файла не в кодировке UTF-8, а редактор открывает и сохраняет "
-                                        "файлы только с такими именами. Переименуйте файл или откройте его в плеере.")
-                             .arg(shownName(rawName)));
-    return false;
+    const QString resolved = commandline::resolvedPath(path);
+    const std::string native = mentrix::joinFolderAndName(std::string(mentrix::folderPart(resolved.toStdString())), rawName.toStdString());
+    return openNative(QString::fromStdString(mentrix::readableName(native)), native);
 }
 
 // Watches the open file, and its folder, which tells when a file of that name comes back
@@ -127,7 +134,7 @@ void EditorWindow::checkDisk()
     // A file replaced by a rename is a new one, which the watcher does not know yet.
     if (!watcher_->files().contains(path) && QFileInfo::exists(path))
         watcher_->addPath(path);
-    const DiskStamp now = diskStampOf(path.toStdString());
+    const DiskStamp now = diskStampOf(document_.nativePath());
     if (now == diskStamp_ || (keptOver_ && now == *keptOver_)) {
         if (now == diskStamp_)
             diskBar_->setVisible(false);
@@ -146,7 +153,7 @@ void EditorWindow::reloadFromDisk()
         && !services_.confirm(this, QStringLiteral("Загрузить «%1» заново с диска? Несохранённые правки в редакторе пропадут.")
                                         .arg(shownFileName(path))))
         return;
-    openFile(path);
+    openNative(path, document_.nativePath());
 }
 
 // Before the open file is written over: when another program has written, replaced or
@@ -155,7 +162,7 @@ bool EditorWindow::mayWriteOver(const QString &path)
 {
     if (path != document_.path() || !diskStamp_.exists)
         return true;
-    const DiskStamp now = diskStampOf(path.toStdString());
+    const DiskStamp now = diskStampOf(document_.nativePath());
     if (now == diskStamp_ || (keptOver_ && now == *keptOver_))
         return true;
     const QString name = shownFileName(path);
@@ -170,15 +177,17 @@ bool EditorWindow::mayWriteOver(const QString &path)
     return false;
 }
 
-void EditorWindow::opened(const QString &path, OpenedTest opened)
+void EditorWindow::opened(const QString &path, OpenedTest opened, const std::string &native)
 {
     const std::vector<std::string> damage = opened.damage;
     const bool damaged = opened.damaged;
     commentsToLose_ = opened.kind == FileKind::Source && sourceHasComments(opened.bytes);
-    document_.load(path, std::move(opened));
+    document_.load(path, std::move(opened), native);
     damageBar_->showDamage(damage, damaged);
     setEditable(!damaged);
-    addRecent(path);
+    // A path that does not hold the file's bytes would open another file later.
+    if (native == path.toStdString())
+        addRecent(path);
     statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(shownFileName(path)), 5000);
 }
 
@@ -222,15 +231,16 @@ bool EditorWindow::saveTo(const QString &path)
         statusBar()->showMessage(QStringLiteral("Тест не сохранён: комментарии остались в файле на диске"), 5000);
         return false;
     }
-    if (writeProtected(path.toStdString())
+    if (writeProtected(document_.nativePathOf(path))
         && !services_.confirm(this, QStringLiteral("Файл «%1» защищён от записи. Всё равно заменить его?").arg(shownFileName(path))))
         return false;
     std::string problem;
+    std::string notice;
     bool saved = false;
     // An unchanged test is written back byte for byte, its comments with it.
     const bool dropsComments = document_.modified() && kindOfPath(path) == FileKind::Source;
     try {
-        saved = document_.save(path, services_.writeFile, &problem);
+        saved = document_.save(path, services_.writeFile, &problem, &notice);
     } catch (const std::bad_alloc &) {
         problem = "не хватает памяти";
     }
@@ -239,13 +249,17 @@ bool EditorWindow::saveTo(const QString &path)
                                  .arg(shownFileName(path), uiText(problem)));
         return false;
     }
-    diskStamp_ = diskStampOf(path.toStdString());
+    diskStamp_ = diskStampOf(document_.nativePath());
     if (dropsComments)
         commentsToLose_ = false;
     watchFile();
-    addRecent(path);
+    if (document_.nativePath() == path.toStdString())
+        addRecent(path);
     updateTitle();
     statusBar()->showMessage(QStringLiteral("Сохранено в «%1»").arg(shownFileName(path)), 5000);
+    // The owner of the old file may no longer be able to read the new one: the author is told.
+    if (!notice.empty())
+        services_.tell(this, QStringLiteral("Тест сохранён в «%1», но %2.").arg(shownFileName(path), uiText(notice)));
     return true;
 }
 
@@ -267,7 +281,7 @@ bool EditorWindow::runTest()
         // A folder of its own for each play: a second one leaves the first player's file.
         auto folder = std::make_unique<QTemporaryDir>();
         file = QDir(folder->path()).filePath(QFileInfo(document_.path()).completeBaseName() + QStringLiteral(".tst"));
-        if (!folder->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem)) {
+        if (!folder->isValid() || !services_.writeFile(file.toStdString(), bytes, &problem, nullptr)) {
             services_.tell(this, QStringLiteral("Тест нельзя пройти: не удалось записать временный файл теста (%1).").arg(uiText(problem)));
             return false;
         }

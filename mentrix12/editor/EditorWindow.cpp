@@ -262,7 +262,7 @@ void EditorWindow::buildWidgets()
     diskBar_ = new DiskChangeBar;
     connect(diskBar_, &DiskChangeBar::reloadClicked, this, &EditorWindow::reloadFromDisk);
     connect(diskBar_, &DiskChangeBar::keepClicked, this, [this] {
-        keptOver_ = diskStampOf(document_.path().toStdString());
+        keptOver_ = diskStampOf(document_.nativePath());
         diskBar_->setVisible(false);
     });
     outer->addWidget(diskBar_);

@@ -48,7 +48,7 @@ public:
     // Opens a file as «Открыть…» would, without the file dialog; false when it did not open.
     bool openFile(const QString &path);
     // The file named on the command line; rawName, the bytes of its name where they are not
-    // UTF-8, which the editor cannot save back under: such a file is refused with a message.
+    // UTF-8: the file of those bytes opens, shown readably, and is saved back under them.
     bool openGivenFile(const QString &path, const QByteArray &rawName);
     // «Новый тест», «Сохранить», «Сохранить как…», «Пройти тест». Each returns whether it
     // went through (not cancelled, nothing failed).
@@ -107,7 +107,9 @@ private:
     bool mayWriteOver(const QString &path);
     void watchFile();
     void reloadFromDisk();
-    void opened(const QString &path, OpenedTest opened);
+    // native: the bytes of the path, which open the file (path shows them readably).
+    void opened(const QString &path, OpenedTest opened, const std::string &native);
+    bool openNative(const QString &path, const std::string &native);
     void addRecent(const QString &path);
     void fillRecentMenu();
     void updateTitle();

@@ -86,6 +86,7 @@ void TestDocument::reset()
     content_.questions.push_back(newQuestion());
     content_.header.count = 1;
     path_.clear();
+    native_.clear();
     kind_ = FileKind::Source;
     savedContent_.reset();
     savedBytes_.clear();
@@ -95,11 +96,12 @@ void TestDocument::reset()
     emit pathChanged();
 }
 
-void TestDocument::load(const QString &path, OpenedTest opened)
+void TestDocument::load(const QString &path, OpenedTest opened, const std::string &native)
 {
     stack_.clear();
     content_ = std::move(opened.content);
     path_ = path;
+    native_ = native == path.toStdString() ? std::string() : native;
     kind_ = opened.kind;
     savedContent_ = content_;
     savedBytes_ = std::move(opened.bytes);
@@ -125,7 +127,7 @@ bool TestDocument::bytes(FileKind kind, std::string &bytes, std::string *problem
     return serialise(content_, kind, bytes, problem);
 }
 
-bool TestDocument::save(const QString &path, const FileWriter &writer, std::string *problem)
+bool TestDocument::save(const QString &path, const FileWriter &writer, std::string *problem, std::string *notice)
 {
     const FileKind kind = kindOfPath(path);
     std::string fileBytes;
@@ -133,9 +135,12 @@ bool TestDocument::save(const QString &path, const FileWriter &writer, std::stri
         return false;
     // Copied before the write: once the file is written nothing may fail.
     std::optional<TestContent> saved = content_;
-    if (!writer(path.toStdString(), fileBytes, problem))
+    const std::string target = nativePathOf(path);
+    if (!writer(target, fileBytes, problem, notice))
         return false;
     const bool moved = path != path_;
+    if (moved)
+        native_.clear();
     path_ = path;
     kind_ = kind;
     savedContent_ = std::move(saved);

@@ -26,18 +26,25 @@ public:
     // Where the test is saved, empty for a new one; and in which form.
     const QString &path() const { return path_; }
     FileKind kind() const { return kind_; }
+    // The bytes of that path, which open the file: the path's own UTF-8 unless the file was
+    // opened by a name that is not UTF-8 (path() then shows it readably).
+    std::string nativePath() const { return native_.empty() ? path_.toStdString() : native_; }
+    // The bytes to write to for a path: the open file's when path is its path.
+    std::string nativePathOf(const QString &path) const { return path == path_ ? nativePath() : path.toStdString(); }
 
     // «Новый тест»: an empty heading, one question with two answers, no result.
     void reset();
-    // Takes over an opened file; the undo history starts afresh.
-    void load(const QString &path, OpenedTest opened);
+    // Takes over an opened file; the undo history starts afresh. native: the bytes of the
+    // path where they are not path's UTF-8.
+    void load(const QString &path, OpenedTest opened, const std::string &native = {});
 
     // The bytes of the test in a file of the kind. While the content is what was saved last
     // or what was opened, these are that file's bytes (kept even where the editor could not
     // write them back, such as a record cut short, or the comments of a source).
     bool bytes(FileKind kind, std::string &bytes, std::string *problem) const;
     // Writes the test to path, in the form its name asks for. Nothing changes on failure.
-    bool save(const QString &path, const FileWriter &writer, std::string *problem);
+    // *notice (when given): what the writer had to say about a save that went through.
+    bool save(const QString &path, const FileWriter &writer, std::string *problem, std::string *notice = nullptr);
 
     // --- edits; each is one undoable step (typing into one field merges into one) ---
     void setHeading(const std::string &text);
@@ -88,6 +95,7 @@ private:
     TestContent content_;
     QUndoStack stack_;
     QString path_;
+    std::string native_;  // empty: path_'s UTF-8
     FileKind kind_ = FileKind::Source;
     // The content of the file on disk (of kind_) and its bytes, while they are known.
     std::optional<TestContent> savedContent_;

@@ -45,7 +45,7 @@ QString saveAsWebPage(QWidget *parent, const TestDocument &document, const WebEx
         return {};
     // The page names the test file it plays: a source plays as the file it builds.
     const std::string page = web::playerPage(bytes, (base + QStringLiteral(".tst")).toStdString());
-    if (!services.writeFile(QFileInfo(path).absoluteFilePath().toStdString(), page, &problem)) {
+    if (!services.writeFile(QFileInfo(path).absoluteFilePath().toStdString(), page, &problem, nullptr)) {
         services.tell(parent, QStringLiteral("Не удалось сохранить «%1»: %2.").arg(QFileInfo(path).fileName(), QString::fromStdString(problem)));
         return {};
     }

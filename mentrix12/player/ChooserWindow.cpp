@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mentrix {
 
@@ -35,13 +36,33 @@ bool isOnDrive(const QString &folder, const QString &root)
     return folder == root || folder.startsWith(root + QLatin1Char('/'));
 }
 
-bool canList(const QString &folder)
+bool canList(const std::string &folder)
 {
-    const QFileInfo info(folder);
-    return info.isDir() && info.isReadable() && info.isExecutable();
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
 std::string nativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+bool isUtf8(const std::string &bytes)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    return QString::fromUtf8(raw).toUtf8() == raw;
+}
+
+// A path as the lists show it: as it is when it is UTF-8, otherwise as readableName shows
+// its parts.
+QString shownPath(const std::string &path)
+{
+    return isUtf8(path) ? QString::fromStdString(path) : QString::fromStdString(readableName(path));
+}
+
+// The folder that holds this one: "/" for a folder at the root.
+std::string parentOf(const std::string &folder)
+{
+    const std::size_t slash = folder.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : folder.substr(0, slash);
+}
 
 }  // namespace
 
@@ -122,8 +143,9 @@ void ChooserWindow::startInWorkingFolder()
     drive_ = driveOf(working);
     driveList_->setCurrentIndex(drive_);
     folder_ = working;
+    folderBytes_ = nativePath(working);
     if (drive_ >= 0)
-        folderOnDrive_.insert(drives_[drive_].root, folder_);
+        folderOnDrive_.insert(drives_[drive_].root, folderBytes_);
     fillFolders();
     fillFiles();
 }
@@ -145,9 +167,9 @@ void ChooserWindow::driveChanged()
     if (index < 0 || index >= drives_.size() || index == drive_)
         return;
     const QString root = drives_[index].root;
-    QString folder = folderOnDrive_.value(root, root);
+    std::string folder = folderOnDrive_.value(root, nativePath(root));
     if (!canList(folder))
-        folder = root;
+        folder = nativePath(root);
     if (!canList(folder)) {
         // A drive that is not ready: say so and stay where the lists were.
         const QSignalBlocker block(driveList_);
@@ -156,20 +178,22 @@ void ChooserWindow::driveChanged()
         return;
     }
     drive_ = index;
-    folderChosen(folder);
+    enterFolder(folder);
 }
 
-void ChooserWindow::folderChosen(const QString &folder)
+void ChooserWindow::folderChosen(const QString &folder) { enterFolder(nativePath(QDir::cleanPath(folder))); }
+
+void ChooserWindow::enterFolder(const std::string &folder)
 {
-    const QString clean = QDir::cleanPath(folder);
-    if (!canList(clean)) {
+    if (!canList(folder)) {
         fillFolders();  // the folder may have gone: show what is there now
-        player_.tell(this, folderNotReadableText(clean), MessageKind::Problem);
+        player_.tell(this, folderNotReadableText(shownPath(folder)), MessageKind::Problem);
         return;
     }
-    folder_ = clean;
+    folder_ = shownPath(folder);
+    folderBytes_ = folder;
     if (drive_ >= 0)
-        folderOnDrive_.insert(drives_[drive_].root, folder_);
+        folderOnDrive_.insert(drives_[drive_].root, folderBytes_);
     fillFolders();
     fillFiles();
 }
@@ -180,21 +204,28 @@ void ChooserWindow::fillFolders()
     // First the folder itself, then the way up, then its subfolders.
     auto *current = new QListWidgetItem(folder_, folderList_);
     current->setToolTip(folder_);
-    const bool atDriveRoot = drive_ >= 0 && QDir::cleanPath(drives_[drive_].root) == folder_;
-    QDir dir(folder_);
-    if (!atDriveRoot && !dir.isRoot()) {
+    const bool atDriveRoot = drive_ >= 0 && nativePath(QDir::cleanPath(drives_[drive_].root)) == folderBytes_;
+    if (!atDriveRoot && folderBytes_ != "/") {
         auto *up = new QListWidgetItem(QStringLiteral(".."), folderList_);
-        up->setData(kFolderRole, QFileInfo(folder_).absolutePath());
+        up->setData(kFolderRole, QByteArray::fromStdString(parentOf(folderBytes_)));
     }
-    const QStringList subfolders =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString &name : subfolders) {
-        // Only what the system opens as a folder: a link to a FIFO or a device is none.
-        struct stat st {};
-        if (::stat(QFile::encodeName(dir.absoluteFilePath(name)).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            continue;
-        auto *item = new QListWidgetItem(name, folderList_);
-        item->setData(kFolderRole, dir.absoluteFilePath(name));
+    // Only what the system opens as a folder, by the bytes of their names, as the files are.
+    struct Entry {
+        QString shown;
+        std::string bytes;
+    };
+    QList<Entry> entries;
+    for (const std::string &name : listSubfolders(folderBytes_).names)
+        entries.append({shownPath(name), name});
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entries.begin(), entries.end(), [&collator](const Entry &a, const Entry &b) {
+        const int order = collator.compare(a.shown, b.shown);
+        return order != 0 ? order < 0 : a.bytes < b.bytes;
+    });
+    for (const Entry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.shown, folderList_);
+        item->setData(kFolderRole, QByteArray::fromStdString(joinFolderAndName(folderBytes_, entry.bytes)));
     }
     folderList_->setCurrentItem(current);
 }
@@ -212,7 +243,7 @@ void ChooserWindow::fillFiles()
         QByteArray bytes;
     };
     QList<Entry> entries;
-    for (const std::string &name : listTestFiles(nativePath(folder_)).names)
+    for (const std::string &name : listTestFiles(folderBytes_).names)
         entries.append({QString::fromStdString(readableName(name)), QByteArray(name.data(), qsizetype(name.size()))});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -228,9 +259,9 @@ void ChooserWindow::fillFiles()
 
 void ChooserWindow::folderActivated(QListWidgetItem *item)
 {
-    const QString folder = item ? item->data(kFolderRole).toString() : QString();
+    const QByteArray folder = item ? item->data(kFolderRole).toByteArray() : QByteArray();
     if (!folder.isEmpty())
-        folderChosen(folder);
+        enterFolder(folder.toStdString());
 }
 
 void ChooserWindow::fileChosen()
@@ -240,7 +271,7 @@ void ChooserWindow::fileChosen()
         return;
     const QListWidgetItem *item = selected.first();
     const QByteArray name = item->data(kNameBytesRole).toByteArray();
-    readHeading(joinFolderAndName(nativePath(folder_), name.toStdString()));
+    readHeading(joinFolderAndName(folderBytes_, name.toStdString()));
 }
 
 void ChooserWindow::choosePath(const QString &path, const QByteArray &nameBytes)
@@ -249,7 +280,7 @@ void ChooserWindow::choosePath(const QString &path, const QByteArray &nameBytes)
     const QString folder = QDir::cleanPath(info.absolutePath());
     const QString name = info.fileName();
     const QByteArray bytes = nameBytes.isEmpty() ? QFile::encodeName(name) : nameBytes;
-    if (folder != folder_ && canList(folder)) {
+    if (nativePath(folder) != folderBytes_ && canList(nativePath(folder))) {
         const int drive = driveOf(folder);
         if (drive >= 0 && drive != drive_) {
             const QSignalBlocker block(driveList_);
@@ -258,7 +289,7 @@ void ChooserWindow::choosePath(const QString &path, const QByteArray &nameBytes)
         }
         folderChosen(folder);
     }
-    if (folder == folder_) {
+    if (nativePath(folder) == folderBytes_) {
         // The item whose name has the same bytes.
         for (int row = 0; row < fileList_->count(); ++row) {
             QListWidgetItem *item = fileList_->item(row);

@@ -40,7 +40,7 @@ public:
     // file's name, which the path cannot hold when they are not UTF-8.
     void choosePath(const QString &path, const QByteArray &nameBytes = {});
 
-    // The folder the lists show.
+    // The folder the lists show, as they show it.
     QString currentFolder() const { return folder_; }
 
     QListWidget *folderList() const { return folderList_; }
@@ -57,6 +57,8 @@ private:
     void fillFolders();
     void fillFiles();
     void folderActivated(QListWidgetItem *item);
+    // Moves the lists to the folder, given by the bytes of its path.
+    void enterFolder(const std::string &folder);
     // Reads the file's heading into the box, or tells what is wrong with it.
     void readHeading(const std::string &path);
 
@@ -69,8 +71,9 @@ private:
 
     QList<DriveEntry> drives_;
     int drive_ = -1;                      // the drive of the folder shown
-    QString folder_;                      // the folder shown, an absolute path
-    QHash<QString, QString> folderOnDrive_;  // each drive's current folder, by root
+    QString folder_;                      // the folder shown, an absolute path, readably
+    std::string folderBytes_;             // the same by its bytes, which open it
+    QHash<QString, std::string> folderOnDrive_;  // each drive's current folder, by root
 };
 
 }  // namespace mentrix

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace mentrix {
 
@@ -159,6 +160,33 @@ TestFileNames listTestFiles(const std::string &folder)
         }
         const std::string_view name(entry->d_name);
         if (name.empty() || name.front() == '.' || !endsWithTst(name))
+            continue;
+        listing.names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return listing;
+}
+
+TestFileNames listSubfolders(const std::string &folder)
+{
+    TestFileNames listing;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir) {
+        listing.systemError = errno;
+        return listing;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            listing.systemError = errno;
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name.empty() || name.front() == '.')
+            continue;
+        struct stat st {};
+        if (::stat(joinFolderAndName(folder, std::string(name)).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             continue;
         listing.names.emplace_back(name);
     }

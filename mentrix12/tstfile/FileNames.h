@@ -44,4 +44,9 @@ struct TestFileNames {
 // Hidden entries (a name beginning with a dot) are left out.
 TestFileNames listTestFiles(const std::string &folder);
 
+// The subfolders of a folder by the bytes of their names, whatever they are: only entries
+// the system opens as folders (a link to a folder is one, a link to a FIFO or a device is
+// none). Hidden entries are left out, as are "." and "..".
+TestFileNames listSubfolders(const std::string &folder);
+
 }  // namespace mentrix
