@@ -1,0 +1,152 @@
+// The editor window's check: run after a pause on its own thread (or at once when asked),
+// its findings drawn in the panels, the lists and the strip, a click on one leading to its
+// field, and the preview of the shown question.
+#include "editor/EditorWindow.h"
+
+#include "editor/BackgroundCheck.h"
+#include "editor/Fields.h"
+#include "editor/FindingsPanel.h"
+#include "editor/HeadingPanel.h"
+#include "editor/ListPanel.h"
+#include "editor/PanelLook.h"
+#include "editor/PreviewPanel.h"
+#include "editor/QuestionPanel.h"
+#include "editor/ResultPanel.h"
+#include "editor/TotalsStrip.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QTimer>
+
+namespace editor {
+
+void EditorWindow::requestCheck() { checkTimer_->start(); }
+void EditorWindow::requestPreview() { previewTimer_->start(); }
+
+void EditorWindow::updateNow()
+{
+    checkNow();
+    if (previewTimer_->isActive())
+        updatePreview();
+}
+
+void EditorWindow::checkNow()
+{
+    checkTimer_->stop();
+    background_->cancel();
+    const TestContent &content = document_.content();
+    try {
+        std::vector<Note> notes = check_.diagnose(content);
+        showCheck(notes, check_.totals(content));
+    } catch (const std::bad_alloc &) {
+        // The test stays as it is; the check says it could not run and tries again after the
+        // next edit.
+        check_.forget();
+        showCheck({outOfMemoryNote()}, strip_->picture());
+    }
+}
+
+void EditorWindow::checkInBackground()
+{
+    background_->request(document_.content());
+    busyTimer_->start();
+}
+
+bool EditorWindow::checkRunning() const { return background_->busy(); }
+
+// The findings and the strip wear the busy cursor while a check that outlasts a frame runs.
+void EditorWindow::showCheckRunning(bool running)
+{
+    for (QWidget *shown : {static_cast<QWidget *>(strip_), static_cast<QWidget *>(findChild<QListWidget *>(QStringLiteral("diagnostics")))}) {
+        if (!shown)
+            continue;
+        if (running)
+            shown->setCursor(Qt::BusyCursor);
+        else
+            shown->unsetCursor();
+    }
+}
+
+BackgroundCheck &EditorWindow::backgroundCheck() { return *background_; }
+
+void EditorWindow::showCheck(const std::vector<Note> &notes, const TotalsPicture &picture)
+{
+    busyTimer_->stop();
+    showCheckRunning(false);
+    if (!(picture == strip_->picture())) {
+        strip_->setPicture(picture);
+        setLabelText(totalsSummary_, strip_->summary());
+    }
+    notes_ = notes;
+    findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    markLists();
+    showNotes();
+    emit checked();
+}
+
+// The lists mark the records that have findings. Only the marks that change are set: a long
+// list is not redrawn for every keystroke.
+void EditorWindow::markLists()
+{
+    const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    QList<int> questionMarks(questionList_->count(), -1), resultMarks(resultList_->count(), -1);
+    for (const Note &note : notes_) {
+        QList<int> *marks = note.part == NotePart::Question ? &questionMarks : note.part == NotePart::Result ? &resultMarks : nullptr;
+        if (!marks || note.index < 0 || note.index >= marks->size())
+            continue;
+        int &mark = (*marks)[note.index];
+        mark = std::max(mark, note.severity == NoteSeverity::Error ? 1 : 0);
+    }
+    for (int q = 0; q < questionList_->count(); ++q)
+        questionList_->setMark(q, questionMarks[q] + 1, questionMarks[q] < 0 ? QIcon() : questionMarks[q] ? error : warning);
+    for (int r = 0; r < resultList_->count(); ++r)
+        resultList_->setMark(r, resultMarks[r] + 1,
+                             resultMarks[r] < 0 ? QVariant(TotalsStrip::resultColour(r)) : QVariant(resultMarks[r] ? error : warning));
+}
+
+void EditorWindow::showNotes()
+{
+    heading_->showNotes(notes_);
+    question_->showNotes(notes_, shownQuestion());
+    result_->showNotes(notes_, shownResult());
+}
+
+void EditorWindow::goTo(const Note &note)
+{
+    switch (note.part) {
+    case NotePart::Test:
+        // The totals' findings: the strip, on the first stretch no result or two take.
+        if (strip_->selectFirstProblem())
+            strip_->setFocus();
+        return;
+    case NotePart::Header:
+        heading_->field()->setFocus();
+        return;
+    case NotePart::Question:
+        showQuestion(note.index);
+        question_->focusOn(note.field, note.answer);
+        return;
+    case NotePart::Result:
+        showResult(note.index);
+        result_->focusOn(note.field);
+        return;
+    }
+}
+
+void EditorWindow::updatePreview()
+{
+    previewTimer_->stop();
+    const TestContent &content = document_.content();
+    const int q = shownQuestion() >= 0 ? shownQuestion() : content.questions.empty() ? -1 : 0;
+    if (q < 0) {
+        previewPanel_->showNothing(QStringLiteral("В тесте нет вопросов."));
+        return;
+    }
+    QString title;
+    const QImage image = preview_->render(content.header.text, content.questions[std::size_t(q)], &title);
+    previewPanel_->showWindow(title, image);
+}
+
+}  // namespace editor
