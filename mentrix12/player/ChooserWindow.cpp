@@ -57,6 +57,29 @@ QString shownPath(const std::string &path)
     return isUtf8(path) ? QString::fromStdString(path) : QString::fromStdString(readableName(path));
 }
 
+// A name of a folder's list: as the list shows it and the bytes it is.
+struct ListedName {
+    QString shown;
+    std::string bytes;
+};
+
+// The names as a list shows them, in the order a person looks for them: by the text shown,
+// whatever the case, and of two alike by their bytes.
+template <typename Show>
+QList<ListedName> inListOrder(const std::vector<std::string> &names, Show show)
+{
+    QList<ListedName> entries;
+    for (const std::string &name : names)
+        entries.append({show(name), name});
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entries.begin(), entries.end(), [&collator](const ListedName &a, const ListedName &b) {
+        const int order = collator.compare(a.shown, b.shown);
+        return order != 0 ? order < 0 : a.bytes < b.bytes;
+    });
+    return entries;
+}
+
 // The folder that holds this one: "/" for a folder at the root.
 std::string parentOf(const std::string &folder)
 {
@@ -210,20 +233,7 @@ void ChooserWindow::fillFolders()
         up->setData(kFolderRole, QByteArray::fromStdString(parentOf(folderBytes_)));
     }
     // Only what the system opens as a folder, by the bytes of their names, as the files are.
-    struct Entry {
-        QString shown;
-        std::string bytes;
-    };
-    QList<Entry> entries;
-    for (const std::string &name : listSubfolders(folderBytes_).names)
-        entries.append({shownPath(name), name});
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(entries.begin(), entries.end(), [&collator](const Entry &a, const Entry &b) {
-        const int order = collator.compare(a.shown, b.shown);
-        return order != 0 ? order < 0 : a.bytes < b.bytes;
-    });
-    for (const Entry &entry : entries) {
+    for (const ListedName &entry : inListOrder(listSubfolders(folderBytes_).names, shownPath)) {
         auto *item = new QListWidgetItem(entry.shown, folderList_);
         item->setData(kFolderRole, QByteArray::fromStdString(joinFolderAndName(folderBytes_, entry.bytes)));
     }
@@ -238,22 +248,10 @@ void ChooserWindow::fillFiles()
     // name are listed too, and refused with a message when clicked. Names are taken as the
     // bytes they are, so that one in another encoding (an archive from Windows holds them
     // in Windows-1251) is listed readably and still opened.
-    struct Entry {
-        QString shown;
-        QByteArray bytes;
-    };
-    QList<Entry> entries;
-    for (const std::string &name : listTestFiles(folderBytes_).names)
-        entries.append({QString::fromStdString(readableName(name)), QByteArray(name.data(), qsizetype(name.size()))});
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(entries.begin(), entries.end(), [&collator](const Entry &a, const Entry &b) {
-        const int order = collator.compare(a.shown, b.shown);
-        return order != 0 ? order < 0 : a.bytes < b.bytes;
-    });
-    for (const Entry &entry : entries) {
+    const auto shown = [](const std::string &name) { return QString::fromStdString(readableName(name)); };
+    for (const ListedName &entry : inListOrder(listTestFiles(folderBytes_).names, shown)) {
         auto *item = new QListWidgetItem(entry.shown, fileList_);
-        item->setData(kNameBytesRole, entry.bytes);
+        item->setData(kNameBytesRole, QByteArray::fromStdString(entry.bytes));
     }
 }
 

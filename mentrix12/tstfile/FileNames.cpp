@@ -143,7 +143,12 @@ std::string readableName(std::string_view name)
     }
 }
 
-TestFileNames listTestFiles(const std::string &folder)
+namespace {
+
+// The names in a folder, by their bytes, that do not begin with a dot and that keep says to
+// keep.
+template <typename Keep>
+TestFileNames listNames(const std::string &folder, Keep keep)
 {
     TestFileNames listing;
     DIR *dir = ::opendir(folder.c_str());
@@ -159,7 +164,7 @@ TestFileNames listTestFiles(const std::string &folder)
             break;
         }
         const std::string_view name(entry->d_name);
-        if (name.empty() || name.front() == '.' || !endsWithTst(name))
+        if (name.empty() || name.front() == '.' || !keep(name))
             continue;
         listing.names.emplace_back(name);
     }
@@ -167,31 +172,20 @@ TestFileNames listTestFiles(const std::string &folder)
     return listing;
 }
 
+}  // namespace
+
+TestFileNames listTestFiles(const std::string &folder)
+{
+    return listNames(folder, [](std::string_view name) { return endsWithTst(name); });
+}
+
 TestFileNames listSubfolders(const std::string &folder)
 {
-    TestFileNames listing;
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir) {
-        listing.systemError = errno;
-        return listing;
-    }
-    for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir);
-        if (!entry) {
-            listing.systemError = errno;
-            break;
-        }
-        const std::string_view name(entry->d_name);
-        if (name.empty() || name.front() == '.')
-            continue;
+    // Only what the system opens as a folder: a link to one counts, a link to a FIFO does not.
+    return listNames(folder, [&folder](std::string_view name) {
         struct stat st {};
-        if (::stat(joinFolderAndName(folder, std::string(name)).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            continue;
-        listing.names.emplace_back(name);
-    }
-    ::closedir(dir);
-    return listing;
+        return ::stat(joinFolderAndName(folder, std::string(name)).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    });
 }
 
 }  // namespace mentrix
