@@ -1,0 +1,365 @@
+// The editor's check: the whole check of a test as notes on its fields, the check again
+// after an edit of only what changed, with the totals by question kept from one edit to the
+// next, and the picture of the totals that the strip draws.
+#include "editor/EditorCore.h"
+#include "editor/EditorCoreDetail.h"
+
+#include "authoring/Check.h"
+#include "authoring/Image.h"
+#include "authoring/Text.h"
+#include "authoring/Totals.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace editor {
+
+using detail::budgetProblem;
+using detail::imageOf;
+using detail::recordName;
+
+namespace {
+
+// Each record's places name the record by line and the field by column, so that the
+// check's findings come back attached to their fields.
+std::vector<tsttool::RecordPlaces> placesOf(std::size_t records)
+{
+    std::vector<tsttool::RecordPlaces> places(records);
+    for (std::size_t i = 0; i < records; ++i) {
+        const int line = static_cast<int>(i + 1);
+        places[i].block = {line, 1, 0};
+        places[i].text = {line, 2, 0};
+        for (int a = 0; a < 4; ++a)
+            places[i].answers[static_cast<std::size_t>(a)] = {line, 3 + a, 0};
+    }
+    return places;
+}
+
+tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tsttool::Reach *reach = nullptr)
+{
+    const std::vector<tsttool::RecordPlaces> places = placesOf(records.size());
+    tsttool::CheckOptions options;
+    options.reach = reach;
+    options.report = false;
+    return tsttool::checkTest(imageOf(records), &places, options).diagnostics;
+}
+
+// The check without the totals: a damaged record after the last one makes the check leave
+// the totals alone, and its own finding is dropped. Everything else it reports is what the
+// full check reports, except that the test now seems to have a result record.
+// looked: the records whose findings are wanted (by index), every one when null; the others
+// are not even copied.
+tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::vector<bool> *looked = nullptr)
+{
+    tsttool::TestImage image;
+    if (looked) {
+        image.records.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            image.records[i].number = static_cast<std::int64_t>(i + 1);
+            if ((*looked)[i] || i == 0)  // the header holds the count of questions
+                image.records[i].record = records[i];
+        }
+    } else {
+        image = imageOf(records);
+    }
+    tsttool::ImageRecord stop;
+    stop.number = static_cast<std::int64_t>(records.size() + 1);
+    stop.damage = mentrix::RecordDamage{};
+    image.records.push_back(stop);
+    const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
+    tsttool::CheckOptions options;
+    options.looked = looked;
+    options.report = false;
+    tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, options).diagnostics;
+    std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
+    return diagnostics;
+}
+
+bool sameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
+{
+    return a.severity == b.severity && a.place.line == b.place.line && a.place.column == b.place.column
+           && a.place.record == b.place.record && a.message == b.message;
+}
+
+std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
+{
+    auto placed = [&](Note note, std::size_t recordIndex) {
+        if (recordIndex == 0) {
+            note.part = NotePart::Header;
+        } else if (recordIndex <= content.questions.size()) {
+            note.part = NotePart::Question;
+            note.index = static_cast<int>(recordIndex - 1);
+        } else {
+            note.part = NotePart::Result;
+            note.index = static_cast<int>(recordIndex - 1 - content.questions.size());
+        }
+        return note;
+    };
+
+    std::vector<Note> notes;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::size_t bytes = textBytes(records[i]);
+        if (bytes > kRecordTextBudget) {
+            Note note;
+            note.severity = NoteSeverity::Error;
+            note.field = NoteField::Text;
+            note.message = recordName(content, i) + ": " + budgetProblem(bytes);
+            notes.push_back(placed(std::move(note), i));
+        }
+    }
+    for (const tsttool::Diagnostic &d : diagnostics) {
+        Note note;
+        note.severity = d.severity == tsttool::Severity::Error ? NoteSeverity::Error : NoteSeverity::Warning;
+        note.message = d.message;
+        if (d.place.line < 1) {
+            notes.push_back(std::move(note));
+            continue;
+        }
+        if (d.place.column == 2) {
+            note.field = NoteField::Text;
+        } else if (d.place.column >= 3) {
+            note.field = NoteField::Answer;
+            note.answer = d.place.column - 2;
+        }
+        notes.push_back(placed(std::move(note), static_cast<std::size_t>(d.place.line - 1)));
+    }
+    return notes;
+}
+
+// What the totals depend on: the number of questions announced and present, what each
+// question shows and scores, and the range of each result.
+std::vector<int> totalsSignature(const TestContent &content)
+{
+    std::vector<int> signature{content.header.count, static_cast<int>(content.questions.size()),
+                               static_cast<int>(content.results.size())};
+    signature.reserve(3 + content.questions.size() * 5 + content.results.size() * 2);
+    for (const Record &q : content.questions) {
+        signature.push_back(q.count);
+        signature.insert(signature.end(), q.scores.begin(), q.scores.end());
+    }
+    for (const Record &r : content.results)
+        signature.insert(signature.end(), {r.scores[0], r.scores[1]});
+    return signature;
+}
+
+}  // namespace
+
+std::vector<Note> diagnose(const TestContent &content)
+{
+    const std::vector<Record> records = recordsOf(content);
+    return notesOf(content, records, checkRecords(records));
+}
+
+namespace {
+// The picture of the totals, from the test's reachable totals.
+TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach);
+}  // namespace
+
+struct IncrementalCheck::Cache {
+    // The reachable totals, worked out once for an edit and shared by the findings and the
+    // picture; a changed question goes on from the questions before it.
+    tsttool::ReachByQuestion reach;
+    const tsttool::Reach &reachOf(const std::vector<Record> &records)
+    {
+        try {
+            return reach.update(tsttool::askedOf(imageOf(records)));
+        } catch (const tsttool::ReachByQuestion::Stopped &) {
+            throw IncrementalCheck::Stopped{};
+        }
+    }
+    std::optional<std::vector<int>> signature;
+    tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
+    std::vector<Record> records;          // as last checked
+    std::vector<tsttool::Diagnostics> textFindings;  // the check of the texts, record by record
+    std::optional<std::vector<int>> pictureSignature;
+    TotalsPicture picture;
+};
+
+namespace {
+
+std::vector<tsttool::Diagnostics> byRecord(const tsttool::Diagnostics &diagnostics, std::size_t records)
+{
+    std::vector<tsttool::Diagnostics> grouped(records);
+    for (const tsttool::Diagnostic &d : diagnostics) {
+        // The text check places every finding on a record.
+        const auto index = static_cast<std::size_t>(std::max(d.place.line, 1) - 1);
+        if (index < records)
+            grouped[index].push_back(d);
+    }
+    return grouped;
+}
+
+// Changed records beyond this many are checked all at once.
+constexpr std::size_t kFewChanges = 8;
+
+// The totals' findings: the full check's, less those of the texts alone.
+tsttool::Diagnostics withoutTexts(tsttool::Diagnostics full, const tsttool::Diagnostics &texts)
+{
+    for (const tsttool::Diagnostic &d : texts) {
+        const auto same = std::find_if(full.begin(), full.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
+        if (same != full.end())
+            full.erase(same);
+    }
+    return full;
+}
+
+// The records with every one that did not change replaced by a stand-in: a record the check
+// finds nothing to say about and reads quickly, a one-letter question with two one-letter
+// answers, or a one-letter result of one total.
+std::vector<Record> withStandIns(std::vector<Record> records, const std::vector<std::size_t> &changed, std::size_t firstResult)
+{
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (std::find(changed.begin(), changed.end(), i) != changed.end())
+            continue;
+        Record standIn;
+        if (i < firstResult) {
+            standIn.text = "?";
+            standIn.setAnswer(1, "?");
+            standIn.setAnswer(2, "?");
+            standIn.count = 2;
+        } else {
+            standIn.setAnswer(1, "?");
+            standIn.setScore(2, 1);
+        }
+        records[i] = std::move(standIn);
+    }
+    return records;
+}
+
+}  // namespace
+
+IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}
+IncrementalCheck::~IncrementalCheck() = default;
+
+void IncrementalCheck::setStop(const std::atomic<bool> *stop)
+{
+    stop_ = stop;
+    cache_->reach.setStop(stop);
+}
+
+void IncrementalCheck::forget()
+{
+    cache_ = std::make_unique<Cache>();
+    cache_->reach.setStop(stop_);
+}
+
+std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
+{
+    Cache &c = *cache_;
+    const std::vector<Record> records = recordsOf(content);
+    // A header that announces another number of questions than there are, or none, makes
+    // the player take other records for questions; such tests are checked whole each time.
+    const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
+    std::vector<int> signature = totalsSignature(content);
+    if (!usual || c.signature != signature) {
+        const tsttool::Diagnostics full = checkRecords(records, &c.reachOf(records));
+        c.signature.reset();
+        if (usual) {
+            const tsttool::Diagnostics texts = checkTexts(records);
+            c.totalsFindings = withoutTexts(full, texts);
+            c.textFindings = byRecord(texts, records.size());
+            c.records = records;
+            c.signature = std::move(signature);
+        }
+        ++totalsRuns_;
+        return notesOf(content, records, full);
+    }
+
+    // The findings about texts belong each to its record and depend on nothing else: only
+    // the records that changed are checked again, among stand-ins for the others.
+    std::vector<std::size_t> changed{0};  // the header's findings count the questions and results
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (!(records[i] == c.records[i]))
+            changed.push_back(i);
+    }
+    if (changed.size() > kFewChanges) {
+        c.textFindings = byRecord(checkTexts(records), records.size());
+    } else {
+        // Only the changed records are looked at; each keeps its number, so its findings
+        // name it as the full check does.
+        std::vector<bool> looked(records.size(), false);
+        for (std::size_t i : changed)
+            looked[i] = true;
+        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(records, &looked), records.size());
+        for (std::size_t i : changed)
+            c.textFindings[i] = std::move(fresh[i]);
+    }
+    c.records = records;
+
+    tsttool::Diagnostics diagnostics;
+    for (const tsttool::Diagnostics &group : c.textFindings)
+        diagnostics.insert(diagnostics.end(), group.begin(), group.end());
+    diagnostics.insert(diagnostics.end(), c.totalsFindings.begin(), c.totalsFindings.end());
+    return notesOf(content, records, diagnostics);
+}
+
+const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
+{
+    std::vector<int> signature = totalsSignature(content);
+    if (cache_->pictureSignature != signature) {
+        cache_->picture = pictureOf(content, cache_->reachOf(recordsOf(content)));
+        cache_->pictureSignature = std::move(signature);
+    }
+    return cache_->picture;
+}
+
+TotalsPicture pictureTotals(const TestContent &content)
+{
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(recordsOf(content)));
+    return pictureOf(content, *reach);
+}
+
+namespace {
+
+TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach)
+{
+    const std::vector<Record> records = recordsOf(content);
+    const mentrix::TestLayout layout = mentrix::layoutFor(static_cast<std::int16_t>(content.header.count), static_cast<std::int64_t>(records.size()));
+    const tsttool::TotalSet &possible = reach.possible;
+
+    TotalsPicture picture;
+    picture.saturates = reach.saturates;
+    std::size_t first = 0, last = tsttool::kTotals - 1;
+    while (first < tsttool::kTotals && !possible[first])
+        ++first;
+    while (last > first && !possible[last])
+        --last;
+    if (first == tsttool::kTotals)
+        first = last = tsttool::slot(0);
+    picture.lowest = tsttool::totalAt(first);
+    picture.highest = tsttool::totalAt(last);
+
+    // The last result whose range holds a total is the one shown for it.
+    const std::size_t width = last - first + 1;
+    std::vector<int> winner(width, -1), claimants(width, 0);
+    for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records.size(); ++i) {
+        const Record &r = records[i];
+        const int from = std::max<int>(r.scores[0], picture.lowest);
+        const int to = std::min<int>(r.scores[1] - 1, picture.highest);
+        for (int t = from; t <= to; ++t) {
+            const auto at = static_cast<std::size_t>(t - picture.lowest);
+            winner[at] = static_cast<int>(i + 1 - static_cast<std::size_t>(layout.firstResult));
+            ++claimants[at];
+        }
+    }
+    for (std::size_t at = 0; at < width; ++at) {
+        const int total = picture.lowest + static_cast<int>(at);
+        const bool reachable = possible[first + at];
+        const int count = std::min(claimants[at], 2);
+        if (!picture.parts.empty()) {
+            TotalsPart &back = picture.parts.back();
+            if (back.result == winner[at] && std::min(back.claimants, 2) == count && back.reachable == reachable) {
+                back.to = total;
+                back.claimants = std::max(back.claimants, claimants[at]);
+                continue;
+            }
+        }
+        picture.parts.push_back({total, total, winner[at], claimants[at], reachable});
+    }
+    return picture;
+}
+
+}  // namespace
+
+}  // namespace editor
