@@ -110,8 +110,6 @@ void Checker::questions()
         if (entry.damaged())
             continue;
         nulBytes(number, r, name, true);
-        const int visible = mentrix::visibleAnswers(r.count);
-
         if (r.count < 2 || r.count > 4)
             warn(number, At::Block,
                  name + ": число ответов Count = " + std::to_string(r.count) + " вне пределов 2–4, плеер покажет "

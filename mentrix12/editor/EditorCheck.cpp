@@ -204,29 +204,6 @@ tsttool::Diagnostics withoutTexts(tsttool::Diagnostics full, const tsttool::Diag
     return full;
 }
 
-// The records with every one that did not change replaced by a stand-in: a record the check
-// finds nothing to say about and reads quickly, a one-letter question with two one-letter
-// answers, or a one-letter result of one total.
-std::vector<Record> withStandIns(std::vector<Record> records, const std::vector<std::size_t> &changed, std::size_t firstResult)
-{
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        if (std::find(changed.begin(), changed.end(), i) != changed.end())
-            continue;
-        Record standIn;
-        if (i < firstResult) {
-            standIn.text = "?";
-            standIn.setAnswer(1, "?");
-            standIn.setAnswer(2, "?");
-            standIn.count = 2;
-        } else {
-            standIn.setAnswer(1, "?");
-            standIn.setScore(2, 1);
-        }
-        records[i] = std::move(standIn);
-    }
-    return records;
-}
-
 }  // namespace
 
 IncrementalCheck::IncrementalCheck() : cache_(std::make_unique<Cache>()) {}

@@ -65,8 +65,6 @@ TestContent contentOf(const tsttool::TestImage &image)
     return content;
 }
 
-std::string fileName(const std::string &path) { return mentrix::readableName(QFileInfo(QString::fromStdString(path)).fileName().toStdString()); }
-
 std::string where(const tsttool::Diagnostic &d)
 {
     if (d.place.line)
