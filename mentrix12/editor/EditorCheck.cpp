@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace editor {
 
@@ -74,12 +76,6 @@ tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::v
     tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, options).diagnostics;
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
-}
-
-bool sameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
-{
-    return a.severity == b.severity && a.place.line == b.place.line && a.place.column == b.place.column
-           && a.place.record == b.place.record && a.message == b.message;
 }
 
 std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
@@ -193,14 +189,25 @@ std::vector<tsttool::Diagnostics> byRecord(const tsttool::Diagnostics &diagnosti
 // Changed records beyond this many are checked all at once.
 constexpr std::size_t kFewChanges = 8;
 
-// The totals' findings: the full check's, less those of the texts alone.
+// The totals' findings: the full check's, less those of the texts alone (each finding of the
+// texts takes away one equal finding of the full check), in one pass over each.
 tsttool::Diagnostics withoutTexts(tsttool::Diagnostics full, const tsttool::Diagnostics &texts)
 {
-    for (const tsttool::Diagnostic &d : texts) {
-        const auto same = std::find_if(full.begin(), full.end(), [&](const tsttool::Diagnostic &e) { return sameDiagnostic(d, e); });
-        if (same != full.end())
-            full.erase(same);
-    }
+    const auto keyOf = [](const tsttool::Diagnostic &d) {
+        return std::to_string(static_cast<int>(d.severity)) + ':' + std::to_string(d.place.line) + ':'
+               + std::to_string(d.place.column) + ':' + std::to_string(d.place.record) + ':' + d.message;
+    };
+    std::unordered_map<std::string, int> taken;
+    taken.reserve(texts.size());
+    for (const tsttool::Diagnostic &d : texts)
+        ++taken[keyOf(d)];
+    std::erase_if(full, [&](const tsttool::Diagnostic &d) {
+        const auto found = taken.find(keyOf(d));
+        if (found == taken.end() || found->second == 0)
+            return false;
+        --found->second;
+        return true;
+    });
     return full;
 }
 

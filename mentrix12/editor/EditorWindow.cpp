@@ -198,7 +198,7 @@ QWidget *EditorWindow::buildLeftColumn()
                                    {QStringLiteral("moveQuestionDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить вопрос ниже"), questionDownAction_, 1, 2}},
                                   this);
     questionList_->addTo(column, 3);
-    resultList_ = new ListPanel({QStringLiteral("Рез&ультаты:"), QStringLiteral("resultList"), QStringLiteral("Результаты"), false},
+    resultList_ = new ListPanel({QStringLiteral("Рез&ультаты:"), QStringLiteral("resultList"), QStringLiteral("Результаты"), true},
                                 {{QStringLiteral("addResult"), QStringLiteral("Добавить"), QStringLiteral("Добавить результат"), addResultAction_, 0, 0},
                                  {QStringLiteral("duplicateResult"), QStringLiteral("Дублировать"), QStringLiteral("Дублировать выбранный результат"), duplicateResultAction_, 0, 1},
                                  {QStringLiteral("removeResult"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный результат"), removeResultAction_, 0, 2},

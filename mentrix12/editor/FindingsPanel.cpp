@@ -48,6 +48,7 @@ std::tuple<int, int, int, int, int> aboutWhat(const Note &note)
 void FindingsPanel::announceChange(const std::vector<Note> &notes)
 {
     std::vector<std::tuple<int, int, int, int, int>> now;
+    now.reserve(notes.size());
     for (const Note &note : notes)
         now.push_back(aboutWhat(note));
     const bool first = fresh_;
@@ -55,20 +56,28 @@ void FindingsPanel::announceChange(const std::vector<Note> &notes)
     if (now == shown_) {
         return;
     }
+    // What was shown before, sorted once, so that telling the new findings from the old ones
+    // takes a look-up each, however many there are.
+    std::vector<std::tuple<int, int, int, int, int>> before = std::move(shown_);
+    std::sort(before.begin(), before.end());
     QStringList added;
-    for (const Note &note : notes) {
-        if (std::find(shown_.begin(), shown_.end(), aboutWhat(note)) == shown_.end())
-            added << noteText(note);
+    qsizetype addedCount = 0;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (std::binary_search(before.begin(), before.end(), now[i]) || ++addedCount > kNotesSpoken)
+            continue;
+        added << noteText(notes[i]);
     }
     shown_ = std::move(now);
     if (first)
         return;
     if (notes.empty())
         announce(list_, QStringLiteral("Замечаний нет: тест готов к публикации."));
-    else if (added.size() == 1)
+    else if (addedCount == 1)
         announce(list_, QStringLiteral("Новое замечание проверки. %1").arg(added.constFirst()));
-    else if (!added.isEmpty())
-        announce(list_, QStringLiteral("Новые замечания проверки: %1. %2").arg(added.size()).arg(added.join(QLatin1Char(' '))));
+    else if (addedCount > kNotesSpoken)
+        announce(list_, QStringLiteral("Новые замечания проверки: %1. %2 И другие.").arg(addedCount).arg(added.join(QLatin1Char(' '))));
+    else if (addedCount > 0)
+        announce(list_, QStringLiteral("Новые замечания проверки: %1. %2").arg(addedCount).arg(added.join(QLatin1Char(' '))));
     else
         announce(list_, QStringLiteral("Замечаний проверки осталось: %1.").arg(notes.size()));
 }
@@ -76,23 +85,33 @@ void FindingsPanel::announceChange(const std::vector<Note> &notes)
 void FindingsPanel::showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning)
 {
     announceChange(notes);
-    const int rows = std::max<int>(int(notes.size()), 1);
+    const std::size_t listed = std::min(notes.size(), kNotesListed);
+    const bool more = notes.size() > listed;
+    const int rows = std::max<int>(int(listed) + (more ? 1 : 0), 1);
     while (list_->count() > rows)
         delete list_->takeItem(list_->count() - 1);
     while (list_->count() < rows)
         list_->addItem(new QListWidgetItem);
     for (int i = 0; i < rows; ++i) {
         QListWidgetItem *item = list_->item(i);
-        const bool none = notes.empty();
-        const QString text = none ? QStringLiteral("Замечаний нет: тест готов к публикации.") : noteText(notes[std::size_t(i)]);
-        const int mark = none ? 0 : notes[std::size_t(i)].severity == NoteSeverity::Error ? 2 : 1;
+        const bool note = std::size_t(i) < listed;
+        QString text;
+        if (notes.empty())
+            text = QStringLiteral("Замечаний нет: тест готов к публикации.");
+        else if (note)
+            text = noteText(notes[std::size_t(i)]);
+        else
+            text = QStringLiteral("Не показано замечаний: %1. Они появятся здесь, когда будут исправлены те, что выше; "
+                                  "все сразу перечислит команда tsttool check.")
+                       .arg(notes.size() - listed);
+        const int mark = !note ? 0 : notes[std::size_t(i)].severity == NoteSeverity::Error ? 2 : 1;
         if (item->text() != text)
             item->setText(text);
         if (item->data(kMarkRole).toInt() != mark) {
             item->setData(kMarkRole, mark);
             item->setIcon(mark == 2 ? error : mark == 1 ? warning : QIcon());
         }
-        item->setData(Qt::UserRole, none ? -1 : i);
+        item->setData(Qt::UserRole, note ? i : -1);
     }
 }
 

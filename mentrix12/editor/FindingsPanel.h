@@ -1,5 +1,6 @@
 // The check's findings, one row each ("Замечаний нет…" when there are none), each marked as
-// an error or a warning. It lays its controls into a column of the window.
+// an error or a warning; past the first kNotesListed, a row counts the rest. It lays its
+// controls into a column of the window.
 #pragma once
 
 #include "editor/EditorCore.h"
@@ -19,6 +20,12 @@ namespace editor {
 class FindingsPanel : public QObject {
     Q_OBJECT
 public:
+    // The findings listed one by one; a last row counts the rest. A test of a million records
+    // may have a finding for every one of them, more than a list can lay out at once.
+    static constexpr std::size_t kNotesListed = 500;
+    // The new findings a screen reader is told one by one; more are counted.
+    static constexpr qsizetype kNotesSpoken = 5;
+
     explicit FindingsPanel(QObject *parent = nullptr);
 
     void addTo(QBoxLayout *column, int stretch);

@@ -1,0 +1,210 @@
+// bench_editor_huge: the editor on a test file of 1,000,000 records (800 MB; a heading, 10
+// questions, then short results), each figure against a baseline of the same run:
+// - the memory the editor takes after opening the file, after a save of it and after
+//   inserting and removing a result, against the file's size;
+// - the time from a key typed into the heading until the title shows the «*», and from
+//   «Сохранить» until the title loses it, against the same key in a bare text field;
+// - opening the file until its first question is shown, against `cat` of the file into
+//   nothing (one read of the bytes).
+// The file is written record by record, so the bench itself holds no copy of the test.
+// RECORDS in the environment asks for another size.
+#include "BenchMedian.h"
+#include "editor/EditorWindow.h"
+#include "editor/TestDocument.h"
+#include "tstfile/TstFile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+editor::EditorServices quiet()
+{
+    editor::EditorServices s;
+    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.tell = [](QWidget *, const QString &text) { std::fprintf(stderr, "bench_editor_huge: %s\n", qPrintable(text)); };
+    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
+    s.confirm = [](QWidget *, const QString &) { return true; };
+    s.startPlayer = [](const QString &, QString *) { return false; };
+    s.loadRecent = [] { return QStringList(); };
+    s.storeRecent = [](const QStringList &) {};
+    s.writeFile = editor::systemFileWriter();
+    return s;
+}
+
+// The resident memory of the process now, in bytes.
+double residentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6) * 1024.0;
+    return 0;
+}
+
+double settledResident()
+{
+    QApplication::processEvents();
+    malloc_trim(0);
+    return residentBytes();
+}
+
+// A test of the bench's shape, written in slices of records.
+bool writeTest(const std::string &path, long records)
+{
+    std::ofstream out(path, std::ios::binary);
+    const auto put = [&](std::string_view bytes) { out.write(bytes.data(), std::streamsize(bytes.size())); };
+    std::vector<mentrix::TstRecord> slice;
+    mentrix::TstRecord header;
+    header.text = "Проверка памяти";
+    header.count = 10;
+    slice.push_back(header);
+    for (int q = 1; q <= 10; ++q) {
+        mentrix::TstRecord question;
+        question.text = "Вопрос номер " + std::to_string(q) + "?";
+        question.count = 2;
+        question.answers = {"Нет", "Да", "", ""};
+        question.scores = {0, 1, 0, 0};
+        slice.push_back(question);
+    }
+    for (long r = 0; r < records - 11; ++r) {
+        mentrix::TstRecord result;
+        const int total = int(r % 11);
+        result.text = "Итог " + std::to_string(r) + ".";
+        result.count = std::int16_t(total);
+        result.scores[0] = std::int16_t(total + 1);
+        slice.push_back(result);
+        if (slice.size() == 10000) {
+            if (!mentrix::encodeTestFile(slice, put))
+                return false;
+            slice.clear();
+        }
+    }
+    return mentrix::encodeTestFile(slice, put) && bool(out.flush());
+}
+
+void key(QWidget *field, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &press);
+    QApplication::sendEvent(field, &release);
+}
+
+double milliseconds(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
+
+template <typename Done>
+void until(Done done)
+{
+    while (!done())
+        QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double catMilliseconds(const std::string &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int status = std::system(("cat '" + path + "' >/dev/null").c_str());
+    return status == 0 ? milliseconds(clock) : -1;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const char *asked = std::getenv("RECORDS");
+    const long records = asked && *asked ? std::atol(asked) : 1000000;
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("huge.tst")).toStdString();
+    const std::string copy = folder.filePath(QStringLiteral("huge-copy.tst")).toStdString();
+    if (!writeTest(file, records)) {
+        std::fprintf(stderr, "bench_editor_huge: the test file could not be written\n");
+        return 1;
+    }
+    const double fileBytes = double(records) * 800.0;
+    catMilliseconds(file);  // into the page cache
+
+    QPlainTextEdit bare;
+    bare.setPlainText(QStringLiteral("Проверка памяти"));
+    bare.show();
+    std::vector<double> bareKeys;
+    QElapsedTimer clock;
+    for (int i = 0; i < 20; ++i) {
+        clock.start();
+        key(&bare, QStringLiteral("а"));
+        QApplication::processEvents();
+        bareKeys.push_back(milliseconds(clock));
+    }
+    const double bareKey = bench::median(bareKeys);
+
+    const double before = settledResident();
+    editor::EditorWindow window(quiet());
+    window.show();
+    QApplication::processEvents();
+    clock.start();
+    bool ok = window.openFile(QString::fromStdString(file));
+    QApplication::processEvents();
+    const double open = milliseconds(clock);
+    const double cat = catMilliseconds(file);
+    const double afterOpen = settledResident() - before;
+
+    auto *heading = window.findChild<QLineEdit *>(QStringLiteral("heading"));
+    ok = ok && heading;
+    double keyToTitle = 0, saveToTitle = 0, keyAgain = 0;
+    double afterSave = 0, afterInsert = 0;
+    if (ok) {
+        heading->setFocus();
+        heading->end(false);
+        clock.start();
+        key(heading, QStringLiteral("а"));
+        until([&] { return window.isWindowModified(); });
+        keyToTitle = milliseconds(clock);
+        clock.start();
+        ok = window.document().save(QString::fromStdString(copy), editor::systemFileWriter(), nullptr);
+        window.document().undoStack()->setClean();
+        until([&] { return !window.isWindowModified(); });
+        saveToTitle = milliseconds(clock);
+        afterSave = settledResident() - before;
+        clock.start();
+        key(heading, QStringLiteral("б"));
+        until([&] { return window.isWindowModified(); });
+        keyAgain = milliseconds(clock);
+        window.document().insertResult(5);
+        window.document().removeResult(5);
+        afterInsert = settledResident() - before;
+        ok = ok && window.document().content().results.size() == std::size_t(records - 11);
+    }
+    std::printf("test file: %ld records, %.0f MB\n", records, fileBytes / 1e6);
+    std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after opening (aim 10x)", afterOpen / 1e6, afterOpen / fileBytes);
+    std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after a save", afterSave / 1e6, afterSave / fileBytes);
+    std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after inserting and removing a result", afterInsert / 1e6,
+                afterInsert / fileBytes);
+    std::printf("%-52s %9.1f ms\n", "key in a bare text field", bareKey);
+    std::printf("%-52s %9.1f ms (%6.0fx; aim 50 ms)\n", "key in the heading until the title's *", keyToTitle, keyToTitle / bareKey);
+    std::printf("%-52s %9.1f ms (%6.0fx)\n", "the same after a save", keyAgain, keyAgain / bareKey);
+    std::printf("%-52s %9.1f ms\n", "save until the title loses its *", saveToTitle);
+    std::printf("%-52s %9.1f ms (%6.1fx cat, %.1f ms)\n", "opening the file", open, open / cat, cat);
+    if (!ok) {
+        std::fprintf(stderr, "bench_editor_huge: the file did not open, an edit did not reach it or the save failed\n");
+        return 1;
+    }
+    return 0;
+}
