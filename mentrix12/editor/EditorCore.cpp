@@ -58,10 +58,13 @@ TestContent contentOf(const tsttool::TestImage &image)
         return content;
     const mentrix::TestLayout layout = tsttool::layoutOf(image);
     content.header = image.records.front().record;
+    std::vector<Record> questions, results;
     for (std::size_t i = 1; i < image.records.size(); ++i) {
         const bool question = static_cast<std::int64_t>(i) <= layout.questionRecords;
-        (question ? content.questions : content.results).push_back(image.records[i].record);
+        (question ? questions : results).push_back(image.records[i].record);
     }
+    content.questions = std::move(questions);
+    content.results = std::move(results);
     return content;
 }
 

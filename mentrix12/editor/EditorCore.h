@@ -5,6 +5,7 @@
 // alone.
 #pragma once
 
+#include "editor/RecordList.h"
 #include "tstfile/PlayRules.h"
 #include "tstfile/TstRecord.h"
 
@@ -34,11 +35,12 @@ inline constexpr int kHighestRangeEnd = mentrix::kHighestRangeEnd;  // 32766: th
 // A test as the author edits it. The header keeps every field of record 1; its Count is the
 // number of questions it announces. Questions and results keep every field of their records,
 // including those the editor does not show (hidden answers, the fields the player never
-// reads), so that what the author does not touch is written back as it was.
+// reads), so that what the author does not touch is written back as it was. A copy shares
+// the records of its lists with the original (RecordList), so copies cost little at any size.
 struct TestContent {
     Record header;
-    std::vector<Record> questions;
-    std::vector<Record> results;
+    RecordList questions;
+    RecordList results;
 
     bool operator==(const TestContent &) const = default;
 };

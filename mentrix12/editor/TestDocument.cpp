@@ -45,24 +45,20 @@ private:
     int field_;
 };
 
-class ContentCommand : public QUndoCommand {
+// A record put into a list, taken out of it or moved within it: the step keeps that change
+// (and the record it puts in or takes out), not the lists before and after.
+class ListCommand : public QUndoCommand {
 public:
-    ContentCommand(TestDocument &document, TestContent before, TestContent after, TestDocument::Part part,
-                   int selectBefore, int selectAfter, const QString &text)
-        : QUndoCommand(text), document_(document), before_(std::move(before)), after_(std::move(after)), part_(part),
-          selectBefore_(selectBefore), selectAfter_(selectAfter)
+    ListCommand(TestDocument &document, TestDocument::ListChange change, const QString &text)
+        : QUndoCommand(text), document_(document), change_(std::move(change))
     {
     }
-    void redo() override { document_.putContent(after_, part_, selectAfter_); }
-    void undo() override { document_.putContent(before_, part_, selectBefore_); }
+    void redo() override { document_.applyListChange(change_, false); }
+    void undo() override { document_.applyListChange(change_, true); }
 
 private:
     TestDocument &document_;
-    TestContent before_;
-    TestContent after_;
-    TestDocument::Part part_;
-    int selectBefore_;
-    int selectAfter_;
+    TestDocument::ListChange change_;
 };
 
 Record newQuestion()
@@ -89,9 +85,9 @@ void TestDocument::reset()
     native_.clear();
     kind_ = FileKind::Source;
     savedContent_.reset();
-    savedBytes_.clear();
+    savedBytes_.reset();
     openedContent_.reset();
-    openedBytes_.clear();
+    openedBytes_.reset();
     emit contentReset();
     emit pathChanged();
 }
@@ -103,8 +99,9 @@ void TestDocument::load(const QString &path, OpenedTest opened, const std::strin
     path_ = path;
     native_ = native == path.toStdString() ? std::string() : native;
     kind_ = opened.kind;
+    // The file's bytes are kept once for both: they are as large as the test.
     savedContent_ = content_;
-    savedBytes_ = std::move(opened.bytes);
+    savedBytes_ = std::make_shared<const std::string>(std::move(opened.bytes));
     openedContent_ = content_;
     openedBytes_ = savedBytes_;
     openedKind_ = opened.kind;
@@ -115,13 +112,13 @@ void TestDocument::load(const QString &path, OpenedTest opened, const std::strin
 bool TestDocument::bytes(FileKind kind, std::string &bytes, std::string *problem) const
 {
     if (savedContent_ && kind == kind_ && content_ == *savedContent_) {
-        bytes = savedBytes_;
+        bytes = *savedBytes_;
         return true;
     }
     // Edits undone back to the file as it was opened give that file again, comments and
     // layout of a source included, even after a save in between.
     if (openedContent_ && kind == openedKind_ && content_ == *openedContent_) {
-        bytes = openedBytes_;
+        bytes = *openedBytes_;
         return true;
     }
     return serialise(content_, kind, bytes, problem);
@@ -144,7 +141,7 @@ bool TestDocument::save(const QString &path, const FileWriter &writer, std::stri
     path_ = path;
     kind_ = kind;
     savedContent_ = std::move(saved);
-    savedBytes_ = std::move(fileBytes);
+    savedBytes_ = std::make_shared<const std::string>(std::move(fileBytes));
     stack_.setClean();
     if (moved)
         emit pathChanged();
@@ -167,10 +164,24 @@ void TestDocument::putRecord(Part part, int index, const Record &record)
     emit recordChanged(part, index);
 }
 
-void TestDocument::putContent(const TestContent &content, Part part, int select)
+void TestDocument::applyListChange(const ListChange &change, bool undo)
 {
-    content_ = content;
-    emit structureChanged(part, select);
+    RecordList &list = listOf(content_, change.part);
+    using Kind = ListChange::Kind;
+    const auto from = static_cast<std::size_t>(change.from), to = static_cast<std::size_t>(change.to);
+    if (change.kind == Kind::Move) {
+        // Undone, the record goes back from where it went to where it was.
+        Record moved = list[undo ? to : from];
+        list.erase(undo ? to : from);
+        list.insert(undo ? from : to, std::move(moved));
+    } else if ((change.kind == Kind::Insert) != undo) {
+        list.insert(to, change.record);
+    } else {
+        list.erase(change.kind == Kind::Insert ? to : from);
+    }
+    if (change.part == Part::Question)
+        content_.header.count = undo ? change.countBefore : change.countAfter;
+    emit structureChanged(change.part, undo ? change.selectBefore : change.selectAfter);
 }
 
 void TestDocument::edit(Part part, int index, Record changed, int field, const QString &text)
@@ -180,12 +191,17 @@ void TestDocument::edit(Part part, int index, Record changed, int field, const Q
     stack_.push(new RecordCommand(*this, part, index, recordAt(part, index), std::move(changed), field, text));
 }
 
-void TestDocument::restructure(TestContent changed, Part part, int before, int select, const QString &text)
+void TestDocument::restructure(ListChange change, const QString &text)
 {
     // The header announces as many questions as the test has.
-    if (part == Part::Question)
-        changed.header.count = static_cast<std::int16_t>(std::min<std::size_t>(changed.questions.size(), 32767));
-    stack_.push(new ContentCommand(*this, content_, std::move(changed), part, before, select, text));
+    change.countBefore = content_.header.count;
+    change.countAfter = content_.header.count;
+    if (change.part == Part::Question) {
+        const std::size_t after = content_.questions.size() + (change.kind == ListChange::Kind::Insert ? 1 : 0)
+                                  - (change.kind == ListChange::Kind::Remove ? 1 : 0);
+        change.countAfter = static_cast<std::int16_t>(std::min<std::size_t>(after, 32767));
+    }
+    stack_.push(new ListCommand(*this, std::move(change), text));
 }
 
 void TestDocument::setHeading(const std::string &text)
@@ -242,37 +258,28 @@ void TestDocument::setResultRange(int result, int from, int to)
     edit(Part::Result, result, std::move(r), kRange, tr("изменение диапазона результата %1").arg(result + 1));
 }
 
-std::vector<Record> &TestDocument::listOf(TestContent &content, Part part)
+RecordList &TestDocument::listOf(TestContent &content, Part part)
 {
     return part == Part::Question ? content.questions : content.results;
 }
 
 void TestDocument::insertRecord(Part part, int at, Record fresh, const QString &text)
 {
-    TestContent changed = content_;
-    std::vector<Record> &list = listOf(changed, part);
-    at = std::clamp(at, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + at, std::move(fresh));
-    restructure(std::move(changed), part, at - 1, at, text);
+    at = std::clamp(at, 0, static_cast<int>(listOf(content_, part).size()));
+    restructure({part, ListChange::Kind::Insert, at, at, std::move(fresh), 0, 0, at - 1, at}, text);
 }
 
 void TestDocument::duplicateRecord(Part part, int index, const QString &text)
 {
-    TestContent changed = content_;
-    const Record copy = recordAt(part, index);
-    std::vector<Record> &list = listOf(changed, part);
-    list.insert(list.begin() + index + 1, copy);
-    restructure(std::move(changed), part, index, index + 1, text);
+    Record copy = recordAt(part, index);
+    restructure({part, ListChange::Kind::Insert, index + 1, index + 1, std::move(copy), 0, 0, index, index + 1}, text);
 }
 
 void TestDocument::removeRecord(Part part, int index, const QString &text)
 {
-    TestContent changed = content_;
-    recordAt(part, index);  // checks the index
-    std::vector<Record> &list = listOf(changed, part);
-    list.erase(list.begin() + index);
-    const int next = std::min(index, static_cast<int>(list.size()) - 1);
-    restructure(std::move(changed), part, index, next, text);
+    Record removed = recordAt(part, index);  // checks the index
+    const int next = std::min(index, static_cast<int>(listOf(content_, part).size()) - 2);
+    restructure({part, ListChange::Kind::Remove, index, index, std::move(removed), 0, 0, index, next}, text);
 }
 
 void TestDocument::moveRecord(Part part, int from, int to, const QString &text)
@@ -280,12 +287,7 @@ void TestDocument::moveRecord(Part part, int from, int to, const QString &text)
     const int size = static_cast<int>(listOf(content_, part).size());
     if (from < 0 || from >= size || to < 0 || to >= size || from == to)
         return;
-    TestContent changed = content_;
-    std::vector<Record> &list = listOf(changed, part);
-    Record moved = list[static_cast<std::size_t>(from)];
-    list.erase(list.begin() + from);
-    list.insert(list.begin() + to, std::move(moved));
-    restructure(std::move(changed), part, from, to, text);
+    restructure({part, ListChange::Kind::Move, from, to, Record{}, 0, 0, from, to}, text);
 }
 
 void TestDocument::insertQuestion(int at) { insertRecord(Part::Question, at, newQuestion(), tr("добавление вопроса")); }

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace editor {
 
@@ -66,9 +68,21 @@ public:
     void removeResult(int result);
     void moveResult(int from, int to);
 
-    // Used by the commands: replace a record, or the lists wholesale.
+    // A record put into a list (at to), taken out of it (at from) or moved (from, to); the
+    // header's count of questions before and after; the record to show before and after.
+    struct ListChange {
+        enum class Kind { Insert, Remove, Move };
+        Part part = Part::Question;
+        Kind kind = Kind::Insert;
+        int from = 0, to = 0;
+        Record record;  // the record put in or taken out
+        std::int16_t countBefore = 0, countAfter = 0;
+        int selectBefore = -1, selectAfter = -1;
+    };
+
+    // Used by the commands: replace a record; make a change of a list, or take it back.
     void putRecord(Part part, int index, const Record &record);
-    void putContent(const TestContent &content, Part part, int select);
+    void applyListChange(const ListChange &change, bool undo);
 
 signals:
     // One record changed (a field edit).
@@ -82,11 +96,11 @@ signals:
 private:
     Record &recordAt(Part part, int index);
     void edit(Part part, int index, Record changed, int field, const QString &text);
-    void restructure(TestContent changed, Part part, int before, int select, const QString &text);
+    void restructure(ListChange change, const QString &text);
     Record newResult() const;
     // The same four changes for questions and for results; text names the step as it reads after
     // «Отменить» and «Повторить» in the Edit menu (in the accusative: «копию вопроса 3»).
-    static std::vector<Record> &listOf(TestContent &content, Part part);
+    static RecordList &listOf(TestContent &content, Part part);
     void insertRecord(Part part, int at, Record fresh, const QString &text);
     void duplicateRecord(Part part, int index, const QString &text);
     void removeRecord(Part part, int index, const QString &text);
@@ -99,10 +113,10 @@ private:
     FileKind kind_ = FileKind::Source;
     // The content of the file on disk (of kind_) and its bytes, while they are known.
     std::optional<TestContent> savedContent_;
-    std::string savedBytes_;
+    std::shared_ptr<const std::string> savedBytes_;
     // The same of the file as it was opened, which a save does not forget.
     std::optional<TestContent> openedContent_;
-    std::string openedBytes_;
+    std::shared_ptr<const std::string> openedBytes_;
     FileKind openedKind_ = FileKind::Source;
 };
 
