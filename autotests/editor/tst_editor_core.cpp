@@ -457,6 +457,15 @@ void EditorCoreTest::incrementalCheckAgreesWithTheWholeCheck()
             content.header.count = std::int16_t(questions.size());
         QCOMPARE(sorted(check.diagnose(content)), sorted(diagnose(content)));
         QVERIFY(check.totals(content) == pictureTotals(content));
+        // The span of the totals, from the records asked alone, whatever the header announces.
+        for (const int announced : {int(content.header.count), 0, int(questions.size()) - 1, int(questions.size()) + 1,
+                                    int(questions.size() + results.size()) + 2}) {
+            TestContent other = content;
+            other.header.count = std::int16_t(announced);
+            const TotalsPicture picture = pictureTotals(other);
+            QCOMPARE(spanOfTotals(other).lowest, picture.lowest);
+            QCOMPARE(spanOfTotals(other).highest, picture.highest);
+        }
     }
     QVERIFY(textOnly > 20);
     QVERIFY(check.totalsRuns() < 60);  // the text edits did not all work the totals out again

@@ -4,8 +4,11 @@
 //   inserting and removing a result, against the file's size;
 // - the time from a key typed into the heading until the title shows the «*», and from
 //   «Сохранить» until the title loses it, against the same key in a bare text field;
-// - opening the file until its first question is shown, against `cat` of the file into
-//   nothing (one read of the bytes).
+// - the longest the GUI thread left a 1 ms timer waiting (a probe of the event loop's latency)
+//   from that key, from inserting a result and from undoing that, each until the check's
+//   findings are shown, against the same probe while the bare field takes a key;
+// - opening the file until its first question is shown and until its findings are, against
+//   `cat` of the file into nothing (one read of the bytes).
 // The file is written record by record, so the bench itself holds no copy of the test.
 // RECORDS in the environment asks for another size.
 #include "BenchMedian.h"
@@ -21,9 +24,12 @@
 #include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -116,6 +122,39 @@ void until(Done done)
         QApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// A 1 ms timer on the GUI thread: the longest gap between its ticks tells how long the event
+// loop was kept from running.
+class Probe {
+public:
+    Probe()
+    {
+        timer_.setInterval(1);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const double now = milliseconds(clock_);
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+    }
+    void start()
+    {
+        longest_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    double stop()
+    {
+        timer_.stop();
+        return std::max(longest_, milliseconds(clock_) - last_);
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double last_ = 0, longest_ = 0;
+};
+
 double catMilliseconds(const std::string &path)
 {
     QElapsedTimer clock;
@@ -154,6 +193,12 @@ int main(int argc, char *argv[])
         bareKeys.push_back(milliseconds(clock));
     }
     const double bareKey = bench::median(bareKeys);
+    Probe probe;
+    probe.start();
+    key(&bare, QStringLiteral("б"));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const double bareStall = probe.stop();
 
     const double before = settledResident();
     editor::EditorWindow window(quiet());
@@ -163,23 +208,32 @@ int main(int argc, char *argv[])
     bool ok = window.openFile(QString::fromStdString(file));
     QApplication::processEvents();
     const double open = milliseconds(clock);
+    // The findings of the file as it opened, before anything else is measured.
+    until([&] { return !window.checkRunning(); });
+    const double openChecked = milliseconds(clock);
     const double cat = catMilliseconds(file);
     const double afterOpen = settledResident() - before;
 
     auto *heading = window.findChild<QLineEdit *>(QStringLiteral("heading"));
     ok = ok && heading;
-    double keyToTitle = 0, saveToTitle = 0, keyAgain = 0;
+    bool checked = false;
+    QObject::connect(&window, &editor::EditorWindow::checked, [&] { checked = true; });
+    double keyToTitle = 0, saveToTitle = 0, keyAgain = 0, insertToTitle = 0;
+    double keyStall = 0, insertStall = 0, undoStall = 0;
     double afterSave = 0, afterInsert = 0;
     if (ok) {
         heading->setFocus();
         heading->end(false);
+        checked = false;
+        probe.start();
         clock.start();
         key(heading, QStringLiteral("а"));
         until([&] { return window.isWindowModified(); });
         keyToTitle = milliseconds(clock);
+        until([&] { return checked; });
+        keyStall = probe.stop();
         clock.start();
         ok = window.document().save(QString::fromStdString(copy), editor::systemFileWriter(), nullptr);
-        window.document().undoStack()->setClean();
         until([&] { return !window.isWindowModified(); });
         saveToTitle = milliseconds(clock);
         afterSave = settledResident() - before;
@@ -187,21 +241,39 @@ int main(int argc, char *argv[])
         key(heading, QStringLiteral("б"));
         until([&] { return window.isWindowModified(); });
         keyAgain = milliseconds(clock);
+        until([&] { return !window.checkRunning(); });
+        checked = false;
+        probe.start();
+        clock.start();
         window.document().insertResult(5);
-        window.document().removeResult(5);
+        QApplication::processEvents();
+        insertToTitle = milliseconds(clock);
+        until([&] { return checked; });
+        insertStall = probe.stop();
+        checked = false;
+        probe.start();
+        window.document().undoStack()->undo();
+        until([&] { return checked; });
+        undoStall = probe.stop();
         afterInsert = settledResident() - before;
         ok = ok && window.document().content().results.size() == std::size_t(records - 11);
     }
-    std::printf("test file: %ld records, %.0f MB\n", records, fileBytes / 1e6);
+    std::printf("test file: %ld records, %.0f MB; %zu findings\n", records, fileBytes / 1e6, window.notes().size());
     std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after opening (aim 10x)", afterOpen / 1e6, afterOpen / fileBytes);
     std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after a save", afterSave / 1e6, afterSave / fileBytes);
-    std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after inserting and removing a result", afterInsert / 1e6,
+    std::printf("%-52s %9.0f MB (%5.2fx the file)\n", "memory after inserting a result and undoing it", afterInsert / 1e6,
                 afterInsert / fileBytes);
     std::printf("%-52s %9.1f ms\n", "key in a bare text field", bareKey);
     std::printf("%-52s %9.1f ms (%6.0fx; aim 50 ms)\n", "key in the heading until the title's *", keyToTitle, keyToTitle / bareKey);
     std::printf("%-52s %9.1f ms (%6.0fx)\n", "the same after a save", keyAgain, keyAgain / bareKey);
     std::printf("%-52s %9.1f ms\n", "save until the title loses its *", saveToTitle);
-    std::printf("%-52s %9.1f ms (%6.1fx cat, %.1f ms)\n", "opening the file", open, open / cat, cat);
+    std::printf("%-52s %9.1f ms (%6.1fx)\n", "a result inserted, until the lists show it", insertToTitle, insertToTitle / bareKey);
+    std::printf("%-52s %9.1f ms\n", "longest GUI stall, bare field's key", bareStall);
+    std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, key until findings (aim 16 ms)", keyStall, keyStall / bareStall);
+    std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, insert until findings", insertStall, insertStall / bareStall);
+    std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, undo until findings", undoStall, undoStall / bareStall);
+    std::printf("%-52s %9.1f ms (%6.1fx cat, %.1f ms)\n", "opening the file until it is shown", open, open / cat, cat);
+    std::printf("%-52s %9.1f ms (%6.1fx cat)\n", "opening the file until its findings", openChecked, openChecked / cat);
     if (!ok) {
         std::fprintf(stderr, "bench_editor_huge: the file did not open, an edit did not reach it or the save failed\n");
         return 1;

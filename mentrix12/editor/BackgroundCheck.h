@@ -38,9 +38,19 @@ public:
     // the check to stop (a new request, cancel() or the end).
     void setBeforeCheck(std::function<void(const std::atomic<bool> &stop)> hook) { beforeCheck_ = std::move(hook); }
 
+    // The findings and the totals picture of the latest request, once finished() says they
+    // are there; takeNotes() hands the findings over (a test may have millions of them).
+    // takeKeys(): findingKeys() of them, worked out on the check's thread too.
+    std::vector<Note> takeNotes() { return std::move(notes_); }
+    std::vector<std::uint64_t> takeKeys() { return std::move(keys_); }
+    const TotalsPicture &picture() const { return picture_; }
+    // Findings no longer shown, let go of on the check's thread: a million of them take the
+    // GUI thread tens of milliseconds to free.
+    void dispose(std::vector<Note> notes);
+
 signals:
-    // The findings and the totals picture of the latest request.
-    void finished(const std::vector<Note> &notes, const TotalsPicture &picture);
+    // The latest request's findings and totals are there.
+    void finished();
 
 private:
     struct Job {
@@ -48,18 +58,22 @@ private:
         quint64 generation = 0;
     };
     void run();
-    void deliver(quint64 generation, std::vector<Note> notes, TotalsPicture picture);
+    void deliver(quint64 generation, std::vector<Note> notes, std::vector<std::uint64_t> keys, TotalsPicture picture);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Job> pending_;  // guarded by mutex_
     bool quit_ = false;           // guarded by mutex_
+    std::vector<std::vector<Note>> disposed_;  // guarded by mutex_
     std::atomic<bool> stop_{false};
     quint64 generation_ = 0;  // of the latest request; the GUI thread's
     bool busy_ = false;
     std::function<void(const std::atomic<bool> &)> beforeCheck_;
     IncrementalCheck check_;  // the check's thread's alone
     TotalsPicture lastPicture_;  // the last one worked out, shown again when memory runs out
+    std::vector<Note> notes_;    // delivered: the GUI thread's
+    std::vector<std::uint64_t> keys_;
+    TotalsPicture picture_;
     std::thread thread_;
 };
 

@@ -141,6 +141,22 @@ std::vector<int> totalsSignature(const TestContent &content)
 
 }  // namespace
 
+std::uint64_t findingKey(const Note &note)
+{
+    return (std::uint64_t(note.part) << 40) | (std::uint64_t(std::uint32_t(note.index)) << 8) | (std::uint64_t(note.field) << 4)
+           | (std::uint64_t(note.answer & 7) << 1) | (note.severity == NoteSeverity::Error ? 1u : 0u);
+}
+
+std::vector<std::uint64_t> findingKeys(const std::vector<Note> &notes)
+{
+    std::vector<std::uint64_t> keys;
+    keys.reserve(notes.size());
+    for (const Note &note : notes)
+        keys.push_back(findingKey(note));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 std::vector<Note> diagnose(const TestContent &content)
 {
     const std::vector<Record> records = recordsOf(content);
@@ -286,6 +302,26 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
         cache_->pictureSignature = std::move(signature);
     }
     return cache_->picture;
+}
+
+TotalsSpan spanOfTotals(const TestContent &content)
+{
+    // Only the records the player asks as questions matter: the questions, and as many
+    // results as a header announcing more questions than there are makes it ask.
+    std::vector<Record> asked;
+    asked.reserve(1 + content.questions.size());
+    asked.push_back(content.header);
+    asked.insert(asked.end(), content.questions.begin(), content.questions.end());
+    const std::size_t more = content.header.count > 0 ? static_cast<std::size_t>(content.header.count) : 0;
+    for (std::size_t r = 0; r < content.results.size() && content.questions.size() + r < more; ++r)
+        asked.push_back(content.results[r]);
+    // A test whose questions are all the records has one record more in the file for the
+    // player's layout: the results that follow do not change the totals.
+    if (asked.size() < 1 + content.questions.size() + content.results.size())
+        asked.push_back(Record{});
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(asked));
+    const TotalsPicture picture = pictureOf(TestContent{content.header, {}, {}}, *reach);
+    return {picture.lowest, picture.highest};
 }
 
 TotalsPicture pictureTotals(const TestContent &content)

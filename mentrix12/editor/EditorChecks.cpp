@@ -38,13 +38,31 @@ void EditorWindow::checkNow()
     const TestContent &content = document_.content();
     try {
         std::vector<Note> notes = check_.diagnose(content);
-        showCheck(notes, check_.totals(content));
+        showCheck(std::move(notes), check_.totals(content));
     } catch (const std::bad_alloc &) {
         // The test stays as it is; the check says it could not run and tries again after the
         // next edit.
         check_.forget();
         showCheck({outOfMemoryNote()}, strip_->picture());
     }
+}
+
+// A test opened or begun is checked at once, so that its findings are there with it; a large
+// one on the check's thread, the panels saying meanwhile that the check runs.
+void EditorWindow::checkOpenedTest()
+{
+    const TestContent &content = document_.content();
+    if (1 + content.questions.size() + content.results.size() <= kCheckedAtOnce) {
+        checkNow();
+        return;
+    }
+    checkTimer_->stop();
+    background_->dispose(std::exchange(notes_, {}));
+    findings_->showChecking();
+    strip_->setPicture(TotalsPicture{});
+    setLabelText(totalsSummary_, QStringLiteral("Суммы баллов появятся, когда закончится проверка теста."));
+    showNotes();
+    checkInBackground();
 }
 
 void EditorWindow::checkInBackground()
@@ -70,7 +88,7 @@ void EditorWindow::showCheckRunning(bool running)
 
 BackgroundCheck &EditorWindow::backgroundCheck() { return *background_; }
 
-void EditorWindow::showCheck(const std::vector<Note> &notes, const TotalsPicture &picture)
+void EditorWindow::showCheck(std::vector<Note> notes, const TotalsPicture &picture, std::optional<std::vector<std::uint64_t>> keys)
 {
     busyTimer_->stop();
     showCheckRunning(false);
@@ -78,8 +96,9 @@ void EditorWindow::showCheck(const std::vector<Note> &notes, const TotalsPicture
         strip_->setPicture(picture);
         setLabelText(totalsSummary_, strip_->summary());
     }
-    notes_ = notes;
-    findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    background_->dispose(std::exchange(notes_, std::move(notes)));
+    findings_->showNotes(notes_, style()->standardIcon(QStyle::SP_MessageBoxCritical), style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                         std::move(keys));
     markLists();
     showNotes();
     emit checked();

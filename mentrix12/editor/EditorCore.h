@@ -149,6 +149,11 @@ struct Note {
     std::string message;
 };
 
+// What each finding is about (its part, record, field and answer) and how grave it is, as one
+// number each, sorted: two checks found new things where these differ.
+std::vector<std::uint64_t> findingKeys(const std::vector<Note> &notes);
+std::uint64_t findingKey(const Note &note);
+
 // What `tsttool check` reports for the test saved as it stands, with each finding placed on
 // its field; plus an error for every record whose texts outgrow their budget.
 std::vector<Note> diagnose(const TestContent &content);
@@ -176,6 +181,14 @@ struct TotalsPicture {
 };
 
 TotalsPicture pictureTotals(const TestContent &content);
+
+// The lowest and the highest total of pictureTotals(), worked out from the records the player
+// asks alone, however many results follow them.
+struct TotalsSpan {
+    int lowest = 0;
+    int highest = 0;
+};
+TotalsSpan spanOfTotals(const TestContent &content);
 
 // The same findings and totals picture, remembered between calls: the totals depend only on
 // the scores, the answer counts and the ranges, so while the author types texts only the

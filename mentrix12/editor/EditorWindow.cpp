@@ -61,7 +61,8 @@ EditorWindow::EditorWindow(EditorServices services, QWidget *parent)
     checkTimer_->setInterval(250);
     connect(checkTimer_, &QTimer::timeout, this, &EditorWindow::checkInBackground);
     background_ = new BackgroundCheck(this);
-    connect(background_, &BackgroundCheck::finished, this, &EditorWindow::showCheck);
+    connect(background_, &BackgroundCheck::finished, this,
+            [this] { showCheck(background_->takeNotes(), background_->picture(), background_->takeKeys()); });
     // A check that takes longer than a frame shows that it runs.
     busyTimer_ = new QTimer(this);
     busyTimer_->setSingleShot(true);
@@ -348,7 +349,7 @@ void EditorWindow::reload()
     rebuildLists();
     showQuestion(0);
     updateTitle();
-    checkNow();
+    checkOpenedTest();
     updatePreview();
 }
 

@@ -75,6 +75,8 @@ public:
     BackgroundCheck &backgroundCheck();
     // The pause after the last keystroke before the test is checked again.
     void setCheckDelay(int milliseconds);
+    // Tests of more records than this are checked on the check's thread when they open.
+    static constexpr std::size_t kCheckedAtOnce = 20000;
 
     // The record shown in the editing pane: a question, a result, or nothing (-1).
     int shownQuestion() const;
@@ -126,7 +128,9 @@ private:
     void requestCheck();
     void checkInBackground();
     void showCheckRunning(bool running);
-    void showCheck(const std::vector<Note> &notes, const TotalsPicture &picture);
+    // keys: findingKeys(notes), when the check's thread has worked them out.
+    void showCheck(std::vector<Note> notes, const TotalsPicture &picture, std::optional<std::vector<std::uint64_t>> keys = std::nullopt);
+    void checkOpenedTest();
     void requestPreview();
     void updatePreview();
     void markLists();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace editor {
 
@@ -36,40 +37,30 @@ void FindingsPanel::addTo(QBoxLayout *column, int stretch)
     column->addWidget(list_, stretch);
 }
 
-namespace {
-
-std::tuple<int, int, int, int, int> aboutWhat(const Note &note)
+void FindingsPanel::announceChange(const std::vector<Note> &notes, std::vector<std::uint64_t> now)
 {
-    return {int(note.part), note.index, int(note.field), note.answer, int(note.severity)};
-}
-
-}  // namespace
-
-void FindingsPanel::announceChange(const std::vector<Note> &notes)
-{
-    std::vector<std::tuple<int, int, int, int, int>> now;
-    now.reserve(notes.size());
-    for (const Note &note : notes)
-        now.push_back(aboutWhat(note));
     const bool first = fresh_;
     fresh_ = false;
-    if (now == shown_) {
+    if (now == shown_)
         return;
-    }
-    // What was shown before, sorted once, so that telling the new findings from the old ones
-    // takes a look-up each, however many there are.
-    std::vector<std::tuple<int, int, int, int, int>> before = std::move(shown_);
-    std::sort(before.begin(), before.end());
-    QStringList added;
-    qsizetype addedCount = 0;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (std::binary_search(before.begin(), before.end(), now[i]) || ++addedCount > kNotesSpoken)
-            continue;
-        added << noteText(notes[i]);
-    }
+    // The new findings are those about something no finding shown before was about: the
+    // difference of the two sorted lists, and then the findings (in their order) it names.
+    std::vector<std::uint64_t> fresh;
+    std::set_difference(now.begin(), now.end(), shown_.begin(), shown_.end(), std::back_inserter(fresh));
+    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
     shown_ = std::move(now);
     if (first)
         return;
+    QStringList added;
+    qsizetype addedCount = 0;
+    if (!fresh.empty()) {
+        for (const Note &note : notes) {
+            if (!std::binary_search(fresh.begin(), fresh.end(), findingKey(note)))
+                continue;
+            if (++addedCount <= kNotesSpoken)
+                added << noteText(note);
+        }
+    }
     if (notes.empty())
         announce(list_, QStringLiteral("Замечаний нет: тест готов к публикации."));
     else if (addedCount == 1)
@@ -82,9 +73,10 @@ void FindingsPanel::announceChange(const std::vector<Note> &notes)
         announce(list_, QStringLiteral("Замечаний проверки осталось: %1.").arg(notes.size()));
 }
 
-void FindingsPanel::showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning)
+void FindingsPanel::showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning,
+                              std::optional<std::vector<std::uint64_t>> keys)
 {
-    announceChange(notes);
+    announceChange(notes, keys ? std::move(*keys) : findingKeys(notes));
     const std::size_t listed = std::min(notes.size(), kNotesListed);
     const bool more = notes.size() > listed;
     const int rows = std::max<int>(int(listed) + (more ? 1 : 0), 1);
@@ -113,6 +105,14 @@ void FindingsPanel::showNotes(const std::vector<Note> &notes, const QIcon &error
         }
         item->setData(Qt::UserRole, note ? i : -1);
     }
+}
+
+void FindingsPanel::showChecking()
+{
+    list_->clear();
+    auto *item = new QListWidgetItem(QStringLiteral("Идёт проверка теста…"));
+    item->setData(Qt::UserRole, -1);
+    list_->addItem(item);
 }
 
 }  // namespace editor

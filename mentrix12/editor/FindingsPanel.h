@@ -8,7 +8,8 @@
 #include <QIcon>
 #include <QObject>
 
-#include <tuple>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
@@ -33,7 +34,11 @@ public:
     // finding's text changes (a length in it) and the rest of the panel stays as it is.
     // A change of the findings (one more, one fewer, none left) is announced once to a screen
     // reader; a finding whose text only changed (a length in it) is not a change.
-    void showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning);
+    // keys: findingKeys(notes) when the caller has them (the check's thread works them out).
+    void showNotes(const std::vector<Note> &notes, const QIcon &error, const QIcon &warning,
+                   std::optional<std::vector<std::uint64_t>> keys = std::nullopt);
+    // One row saying that the check runs, until its findings are shown.
+    void showChecking();
     // The next findings shown are those of a test just opened or begun: nothing is announced.
     void startAfresh() { fresh_ = true; }
 
@@ -42,13 +47,13 @@ signals:
     void noteChosen(int index);
 
 private:
-    void announceChange(const std::vector<Note> &notes);
+    void announceChange(const std::vector<Note> &notes, std::vector<std::uint64_t> keys);
 
     QLabel *label_;
     QListWidget *list_;
     bool fresh_ = true;
-    // What each finding shown is about and how grave it is.
-    std::vector<std::tuple<int, int, int, int, int>> shown_;
+    // What each finding shown is about and how grave it is (findingKeys).
+    std::vector<std::uint64_t> shown_;
 };
 
 }  // namespace editor

@@ -309,7 +309,7 @@ void TestDocument::moveQuestion(int from, int to)
 
 Record TestDocument::newResult() const
 {
-    const TotalsPicture totals = pictureTotals(content_);
+    const TotalsSpan totals = spanOfTotals(content_);
     int from = totals.lowest;
     if (!content_.results.empty())
         from = std::min(rangeTo(content_.results.back()) + 1, kHighestRangeEnd);
