@@ -58,6 +58,7 @@ private slots:
     void checkAgreesWithReference_data();
     void checkAgreesWithReference();
     void strayBytesAgreeWithReference();
+    void totalsByQuestionAgreeWithReference_data();
     void totalsByQuestionAgreeWithReference();
 };
 
@@ -119,8 +120,20 @@ void ReferenceTest_::strayBytesAgreeWithReference()
     }
 }
 
+void ReferenceTest_::totalsByQuestionAgreeWithReference_data()
+{
+    // Which scores the questions give: any (sums scattered over the range), or small ones,
+    // whose sums soon fill every total between the lowest and the highest (kept as one run),
+    // now and then with one far out that breaks the run or drives it to a bound.
+    QTest::addColumn<int>("scores");
+    QTest::newRow("any scores") << 0;
+    QTest::newRow("small scores") << 1;
+    QTest::newRow("small scores and far ones") << 2;
+}
+
 void ReferenceTest_::totalsByQuestionAgreeWithReference()
 {
+    QFETCH(int, scores);
     // Edits as an editor makes them: a question changed, one added or taken away at the end,
     // now and then all of them made anew. After each, the totals are those worked out from
     // the start, and only the questions from the changed one on (and the few before it, back
@@ -131,8 +144,12 @@ void ReferenceTest_::totalsByQuestionAgreeWithReference()
     const auto question = [&] {
         AskedQuestion q;
         q.visible = next() % 5;
-        for (std::int16_t &s : q.scores)
-            s = reference::randomScore(next);
+        for (std::int16_t &s : q.scores) {
+            if (scores == 0 || (scores == 2 && next() % 40 == 0))
+                s = reference::randomScore(next);
+            else
+                s = std::int16_t(int(next() % 6) - 2);
+        }
         return q;
     };
     for (int edit = 0; edit < 400; ++edit) {

@@ -7,68 +7,121 @@ namespace tsttool {
 
 namespace {
 
-// A set of totals as words of 64 slots, with the stretch of words that may hold any (the
-// words outside it are zero): the sums of a test's first questions are narrow, and each
-// operation goes over that stretch alone.
+// A set of totals: either one unbroken run of slots (the sums of most tests are: every total
+// from the lowest to the highest can be made), kept as its two ends, or words of 64 slots,
+// with the stretch of words that may hold any (the words outside it are zero), so that each
+// operation goes over that stretch alone. A run stays a run for as long as what is added to it
+// joins it; anything else turns it into words. A zero word on either side of the words lets a
+// shift read its neighbours without looking where the words end.
 class SpanSet {
 public:
     static constexpr std::size_t kWords = kTotals / 64;
 
-    bool empty() const { return lo_ >= hi_; }
-    void set(std::size_t slot)
-    {
-        widen(slot / 64, slot / 64 + 1);
-        words_[slot / 64] |= std::uint64_t{1} << (slot % 64);
-    }
+    bool empty() const { return !run_ && lo_ >= hi_; }
+    void set(std::size_t slot) { addRun(slot, slot); }
     void reset()
     {
-        if (!empty())
-            std::fill(words_.begin() + static_cast<std::ptrdiff_t>(lo_), words_.begin() + static_cast<std::ptrdiff_t>(hi_), 0);
+        if (lo_ < hi_)
+            std::fill(words() + lo_, words() + hi_, 0);
         lo_ = kWords;
         hi_ = 0;
+        run_ = false;
     }
-    // The same totals as other, in time of the two stretches.
     void assign(const SpanSet &other)
     {
         reset();
-        if (other.empty())
-            return;
-        std::copy(other.words_.begin() + static_cast<std::ptrdiff_t>(other.lo_),
-                  other.words_.begin() + static_cast<std::ptrdiff_t>(other.hi_), words_.begin() + static_cast<std::ptrdiff_t>(other.lo_));
-        lo_ = other.lo_;
-        hi_ = other.hi_;
+        if (other.run_) {
+            run_ = true;
+            first_ = other.first_;
+            last_ = other.last_;
+        } else if (!other.empty()) {
+            std::copy(other.words() + other.lo_, other.words() + other.hi_, words() + other.lo_);
+            lo_ = other.lo_;
+            hi_ = other.hi_;
+        }
     }
     void orWith(const SpanSet &other)
     {
+        if (other.run_) {
+            addRun(other.first_, other.last_);
+            return;
+        }
         if (other.empty())
             return;
+        toWords();
         widen(other.lo_, other.hi_);
+        std::uint64_t *to = words();
+        const std::uint64_t *from = other.words();
         for (std::size_t i = other.lo_; i < other.hi_; ++i)
-            words_[i] |= other.words_[i];
+            to[i] |= from[i];
     }
     // Every total of from moved by the score; one that would leave the range stops at its
     // bound, as mentrix::addScore does for one total.
     void addShifted(const SpanSet &from, int by, bool &saturates);
     void addTo(TotalSet &set) const;
+    // Words that hold one unbroken run become that run again; a look that stops at the first
+    // word that shows otherwise.
+    void tidy();
 
 private:
-    std::uint64_t at(std::ptrdiff_t i) const { return i >= 0 && i < std::ptrdiff_t(kWords) ? words_[std::size_t(i)] : 0; }
+    // Word i of the set, for i from -1 (the zero word below) to kWords (the one above).
+    std::uint64_t *words() { return padded_.data() + 1; }
+    const std::uint64_t *words() const { return padded_.data() + 1; }
     void widen(std::size_t lo, std::size_t hi)
     {
         lo_ = std::min(lo_, lo);
         hi_ = std::max(hi_, hi);
     }
+    // The slots first to last, both included, in the words.
+    void fillWords(std::size_t first, std::size_t last)
+    {
+        widen(first / 64, last / 64 + 1);
+        for (std::size_t i = first / 64; i <= last / 64; ++i) {
+            std::uint64_t w = ~std::uint64_t{0};
+            if (i == first / 64)
+                w &= ~std::uint64_t{0} << (first % 64);
+            if (i == last / 64 && last % 64 != 63)
+                w &= (std::uint64_t{1} << (last % 64 + 1)) - 1;
+            words()[i] |= w;
+        }
+    }
+    void toWords()
+    {
+        if (!run_)
+            return;
+        run_ = false;
+        fillWords(first_, last_);
+    }
+    // Adds the slots first to last: a run that touches the set's run lengthens it.
+    void addRun(std::size_t first, std::size_t last)
+    {
+        if (empty()) {
+            run_ = true;
+            first_ = first;
+            last_ = last;
+        } else if (run_ && first <= last_ + 1 && first_ <= last + 1) {
+            first_ = std::min(first_, first);
+            last_ = std::max(last_, last);
+        } else {
+            toWords();
+            fillWords(first, last);
+        }
+    }
     // Whether a slot of first <= slot < bound is set.
     bool any(std::size_t first, std::size_t bound) const;
 
-    std::array<std::uint64_t, kWords> words_{};
+    std::array<std::uint64_t, kWords + 2> padded_{};
     std::size_t lo_ = kWords, hi_ = 0;
+    bool run_ = false;  // the set is the slots first_ to last_, and the words are all zero
+    std::size_t first_ = 0, last_ = 0;
 };
 
 bool SpanSet::any(std::size_t first, std::size_t bound) const
 {
+    if (run_)
+        return first <= last_ && first_ < bound;
     for (std::size_t i = std::max(first / 64, lo_); i < std::min((bound + 63) / 64, hi_); ++i) {
-        std::uint64_t w = words_[i];
+        std::uint64_t w = words()[i];
         if (i == first / 64)
             w &= ~std::uint64_t{0} << (first % 64);
         if (i == bound / 64)
@@ -88,34 +141,100 @@ void SpanSet::addShifted(const SpanSet &from, int by, bool &saturates)
         return;
     }
     const auto k = static_cast<std::size_t>(by > 0 ? by : -by);
+    const bool leaves = by > 0 ? from.any(kTotals - k, kTotals) : from.any(0, k);
+    if (leaves)
+        saturates = true;
+    if (from.run_) {
+        // A run moved is a run, its ends stopped at the bounds.
+        const auto moved = [&](std::size_t slot) {
+            const auto to = static_cast<std::ptrdiff_t>(slot) + by;
+            return static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(to, 0, std::ptrdiff_t(kTotals) - 1));
+        };
+        addRun(moved(from.first_), moved(from.last_));
+        return;
+    }
+    toWords();
     const auto ws = static_cast<std::ptrdiff_t>(k / 64);
     const unsigned bs = k % 64;
-    const bool leaves = by > 0 ? from.any(kTotals - k, kTotals) : from.any(0, k);
     // Word j of the result takes word j - ws of from (j + ws going down) and the bits that
-    // cross over from its neighbour.
+    // cross over from its neighbour; the words read lie within from's stretch or on the zero
+    // words beside it.
     const auto lo = static_cast<std::ptrdiff_t>(from.lo_), hi = static_cast<std::ptrdiff_t>(from.hi_);
     const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, by > 0 ? lo + ws : lo - ws - 1);
     const std::ptrdiff_t bound = std::min<std::ptrdiff_t>(kWords, by > 0 ? hi + ws + 1 : hi - ws);
-    if (first < bound)
+    if (first < bound) {
         widen(std::size_t(first), std::size_t(bound));
-    for (std::ptrdiff_t j = first; j < bound; ++j) {
-        std::uint64_t w;
-        if (by > 0)
-            w = (from.at(j - ws) << bs) | (bs ? from.at(j - ws - 1) >> (64 - bs) : 0);
-        else
-            w = (from.at(j + ws) >> bs) | (bs ? from.at(j + ws + 1) << (64 - bs) : 0);
-        words_[std::size_t(j)] |= w;
+        std::uint64_t *to = words();
+        const std::uint64_t *source = from.words();
+        if (by > 0) {
+            if (bs == 0) {
+                for (std::ptrdiff_t j = first; j < bound; ++j)
+                    to[j] |= source[j - ws];
+            } else {
+                for (std::ptrdiff_t j = first; j < bound; ++j)
+                    to[j] |= (source[j - ws] << bs) | (source[j - ws - 1] >> (64 - bs));
+            }
+        } else {
+            if (bs == 0) {
+                for (std::ptrdiff_t j = first; j < bound; ++j)
+                    to[j] |= source[j + ws];
+            } else {
+                for (std::ptrdiff_t j = first; j < bound; ++j)
+                    to[j] |= (source[j + ws] >> bs) | (source[j + ws + 1] << (64 - bs));
+            }
+        }
     }
-    if (leaves) {
+    if (leaves)
         set(by > 0 ? kTotals - 1 : 0);
-        saturates = true;
+}
+
+void SpanSet::tidy()
+{
+    if (run_ || lo_ >= hi_)
+        return;
+    std::size_t lo = lo_, hi = hi_;
+    const std::uint64_t *w = words();
+    while (lo < hi && w[lo] == 0)
+        ++lo;
+    while (hi > lo && w[hi - 1] == 0)
+        --hi;
+    if (lo == hi) {
+        reset();
+        return;
     }
+    // The run starts at the lowest slot set and goes on to the end of its word, fills every
+    // word between, and ends at the highest slot set.
+    const std::size_t first = lo * 64 + static_cast<std::size_t>(__builtin_ctzll(w[lo]));
+    const std::size_t last = (hi - 1) * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(w[hi - 1]));
+    const auto ones = [](std::size_t from, std::size_t to) {  // slots from..to of one word, in that word
+        const std::uint64_t upward = ~std::uint64_t{0} << (from % 64);
+        return to % 64 == 63 ? upward : upward & ((std::uint64_t{1} << (to % 64 + 1)) - 1);
+    };
+    if (lo + 1 == hi) {
+        if (w[lo] != ones(first, last))
+            return;
+    } else {
+        if (w[lo] != ones(first, lo * 64 + 63) || w[hi - 1] != ones((hi - 1) * 64, last))
+            return;
+        for (std::size_t i = lo + 1; i + 1 < hi; ++i)
+            if (w[i] != ~std::uint64_t{0})
+                return;
+    }
+    reset();
+    run_ = true;
+    first_ = first;
+    last_ = last;
 }
 
 void SpanSet::addTo(TotalSet &set) const
 {
+    if (run_) {
+        for (std::size_t slot = first_; slot <= last_; ++slot)
+            set.set(slot);
+        return;
+    }
     for (std::size_t i = lo_; i < hi_; ++i) {
-        for (std::uint64_t w = words_[i]; w; w &= w - 1)
+        for (std::uint64_t w = words()[i]; w; w &= w - 1)
             set.set(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w)));
     }
 }
@@ -211,6 +330,10 @@ void ReachByQuestion::State::step(const AskedQuestion &q)
         set.reset();
         set.addShifted(any, q.scores[static_cast<std::size_t>(p - 1)], saturates);
     }
+    // Sums that have filled in are kept as runs from here on.
+    answered.tidy();
+    for (SpanSet &set : byChoice)
+        set.tidy();
 }
 
 Reach reachableTotals(const std::vector<AskedQuestion> &questions)
