@@ -45,6 +45,7 @@ private slots:
     void editsAsAVectorWould();
     void copiesKeepTheirRecordsAndShareTheRest();
     void equalityAcrossSlicings();
+    void differencesBetweenStates();
     void outOfRange();
 };
 
@@ -143,6 +144,45 @@ void RecordsTest::equalityAcrossSlicings()
     grown[700].scores[1] = 5;
     QVERIFY(!(whole == grown));
     QVERIFY(!(whole == RecordList(std::vector<Record>(records.begin(), records.end() - 1))));
+}
+
+void RecordsTest::differencesBetweenStates()
+{
+    std::vector<Record> records;
+    for (int i = 0; i < 3000; ++i)
+        records.push_back(numbered(i));
+    const RecordList before = records;
+    const auto differences = [&](const RecordList &now, std::size_t limit, bool &complete) {
+        std::vector<std::size_t> found;
+        complete = now.forEachDifference(before, [&](std::size_t i) {
+            found.push_back(i);
+            return found.size() < limit;
+        });
+        return found;
+    };
+    bool complete = false;
+    // A copy changed in place: the slices it shares are skipped, the changed ones compared.
+    RecordList edited = before;
+    edited[5].text = "правка";
+    edited[2999].scores[2] = 9;
+    edited[1800] = numbered(1800);  // written, but the same record
+    QCOMPARE(differences(edited, 10, complete), (std::vector<std::size_t>{5, 2999}));
+    QVERIFY(complete);
+    QCOMPARE(differences(edited, 1, complete), (std::vector<std::size_t>{5}));
+    QVERIFY(!complete);
+    // The same records sliced otherwise (added one by one, the last slice grows longer):
+    // compared one by one.
+    RecordList moved;
+    for (const Record &r : records)
+        moved.push_back(r);
+    moved[700].text = "другая";
+    QCOMPARE(differences(moved, 10, complete), (std::vector<std::size_t>{700}));
+    QVERIFY(complete);
+    // Another size: no comparison at all.
+    RecordList shorter = before;
+    shorter.erase(10);
+    QVERIFY(differences(shorter, 10, complete).empty());
+    QVERIFY(!complete);
 }
 
 void RecordsTest::outOfRange()

@@ -51,22 +51,11 @@ tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tstt
 // the totals alone, and its own finding is dropped. Everything else it reports is what the
 // full check reports, except that the test now seems to have a result record.
 // looked: the records whose findings are wanted (by index), every one when null; the others
-// are not even copied.
-tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::vector<bool> *looked = nullptr)
+// are empty stand-ins in the image.
+tsttool::Diagnostics checkImageTexts(tsttool::TestImage image, const std::vector<bool> *looked)
 {
-    tsttool::TestImage image;
-    if (looked) {
-        image.records.resize(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            image.records[i].number = static_cast<std::int64_t>(i + 1);
-            if ((*looked)[i] || i == 0)  // the header holds the count of questions
-                image.records[i].record = records[i];
-        }
-    } else {
-        image = imageOf(records);
-    }
     tsttool::ImageRecord stop;
-    stop.number = static_cast<std::int64_t>(records.size() + 1);
+    stop.number = static_cast<std::int64_t>(image.records.size() + 1);
     stop.damage = mentrix::RecordDamage{};
     image.records.push_back(stop);
     const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
@@ -78,7 +67,39 @@ tsttool::Diagnostics checkTexts(const std::vector<Record> &records, const std::v
     return diagnostics;
 }
 
-std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> &records, const tsttool::Diagnostics &diagnostics)
+tsttool::Diagnostics checkTexts(const std::vector<Record> &records) { return checkImageTexts(imageOf(records), nullptr); }
+
+// The same for the records of the content that looked names (the header among them, which
+// holds the count of questions), by their places in the file.
+tsttool::Diagnostics checkTexts(const TestContent &content, const std::vector<bool> &looked)
+{
+    tsttool::TestImage image;
+    image.records.resize(looked.size());
+    for (std::size_t i = 0; i < looked.size(); ++i) {
+        image.records[i].number = static_cast<std::int64_t>(i + 1);
+        if (!looked[i])
+            continue;
+        image.records[i].record = i == 0                           ? content.header
+                                  : i <= content.questions.size() ? content.questions[i - 1]
+                                                                  : content.results[i - 1 - content.questions.size()];
+    }
+    return checkImageTexts(std::move(image), &looked);
+}
+
+// The records whose texts outgrow their budget, with the bytes they take, by index in file order.
+using OverBudget = std::vector<std::pair<std::size_t, std::size_t>>;
+
+OverBudget overBudget(const std::vector<Record> &records)
+{
+    OverBudget over;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (const std::size_t bytes = textBytes(records[i]); bytes > kRecordTextBudget)
+            over.emplace_back(i, bytes);
+    }
+    return over;
+}
+
+std::vector<Note> notesOf(const TestContent &content, const OverBudget &over, const tsttool::Diagnostics &diagnostics)
 {
     auto placed = [&](Note note, std::size_t recordIndex) {
         if (recordIndex == 0) {
@@ -94,15 +115,13 @@ std::vector<Note> notesOf(const TestContent &content, const std::vector<Record> 
     };
 
     std::vector<Note> notes;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::size_t bytes = textBytes(records[i]);
-        if (bytes > kRecordTextBudget) {
-            Note note;
-            note.severity = NoteSeverity::Error;
-            note.field = NoteField::Text;
-            note.message = recordName(content, i) + ": " + budgetProblem(bytes);
-            notes.push_back(placed(std::move(note), i));
-        }
+    notes.reserve(over.size() + diagnostics.size());
+    for (const auto &[i, bytes] : over) {
+        Note note;
+        note.severity = NoteSeverity::Error;
+        note.field = NoteField::Text;
+        note.message = recordName(content, i) + ": " + budgetProblem(bytes);
+        notes.push_back(placed(std::move(note), i));
     }
     for (const tsttool::Diagnostic &d : diagnostics) {
         Note note;
@@ -160,7 +179,7 @@ std::vector<std::uint64_t> findingKeys(const std::vector<Note> &notes)
 std::vector<Note> diagnose(const TestContent &content)
 {
     const std::vector<Record> records = recordsOf(content);
-    return notesOf(content, records, checkRecords(records));
+    return notesOf(content, overBudget(records), checkRecords(records));
 }
 
 namespace {
@@ -182,8 +201,9 @@ struct IncrementalCheck::Cache {
     }
     std::optional<std::vector<int>> signature;
     tsttool::Diagnostics totalsFindings;  // what the full check adds to the check of the texts
-    std::vector<Record> records;          // as last checked
+    std::optional<TestContent> content;   // as last checked (sharing its records)
     std::vector<tsttool::Diagnostics> textFindings;  // the check of the texts, record by record
+    std::vector<std::size_t> bytes;       // the bytes of each record's texts
     std::optional<std::vector<int>> pictureSignature;
     TotalsPicture picture;
 };
@@ -244,54 +264,103 @@ void IncrementalCheck::forget()
     cache_->reach.setStop(stop_);
 }
 
+namespace {
+
+std::vector<std::size_t> bytesOf(const std::vector<Record> &records)
+{
+    std::vector<std::size_t> bytes;
+    bytes.reserve(records.size());
+    for (const Record &r : records)
+        bytes.push_back(textBytes(r));
+    return bytes;
+}
+
+OverBudget overBudget(const std::vector<std::size_t> &bytes)
+{
+    OverBudget over;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] > kRecordTextBudget)
+            over.emplace_back(i, bytes[i]);
+    }
+    return over;
+}
+
+// The records (by index in file order) that differ between two states of a test of the same
+// numbers of questions and results, at most limit of them; false when there are more. Slices
+// the two states share are not looked into.
+bool changedRecords(const TestContent &now, const TestContent &before, std::size_t limit, std::vector<std::size_t> &changed)
+{
+    const auto record = [&](std::size_t i) { changed.push_back(i); return changed.size() <= limit; };
+    if (!(now.header == before.header) && !record(0))
+        return false;
+    return now.questions.forEachDifference(before.questions, [&](std::size_t i) { return record(1 + i); })
+           && now.results.forEachDifference(before.results, [&](std::size_t i) { return record(1 + now.questions.size() + i); });
+}
+
+}  // namespace
+
 std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {
     Cache &c = *cache_;
-    const std::vector<Record> records = recordsOf(content);
     // A header that announces another number of questions than there are, or none, makes
     // the player take other records for questions; such tests are checked whole each time.
     const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
     std::vector<int> signature = totalsSignature(content);
-    if (!usual || c.signature != signature) {
+    if (!usual || c.signature != signature || !c.content) {
+        const std::vector<Record> records = recordsOf(content);
         const tsttool::Diagnostics full = checkRecords(records, &c.reachOf(records));
         c.signature.reset();
+        c.content.reset();
+        std::vector<std::size_t> bytes = bytesOf(records);
         if (usual) {
             const tsttool::Diagnostics texts = checkTexts(records);
             c.totalsFindings = withoutTexts(full, texts);
             c.textFindings = byRecord(texts, records.size());
-            c.records = records;
+            c.content = content;
+            c.bytes = bytes;
             c.signature = std::move(signature);
         }
         ++totalsRuns_;
-        return notesOf(content, records, full);
+        return notesOf(content, overBudget(bytes), full);
     }
 
     // The findings about texts belong each to its record and depend on nothing else: only
-    // the records that changed are checked again, among stand-ins for the others.
-    std::vector<std::size_t> changed{0};  // the header's findings count the questions and results
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        if (!(records[i] == c.records[i]))
-            changed.push_back(i);
-    }
-    if (changed.size() > kFewChanges) {
+    // the records that changed are checked again, among stand-ins for the others. The same
+    // signature means the same numbers of questions and results.
+    std::vector<std::size_t> changed;
+    if (!changedRecords(content, *c.content, kFewChanges, changed)) {
+        const std::vector<Record> records = recordsOf(content);
         c.textFindings = byRecord(checkTexts(records), records.size());
-    } else {
-        // Only the changed records are looked at; each keeps its number, so its findings
-        // name it as the full check does.
-        std::vector<bool> looked(records.size(), false);
+        c.bytes = bytesOf(records);
+    } else if (!changed.empty()) {
+        // Only the changed records are looked at, and the header, whose findings count the
+        // questions and results; each keeps its number, so its findings name it as the full
+        // check does.
+        const std::size_t count = 1 + content.questions.size() + content.results.size();
+        std::vector<bool> looked(count, false);
+        looked[0] = true;
         for (std::size_t i : changed)
             looked[i] = true;
-        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(records, &looked), records.size());
+        const auto at = [&](std::size_t i) -> const Record & {
+            return i == 0 ? content.header
+                   : i <= content.questions.size() ? content.questions[i - 1]
+                                                   : content.results[i - 1 - content.questions.size()];
+        };
+        std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(content, looked), count);
         for (std::size_t i : changed)
-            c.textFindings[i] = std::move(fresh[i]);
+            c.bytes[i] = textBytes(at(i));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (looked[i])
+                c.textFindings[i] = std::move(fresh[i]);
+        }
     }
-    c.records = records;
+    c.content = content;
 
     tsttool::Diagnostics diagnostics;
     for (const tsttool::Diagnostics &group : c.textFindings)
         diagnostics.insert(diagnostics.end(), group.begin(), group.end());
     diagnostics.insert(diagnostics.end(), c.totalsFindings.begin(), c.totalsFindings.end());
-    return notesOf(content, records, diagnostics);
+    return notesOf(content, overBudget(c.bytes), diagnostics);
 }
 
 const TotalsPicture &IncrementalCheck::totals(const TestContent &content)

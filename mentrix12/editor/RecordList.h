@@ -89,6 +89,34 @@ public:
     // Equal records in the same order; slices that both lists share are not looked into.
     bool operator==(const RecordList &other) const;
 
+    // Calls changed(index) for each record that differs from the one at its index in before,
+    // a list of as many records, in order; slices both share are not looked into. Stops when
+    // changed returns false, and returns false then, or when the sizes differ.
+    template <typename Changed>
+    bool forEachDifference(const RecordList &before, Changed changed) const
+    {
+        if (size_ != before.size_)
+            return false;
+        if (slices_.size() == before.slices_.size() && starts_ == before.starts_) {
+            for (std::size_t s = 0; s < slices_.size(); ++s) {
+                if (slices_[s] == before.slices_[s])
+                    continue;
+                const std::vector<Record> &mine = slices_[s]->records, &theirs = before.slices_[s]->records;
+                for (std::size_t i = 0; i < mine.size(); ++i) {
+                    if (!(mine[i] == theirs[i]) && !changed(starts_[s] + i))
+                        return false;
+                }
+            }
+            return true;
+        }
+        std::size_t index = 0;
+        for (auto mine = begin(), theirs = before.begin(); mine != end(); ++mine, ++theirs, ++index) {
+            if (!(*mine == *theirs) && !changed(index))
+                return false;
+        }
+        return true;
+    }
+
     // Whether the record at index is stored once for both lists (the suites show with it that
     // a copy shares what is not changed).
     bool sharesRecordWith(const RecordList &other, std::size_t index) const;
