@@ -19,6 +19,8 @@ namespace editor {
 
 using detail::budgetProblem;
 using detail::imageOf;
+using detail::recordAt;
+using detail::recordCount;
 using detail::recordName;
 
 namespace {
@@ -38,13 +40,13 @@ std::vector<tsttool::RecordPlaces> placesOf(std::size_t records)
     return places;
 }
 
-tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tsttool::Reach *reach = nullptr)
+tsttool::Diagnostics checkImage(const tsttool::TestImage &image, const tsttool::Reach *reach = nullptr)
 {
-    const std::vector<tsttool::RecordPlaces> places = placesOf(records.size());
+    const std::vector<tsttool::RecordPlaces> places = placesOf(image.records.size());
     tsttool::CheckOptions options;
     options.reach = reach;
     options.report = false;
-    return tsttool::checkTest(imageOf(records), &places, options).diagnostics;
+    return tsttool::checkTest(image, &places, options).diagnostics;
 }
 
 // The check without the totals: a damaged record after the last one makes the check leave
@@ -52,7 +54,8 @@ tsttool::Diagnostics checkRecords(const std::vector<Record> &records, const tstt
 // full check reports, except that the test now seems to have a result record.
 // looked: the records whose findings are wanted (by index), every one when null; the others
 // are empty stand-ins in the image.
-tsttool::Diagnostics checkImageTexts(tsttool::TestImage image, const std::vector<bool> *looked)
+// The image is given back as it came (the stand-in for the damage is added and taken off).
+tsttool::Diagnostics checkImageTexts(tsttool::TestImage &image, const std::vector<bool> *looked)
 {
     tsttool::ImageRecord stop;
     stop.number = static_cast<std::int64_t>(image.records.size() + 1);
@@ -63,11 +66,10 @@ tsttool::Diagnostics checkImageTexts(tsttool::TestImage image, const std::vector
     options.looked = looked;
     options.report = false;
     tsttool::Diagnostics diagnostics = tsttool::checkTest(image, &places, options).diagnostics;
+    image.records.pop_back();
     std::erase_if(diagnostics, [&](const tsttool::Diagnostic &d) { return d.place.line == static_cast<int>(stop.number); });
     return diagnostics;
 }
-
-tsttool::Diagnostics checkTexts(const std::vector<Record> &records) { return checkImageTexts(imageOf(records), nullptr); }
 
 // The same for the records of the content that looked names (the header among them, which
 // holds the count of questions), by their places in the file.
@@ -77,27 +79,14 @@ tsttool::Diagnostics checkTexts(const TestContent &content, const std::vector<bo
     image.records.resize(looked.size());
     for (std::size_t i = 0; i < looked.size(); ++i) {
         image.records[i].number = static_cast<std::int64_t>(i + 1);
-        if (!looked[i])
-            continue;
-        image.records[i].record = i == 0                           ? content.header
-                                  : i <= content.questions.size() ? content.questions[i - 1]
-                                                                  : content.results[i - 1 - content.questions.size()];
+        if (looked[i])
+            image.records[i].record = recordAt(content, i);
     }
-    return checkImageTexts(std::move(image), &looked);
+    return checkImageTexts(image, &looked);
 }
 
 // The records whose texts outgrow their budget, with the bytes they take, by index in file order.
 using OverBudget = std::vector<std::pair<std::size_t, std::size_t>>;
-
-OverBudget overBudget(const std::vector<Record> &records)
-{
-    OverBudget over;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (const std::size_t bytes = textBytes(records[i]); bytes > kRecordTextBudget)
-            over.emplace_back(i, bytes);
-    }
-    return over;
-}
 
 std::vector<Note> notesOf(const TestContent &content, const OverBudget &over, const tsttool::Diagnostics &diagnostics)
 {
@@ -160,6 +149,14 @@ std::vector<int> totalsSignature(const TestContent &content)
 
 }  // namespace
 
+namespace {
+std::vector<std::size_t> bytesOf(const tsttool::TestImage &image);
+OverBudget overBudget(const std::vector<std::size_t> &bytes);
+// The records the player asks as questions, and one record more when more follow: the image
+// the reachable totals are worked out from, however many results there are.
+tsttool::TestImage askedImage(const TestContent &content);
+}  // namespace
+
 std::uint64_t findingKey(const Note &note)
 {
     return (std::uint64_t(note.part) << 40) | (std::uint64_t(std::uint32_t(note.index)) << 8) | (std::uint64_t(note.field) << 4)
@@ -178,8 +175,8 @@ std::vector<std::uint64_t> findingKeys(const std::vector<Note> &notes)
 
 std::vector<Note> diagnose(const TestContent &content)
 {
-    const std::vector<Record> records = recordsOf(content);
-    return notesOf(content, overBudget(records), checkRecords(records));
+    const tsttool::TestImage image = imageOf(content);
+    return notesOf(content, overBudget(bytesOf(image)), checkImage(image));
 }
 
 namespace {
@@ -191,10 +188,10 @@ struct IncrementalCheck::Cache {
     // The reachable totals, worked out once for an edit and shared by the findings and the
     // picture; a changed question goes on from the questions before it.
     tsttool::ReachByQuestion reach;
-    const tsttool::Reach &reachOf(const std::vector<Record> &records)
+    const tsttool::Reach &reachOf(const tsttool::TestImage &image)
     {
         try {
-            return reach.update(tsttool::askedOf(imageOf(records)));
+            return reach.update(tsttool::askedOf(image));
         } catch (const tsttool::ReachByQuestion::Stopped &) {
             throw IncrementalCheck::Stopped{};
         }
@@ -225,26 +222,49 @@ std::vector<tsttool::Diagnostics> byRecord(const tsttool::Diagnostics &diagnosti
 // Changed records beyond this many are checked all at once.
 constexpr std::size_t kFewChanges = 8;
 
+bool sameDiagnostic(const tsttool::Diagnostic &a, const tsttool::Diagnostic &b)
+{
+    return a.severity == b.severity && a.place.line == b.place.line && a.place.column == b.place.column
+           && a.place.record == b.place.record && a.message == b.message;
+}
+
 // The totals' findings: the full check's, less those of the texts alone (each finding of the
-// texts takes away one equal finding of the full check), in one pass over each.
+// texts takes away one equal finding of the full check). The check of the texts finds them in
+// the order the full check does, so one walk along both mostly does; where it does not, each
+// finding is looked up by what it says.
 tsttool::Diagnostics withoutTexts(tsttool::Diagnostics full, const tsttool::Diagnostics &texts)
 {
-    const auto keyOf = [](const tsttool::Diagnostic &d) {
-        return std::to_string(static_cast<int>(d.severity)) + ':' + std::to_string(d.place.line) + ':'
-               + std::to_string(d.place.column) + ':' + std::to_string(d.place.record) + ':' + d.message;
-    };
-    std::unordered_map<std::string, int> taken;
-    taken.reserve(texts.size());
-    for (const tsttool::Diagnostic &d : texts)
-        ++taken[keyOf(d)];
-    std::erase_if(full, [&](const tsttool::Diagnostic &d) {
-        const auto found = taken.find(keyOf(d));
-        if (found == taken.end() || found->second == 0)
-            return false;
-        --found->second;
-        return true;
-    });
-    return full;
+    std::vector<bool> matched(full.size(), false);
+    std::size_t t = 0;
+    for (std::size_t i = 0; i < full.size() && t < texts.size(); ++i) {
+        if (sameDiagnostic(full[i], texts[t])) {
+            matched[i] = true;
+            ++t;
+        }
+    }
+    if (t < texts.size()) {
+        const auto keyOf = [](const tsttool::Diagnostic &d) {
+            return std::to_string(static_cast<int>(d.severity)) + ':' + std::to_string(d.place.line) + ':'
+                   + std::to_string(d.place.column) + ':' + std::to_string(d.place.record) + ':' + d.message;
+        };
+        std::unordered_map<std::string, int> taken;
+        taken.reserve(texts.size());
+        for (const tsttool::Diagnostic &d : texts)
+            ++taken[keyOf(d)];
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            const auto found = taken.find(keyOf(full[i]));
+            matched[i] = found != taken.end() && found->second > 0;
+            if (matched[i])
+                --found->second;
+        }
+    }
+    tsttool::Diagnostics kept;
+    kept.reserve(full.size() - std::min(full.size(), texts.size()));
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        if (!matched[i])
+            kept.push_back(std::move(full[i]));
+    }
+    return kept;
 }
 
 }  // namespace
@@ -266,13 +286,28 @@ void IncrementalCheck::forget()
 
 namespace {
 
-std::vector<std::size_t> bytesOf(const std::vector<Record> &records)
+std::vector<std::size_t> bytesOf(const tsttool::TestImage &image)
 {
     std::vector<std::size_t> bytes;
-    bytes.reserve(records.size());
-    for (const Record &r : records)
-        bytes.push_back(textBytes(r));
+    bytes.reserve(image.records.size());
+    for (const tsttool::ImageRecord &r : image.records)
+        bytes.push_back(textBytes(r.record));
     return bytes;
+}
+
+tsttool::TestImage askedImage(const TestContent &content)
+{
+    std::vector<Record> asked;
+    asked.reserve(1 + content.questions.size());
+    asked.push_back(content.header);
+    asked.insert(asked.end(), content.questions.begin(), content.questions.end());
+    const std::size_t more = content.header.count > 0 ? static_cast<std::size_t>(content.header.count) : 0;
+    for (std::size_t r = 0; r < content.results.size() && content.questions.size() + r < more; ++r)
+        asked.push_back(content.results[r]);
+    // The results that follow do not change the totals; one stands for them in the layout.
+    if (asked.size() < recordCount(content))
+        asked.push_back(Record{});
+    return imageOf(asked);
 }
 
 OverBudget overBudget(const std::vector<std::size_t> &bytes)
@@ -307,15 +342,15 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     const bool usual = !content.questions.empty() && content.header.count == static_cast<int>(content.questions.size());
     std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature || !c.content) {
-        const std::vector<Record> records = recordsOf(content);
-        const tsttool::Diagnostics full = checkRecords(records, &c.reachOf(records));
+        tsttool::TestImage image = imageOf(content);
+        const tsttool::Diagnostics full = checkImage(image, &c.reachOf(image));
         c.signature.reset();
         c.content.reset();
-        std::vector<std::size_t> bytes = bytesOf(records);
+        std::vector<std::size_t> bytes = bytesOf(image);
         if (usual) {
-            const tsttool::Diagnostics texts = checkTexts(records);
+            const tsttool::Diagnostics texts = checkImageTexts(image, nullptr);
             c.totalsFindings = withoutTexts(full, texts);
-            c.textFindings = byRecord(texts, records.size());
+            c.textFindings = byRecord(texts, image.records.size());
             c.content = content;
             c.bytes = bytes;
             c.signature = std::move(signature);
@@ -329,9 +364,9 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     // signature means the same numbers of questions and results.
     std::vector<std::size_t> changed;
     if (!changedRecords(content, *c.content, kFewChanges, changed)) {
-        const std::vector<Record> records = recordsOf(content);
-        c.textFindings = byRecord(checkTexts(records), records.size());
-        c.bytes = bytesOf(records);
+        tsttool::TestImage image = imageOf(content);
+        c.textFindings = byRecord(checkImageTexts(image, nullptr), image.records.size());
+        c.bytes = bytesOf(image);
     } else if (!changed.empty()) {
         // Only the changed records are looked at, and the header, whose findings count the
         // questions and results; each keeps its number, so its findings name it as the full
@@ -367,7 +402,7 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 {
     std::vector<int> signature = totalsSignature(content);
     if (cache_->pictureSignature != signature) {
-        cache_->picture = pictureOf(content, cache_->reachOf(recordsOf(content)));
+        cache_->picture = pictureOf(content, cache_->reachOf(askedImage(content)));
         cache_->pictureSignature = std::move(signature);
     }
     return cache_->picture;
@@ -375,27 +410,14 @@ const TotalsPicture &IncrementalCheck::totals(const TestContent &content)
 
 TotalsSpan spanOfTotals(const TestContent &content)
 {
-    // Only the records the player asks as questions matter: the questions, and as many
-    // results as a header announcing more questions than there are makes it ask.
-    std::vector<Record> asked;
-    asked.reserve(1 + content.questions.size());
-    asked.push_back(content.header);
-    asked.insert(asked.end(), content.questions.begin(), content.questions.end());
-    const std::size_t more = content.header.count > 0 ? static_cast<std::size_t>(content.header.count) : 0;
-    for (std::size_t r = 0; r < content.results.size() && content.questions.size() + r < more; ++r)
-        asked.push_back(content.results[r]);
-    // A test whose questions are all the records has one record more in the file for the
-    // player's layout: the results that follow do not change the totals.
-    if (asked.size() < 1 + content.questions.size() + content.results.size())
-        asked.push_back(Record{});
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(asked));
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(askedImage(content));
     const TotalsPicture picture = pictureOf(TestContent{content.header, {}, {}}, *reach);
     return {picture.lowest, picture.highest};
 }
 
 TotalsPicture pictureTotals(const TestContent &content)
 {
-    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(recordsOf(content)));
+    const std::unique_ptr<tsttool::Reach> reach = tsttool::reachOfTest(imageOf(content));
     return pictureOf(content, *reach);
 }
 
@@ -403,8 +425,8 @@ namespace {
 
 TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach)
 {
-    const std::vector<Record> records = recordsOf(content);
-    const mentrix::TestLayout layout = mentrix::layoutFor(static_cast<std::int16_t>(content.header.count), static_cast<std::int64_t>(records.size()));
+    const std::size_t records = recordCount(content);
+    const mentrix::TestLayout layout = mentrix::layoutFor(static_cast<std::int16_t>(content.header.count), static_cast<std::int64_t>(records));
     const tsttool::TotalSet &possible = reach.possible;
 
     TotalsPicture picture;
@@ -422,8 +444,8 @@ TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach)
     // The last result whose range holds a total is the one shown for it.
     const std::size_t width = last - first + 1;
     std::vector<int> winner(width, -1), claimants(width, 0);
-    for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records.size(); ++i) {
-        const Record &r = records[i];
+    for (std::size_t i = static_cast<std::size_t>(layout.firstResult - 1); i < records; ++i) {
+        const Record &r = recordAt(content, i);
         const int from = std::max<int>(r.scores[0], picture.lowest);
         const int to = std::min<int>(r.scores[1] - 1, picture.highest);
         for (int t = from; t <= to; ++t) {

@@ -127,9 +127,20 @@ void EditorWindow::markLists()
 
 void EditorWindow::showNotes()
 {
-    heading_->showNotes(notes_);
-    question_->showNotes(notes_, shownQuestion());
-    result_->showNotes(notes_, shownResult());
+    // One pass over the findings picks those of the three panels: a test may have millions.
+    std::vector<Note> heading, question, result;
+    const int q = shownQuestion(), r = shownResult();
+    for (const Note &note : notes_) {
+        if (note.part == NotePart::Header)
+            heading.push_back(note);
+        else if (note.part == NotePart::Question && note.index == q)
+            question.push_back(note);
+        else if (note.part == NotePart::Result && note.index == r)
+            result.push_back(note);
+    }
+    heading_->showNotes(heading);
+    question_->showNotes(question, q);
+    result_->showNotes(result, r);
 }
 
 void EditorWindow::goTo(const Note &note)

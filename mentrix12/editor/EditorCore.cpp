@@ -43,6 +43,33 @@ tsttool::TestImage imageOf(const std::vector<Record> &records)
     return image;
 }
 
+const Record &recordAt(const TestContent &content, std::size_t index)
+{
+    if (index == 0)
+        return content.header;
+    if (index <= content.questions.size())
+        return content.questions[index - 1];
+    return content.results[index - 1 - content.questions.size()];
+}
+
+tsttool::TestImage imageOf(const TestContent &content)
+{
+    tsttool::TestImage image;
+    image.records.reserve(recordCount(content));
+    const auto add = [&](const Record &record) {
+        tsttool::ImageRecord entry;
+        entry.number = static_cast<std::int64_t>(image.records.size() + 1);
+        entry.record = record;
+        image.records.push_back(std::move(entry));
+    };
+    add(content.header);
+    for (const Record &r : content.questions)
+        add(r);
+    for (const Record &r : content.results)
+        add(r);
+    return image;
+}
+
 }  // namespace detail
 
 using detail::imageOf;
