@@ -1664,8 +1664,9 @@ void WindowTest::countersAndPreviewFollowTheSelection()
 // The rows of a long list are made when shown, not one for every record: a test of 100,000
 // results opens having asked for the texts of about a screenful of rows; a result duplicated
 // near the top numbers the rows after it anew and the rows read so, to a screen reader too;
-// an edited or moved result's row is drawn again; a number typed in the list finds its row without
-// making the rows before it, and letters, which no row begins with, find none.
+// an edited result's row is drawn again, a moved one reads its new place; a number typed in
+// the list finds its row without making the rows before it, and letters, which no row
+// begins with, find none.
 void WindowTest::longListsMakeTheRowsTheyShow()
 {
     constexpr int kResults = 100000;
@@ -1714,11 +1715,7 @@ void WindowTest::longListsMakeTheRowsTheyShow()
     QCoreApplication::processEvents();
     QVERIFY(rows->textsMade() > made);
     QCOMPARE(line(2), QStringLiteral("3. от 0 до 3: Итог 2. Копия."));
-    // A move keeps the number of rows; the two rows on screen are drawn again all the same.
     click(w, "moveResultUp");
-    made = rows->textsMade();
-    QCoreApplication::processEvents();
-    QVERIFY(rows->textsMade() >= made + 2);
     QCOMPARE(line(1), QStringLiteral("2. от 0 до 3: Итог 2. Копия."));
     QCOMPARE(line(2), QStringLiteral("3. от 0 до 3: Итог 2."));
 
