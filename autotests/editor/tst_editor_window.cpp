@@ -6,6 +6,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/Fields.h"
 #include "editor/ListPanel.h"
+#include "editor/PanelLook.h"
 #include "common/QtTranslations.h"
 #include "ScratchDisk.h"
 #include "editor/TestDocument.h"
@@ -33,8 +34,10 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -1664,9 +1667,9 @@ void WindowTest::countersAndPreviewFollowTheSelection()
 // The rows of a long list are made when shown, not one for every record: a test of 100,000
 // results opens having asked for the texts of about a screenful of rows; a result duplicated
 // near the top numbers the rows after it anew and the rows read so, to a screen reader too;
-// an edited result's row is drawn again, a moved one reads its new place; a number typed in
-// the list finds its row without making the rows before it, and letters, which no row
-// begins with, find none.
+// an edited result's row is drawn again, a moved one reads its new place; a finding's mark
+// redraws its row alone; a number typed in the list finds its row without making the rows
+// before it, and letters, which no row begins with, find none.
 void WindowTest::longListsMakeTheRowsTheyShow()
 {
     constexpr int kResults = 100000;
@@ -1719,10 +1722,29 @@ void WindowTest::longListsMakeTheRowsTheyShow()
     QCOMPARE(line(1), QStringLiteral("2. от 0 до 3: Итог 2. Копия."));
     QCOMPARE(line(2), QStringLiteral("3. от 0 до 3: Итог 2."));
 
+    // Every result but the last is never shown (a warning); one given a text over the budget
+    // has an error too, and the check redraws its row alone.
+    w.showResult(5);
+    w.updateNow();
+    QCOMPARE(rows->index(5).data(kMarkRole).toInt(), 1);
+    QCOMPARE(rows->index(kResults).data(kMarkRole).toInt(), 0);
+    QCOMPARE(rows->index(kResults).data(Qt::DecorationRole), QVariant(TotalsStrip::resultColour(kResults)));
+    QSignalSpy redrawn(rows, &QAbstractItemModel::dataChanged);
+    text->moveCursor(QTextCursor::End);
+    text->insertPlainText(QString(800, QLatin1Char('x')));
+    w.updateNow();
+    QVERIFY(line(5).startsWith(QStringLiteral("6. от 0 до 3: Итог 5.xxx")));
+    QCOMPARE(rows->index(5).data(kMarkRole).toInt(), 2);
+    QCOMPARE(rows->index(5).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
+             w.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(16).toImage());
+    QVERIFY(!redrawn.isEmpty());
+    for (const QList<QVariant> &change : std::as_const(redrawn))
+        QCOMPARE(std::pair(change[0].toModelIndex().row(), change[1].toModelIndex().row()), std::pair(5, 5));
+
     view->setFocus();
     made = rows->textsMade();
     type(view, QStringLiteral("ф"));
-    QCOMPARE(w.shownResult(), 1);
+    QCOMPARE(w.shownResult(), 5);
     QTest::qWait(QApplication::keyboardInputInterval() + 100);
     type(view, QStringLiteral("12345"));
     QCOMPARE(w.shownResult(), 12344);

@@ -81,7 +81,6 @@ public:
 
     void addTo(QBoxLayout *column, int stretch);
     QListView *list() const { return list_; }
-    RowModel *rows() const { return model_; }
     // The list and then its buttons, in the order the keyboard visits them.
     std::vector<QWidget *> controls() const;
 
