@@ -297,7 +297,7 @@ void AccessibilityTest::listSaysItsCurrentRowWhenEntered()
     if (list != QLatin1String("diagnostics"))
         onResult ? w.showResult(row) : w.showQuestion(row);
     const QString before = shown(w);
-    auto *view = find<QListWidget>(w, list);
+    auto *view = find<QAbstractItemView>(w, list);
     find<QLineEdit>(w, QStringLiteral("heading"))->setFocus();
     EventLog log;
     view->setFocus(Qt::TabFocusReason);
@@ -305,9 +305,10 @@ void AccessibilityTest::listSaysItsCurrentRowWhenEntered()
     QCOMPARE(log.lastFocusChild(view), row);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view);
     QVERIFY(face && face->child(row));
-    QCOMPARE(face->child(row)->text(QAccessible::Name), view->item(row)->text());
+    const QString text = view->model()->index(row, 0).data().toString();
+    QCOMPARE(face->child(row)->text(QAccessible::Name), text);
     if (list == QLatin1String("diagnostics"))
-        QVERIFY(view->item(row)->text().contains(QStringLiteral("вопрос 2, ответ 2: пустой")));
+        QVERIFY(text.contains(QStringLiteral("вопрос 2, ответ 2: пустой")));
     QCOMPARE(shown(w), before);
 }
 

@@ -5,6 +5,8 @@
 // started on the saved test; findings that lead to their fields; accessible names.
 #include "editor/EditorWindow.h"
 #include "editor/Fields.h"
+#include "editor/ListPanel.h"
+#include "editor/PanelLook.h"
 #include "common/QtTranslations.h"
 #include "ScratchDisk.h"
 #include "editor/TestDocument.h"
@@ -22,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -31,8 +34,10 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -273,6 +278,7 @@ private slots:
     void eachPlayHasItsOwnFile();
     void findingsLeadToTheirFields();
     void countersAndPreviewFollowTheSelection();
+    void longListsMakeTheRowsTheyShow();
     void everyControlHasAnAccessibleName();
     // Last: they install Qt's translations (and the Enter key's filter) on the application for good.
     void fileDialogsSpeakRussian();
@@ -334,8 +340,8 @@ void WindowTest::buildATestFromNothing()
                           QStringLiteral("Берёте ли Вы в постель телефон?"), QStringLiteral("Лишний")}));
     click(w, "removeQuestion");
     // A click in the list selects the question to work on.
-    QListWidget *questionList = find<QListWidget>(w, "questionList");
-    QTest::mouseClick(questionList->viewport(), Qt::LeftButton, {}, questionList->visualItemRect(questionList->item(1)).center());
+    auto *questionList = find<QAbstractItemView>(w, "questionList");
+    QTest::mouseClick(questionList->viewport(), Qt::LeftButton, {}, questionList->visualRect(questionList->model()->index(1, 0)).center());
     QCOMPARE(w.shownQuestion(), 1);
     click(w, "moveQuestionUp");
     QCOMPARE(w.shownQuestion(), 0);
@@ -363,8 +369,8 @@ void WindowTest::buildATestFromNothing()
     click(w, "moveResultDown");
     click(w, "removeResult");
     QCOMPARE(w.document().content().results.size(), std::size_t(2));
-    QListWidget *resultList = find<QListWidget>(w, "resultList");
-    QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualItemRect(resultList->item(0)).center());
+    auto *resultList = find<QAbstractItemView>(w, "resultList");
+    QTest::mouseClick(resultList->viewport(), Qt::LeftButton, {}, resultList->visualRect(resultList->model()->index(0, 0)).center());
     QCOMPARE(w.shownResult(), 0);
 
     // The panel and the strip follow, once the check that runs on its own thread is back.
@@ -462,8 +468,8 @@ void WindowTest::samplesThroughTheWindow()
     setNumber(find<QSpinBox>(w, "score1"), 9);
     type(find<QPlainTextEdit>(w, "questionText"), QStringLiteral(" ещё"));
     click(w, "duplicateQuestion");
-    QListWidget *results = find<QListWidget>(w, "resultList");
-    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0)).center());
+    auto *results = find<QAbstractItemView>(w, "resultList");
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualRect(results->model()->index(0, 0)).center());
     click(w, "removeResult");
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(fixtures::readFile(copy) != original);
@@ -1656,6 +1662,94 @@ void WindowTest::countersAndPreviewFollowTheSelection()
     const std::size_t before = textBytes(q);
     type(find<QLineEdit>(w, "answer1"), QStringLiteral("ё"));
     QCOMPARE(find<QLabel>(w, "questionBytes")->text(), QStringLiteral("%1 из 780 байт записи").arg(before + 1));
+}
+
+// The rows of a long list are made when shown, not one for every record: a test of 100,000
+// results opens having asked for the texts of about a screenful of rows; a result duplicated
+// near the top numbers the rows after it anew and the rows read so, to a screen reader too;
+// an edited result's row is drawn again, a moved one reads its new place; a finding's mark
+// redraws its row alone; a number typed in the list finds its row without making the rows
+// before it, and letters, which no row begins with, find none.
+void WindowTest::longListsMakeTheRowsTheyShow()
+{
+    constexpr int kResults = 100000;
+    std::vector<mentrix::TstRecord> records = fixtures::cleanTest();
+    records.resize(3);
+    for (int i = 1; i <= kResults; ++i)
+        records.push_back(result(0, 4, {"Итог", std::to_string(i) + ".", "", ""}));
+    QTemporaryDir folder;
+    Harness h;
+    EditorWindow w(h.services());
+    QVERIFY(openWritten(w, folder.filePath(QStringLiteral("long.tst")), fixtures::toBytes(fixtures::encode(records))));
+    w.showResult(1);
+    QCoreApplication::processEvents();
+    auto *view = find<QListView>(w, "resultList");
+    auto *rows = qobject_cast<RowModel *>(view->model());
+    QVERIFY(rows);
+    QCOMPARE(rows->rowCount(), kResults);
+    const int onScreen = view->indexAt(QPoint(4, view->viewport()->height() - 1)).row() + 1;
+    QVERIFY2(onScreen > 1 && onScreen < 100, qPrintable(QString::number(onScreen)));
+    QVERIFY2(rows->textsMade() < kResults / 100, qPrintable(QStringLiteral("%1 texts for %2 rows on screen").arg(rows->textsMade()).arg(onScreen)));
+    std::int64_t made = rows->textsMade();
+    view->viewport()->repaint();
+    QVERIFY2(rows->textsMade() - made <= onScreen + 1, qPrintable(QStringLiteral("%1 texts for %2 rows on screen").arg(rows->textsMade() - made).arg(onScreen)));
+
+    click(w, "duplicateResult");
+    QCOMPARE(w.shownResult(), 2);
+    QCOMPARE(rows->rowCount(), kResults + 1);
+    made = rows->textsMade();
+    QCoreApplication::processEvents();
+    QVERIFY2(rows->textsMade() - made <= 4 * (onScreen + 1), qPrintable(QString::number(rows->textsMade() - made)));
+    // The copy after the second result, then the rows after it one number on.
+    auto line = [&](int row) { return rows->index(row).data().toString(); };
+    QCOMPARE(line(1), QStringLiteral("2. от 0 до 3: Итог 2."));
+    QCOMPARE(line(2), QStringLiteral("3. от 0 до 3: Итог 2."));
+    for (int row = 3; row < onScreen; ++row)
+        QCOMPARE(line(row), QStringLiteral("%1. от 0 до 3: Итог %2.").arg(row + 1).arg(row));
+    QCOMPARE(line(kResults), QStringLiteral("%1. от 0 до 3: Итог %2.").arg(kResults + 1).arg(kResults));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(face && face->child(onScreen - 1));
+    QCOMPARE(face->child(onScreen - 1)->text(QAccessible::Name), line(onScreen - 1));
+
+    auto *text = find<QPlainTextEdit>(w, "resultText");
+    text->moveCursor(QTextCursor::End);
+    type(text, QStringLiteral(" Копия."));
+    made = rows->textsMade();
+    QCoreApplication::processEvents();
+    QVERIFY(rows->textsMade() > made);
+    QCOMPARE(line(2), QStringLiteral("3. от 0 до 3: Итог 2. Копия."));
+    click(w, "moveResultUp");
+    QCOMPARE(line(1), QStringLiteral("2. от 0 до 3: Итог 2. Копия."));
+    QCOMPARE(line(2), QStringLiteral("3. от 0 до 3: Итог 2."));
+
+    // Every result but the last is never shown (a warning); one given a text over the budget
+    // has an error too, and the check redraws its row alone.
+    w.showResult(5);
+    w.updateNow();
+    QCOMPARE(rows->index(5).data(kMarkRole).toInt(), 1);
+    QCOMPARE(rows->index(kResults).data(kMarkRole).toInt(), 0);
+    QCOMPARE(rows->index(kResults).data(Qt::DecorationRole), QVariant(TotalsStrip::resultColour(kResults)));
+    QSignalSpy redrawn(rows, &QAbstractItemModel::dataChanged);
+    text->moveCursor(QTextCursor::End);
+    text->insertPlainText(QString(800, QLatin1Char('x')));
+    w.updateNow();
+    QVERIFY(line(5).startsWith(QStringLiteral("6. от 0 до 3: Итог 5.xxx")));
+    QCOMPARE(rows->index(5).data(kMarkRole).toInt(), 2);
+    QCOMPARE(rows->index(5).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
+             w.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(16).toImage());
+    QVERIFY(!redrawn.isEmpty());
+    for (const QList<QVariant> &change : std::as_const(redrawn))
+        QCOMPARE(std::pair(change[0].toModelIndex().row(), change[1].toModelIndex().row()), std::pair(5, 5));
+
+    view->setFocus();
+    made = rows->textsMade();
+    type(view, QStringLiteral("ф"));
+    QCOMPARE(w.shownResult(), 5);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    type(view, QStringLiteral("12345"));
+    QCOMPARE(w.shownResult(), 12344);
+    QCOMPARE(line(12344), QStringLiteral("12345. от 0 до 3: Итог 12344."));
+    QVERIFY2(rows->textsMade() - made < 1000, qPrintable(QString::number(rows->textsMade() - made)));
 }
 
 void WindowTest::everyControlHasAnAccessibleName()

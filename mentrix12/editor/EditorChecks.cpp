@@ -104,25 +104,20 @@ void EditorWindow::showCheck(std::vector<Note> notes, const TotalsPicture &pictu
     emit checked();
 }
 
-// The lists mark the records that have findings. Only the marks that change are set: a long
-// list is not redrawn for every keystroke.
+// The lists mark the records that have findings (1 warning, 2 error: the worst). Only the
+// rows whose mark changes are redrawn: a long list is not redrawn for every keystroke.
 void EditorWindow::markLists()
 {
-    const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    QList<int> questionMarks(questionList_->count(), -1), resultMarks(resultList_->count(), -1);
+    std::vector<std::uint8_t> questionMarks(std::size_t(questionList_->count()), 0), resultMarks(std::size_t(resultList_->count()), 0);
     for (const Note &note : notes_) {
-        QList<int> *marks = note.part == NotePart::Question ? &questionMarks : note.part == NotePart::Result ? &resultMarks : nullptr;
-        if (!marks || note.index < 0 || note.index >= marks->size())
+        std::vector<std::uint8_t> *marks = note.part == NotePart::Question ? &questionMarks : note.part == NotePart::Result ? &resultMarks : nullptr;
+        if (!marks || note.index < 0 || std::size_t(note.index) >= marks->size())
             continue;
-        int &mark = (*marks)[note.index];
-        mark = std::max(mark, note.severity == NoteSeverity::Error ? 1 : 0);
+        std::uint8_t &mark = (*marks)[std::size_t(note.index)];
+        mark = std::max<std::uint8_t>(mark, note.severity == NoteSeverity::Error ? 2 : 1);
     }
-    for (int q = 0; q < questionList_->count(); ++q)
-        questionList_->setMark(q, questionMarks[q] + 1, questionMarks[q] < 0 ? QIcon() : questionMarks[q] ? error : warning);
-    for (int r = 0; r < resultList_->count(); ++r)
-        resultList_->setMark(r, resultMarks[r] + 1,
-                             resultMarks[r] < 0 ? QVariant(TotalsStrip::resultColour(r)) : QVariant(resultMarks[r] ? error : warning));
+    questionList_->setMarks(questionMarks);
+    resultList_->setMarks(resultMarks);
 }
 
 void EditorWindow::showNotes()

@@ -38,7 +38,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
-#include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -197,7 +196,7 @@ QWidget *EditorWindow::buildLeftColumn()
                                    {QStringLiteral("removeQuestion"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный вопрос"), removeQuestionAction_, 1, 0},
                                    {QStringLiteral("moveQuestionUp"), QStringLiteral("Выше"), QStringLiteral("Переместить вопрос выше"), questionUpAction_, 1, 1},
                                    {QStringLiteral("moveQuestionDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить вопрос ниже"), questionDownAction_, 1, 2}},
-                                  this);
+                                  [this](int row) { return questionLine(row); }, {}, this);
     questionList_->addTo(column, 3);
     resultList_ = new ListPanel({QStringLiteral("Рез&ультаты:"), QStringLiteral("resultList"), QStringLiteral("Результаты"), true},
                                 {{QStringLiteral("addResult"), QStringLiteral("Добавить"), QStringLiteral("Добавить результат"), addResultAction_, 0, 0},
@@ -205,8 +204,11 @@ QWidget *EditorWindow::buildLeftColumn()
                                  {QStringLiteral("removeResult"), QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный результат"), removeResultAction_, 0, 2},
                                  {QStringLiteral("moveResultUp"), QStringLiteral("Выше"), QStringLiteral("Переместить результат выше"), resultUpAction_, 1, 1},
                                  {QStringLiteral("moveResultDown"), QStringLiteral("Ниже"), QStringLiteral("Переместить результат ниже"), resultDownAction_, 1, 2}},
-                                this);
+                                [this](int row) { return resultLine(row); }, [](int row) { return QVariant(TotalsStrip::resultColour(row)); }, this);
     resultList_->addTo(column, 2);
+    // A record with a finding shows its sign: the worst of its findings.
+    for (ListPanel *list : {questionList_, resultList_})
+        list->setMarkDecorations(style()->standardIcon(QStyle::SP_MessageBoxWarning), style()->standardIcon(QStyle::SP_MessageBoxCritical));
     return left;
 }
 
@@ -315,14 +317,14 @@ void EditorWindow::connectDocument()
             requestPreview();
             break;
         case TestDocument::Part::Question:
-            updateQuestionItem(index);
+            questionList_->rowChanged(index);
             if (index == shownQuestion()) {
                 fillShown();
                 requestPreview();
             }
             break;
         case TestDocument::Part::Result:
-            updateResultItem(index);
+            resultList_->rowChanged(index);
             if (index == shownResult())
                 fillShown();
             break;
@@ -353,34 +355,35 @@ void EditorWindow::reload()
     updatePreview();
 }
 
+// The lists take the number of records; their rows are made when shown. An insertion, a
+// removal or a move numbers the rows after it anew, so all of them are asked for again
+// (those on screen, that is).
 void EditorWindow::rebuildLists()
 {
     questionList_->resize(int(document_.content().questions.size()));
-    for (int i = 0; i < questionList_->count(); ++i)
-        updateQuestionItem(i);
+    questionList_->rowsChanged(0, -1);
     resultList_->resize(int(document_.content().results.size()));
-    for (int i = 0; i < resultList_->count(); ++i)
-        updateResultItem(i);
+    resultList_->rowsChanged(0, -1);
 }
 
-void EditorWindow::updateQuestionItem(int question)
+QString EditorWindow::questionLine(int question) const
 {
-    if (question < 0 || question >= questionList_->count())
-        return;
-    const Record &r = document_.content().questions[std::size_t(question)];
-    questionList_->setText(question, QStringLiteral("%1. %2").arg(question + 1).arg(listLine(r.text, QStringLiteral("(пустой вопрос)"))));
+    const auto &questions = document_.content().questions;
+    if (question < 0 || std::size_t(question) >= questions.size())
+        return {};
+    const Record &r = questions[std::size_t(question)];
+    return QStringLiteral("%1. %2").arg(question + 1).arg(listLine(r.text, QStringLiteral("(пустой вопрос)")));
 }
 
-void EditorWindow::updateResultItem(int result)
+QString EditorWindow::resultLine(int result) const
 {
-    if (result < 0 || result >= resultList_->count())
-        return;
-    const Record &r = document_.content().results[std::size_t(result)];
+    const auto &results = document_.content().results;
+    if (result < 0 || std::size_t(result) >= results.size())
+        return {};
+    const Record &r = results[std::size_t(result)];
     const QString range = rangeTo(r) < rangeFrom(r) ? QStringLiteral("пустой диапазон")
                                                    : QStringLiteral("от %1 до %2").arg(rangeFrom(r)).arg(rangeTo(r));
-    resultList_->setText(result, QStringLiteral("%1. %2: %3").arg(result + 1).arg(range, listLine(resultTextOf(r), QStringLiteral("(без текста)"))));
-    if (resultList_->mark(result) == 0)
-        resultList_->setDecoration(result, TotalsStrip::resultColour(result));
+    return QStringLiteral("%1. %2: %3").arg(result + 1).arg(range, listLine(resultTextOf(r), QStringLiteral("(без текста)")));
 }
 
 void EditorWindow::fillHeading() { heading_->showHeading(document_.content().header); }

@@ -120,8 +120,9 @@ private:
 
     void reload();
     void rebuildLists();
-    void updateQuestionItem(int question);
-    void updateResultItem(int result);
+    // The line of a record in its list: "N. text".
+    QString questionLine(int question) const;
+    QString resultLine(int result) const;
     void fillHeading();
     void fillShown();
     void updateCounters();
