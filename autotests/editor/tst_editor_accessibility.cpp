@@ -200,7 +200,7 @@ void AccessibilityTest::openDialogGivesTheWindowBack()
         // The dialog is answered once it has the keyboard, as a person would.
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.activateWindow();
-            QTest::qWaitForWindowActive(&dialog);
+            (void)QTest::qWaitForWindowActive(&dialog);  // the key goes to the dialog either way
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
         dialog.exec();
