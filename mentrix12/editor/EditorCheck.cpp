@@ -343,20 +343,21 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
     std::vector<int> signature = totalsSignature(content);
     if (!usual || c.signature != signature || !c.content) {
         tsttool::TestImage image = imageOf(content);
-        const tsttool::Diagnostics full = checkImage(image, &c.reachOf(image));
+        tsttool::Diagnostics full = checkImage(image, &c.reachOf(image));
         c.signature.reset();
         c.content.reset();
         std::vector<std::size_t> bytes = bytesOf(image);
+        std::vector<Note> notes = notesOf(content, overBudget(bytes), full);
         if (usual) {
             const tsttool::Diagnostics texts = checkImageTexts(image, nullptr);
-            c.totalsFindings = withoutTexts(full, texts);
+            c.totalsFindings = withoutTexts(std::move(full), texts);
             c.textFindings = byRecord(texts, image.records.size());
             c.content = content;
-            c.bytes = bytes;
+            c.bytes = std::move(bytes);
             c.signature = std::move(signature);
         }
         ++totalsRuns_;
-        return notesOf(content, overBudget(bytes), full);
+        return notes;
     }
 
     // The findings about texts belong each to its record and depend on nothing else: only

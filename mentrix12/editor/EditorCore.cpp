@@ -55,7 +55,7 @@ const Record &recordAt(const TestContent &content, std::size_t index)
 tsttool::TestImage imageOf(const TestContent &content)
 {
     tsttool::TestImage image;
-    image.records.reserve(recordCount(content));
+    image.records.reserve(recordCount(content) + 1);  // and the stand-in the check of the texts adds
     const auto add = [&](const Record &record) {
         tsttool::ImageRecord entry;
         entry.number = static_cast<std::int64_t>(image.records.size() + 1);
@@ -78,7 +78,8 @@ namespace {
 
 // The records split the way the player takes them: record 1 the header, then the questions
 // it announces (as many as the file holds), then the results.
-TestContent contentOf(const tsttool::TestImage &image)
+// The records are moved out of the image.
+TestContent contentOf(tsttool::TestImage &&image)
 {
     TestContent content;
     if (image.records.empty())
@@ -88,7 +89,7 @@ TestContent contentOf(const tsttool::TestImage &image)
     std::vector<Record> questions, results;
     for (std::size_t i = 1; i < image.records.size(); ++i) {
         const bool question = static_cast<std::int64_t>(i) <= layout.questionRecords;
-        (question ? questions : results).push_back(image.records[i].record);
+        (question ? questions : results).push_back(std::move(image.records[i].record));
     }
     content.questions = std::move(questions);
     content.results = std::move(results);
@@ -218,8 +219,7 @@ OpenOutcome openTestFile(const std::string &path)
     OpenedTest &test = outcome.test;
     test.kind = kindOfPath(QString::fromStdString(path));
     if (test.kind == FileKind::TestFile) {
-        const tsttool::TestImage image = tsttool::decodeImage(bytes);
-        test.content = contentOf(image);
+        tsttool::TestImage image = tsttool::decodeImage(bytes);
         // What the editor cannot keep: the damaged records, the bytes of a last record the
         // file cuts short, bytes the player never reads.
         const mentrix::TestLayout layout = tsttool::layoutOf(image);
@@ -252,6 +252,7 @@ OpenOutcome openTestFile(const std::string &path)
         if (unlisted)
             test.damage.push_back("и ещё " + tsttool::counted(static_cast<long long>(unlisted), "замечание", "замечания", "замечаний")
                                   + " о других записях");
+        test.content = contentOf(std::move(image));
     } else {
         // The message lists the first ten errors and counts the rest.
         const tsttool::ParsedSource parsed = tsttool::parseSource(bytes, 10);
@@ -286,19 +287,47 @@ bool sourceHasComments(std::string_view bytes)
 
 bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
 {
-    const std::vector<Record> records = recordsOf(content);
+    // The records in file order, with their indexes, without a copy of the test.
+    const auto eachRecord = [&content](auto visit) {
+        std::size_t i = 0;
+        if (!visit(i++, content.header))
+            return false;
+        for (const Record &r : content.questions) {
+            if (!visit(i++, r))
+                return false;
+        }
+        for (const Record &r : content.results) {
+            if (!visit(i++, r))
+                return false;
+        }
+        return true;
+    };
     // The author knows questions and results, not record numbers: the budget is named so.
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (const std::size_t used = textBytes(records[i]); used > kRecordTextBudget) {
+    const bool fits = eachRecord([&](std::size_t i, const Record &r) {
+        if (const std::size_t used = textBytes(r); used > kRecordTextBudget) {
             if (problem)
                 *problem = recordName(content, i) + ": " + budgetProblem(used);
             return false;
         }
-    }
-    std::optional<std::string> encoded = mentrix::encodeTestFile(records, problem);
-    if (!encoded)
+        return true;
+    });
+    if (!fits)
         return false;
-    bytes = std::move(*encoded);
+    std::string encoded;
+    encoded.reserve(detail::recordCount(content) * mentrix::kRecordSize);
+    const bool whole = eachRecord([&](std::size_t i, const Record &r) {
+        const mentrix::EncodedRecord record = mentrix::encodeRecord(r);
+        if (record.problem != mentrix::EncodeProblem::None) {
+            if (problem)
+                *problem = "запись " + std::to_string(i + 1) + ": " + record.message();
+            return false;
+        }
+        encoded.append(reinterpret_cast<const char *>(record.bytes.data()), record.bytes.size());
+        return true;
+    });
+    if (!whole)
+        return false;
+    bytes = std::move(encoded);
     if (kind == FileKind::Source)
         bytes = tsttool::dumpSource(tsttool::decodeImage(bytes)).source;
     return true;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -239,10 +240,23 @@ bool EditorWindow::saveTo(const QString &path)
     bool saved = false;
     // An unchanged test is written back byte for byte, its comments with it.
     const bool dropsComments = document_.modified() && kindOfPath(path) == FileKind::Source;
-    try {
-        saved = document_.save(path, services_.writeFile, &problem, &notice);
-    } catch (const std::bad_alloc &) {
-        problem = "не хватает памяти";
+    {
+        // A large test takes a moment to write: the status bar and the pointer say so meanwhile.
+        const bool large = 1 + document_.content().questions.size() + document_.content().results.size() > kCheckedAtOnce;
+        if (large) {
+            statusBar()->showMessage(QStringLiteral("Сохранение в «%1»…").arg(shownFileName(path)));
+            statusBar()->repaint();
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        try {
+            saved = document_.save(path, services_.writeFile, &problem, &notice);
+        } catch (const std::bad_alloc &) {
+            problem = "не хватает памяти";
+        }
+        if (large) {
+            QGuiApplication::restoreOverrideCursor();
+            statusBar()->clearMessage();
+        }
     }
     if (!saved) {
         services_.tell(this, QStringLiteral("Не удалось сохранить «%1»: %2. Файл на диске остался прежним, правки — в редакторе.")
