@@ -73,6 +73,7 @@ private slots:
     void headerCountFollowsTheQuestions();
     void structureEdits_data();
     void structureEdits();
+    void editsOfALargeTestShareTheRest();
     void newResultsTakeTheNextTotals();
     void editsOutsideTheListsAreIgnored();
     void failedSaveChangesNothing();
@@ -251,6 +252,38 @@ void DocumentTest::structureEdits()
     QCOMPARE(spy.at(0).at(1).toInt(), selected);
     d.undoStack()->undo();
     QCOMPARE(questionTexts(d.content()).join(QLatin1Char(',')), QStringLiteral("a,b,c"));
+}
+
+void DocumentTest::editsOfALargeTestShareTheRest()
+{
+    // Each step keeps its change, not the test before and after: the records far from every
+    // edit stay stored once for the test, the state it was opened in and every step between.
+    OpenedTest opened;
+    opened.content.header.count = 1;
+    opened.content.questions.push_back(Record{});
+    for (int i = 0; i < 5000; ++i)
+        opened.content.results.push_back(withResultText(withRange(Record{}, i, i), "итог " + std::to_string(i)));
+    TestDocument d;
+    d.load(QString(), std::move(opened));
+    const TestContent before = d.content();
+    d.setResultText(10, "правка");
+    d.insertResult(20);
+    d.removeResult(30);
+    d.moveResult(40, 41);
+    d.insertQuestion(0);
+    const TestContent after = d.content();
+    QCOMPARE(after.results.size(), before.results.size());
+    QCOMPARE(resultTextOf(after.results[10]), std::string("правка"));
+    QVERIFY(after.results.sharesRecordWith(before.results, 4999));
+    QVERIFY(!after.results.sharesRecordWith(before.results, 10));
+    while (d.undoStack()->canUndo())
+        d.undoStack()->undo();
+    QVERIFY(d.content() == before);
+    QVERIFY(d.content().results.sharesRecordWith(before.results, 4999));
+    while (d.undoStack()->canRedo())
+        d.undoStack()->redo();
+    QVERIFY(d.content() == after);
+    QCOMPARE(d.content().header.count, std::int16_t(2));
 }
 
 void DocumentTest::newResultsTakeTheNextTotals()

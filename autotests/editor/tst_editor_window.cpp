@@ -4,6 +4,7 @@
 // prompt on closing; recent files; damaged and unreadable files; failed saves; the player
 // started on the saved test; findings that lead to their fields; accessible names.
 #include "editor/EditorWindow.h"
+#include "editor/FindingsPanel.h"
 #include "editor/Fields.h"
 #include "editor/ListPanel.h"
 #include "editor/PanelLook.h"
@@ -1681,6 +1682,21 @@ void WindowTest::longListsMakeTheRowsTheyShow()
     Harness h;
     EditorWindow w(h.services());
     QVERIFY(openWritten(w, folder.filePath(QStringLiteral("long.tst")), fixtures::toBytes(fixtures::encode(records))));
+    // A test this large is checked on the check's thread; until its findings come the panel
+    // says that the check runs. Then the first findings are listed and a last row counts the
+    // rest, none of which a click leads to.
+    auto *findings = find<QListWidget>(w, "diagnostics");
+    QVERIFY(w.checkRunning());
+    QCOMPARE(findings->count(), 1);
+    QCOMPARE(findings->item(0)->text(), QStringLiteral("Идёт проверка теста…"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.checkRunning(), 60000);
+    QVERIFY(w.notes().size() > FindingsPanel::kNotesListed);
+    QCOMPARE(findings->count(), int(FindingsPanel::kNotesListed) + 1);
+    QCOMPARE(findings->item(findings->count() - 1)->text(),
+             QStringLiteral("Не показано замечаний: %1. Они появятся здесь, когда будут исправлены те, что выше; "
+                            "все сразу перечислит команда tsttool check.")
+                 .arg(w.notes().size() - FindingsPanel::kNotesListed));
+    QCOMPARE(findings->item(findings->count() - 1)->data(Qt::UserRole).toInt(), -1);
     w.showResult(1);
     QCoreApplication::processEvents();
     auto *view = find<QListView>(w, "resultList");
