@@ -10,6 +10,7 @@
 // - opening the test file, until its findings are shown, against a bare text field reading
 //   the test's source.
 #include "BenchMedian.h"
+#include "EditorBench.h"
 #include "editor/EditorWindow.h"
 #include "editor/TestDocument.h"
 #include "editor/TotalsStrip.h"
@@ -60,76 +61,16 @@ editor::TestContent bigTest(int questions)
     return content;
 }
 
-editor::EditorServices quiet()
-{
-    editor::EditorServices s;
-    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.tell = [](QWidget *, const QString &) {};
-    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
-    s.confirm = [](QWidget *, const QString &) { return false; };
-    s.startPlayer = [](const QString &, QString *) { return false; };
-    s.loadRecent = [] { return QStringList(); };
-    s.storeRecent = [](const QStringList &) {};
-    s.writeFile = editor::systemFileWriter();
-    return s;
-}
-
-void key(QWidget *field, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &press);
-    QApplication::sendEvent(field, &release);
-}
-
-double microseconds(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1000.0; }
-
-// A 1 ms timer on the GUI thread: the longest gap between its ticks tells how long the event
-// loop was kept from running.
-class Probe {
-public:
-    Probe()
-    {
-        timer_.setInterval(1);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const double now = microseconds(clock_);
-            longest_ = std::max(longest_, now - last_);
-            last_ = now;
-        });
-    }
-    void start()
-    {
-        longest_ = 0;
-        clock_.start();
-        last_ = 0;
-        timer_.start();
-    }
-    double stop()
-    {
-        timer_.stop();
-        return std::max(longest_, microseconds(clock_) - last_);
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    double last_ = 0, longest_ = 0;
-};
+using benchEditor::key;
+using benchEditor::microseconds;
+using benchEditor::Probe;
+using benchEditor::quiet;
+using benchEditor::until;
 
 struct Figures {
     double bareKey = 0, key = 0, keyChecked = 0, scoreChecked = 0, scoreStall = 0, bareStall = 0, open = 0, bareOpen = 0;
     bool ok = true;
 };
-
-// Runs the event loop until done() holds.
-template <typename Done>
-void until(Done done)
-{
-    while (!done())
-        QApplication::processEvents(QEventLoop::AllEvents);
-}
 
 void typing(editor::EditorWindow &window, QPlainTextEdit &bare, Figures &f)
 {

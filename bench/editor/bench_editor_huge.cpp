@@ -12,6 +12,7 @@
 // The file is written record by record, so the bench itself holds no copy of the test.
 // RECORDS in the environment asks for another size.
 #include "BenchMedian.h"
+#include "EditorBench.h"
 #include "editor/EditorWindow.h"
 #include "editor/TestDocument.h"
 #include "tstfile/TstFile.h"
@@ -38,18 +39,16 @@
 
 namespace {
 
+using benchEditor::key;
+using benchEditor::Probe;
+using benchEditor::until;
+
+// Services that never ask, but say what went wrong, and let a save go through.
 editor::EditorServices quiet()
 {
-    editor::EditorServices s;
-    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    editor::EditorServices s = benchEditor::quiet();
     s.tell = [](QWidget *, const QString &text) { std::fprintf(stderr, "bench_editor_huge: %s\n", qPrintable(text)); };
-    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
     s.confirm = [](QWidget *, const QString &) { return true; };
-    s.startPlayer = [](const QString &, QString *) { return false; };
-    s.loadRecent = [] { return QStringList(); };
-    s.storeRecent = [](const QStringList &) {};
-    s.writeFile = editor::systemFileWriter();
     return s;
 }
 
@@ -105,55 +104,7 @@ bool writeTest(const std::string &path, long records)
     return mentrix::encodeTestFile(slice, put) && bool(out.flush());
 }
 
-void key(QWidget *field, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &press);
-    QApplication::sendEvent(field, &release);
-}
-
 double milliseconds(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
-
-template <typename Done>
-void until(Done done)
-{
-    while (!done())
-        QApplication::processEvents(QEventLoop::AllEvents);
-}
-
-// A 1 ms timer on the GUI thread: the longest gap between its ticks tells how long the event
-// loop was kept from running.
-class Probe {
-public:
-    Probe()
-    {
-        timer_.setInterval(1);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const double now = milliseconds(clock_);
-            longest_ = std::max(longest_, now - last_);
-            last_ = now;
-        });
-    }
-    void start()
-    {
-        longest_ = 0;
-        clock_.start();
-        last_ = 0;
-        timer_.start();
-    }
-    double stop()
-    {
-        timer_.stop();
-        return std::max(longest_, milliseconds(clock_) - last_);
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    double last_ = 0, longest_ = 0;
-};
 
 double catMilliseconds(const std::string &path)
 {
@@ -198,7 +149,7 @@ int main(int argc, char *argv[])
     key(&bare, QStringLiteral("б"));
     QApplication::processEvents();
     QApplication::processEvents();
-    const double bareStall = probe.stop();
+    const double bareStall = probe.stop() / 1000.0;
 
     const double before = settledResident();
     editor::EditorWindow window(quiet());
@@ -231,7 +182,7 @@ int main(int argc, char *argv[])
         until([&] { return window.isWindowModified(); });
         keyToTitle = milliseconds(clock);
         until([&] { return checked; });
-        keyStall = probe.stop();
+        keyStall = probe.stop() / 1000.0;
         clock.start();
         ok = window.document().save(QString::fromStdString(copy), editor::systemFileWriter(), nullptr);
         until([&] { return !window.isWindowModified(); });
@@ -249,12 +200,12 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         insertToTitle = milliseconds(clock);
         until([&] { return checked; });
-        insertStall = probe.stop();
+        insertStall = probe.stop() / 1000.0;
         checked = false;
         probe.start();
         window.document().undoStack()->undo();
         until([&] { return checked; });
-        undoStall = probe.stop();
+        undoStall = probe.stop() / 1000.0;
         afterInsert = settledResident() - before;
         ok = ok && window.document().content().results.size() == std::size_t(records - 11);
     }
