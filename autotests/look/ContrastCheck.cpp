@@ -223,8 +223,11 @@ void itemAreas(QList<TextArea> &areas, QAbstractItemView *view, QWidget *window)
     std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
         for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row, --budget) {
             const QModelIndex index = model->index(row, 0, parent);
-            const QRect item = view->visualRect(index) & viewport->rect();
-            if (item.isEmpty())
+            const QRect whole = view->visualRect(index);
+            const QRect item = whole & viewport->rect();
+            // A row the viewport cuts at its top or bottom shows part of its letters alone: the
+            // rows wholly in view are measured.
+            if (item.isEmpty() || whole.top() < 0 || whole.bottom() > viewport->rect().bottom())
                 continue;
             const QString text = index.data(Qt::DisplayRole).toString();
             QRect space = item.adjusted(margin, 0, -margin, 0);

@@ -59,6 +59,7 @@ void EditorWindow::checkOpenedTest()
     checkTimer_->stop();
     background_->dispose(std::exchange(notes_, {}));
     findings_->showChecking();
+    markLists();
     strip_->setPicture(TotalsPicture{});
     setLabelText(totalsSummary_, QStringLiteral("Суммы баллов появятся, когда закончится проверка теста."));
     showNotes();

@@ -1,12 +1,18 @@
 #include "editor/EditorScenes.h"
 
+#include "editor/BackgroundCheck.h"
 #include "editor/EditorWindow.h"
 #include "editor/TotalsStrip.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTextStream>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace editor {
 
@@ -80,7 +86,55 @@ bool drawScenes(const QString &samplesFolder, const QString &scratchFolder, cons
     window.newTest();
     window.updateNow();
     good &= take(shot, window, QStringLiteral("editor-new"));
-    return good;
+    return good && drawLargeTestScenes(scratchFolder, shot);
+}
+
+bool drawLargeTestScenes(const QString &scratchFolder, const Shot &shot)
+{
+    // A test larger than the window checks at once: two questions, then results that every
+    // one but the last is never shown.
+    TestContent content;
+    content.header.text = "Большой тест";
+    content.header.count = 2;
+    for (int q = 1; q <= 2; ++q) {
+        Record question;
+        question.text = "Вопрос " + std::to_string(q) + "?";
+        question.count = 2;
+        question.answers = {"Нет", "Да", "", ""};
+        question.scores = {0, 1, 0, 0};
+        content.questions.push_back(question);
+    }
+    std::vector<Record> results;
+    for (std::size_t r = 0; r < EditorWindow::kCheckedAtOnce; ++r)
+        results.push_back(withResultText(withRange(Record{}, 0, 2), "Итог " + std::to_string(r + 1) + "."));
+    content.results = std::move(results);
+    std::string bytes;
+    const QString path = QDir(scratchFolder).filePath(QStringLiteral("большой.tst"));
+    QFile file(path);
+    if (!serialise(content, FileKind::TestFile, bytes, nullptr) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return false;
+    file.close();
+
+    // The check is held back until the window has been shot while it runs.
+    std::atomic<bool> hold{true};
+    EditorWindow window(quiet());
+    window.backgroundCheck().setBeforeCheck([&hold](const std::atomic<bool> &stop) {
+        while (hold && !stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    window.resize(1280, 800);
+    window.show();
+    if (!window.openFile(path))
+        return false;
+    bool good = take(shot, window, QStringLiteral("editor-large-checking"));
+    hold = false;
+    while (window.checkRunning())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The findings scrolled to their end, where a row counts those not listed.
+    if (auto *findings = window.findChild<QListWidget *>(QStringLiteral("diagnostics")))
+        findings->scrollToBottom();
+    return take(shot, window, QStringLiteral("editor-large-findings")) && good;
 }
 
 bool drawUnreachableScene(const QString &scratchFolder, const Shot &shot)
