@@ -80,14 +80,32 @@ bool EditorWindow::openNative(const QString &file, const std::string &native)
 {
     // Taken before the file is read: a change made while it is read shows as a change.
     const DiskStamp stamp = diskStampOf(native);
+    // A large file takes a moment to read: the status bar and the pointer say so meanwhile.
+    const bool large = stamp.size > std::int64_t(kCheckedAtOnce * 800);  // records of 800 bytes
+    const QString opening = QStringLiteral("Открывается «%1»…").arg(shownFileName(file));
+    if (large) {
+        statusBar()->showMessage(opening);
+        statusBar()->repaint();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    const auto read = [&] {
+        if (!large)
+            return;
+        QGuiApplication::restoreOverrideCursor();
+        if (statusBar()->currentMessage() == opening)
+            statusBar()->clearMessage();
+    };
     try {
         OpenOutcome outcome = openTestFile(native);
         if (!outcome.opened) {
+            read();
             services_.tell(this, uiText(outcome.problem));
             return false;
         }
         opened(file, std::move(outcome.test), native);
+        read();
     } catch (const std::bad_alloc &) {
+        read();
         // What was read so far is freed again; the test that was open stays as it was.
         services_.tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
                                  .arg(shownFileName(file)));
