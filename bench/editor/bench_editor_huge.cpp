@@ -220,7 +220,7 @@ int main(int argc, char *argv[])
     std::printf("%-52s %9.1f ms\n", "save until the title loses its *", saveToTitle);
     std::printf("%-52s %9.1f ms (%6.1fx)\n", "a result inserted, until the lists show it", insertToTitle, insertToTitle / bareKey);
     std::printf("%-52s %9.1f ms\n", "longest GUI stall, bare field's key", bareStall);
-    std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, key until findings (aim 16 ms)", keyStall, keyStall / bareStall);
+    std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, key until findings", keyStall, keyStall / bareStall);
     std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, insert until findings", insertStall, insertStall / bareStall);
     std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, undo until findings", undoStall, undoStall / bareStall);
     std::printf("%-52s %9.1f ms (%6.1fx cat, %.1f ms)\n", "opening the file until it is shown", open, open / cat, cat);
