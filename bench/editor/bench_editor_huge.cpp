@@ -4,6 +4,7 @@
 //   inserting and removing a result, against the file's size;
 // - the time from a key typed into the heading until the title shows the «*», and from
 //   «Сохранить» until the title loses it, against the same key in a bare text field;
+// - the time to show another result, until it is drawn, against the bare field's key;
 // - the longest the GUI thread left a 1 ms timer waiting (a probe of the event loop's latency)
 //   from that key, from inserting a result and from undoing that, each until the check's
 //   findings are shown, against the same probe while the bare field takes a key;
@@ -170,7 +171,7 @@ int main(int argc, char *argv[])
     bool checked = false;
     QObject::connect(&window, &editor::EditorWindow::checked, [&] { checked = true; });
     double keyToTitle = 0, saveToTitle = 0, keyAgain = 0, insertToTitle = 0;
-    double keyStall = 0, insertStall = 0, undoStall = 0;
+    double keyStall = 0, insertStall = 0, undoStall = 0, moveToResult = 0;
     double afterSave = 0, afterInsert = 0;
     if (ok) {
         heading->setFocus();
@@ -207,6 +208,14 @@ int main(int argc, char *argv[])
         until([&] { return checked; });
         undoStall = probe.stop() / 1000.0;
         afterInsert = settledResident() - before;
+        std::vector<double> moves;
+        for (int r = 1000; r < 1020; ++r) {
+            clock.start();
+            window.showResult(r);
+            QApplication::processEvents();
+            moves.push_back(milliseconds(clock));
+        }
+        moveToResult = bench::median(moves);
         ok = ok && window.document().content().results.size() == std::size_t(records - 11);
     }
     std::printf("test file: %ld records, %.0f MB; %zu findings\n", records, fileBytes / 1e6, window.notes().size());
@@ -219,6 +228,7 @@ int main(int argc, char *argv[])
     std::printf("%-52s %9.1f ms (%6.0fx)\n", "the same after a save", keyAgain, keyAgain / bareKey);
     std::printf("%-52s %9.1f ms\n", "save until the title loses its *", saveToTitle);
     std::printf("%-52s %9.1f ms (%6.1fx)\n", "a result inserted, until the lists show it", insertToTitle, insertToTitle / bareKey);
+    std::printf("%-52s %9.1f ms (%6.1fx)\n", "another result shown, until drawn", moveToResult, moveToResult / bareKey);
     std::printf("%-52s %9.1f ms\n", "longest GUI stall, bare field's key", bareStall);
     std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, key until findings", keyStall, keyStall / bareStall);
     std::printf("%-52s %9.1f ms (%6.1fx)\n", "longest GUI stall, insert until findings", insertStall, insertStall / bareStall);
