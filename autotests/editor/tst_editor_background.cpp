@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -34,7 +35,9 @@ EditorServices quiet()
 }
 
 // A test of `questions` questions of four answers and results over its totals.
-TestContent testOf(int questions)
+// scattered: scores in steps of 8, so that the sums never fill a run of totals and their
+// working out goes over words of totals, question by question.
+TestContent testOf(int questions, bool scattered = false)
 {
     TestContent content;
     content.header.text = "Проверка";
@@ -44,7 +47,8 @@ TestContent testOf(int questions)
         q.text = "Вопрос " + std::to_string(i + 1) + "?";
         q.count = 4;
         q.answers = {"Никогда", "Иногда", "Часто", "Всегда"};
-        q.scores = {0, 1, 2, std::int16_t(3 + i % 5)};
+        q.scores = scattered ? std::array<std::int16_t, 4>{0, 8, 16, std::int16_t(8 * (1 + i % 3))}
+                             : std::array<std::int16_t, 4>{0, 1, 2, std::int16_t(3 + i % 5)};
         content.questions.push_back(q);
     }
     content.results.push_back(withResultText(withRange({}, 0, 7 * questions), "Итог."));
@@ -145,7 +149,7 @@ void BackgroundTest::closingDuringACheckEndsIt()
     auto *w = new EditorWindow(quiet());
     w->setCheckDelay(0);
     OpenedTest opened;
-    opened.content = testOf(questions);
+    opened.content = testOf(questions, !waitInHook);
     w->document().load(QString(), std::move(opened));
     w->show();
     w->showQuestion(0);

@@ -425,8 +425,8 @@ void WindowTest::buildATestFromNothing()
     QTest::keyClick(strip, Qt::Key_Return);
     QCOMPARE(w.shownResult(), 0);
     setNumber(find<QSpinBox>(w, "resultTo"), 1);
-    QTest::qWait(20);
-    QCOMPARE(panelFindings(w), QStringList());
+    // The findings come from the check's thread.
+    QTRY_COMPARE(panelFindings(w), QStringList());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     int status = -1;
     QCOMPARE(toolFindings(test, &status), QStringList());
