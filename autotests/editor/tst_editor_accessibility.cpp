@@ -32,16 +32,8 @@ namespace {
 
 EditorServices quietServices()
 {
-    EditorServices s;
-    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.tell = [](QWidget *, const QString &) {};
-    s.askToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
-    s.confirm = [](QWidget *, const QString &) { return true; };
-    s.startPlayer = [](const QString &, QString *) { return true; };
-    s.writeFile = systemFileWriter();
-    s.loadRecent = [] { return QStringList(); };
-    s.storeRecent = [](const QStringList &) {};
+    EditorServices s = EditorServices::quiet();
+    s.startPlayer = [](const QString &, QString *) { return qint64(1); };
     return s;
 }
 

@@ -21,16 +21,8 @@ namespace {
 
 EditorServices quiet()
 {
-    EditorServices s;
-    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.tell = [](QWidget *, const QString &) {};
-    s.askToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
+    EditorServices s = EditorServices::quiet();
     s.confirm = [](QWidget *, const QString &) { return false; };
-    s.startPlayer = [](const QString &, QString *) { return false; };
-    s.loadRecent = [] { return QStringList(); };
-    s.storeRecent = [](const QStringList &) {};
-    s.writeFile = systemFileWriter();
     return s;
 }
 

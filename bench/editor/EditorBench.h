@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,19 +15,12 @@
 
 namespace benchEditor {
 
-// No dialog, no message, no player; files written as the editor writes them.
+// No dialog, no message, no player, every question answered no; files written as the
+// editor writes them.
 inline editor::EditorServices quiet()
 {
-    editor::EditorServices s;
-    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
-    s.tell = [](QWidget *, const QString &) {};
-    s.askToSave = [](QWidget *, const QString &) { return editor::SaveChoice::Discard; };
+    editor::EditorServices s = editor::EditorServices::quiet();
     s.confirm = [](QWidget *, const QString &) { return false; };
-    s.startPlayer = [](const QString &, QString *) { return false; };
-    s.loadRecent = [] { return QStringList(); };
-    s.storeRecent = [](const QStringList &) {};
-    s.writeFile = editor::systemFileWriter();
     return s;
 }
 

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,9 +48,8 @@ using benchEditor::until;
 // Services that never ask, but say what went wrong, and let a save go through.
 editor::EditorServices quiet()
 {
-    editor::EditorServices s = benchEditor::quiet();
+    editor::EditorServices s = editor::EditorServices::quiet();
     s.tell = [](QWidget *, const QString &text) { std::fprintf(stderr, "bench_editor_huge: %s\n", qPrintable(text)); };
-    s.confirm = [](QWidget *, const QString &) { return true; };
     return s;
 }
 
@@ -107,12 +107,16 @@ bool writeTest(const std::string &path, long records)
 
 double milliseconds(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
+// cat of the file into nothing, started without a shell.
 double catMilliseconds(const std::string &path)
 {
     QElapsedTimer clock;
     clock.start();
-    const int status = std::system(("cat '" + path + "' >/dev/null").c_str());
-    return status == 0 ? milliseconds(clock) : -1;
+    QProcess cat;
+    cat.setStandardOutputFile(QProcess::nullDevice());
+    cat.start(QStringLiteral("cat"), {QString::fromStdString(path)});
+    const bool read = cat.waitForFinished(-1) && cat.exitStatus() == QProcess::NormalExit && cat.exitCode() == 0;
+    return read ? milliseconds(clock) : -1;
 }
 
 }  // namespace

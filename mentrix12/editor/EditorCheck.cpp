@@ -20,7 +20,6 @@ namespace editor {
 using detail::budgetProblem;
 using detail::imageOf;
 using detail::recordAt;
-using detail::recordCount;
 using detail::recordName;
 
 namespace {
@@ -147,14 +146,55 @@ std::vector<int> totalsSignature(const TestContent &content)
     return signature;
 }
 
-}  // namespace
+// The bytes of each record's texts, by index in file order.
+std::vector<std::size_t> bytesOf(const tsttool::TestImage &image)
+{
+    std::vector<std::size_t> bytes;
+    bytes.reserve(image.records.size());
+    for (const tsttool::ImageRecord &r : image.records)
+        bytes.push_back(textBytes(r.record));
+    return bytes;
+}
 
-namespace {
-std::vector<std::size_t> bytesOf(const tsttool::TestImage &image);
-OverBudget overBudget(const std::vector<std::size_t> &bytes);
 // The records the player asks as questions, and one record more when more follow: the image
 // the reachable totals are worked out from, however many results there are.
-tsttool::TestImage askedImage(const TestContent &content);
+tsttool::TestImage askedImage(const TestContent &content)
+{
+    std::vector<Record> asked;
+    asked.reserve(1 + content.questions.size());
+    asked.push_back(content.header);
+    asked.insert(asked.end(), content.questions.begin(), content.questions.end());
+    const std::size_t more = content.header.count > 0 ? static_cast<std::size_t>(content.header.count) : 0;
+    for (std::size_t r = 0; r < content.results.size() && content.questions.size() + r < more; ++r)
+        asked.push_back(content.results[r]);
+    // The results that follow do not change the totals; one stands for them in the layout.
+    if (asked.size() < content.recordCount())
+        asked.push_back(Record{});
+    return imageOf(asked);
+}
+
+OverBudget overBudget(const std::vector<std::size_t> &bytes)
+{
+    OverBudget over;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] > kRecordTextBudget)
+            over.emplace_back(i, bytes[i]);
+    }
+    return over;
+}
+
+// The records (by index in file order) that differ between two states of a test of the same
+// numbers of questions and results, at most limit of them; false when there are more. Slices
+// the two states share are not looked into.
+bool changedRecords(const TestContent &now, const TestContent &before, std::size_t limit, std::vector<std::size_t> &changed)
+{
+    const auto record = [&](std::size_t i) { changed.push_back(i); return changed.size() <= limit; };
+    if (!(now.header == before.header) && !record(0))
+        return false;
+    return now.questions.forEachDifference(before.questions, [&](std::size_t i) { return record(1 + i); })
+           && now.results.forEachDifference(before.results, [&](std::size_t i) { return record(1 + now.questions.size() + i); });
+}
+
 }  // namespace
 
 std::uint64_t findingKey(const Note &note)
@@ -284,56 +324,6 @@ void IncrementalCheck::forget()
     cache_->reach.setStop(stop_);
 }
 
-namespace {
-
-std::vector<std::size_t> bytesOf(const tsttool::TestImage &image)
-{
-    std::vector<std::size_t> bytes;
-    bytes.reserve(image.records.size());
-    for (const tsttool::ImageRecord &r : image.records)
-        bytes.push_back(textBytes(r.record));
-    return bytes;
-}
-
-tsttool::TestImage askedImage(const TestContent &content)
-{
-    std::vector<Record> asked;
-    asked.reserve(1 + content.questions.size());
-    asked.push_back(content.header);
-    asked.insert(asked.end(), content.questions.begin(), content.questions.end());
-    const std::size_t more = content.header.count > 0 ? static_cast<std::size_t>(content.header.count) : 0;
-    for (std::size_t r = 0; r < content.results.size() && content.questions.size() + r < more; ++r)
-        asked.push_back(content.results[r]);
-    // The results that follow do not change the totals; one stands for them in the layout.
-    if (asked.size() < recordCount(content))
-        asked.push_back(Record{});
-    return imageOf(asked);
-}
-
-OverBudget overBudget(const std::vector<std::size_t> &bytes)
-{
-    OverBudget over;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] > kRecordTextBudget)
-            over.emplace_back(i, bytes[i]);
-    }
-    return over;
-}
-
-// The records (by index in file order) that differ between two states of a test of the same
-// numbers of questions and results, at most limit of them; false when there are more. Slices
-// the two states share are not looked into.
-bool changedRecords(const TestContent &now, const TestContent &before, std::size_t limit, std::vector<std::size_t> &changed)
-{
-    const auto record = [&](std::size_t i) { changed.push_back(i); return changed.size() <= limit; };
-    if (!(now.header == before.header) && !record(0))
-        return false;
-    return now.questions.forEachDifference(before.questions, [&](std::size_t i) { return record(1 + i); })
-           && now.results.forEachDifference(before.results, [&](std::size_t i) { return record(1 + now.questions.size() + i); });
-}
-
-}  // namespace
-
 std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
 {
     Cache &c = *cache_;
@@ -372,19 +362,14 @@ std::vector<Note> IncrementalCheck::diagnose(const TestContent &content)
         // Only the changed records are looked at, and the header, whose findings count the
         // questions and results; each keeps its number, so its findings name it as the full
         // check does.
-        const std::size_t count = 1 + content.questions.size() + content.results.size();
+        const std::size_t count = content.recordCount();
         std::vector<bool> looked(count, false);
         looked[0] = true;
         for (std::size_t i : changed)
             looked[i] = true;
-        const auto at = [&](std::size_t i) -> const Record & {
-            return i == 0 ? content.header
-                   : i <= content.questions.size() ? content.questions[i - 1]
-                                                   : content.results[i - 1 - content.questions.size()];
-        };
         std::vector<tsttool::Diagnostics> fresh = byRecord(checkTexts(content, looked), count);
         for (std::size_t i : changed)
-            c.bytes[i] = textBytes(at(i));
+            c.bytes[i] = textBytes(recordAt(content, i));
         for (std::size_t i = 0; i < count; ++i) {
             if (looked[i])
                 c.textFindings[i] = std::move(fresh[i]);
@@ -426,7 +411,7 @@ namespace {
 
 TotalsPicture pictureOf(const TestContent &content, const tsttool::Reach &reach)
 {
-    const std::size_t records = recordCount(content);
+    const std::size_t records = content.recordCount();
     const mentrix::TestLayout layout = mentrix::layoutFor(static_cast<std::int16_t>(content.header.count), static_cast<std::int64_t>(records));
     const tsttool::TotalSet &possible = reach.possible;
 

@@ -52,7 +52,7 @@ void EditorWindow::checkNow()
 void EditorWindow::checkOpenedTest()
 {
     const TestContent &content = document_.content();
-    if (1 + content.questions.size() + content.results.size() <= kCheckedAtOnce) {
+    if (content.recordCount() <= kCheckedAtOnce) {
         checkNow();
         return;
     }

@@ -55,18 +55,14 @@ const Record &recordAt(const TestContent &content, std::size_t index)
 tsttool::TestImage imageOf(const TestContent &content)
 {
     tsttool::TestImage image;
-    image.records.reserve(recordCount(content) + 1);  // and the stand-in the check of the texts adds
-    const auto add = [&](const Record &record) {
+    image.records.reserve(content.recordCount() + 1);  // and the stand-in the check of the texts adds
+    content.forEachRecord([&](std::size_t i, const Record &record) {
         tsttool::ImageRecord entry;
-        entry.number = static_cast<std::int64_t>(image.records.size() + 1);
+        entry.number = static_cast<std::int64_t>(i + 1);
         entry.record = record;
         image.records.push_back(std::move(entry));
-    };
-    add(content.header);
-    for (const Record &r : content.questions)
-        add(r);
-    for (const Record &r : content.results)
-        add(r);
+        return true;
+    });
     return image;
 }
 
@@ -133,10 +129,11 @@ using detail::recordName;
 std::vector<Record> recordsOf(const TestContent &content)
 {
     std::vector<Record> records;
-    records.reserve(1 + content.questions.size() + content.results.size());
-    records.push_back(content.header);
-    records.insert(records.end(), content.questions.begin(), content.questions.end());
-    records.insert(records.end(), content.results.begin(), content.results.end());
+    records.reserve(content.recordCount());
+    content.forEachRecord([&records](std::size_t, const Record &r) {
+        records.push_back(r);
+        return true;
+    });
     return records;
 }
 
@@ -287,23 +284,8 @@ bool sourceHasComments(std::string_view bytes)
 
 bool serialise(const TestContent &content, FileKind kind, std::string &bytes, std::string *problem)
 {
-    // The records in file order, with their indexes, without a copy of the test.
-    const auto eachRecord = [&content](auto visit) {
-        std::size_t i = 0;
-        if (!visit(i++, content.header))
-            return false;
-        for (const Record &r : content.questions) {
-            if (!visit(i++, r))
-                return false;
-        }
-        for (const Record &r : content.results) {
-            if (!visit(i++, r))
-                return false;
-        }
-        return true;
-    };
     // The author knows questions and results, not record numbers: the budget is named so.
-    const bool fits = eachRecord([&](std::size_t i, const Record &r) {
+    const bool fits = content.forEachRecord([&](std::size_t i, const Record &r) {
         if (const std::size_t used = textBytes(r); used > kRecordTextBudget) {
             if (problem)
                 *problem = recordName(content, i) + ": " + budgetProblem(used);
@@ -314,8 +296,8 @@ bool serialise(const TestContent &content, FileKind kind, std::string &bytes, st
     if (!fits)
         return false;
     std::string encoded;
-    encoded.reserve(detail::recordCount(content) * mentrix::kRecordSize);
-    const bool whole = eachRecord([&](std::size_t i, const Record &r) {
+    encoded.reserve(content.recordCount() * mentrix::kRecordSize);
+    const bool whole = content.forEachRecord([&](std::size_t i, const Record &r) {
         const mentrix::EncodedRecord record = mentrix::encodeRecord(r);
         if (record.problem != mentrix::EncodeProblem::None) {
             if (problem)

@@ -42,6 +42,25 @@ struct TestContent {
     RecordList questions;
     RecordList results;
 
+    // The records in the file: header, questions, results.
+    std::size_t recordCount() const { return 1 + questions.size() + results.size(); }
+    // Calls visit(index, record) for each record in file order (0: the header) until it
+    // returns false; whether it went through them all.
+    template <typename Visit>
+    bool forEachRecord(Visit visit) const
+    {
+        std::size_t i = 0;
+        if (!visit(i++, header))
+            return false;
+        for (const RecordList *list : {&questions, &results}) {
+            for (const Record &r : *list) {
+                if (!visit(i++, r))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     bool operator==(const TestContent &) const = default;
 };
 

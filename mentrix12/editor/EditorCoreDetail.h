@@ -15,7 +15,6 @@ tsttool::TestImage imageOf(const std::vector<Record> &records);
 tsttool::TestImage imageOf(const TestContent &content);
 // Record index of the file (0: the header) of the content.
 const Record &recordAt(const TestContent &content, std::size_t index);
-inline std::size_t recordCount(const TestContent &content) { return 1 + content.questions.size() + content.results.size(); }
 // "тексты записи занимают N байт — на M байт больше, чем помещается в запись (780)".
 std::string budgetProblem(std::size_t bytes);
 // "заголовок", "вопрос 3", "результат 2".

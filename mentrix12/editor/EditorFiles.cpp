@@ -27,6 +27,37 @@ namespace editor {
 
 namespace {
 
+// While a large file is read or written, the status bar says so and the pointer is busy; both
+// are taken back by end() or at the end of the scope.
+class BusyNotice {
+public:
+    BusyNotice(QStatusBar *bar, bool large, QString message) : bar_(bar), active_(large), message_(std::move(message))
+    {
+        if (!active_)
+            return;
+        bar_->showMessage(message_);
+        bar_->repaint();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    BusyNotice(const BusyNotice &) = delete;
+    BusyNotice &operator=(const BusyNotice &) = delete;
+    ~BusyNotice() { end(); }
+    void end()
+    {
+        if (!active_)
+            return;
+        active_ = false;
+        QGuiApplication::restoreOverrideCursor();
+        if (bar_->currentMessage() == message_)
+            bar_->clearMessage();
+    }
+
+private:
+    QStatusBar *bar_;
+    bool active_;
+    QString message_;
+};
+
 constexpr int kRecentFiles = 8;
 
 }  // namespace
@@ -80,32 +111,19 @@ bool EditorWindow::openNative(const QString &file, const std::string &native)
 {
     // Taken before the file is read: a change made while it is read shows as a change.
     const DiskStamp stamp = diskStampOf(native);
-    // A large file takes a moment to read: the status bar and the pointer say so meanwhile.
-    const bool large = stamp.size > std::int64_t(kCheckedAtOnce * 800);  // records of 800 bytes
-    const QString opening = QStringLiteral("Открывается «%1»…").arg(shownFileName(file));
-    if (large) {
-        statusBar()->showMessage(opening);
-        statusBar()->repaint();
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    const auto read = [&] {
-        if (!large)
-            return;
-        QGuiApplication::restoreOverrideCursor();
-        if (statusBar()->currentMessage() == opening)
-            statusBar()->clearMessage();
-    };
+    // A large file takes a moment to read.
+    BusyNotice reading(statusBar(), stamp.size > std::int64_t(kCheckedAtOnce * 800),  // records of 800 bytes
+                       QStringLiteral("Открывается «%1»…").arg(shownFileName(file)));
     try {
         OpenOutcome outcome = openTestFile(native);
         if (!outcome.opened) {
-            read();
+            reading.end();
             services_.tell(this, uiText(outcome.problem));
             return false;
         }
         opened(file, std::move(outcome.test), native);
-        read();
     } catch (const std::bad_alloc &) {
-        read();
+        reading.end();
         // What was read so far is freed again; the test that was open stays as it was.
         services_.tell(this, QStringLiteral("Не хватает памяти, чтобы открыть «%1». Открытый в редакторе тест остался прежним.")
                                  .arg(shownFileName(file)));
@@ -259,21 +277,13 @@ bool EditorWindow::saveTo(const QString &path)
     // An unchanged test is written back byte for byte, its comments with it.
     const bool dropsComments = document_.modified() && kindOfPath(path) == FileKind::Source;
     {
-        // A large test takes a moment to write: the status bar and the pointer say so meanwhile.
-        const bool large = 1 + document_.content().questions.size() + document_.content().results.size() > kCheckedAtOnce;
-        if (large) {
-            statusBar()->showMessage(QStringLiteral("Сохранение в «%1»…").arg(shownFileName(path)));
-            statusBar()->repaint();
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        // A large test takes a moment to write.
+        const BusyNotice writing(statusBar(), document_.content().recordCount() > kCheckedAtOnce,
+                                 QStringLiteral("Сохранение в «%1»…").arg(shownFileName(path)));
         try {
             saved = document_.save(path, services_.writeFile, &problem, &notice);
         } catch (const std::bad_alloc &) {
             problem = "не хватает памяти";
-        }
-        if (large) {
-            QGuiApplication::restoreOverrideCursor();
-            statusBar()->clearMessage();
         }
     }
     if (!saved) {

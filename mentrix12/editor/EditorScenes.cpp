@@ -18,18 +18,12 @@ namespace editor {
 
 namespace {
 
+// Nothing asked; what goes wrong is said on the standard error; a play starts.
 EditorServices quiet()
 {
-    EditorServices s;
-    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
-    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    EditorServices s = EditorServices::quiet();
     s.tell = [](QWidget *, const QString &text) { QTextStream(stderr) << text << "\n"; };
-    s.askToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
-    s.confirm = [](QWidget *, const QString &) { return true; };
-    s.startPlayer = [](const QString &, QString *) { return true; };
-    s.writeFile = systemFileWriter();
-    s.loadRecent = [] { return QStringList(); };
-    s.storeRecent = [](const QStringList &) {};
+    s.startPlayer = [](const QString &, QString *) { return qint64(1); };
     return s;
 }
 

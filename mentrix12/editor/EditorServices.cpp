@@ -17,6 +17,23 @@
 
 namespace editor {
 
+EditorServices EditorServices::quiet()
+{
+    EditorServices s;
+    s.chooseFileToOpen = [](QWidget *, const QString &) { return QString(); };
+    s.chooseFileToSave = [](QWidget *, const QString &) { return QString(); };
+    s.chooseWebPageToSave = [](QWidget *, const QString &) { return QString(); };
+    s.tell = [](QWidget *, const QString &) {};
+    s.askToSave = [](QWidget *, const QString &) { return SaveChoice::Discard; };
+    s.confirm = [](QWidget *, const QString &) { return true; };
+    s.startPlayer = [](const QString &, QString *) { return qint64(0); };
+    s.playerRunning = [](qint64) { return false; };
+    s.writeFile = systemFileWriter();
+    s.loadRecent = [] { return QStringList(); };
+    s.storeRecent = [](const QStringList &) {};
+    return s;
+}
+
 EditorServices EditorServices::desktop()
 {
     EditorServices s;

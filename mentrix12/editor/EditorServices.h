@@ -45,6 +45,10 @@ struct EditorServices {
 
     // The real ones: Qt's dialogs, the installed player, the system's files, QSettings.
     static EditorServices desktop();
+    // Ones that ask and tell nothing: every file dialog cancelled, unsaved changes dropped,
+    // every question answered yes, no player, no recent files; files written as the desktop's
+    // are. For the screenshots, the benchmarks and the suites, which replace what they need.
+    static EditorServices quiet();
 };
 
 }  // namespace editor

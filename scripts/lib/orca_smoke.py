@@ -172,6 +172,21 @@ def band_text(test, total):
     return band["text"] if band else ""
 
 
+def end_and_result(test, total, at, required):
+    """The end of the test read after the last answer, then, after Enter, the result of the
+    total; required: a total without a result text is a fault of the run's choice of answers."""
+    expect("end of the test", "ТЕСТ ОКОНЧЕН", at)
+    settle()
+    at = mark()
+    key("Return")
+    text = band_text(test, total)
+    if text.strip():
+        expect("result", text, at)
+    elif required:
+        failures.append(f"the test's data has no result text for the total {total}: choose other answers")
+    settle()
+
+
 def quizora_first_title():
     """Page 1's first title, its description, and its test answered with digits and Enter."""
     data = library()
@@ -207,16 +222,7 @@ def quizora_first_title():
         settle()
         at = mark()
         key("Return")
-    expect("end of the test", "ТЕСТ ОКОНЧЕН", at)
-    settle()
-    at = mark()
-    key("Return")
-    text = band_text(test, total)
-    if text.strip():
-        expect("result", text, at)
-    else:
-        failures.append(f"the test's data has no result text for the total {total}: choose other answers")
-    settle()
+    end_and_result(test, total, at, required=True)
     stop(app)
 
 
@@ -276,14 +282,7 @@ def quizora_two_line_options():
         settle()
         at = mark()
         key("Return")
-    expect("end of the test", "ТЕСТ ОКОНЧЕН", at)
-    settle()
-    at = mark()
-    key("Return")
-    text = band_text(test, total)
-    if text.strip():
-        expect("result", text, at)
-    settle()
+    end_and_result(test, total, at, required=False)
     # Enter on the focused "На главную" closes the test: the catalogue, hidden while a test
     # is open, is back.
     key("Return")
